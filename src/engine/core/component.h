@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/callback.h"
+#include "engine/core/ref.h"
+#include "engine/time/sequence.h"
+
+namespace tilva {
+
+class Object;
+
+/// One behaviour of an object, made with `Object::Add`. Override the hooks that you need; those left alone
+/// cost nothing. Among components, each hook runs in the order of creation.
+class Component : public Entity {
+ public:
+  virtual ~Component() = default;
+
+  /// There from the first line of the constructor.
+  Object& object() const { return object_; }
+
+  /// A disabled component gets no start and no updates, but takes calls and keeps its sequences.
+  void SetEnabled(bool enabled);
+  bool IsEnabled() const { return enabled_; }
+  /// Created, enabled, on an object that is active in the scene, and not being destroyed.
+  bool IsRunning() const { return running_; }
+
+  /// Stops its updates and sequences now, and removes it from its object at the end of the frame.
+  void DestroyComponent(float delay = 0);
+  /// The same, but it reads as absent at once.
+  void DestroyComponentNow();
+
+  /// Runs `sequence` to its first wait. It ends for good when this component is destroyed or its object
+  /// deactivated; on an inactive object it never begins.
+  Ref<RunningSequence> StartSequence(Sequence sequence);
+  /// A sequence that waits `seconds` and calls `action`.
+  Ref<RunningSequence> After(float seconds, Callback<> action);
+  void StopSequences() { ++sequence_epoch_; }
+
+ protected:
+  Component();
+
+  /// Asks for `OnAnimate` each frame, or no longer.
+  void SetAnimating(bool animating);
+
+ private:
+  friend class Lifecycle;
+  friend class Object;
+  friend class RunningSequence;
+
+  enum Pass : std::uint8_t { kUpdate, kAnimate, kLateUpdate, kPassCount };
+
+  /// Inside the call that adds it; in a template or under an inactive object, once that is whole and active.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  /// Once, before its first update.
+  virtual void OnStart() {}
+  virtual void OnUpdate() { wants_[kUpdate] = false; }
+  virtual void OnAnimate() {}
+  virtual void OnLateUpdate() { wants_[kLateUpdate] = false; }
+  /// Only if it was created; also when its scene unloads, and other things may then be gone already.
+  virtual void OnDestroy() {}
+  virtual void OnAppPause(bool /*paused*/) {}
+
+  bool CanRunSequences() const;
+
+  Object& object_;
+  std::uint64_t serial_;
+  std::uint32_t sequence_epoch_ = 0;
+  bool attached_ = false;
+  bool created_ = false;
+  bool started_ = false;
+  bool enabled_ = true;
+  bool running_ = false;
+  bool doomed_ = false;
+  bool finishing_ = false;
+  bool wants_[kPassCount] = {true, false, true};
+  bool listed_[kPassCount] = {};
+};
+
+}  // namespace tilva

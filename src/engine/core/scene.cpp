@@ -1,0 +1,88 @@
+#include "engine/core/scene.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "engine/core/errors.h"
+#include "engine/core/game_static.h"
+#include "engine/core/lifecycle.h"
+
+namespace tilva {
+namespace {
+
+using Templates = std::map<std::string, Template, std::less<>>;
+
+Templates& scenes = GameStatic<Templates>();
+Templates& templates = GameStatic<Templates>();
+std::optional<std::string>& requested_scene = GameStatic<std::optional<std::string>>();
+std::string& loaded_scene = GameStatic<std::string>();
+Ref<Object> scene_root;
+Ref<Object> kept_root;
+
+Object* FindActive(const Object& parent, std::string_view name) {
+  for (Object* child : parent.children()) {
+    if (!child->IsActive()) continue;
+    if (child->name() == name) return child;
+    if (Object* found = FindActive(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void RegisterScene(std::string_view name, Template build) { scenes[std::string(name)] = std::move(build); }
+
+void LoadScene(std::string_view name) {
+  if (!scenes.contains(name)) Fail("there is no scene named {}", name);
+  requested_scene = name;
+}
+
+const std::string& LoadedSceneName() { return loaded_scene; }
+
+Object& WorldRoot() { return lifecycle().root(); }
+
+Object& SceneRoot() {
+  if (!scene_root) scene_root = WorldRoot().AddChild("scene").SetSiblingIndex(0);
+  return *scene_root;
+}
+
+Object& KeptRoot() {
+  if (!kept_root) kept_root = WorldRoot().AddChild("kept");
+  return *kept_root;
+}
+
+void KeepAcrossScenes(Object& object) { object.SetParent(KeptRoot()); }
+
+Object* FindObject(std::string_view name) { return FindActive(WorldRoot(), name); }
+
+void RegisterTemplate(std::string_view path, Template build) {
+  templates[std::string(path)] = std::move(build);
+}
+
+bool HasTemplate(std::string_view path) { return templates.contains(path); }
+
+Object& SpawnTemplate(std::string_view path, Object& parent) {
+  const auto found = templates.find(path);
+  if (found == templates.end()) Fail("there is no template at {}", path);
+  return parent.Spawn(path.substr(path.rfind('/') + 1), [&](Object& object) -> Object& {
+    found->second(object);
+    return object;
+  });
+}
+
+bool IsSceneRequested() { return requested_scene.has_value(); }
+
+void LoadRequestedScene() {
+  const std::string name = *std::exchange(requested_scene, std::nullopt);
+  SceneRoot().DestroyNow();
+  loaded_scene = name;
+  Guarded(name, [&] {
+    WorldRoot().Spawn(name, [&](Object& root) {
+      scene_root = root.SetSiblingIndex(0);
+      scenes.at(name)(root);
+    });
+  });
+}
+
+}  // namespace tilva

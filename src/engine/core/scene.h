@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/object.h"
+
+namespace tilva {
+
+/// A function that furnishes a new object. There is no scene file format: to copy a thing, build it again.
+using Template = std::function<void(Object&)>;
+
+/// Makes a scene known to the running game. `build` furnishes its root; the created hooks run after it.
+void RegisterScene(std::string_view name, Template build);
+/// Replaces the scene as the next frame begins. Throws for a name that is not registered.
+void LoadScene(std::string_view name);
+/// The scene that is loaded now; empty before the first.
+const std::string& LoadedSceneName();
+Object& SceneRoot();
+
+/// Takes `object` out of its scene, so that it lasts for the whole game.
+void KeepAcrossScenes(Object& object);
+/// The parent of the objects that are kept.
+Object& KeptRoot();
+/// The root of all: the scene and the kept objects.
+Object& WorldRoot();
+/// The first active object of that name, in the scene or kept; or null.
+Object* FindObject(std::string_view name);
+
+/// Makes a template known by a resource path.
+void RegisterTemplate(std::string_view path, Template build);
+bool HasTemplate(std::string_view path);
+/// A new child of `parent`, named like the end of `path`. Throws for a path that is not registered.
+Object& SpawnTemplate(std::string_view path, Object& parent);
+
+/// Whether a `LoadScene` is waiting for the next frame.
+bool IsSceneRequested();
+/// The engine's step, when one is.
+void LoadRequestedScene();
+
+}  // namespace tilva

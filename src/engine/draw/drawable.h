@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/object.h"
+
+namespace tilva {
+
+class Painter;
+class Tween;
+
+/// A component that is seen while it is enabled. Its object gives it its place, its sorting and its alpha.
+class Drawable : public Component {
+ public:
+  /// Multiplies what it draws.
+  Color color() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  void SetAlpha(float alpha) { color_.a = alpha; }
+
+  /// Whether it lights up what is behind it instead of covering it.
+  bool additive() const { return additive_; }
+  void SetAdditive(bool additive) { additive_ = additive; }
+
+  /// Whether it shows only inside the `SpriteMask`s.
+  bool masked() const { return masked_; }
+  void SetMasked(bool masked) { masked_ = masked; }
+
+  virtual void Draw(Painter& painter) = 0;
+
+ private:
+  Color color_ = kWhite;
+  bool additive_ = false;
+  bool masked_ = false;
+};
+
+/// Its object's rectangle is an opening through which masked drawables show. Openings must not overlap.
+class SpriteMask final : public Component {};
+
+/// Whether frames are being drawn. When they are not, skip what is purely seen; nothing else may differ.
+bool IsDrawing();
+void SetDrawing(bool drawing);
+
+namespace tween {
+
+Tween& Fade(Drawable& drawable, float alpha, float seconds);
+Tween& Tint(Drawable& drawable, Color to, float seconds);
+
+}  // namespace tween
+}  // namespace tilva

@@ -1,0 +1,105 @@
+#include "engine/draw/label.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/draw/camera.h"
+#include "engine/draw/painter.h"
+#include "engine/draw/screen.h"
+#include "engine/services/services.h"
+
+namespace tilva {
+namespace {
+
+constexpr float kSmallestShrink = .25f;
+constexpr float kShrinkStep = .93f;
+
+/// The share of its size that `text` can have in `box`.
+float Room(Vec2 text, Vec2 box) {
+  float room = 1;
+  for (const int axis : {0, 1}) {
+    if (box[axis] > 0 && text[axis] > box[axis]) room = std::min(room, box[axis] / text[axis]);
+  }
+  return room;
+}
+
+}  // namespace
+
+Label::Label(std::string_view text, const TextStyle& style)
+    : block_{.text = std::string(text), .style = style} {}
+
+Label::~Label() = default;
+
+void Label::SetText(std::string_view text) {
+  if (block_.text == text) return;
+  block_.text = text;
+  fitted_box_.reset();
+}
+
+void Label::SetStyle(const TextStyle& style) {
+  if (block_.style == style) return;
+  block_.style = style;
+  fitted_box_.reset();
+}
+
+Vec2 Label::TextSize() {
+  Fit();
+  return text_size_ * object().art_unit();
+}
+
+float Label::Shrink() {
+  Fit();
+  return block_.shrink;
+}
+
+void Label::Fit() {
+  const Vec2 box = object().Size() / object().art_unit();
+  if (fitted_box_ == box) return;
+  fitted_box_ = box;
+  texture_density_ = 0;
+  block_.wrap_width = block_.style.wraps ? box.x : 0;
+  block_.shrink = 1;
+  while (true) {
+    text_size_ = services().typesetter.Measure(block_);
+    const float room = Room(text_size_, box);
+    if (room == 1 || block_.shrink == kSmallestShrink) return;
+    // Smaller lines break differently, so a wrapped text comes down a step at a time.
+    const float step = block_.wrap_width > 0 ? kShrinkStep : std::min(room, .99f);
+    block_.shrink = std::max(block_.shrink * step, kSmallestShrink);
+  }
+}
+
+void Label::Rasterise(float pixels_per_unit) {
+  Bitmap bitmap = services().typesetter.Rasterise(block_, pixels_per_unit);
+  texture_size_ = Vec2{bitmap.width, bitmap.height} / pixels_per_unit;
+  texture_density_ = pixels_per_unit;
+  texture_ = std::make_unique<Texture>();
+  texture_->make_pixels = [bitmap = std::move(bitmap)]() mutable { return std::exchange(bitmap, {}); };
+}
+
+void Label::Draw(Painter& painter) {
+  if (block_.text.empty()) return;
+  Fit();
+  // The object's own scale is left out, or a text that bounces would be rasterised every frame. Some pixels
+  // to spare keep it sharp when it lies between pixels.
+  constexpr float kOversampling = 1.5f;
+  const float unit = object().art_unit();
+  const float screen_pixels_per_unit =
+      unit == kWorldArtUnit ? unit * ScreenSize().y / ViewRect().size().y : 1;
+  const float density =
+      screen_pixels_per_unit * std::max(PixelScale(), std::min(PixelScale() * kOversampling, 1.f));
+  if (density != texture_density_) Rasterise(density);
+
+  const Rect box = object().LocalRect();
+  const float slack = (box.size().x - text_size_.x * unit) / 2;
+  const TextAlign align = block_.style.align;
+  const float shift = align == TextAlign::kLeft ? -slack : align == TextAlign::kRight ? slack : 0;
+  painter.Quad(texture_.get(), Rect::Around(box.centre() + Vec2{shift, 0}, texture_size_ * unit));
+}
+
+Label& AddLabel(Object& parent, std::string_view name, std::string_view text, const TextStyle& style,
+                Vec2 box) {
+  return parent.AddChild(name).SetSize(box).Add<Label>(text, style);
+}
+
+}  // namespace tilva

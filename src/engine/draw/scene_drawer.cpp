@@ -1,0 +1,88 @@
+#include "engine/draw/scene_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/core/errors.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/drawable.h"
+#include "engine/draw/painter.h"
+#include "engine/draw/screen.h"
+
+namespace tilva {
+namespace {
+
+bool Near(float first, float second) {
+  constexpr float kHairline = .05f;
+  return std::abs(first - second) < kHairline;
+}
+
+/// Joins each rectangle with those that go on from it along `axis`, so that fewer shapes are cut in two.
+void JoinAlong(int axis, std::vector<Rect>& rects) {
+  const int across = 1 - axis;
+  std::ranges::sort(rects, {}, [axis](const Rect& rect) { return rect.min[axis]; });
+  auto joined_end = rects.begin();
+  for (const Rect& rect : rects) {
+    const auto before = std::find_if(rects.begin(), joined_end, [&](const Rect& other) {
+      return Near(other.max[axis], rect.min[axis]) && Near(other.min[across], rect.min[across]) &&
+             Near(other.max[across], rect.max[across]);
+    });
+    if (before == joined_end) {
+      *joined_end++ = rect;
+    } else {
+      before->max[axis] = rect.max[axis];
+    }
+  }
+  rects.erase(joined_end, rects.end());
+}
+
+}  // namespace
+
+const DrawList& SceneDrawer::Draw(const Object& root) {
+  world_to_screen_ = ScreenToWorld().Inverse();
+  items_.clear();
+  mask_.clear();
+  list_.vertices.clear();
+  list_.indices.clear();
+  list_.batches.clear();
+
+  Collect(root, {.sorting = {}, .alpha = 1, .clip = {{0, 0}, ScreenSize()}});
+  std::ranges::sort(items_, {},
+                    [](const Item& item) { return std::tie(item.inherited.sorting, item.tree_order); });
+  JoinAlong(0, mask_);
+  JoinAlong(1, mask_);
+
+  for (const Item& item : items_) {
+    Drawable& drawable = *item.drawable;
+    Painter painter(list_, {.local_to_screen = world_to_screen_ * drawable.object().WorldTransform(),
+                            .world_to_screen = world_to_screen_,
+                            .tint = drawable.color() * kWhite.WithAlpha(item.inherited.alpha),
+                            .blend = drawable.additive() ? Blend::kAdditive : Blend::kNormal,
+                            .clip = item.inherited.clip,
+                            .masked = drawable.masked(),
+                            .mask = mask_});
+    Guarded(drawable.object().name(), [&] { drawable.Draw(painter); });
+  }
+  return list_;
+}
+
+void SceneDrawer::Collect(const Object& object, Inherited inherited) {
+  if (!object.IsActive()) return;
+  inherited.alpha *= object.alpha();
+  if (object.sorting()) inherited.sorting = *object.sorting();
+  if (object.clips()) inherited.clip = inherited.clip.Intersection(OnScreen(object));
+  if (inherited.alpha <= 0 || inherited.clip.empty()) return;
+
+  for (const auto& component : object.components()) {
+    if (!component->IsRunning()) continue;
+    if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+      if (drawable->color().a > 0) items_.push_back({drawable, inherited, items_.size()});
+    } else if (dynamic_cast<SpriteMask*>(component.get())) {
+      mask_.push_back(OnScreen(object));
+    }
+  }
+  for (const Object* child : object.children()) Collect(*child, inherited);
+}
+
+}  // namespace tilva

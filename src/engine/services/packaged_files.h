@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tilva {
+
+/// The files that come with the game, by paths such as "tilvadb/tilvaDataKey.data".
+class PackagedFiles {
+ public:
+  virtual ~PackagedFiles() = default;
+
+  /// The file's bytes, or nothing when there is no such file.
+  virtual std::optional<std::string> Read(std::string_view path) const = 0;
+};
+
+/// Packaged files in folders on disk; the first folder that has a file wins.
+class FolderFiles final : public PackagedFiles {
+ public:
+  explicit FolderFiles(std::vector<std::string> folders) : folders_(std::move(folders)) {}
+
+  /// A path that would lead out of the folders names no file.
+  std::optional<std::string> Read(std::string_view path) const override;
+
+ private:
+  std::vector<std::string> folders_;
+};
+
+}  // namespace tilva

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tilva {
+
+/// The typed values that survive a restart. They are read from memory, and each frame's changes are
+/// committed together, so a killed game never keeps half a purchase. This class alone keeps them in memory
+/// only; one derived from it puts them on disk.
+class SettingsStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+  using Keys = std::set<std::string, std::less<>>;
+
+  virtual ~SettingsStore() = default;
+
+  /// A key that is absent, or holds another type, reads as `fallback`.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  bool Has(std::string_view key) const { return values_.contains(key); }
+  const Values& values() const { return values_; }
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  void Set(std::string_view key, Value value);
+  void Remove(std::string_view key);
+  void RemoveAll();
+
+  /// The engine's last step of a frame. Changes that could not be saved are offered again the next time.
+  void Commit();
+
+ protected:
+  /// Takes the values found on disk.
+  void Load(Values values) { values_ = std::move(values); }
+
+ private:
+  /// Saves all of the `changed` keys or none, and tells which. A key that is not in `values()` was removed.
+  virtual bool Save(const Keys& /*changed*/) { return true; }
+
+  template <class T>
+  const T* Find(std::string_view key) const;
+
+  Values values_;
+  Keys changed_;
+};
+
+}  // namespace tilva

@@ -1,0 +1,191 @@
+#include "engine/time/tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/errors.h"
+#include "engine/core/game_static.h"
+#include "engine/core/object.h"
+#include "engine/time/game_time.h"
+
+namespace tilva {
+namespace {
+
+constexpr int kSamplesPerCurveSpan = 16;
+
+auto& tweens = GameStatic<std::vector<std::unique_ptr<Tween>>>();
+
+std::vector<Vec2> SampleCurve(const std::vector<Vec2>& points) {
+  const int steps = static_cast<int>(points.size()) * kSamplesPerCurveSpan;
+  std::vector<Vec2> samples;
+  for (int step = 0; step < steps; ++step)
+    samples.push_back(CatmullRom(points, static_cast<float>(step) / steps));
+  samples.push_back(points.back());
+  return samples;
+}
+
+Vec2 PointAlong(const std::vector<Vec2>& line, float share) {
+  if (share >= 1) return line.back();
+  float length = 0;
+  for (std::size_t index = 1; index < line.size(); ++index)
+    length += glm::distance(line[index - 1], line[index]);
+  float left = length * share;
+  for (std::size_t index = 1; index < line.size(); ++index) {
+    const float span = glm::distance(line[index - 1], line[index]);
+    if (left < span) return MoveTowards(line[index - 1], line[index], left);
+    left -= span;
+  }
+  return line.back();
+}
+
+template <class T>
+Tween& Property(Object& object, T (Object::*get)() const, Object& (Object::*set)(T), T to, float seconds) {
+  return tween::Value(
+      object, to, seconds, [&object, get] { return (object.*get)(); },
+      [&object, set](T value) { (object.*set)(value); });
+}
+
+Tween& MoveAlongAxis(Object& object, int axis, float to, float seconds) {
+  const auto set = [&object, axis](float value) {
+    Vec2 position = object.LocalPosition();
+    position[axis] = value;
+    object.SetLocalPosition(position);
+  };
+  return tween::Value(
+      object, to, seconds, [&object, axis] { return object.LocalPosition()[axis]; }, set);
+}
+
+}  // namespace
+
+Tween::Tween(const Entity& target, float seconds, Begin begin)
+    : target_(&target), seconds_(seconds), begin_(std::move(begin)) {}
+
+Tween& Tween::Make(const Entity& target, float seconds, Begin begin) {
+  return *tweens.emplace_back(new Tween(target, seconds, std::move(begin)));
+}
+
+Tween& Tween::WithEase(Ease ease) {
+  ease_ = ease;
+  return *this;
+}
+
+Tween& Tween::WithDelay(float seconds) {
+  elapsed_ = -seconds;
+  return *this;
+}
+
+Tween& Tween::Repeating(Repeat repeat) {
+  repeat_ = repeat;
+  return *this;
+}
+
+Tween& Tween::Unscaled() {
+  unscaled_ = true;
+  return *this;
+}
+
+Tween& Tween::OnUpdate(Callback<> callback) {
+  on_update_ = std::move(callback);
+  return *this;
+}
+
+Tween& Tween::OnComplete(Callback<> callback) {
+  on_complete_ = std::move(callback);
+  return *this;
+}
+
+float Tween::Progress() const {
+  if (seconds_ <= 0 || (repeat_ == Repeat::kNever && HasCome(seconds_, elapsed_))) return 1;
+  const double rounds = elapsed_ / seconds_;
+  if (repeat_ == Repeat::kThereAndBack) return static_cast<float>(1 - std::abs(std::fmod(rounds, 2) - 1));
+  return static_cast<float>(std::fmod(rounds, 1));
+}
+
+void Tween::Advance() {
+  elapsed_ += unscaled_ ? kFrameSeconds : DeltaTime();
+  if (!HasCome(0, elapsed_)) return;
+  if (!apply_) apply_ = begin_();
+  const float progress = Progress();
+  apply_(Eased(ease_, progress));
+  Guarded("a tween's update", on_update_);
+  if (progress < 1 || repeat_ != Repeat::kNever || IsGone() || !target_) return;
+  Kill();
+  on_complete_();
+}
+
+void Tween::AdvanceAll() {
+  // By index: callbacks make new tweens, which begin in the next frame.
+  for (std::size_t index = 0, count = tweens.size(); index < count; ++index) {
+    Tween& tween = *tweens[index];
+    if (!tween.target_) tween.Kill();
+    if (tween.IsGone() || tween.paused_) continue;
+    try {
+      tween.Advance();
+    } catch (const std::exception& error) {
+      tween.Kill();
+      ReportError("a tween", error.what());
+    }
+  }
+  std::erase_if(tweens, [](const auto& tween) { return tween->IsGone(); });
+}
+
+namespace tween {
+
+Tween& Number(const Entity& target, float from, float to, float seconds, std::function<void(float)> set) {
+  return Value(
+      target, to, seconds, [from] { return from; }, std::move(set));
+}
+
+Tween& MoveWorld(Object& object, Vec2 to, float seconds) {
+  return Property(object, &Object::WorldPosition, &Object::SetWorldPosition, to, seconds);
+}
+
+Tween& MoveLocal(Object& object, Vec2 to, float seconds) {
+  return Property(object, &Object::LocalPosition, &Object::SetLocalPosition, to, seconds);
+}
+
+Tween& MoveLocalX(Object& object, float to, float seconds) { return MoveAlongAxis(object, 0, to, seconds); }
+
+Tween& MoveLocalY(Object& object, float to, float seconds) { return MoveAlongAxis(object, 1, to, seconds); }
+
+Tween& MoveAnchored(Object& object, Vec2 to, float seconds) {
+  return Property(object, &Object::AnchoredPosition, &Object::SetAnchoredPosition, to, seconds);
+}
+
+Tween& Scale(Object& object, Vec2 to, float seconds) {
+  return Property<Vec2>(object, &Object::scale, &Object::SetScale, to, seconds);
+}
+
+Tween& Scale(Object& object, float to, float seconds) { return Scale(object, Vec2{to, to}, seconds); }
+
+Tween& Rotate(Object& object, float degrees, float seconds) {
+  return Property(object, &Object::rotation, &Object::SetRotation, degrees, seconds);
+}
+
+Tween& Fade(Object& object, float alpha, float seconds) {
+  return Property(object, &Object::alpha, &Object::SetAlpha, alpha, seconds);
+}
+
+Tween& Path(Object& object, std::vector<Vec2> points, float seconds, PathShape shape) {
+  return Tween::Make(object, seconds, [&object, line = std::move(points), shape]() mutable -> Tween::Apply {
+    line.insert(line.begin(), object.WorldPosition());
+    if (shape == PathShape::kCatmullRom) line = SampleCurve(line);
+    return [&object, line](float share) { object.SetWorldPosition(PointAlong(line, share)); };
+  });
+}
+
+void Kill(const Entity& target) {
+  for (const auto& tween : tweens) {
+    if (tween->target() == &target) tween->Kill();
+  }
+}
+
+void SetPaused(const Entity& target, bool paused) {
+  for (const auto& tween : tweens) {
+    if (tween->target() == &target) tween->SetPaused(paused);
+  }
+}
+
+}  // namespace tween
+}  // namespace tilva
