@@ -20,3 +20,14 @@ function(tilva_content kind)
 endfunction()
 
 tilva_content(art)
+
+file(GLOB_RECURSE clip_sources CONFIGURE_DEPENDS ${TILVA_CONTENT_SOURCES}/animation/*)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/animation.built
+  COMMAND tilva-clips ${TILVA_CONTENT_SOURCES} ${TILVA_CONTENT}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/animation.built
+  DEPENDS tilva-clips content_art ${CMAKE_BINARY_DIR}/art.built.json ${clip_sources}
+  COMMENT "Building animation"
+  VERBATIM)
+add_custom_target(content_animation DEPENDS ${CMAKE_BINARY_DIR}/animation.built)
+add_dependencies(content content_animation)

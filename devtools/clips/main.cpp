@@ -1,0 +1,56 @@
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "engine/animation/clip_reader.h"
+#include "engine/core/errors.h"
+#include "engine/services/packaged_files.h"
+
+namespace tilva {
+namespace {
+
+namespace fs = std::filesystem;
+
+void CheckPictures(const ClipSet& set, const fs::path& content) {
+  const auto check = [&](std::string_view picture) {
+    if (picture.empty() || fs::exists(content / fmt::format("art/{}.png", picture))) return;
+    Fail("animation/{}.anim: there is no picture {}", set.name, picture);
+  };
+  for (const Bone& bone : set.bones) check(bone.picture);
+  for (const Clip& clip : set.clips) {
+    for (const Track& track : clip.tracks) {
+      for (const Track::Key& key : track.keys) check(key.value.picture);
+    }
+  }
+}
+
+void Package(const fs::path& sources, const fs::path& content) {
+  const FolderFiles files({sources});
+  const fs::path folder = sources / "animation";
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path name = entry.path().lexically_relative(folder).replace_extension();
+    CheckPictures(ReadClipSet(files, name.generic_string()), content);
+  }
+  fs::remove_all(content / "animation");
+  fs::copy(folder, content / "animation", fs::copy_options::recursive);
+}
+
+}  // namespace
+}  // namespace tilva
+
+int main(int argc, char** argv) {
+  CLI::App app("Checks the clips and rigs and packages them. The build runs it after the art.");
+  std::string sources;
+  std::string content;
+  app.add_option("sources", sources, "The folder that holds animation/")->required();
+  app.add_option("content", content, "The folder of the packaged files")->required();
+  app.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
+  CLI11_PARSE(app, argc, argv);
+  try {
+    tilva::Package(sources, content);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}

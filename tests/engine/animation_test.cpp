@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
+#include "engine/core/errors.h"
+#include "engine/time/game_time.h"
+#include "tests/support/test_engine.h"
+
+namespace tilva {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr const char* kDoor = R"(
+when Knock play shake
+when Open = 1 play "open wide"
+bone lid
+clip shake loop
+  lid scale 0: 1, 0.05: 2 3, 0.1: 1
+  event 0 start
+  event 0.05 middle
+clip "open wide" then rest  // a comment
+  lid x 0: 0, 1: 200 linear
+  event 0.25 ajar
+  event 0.75 wide
+clip rest
+)";
+
+struct Animation : testing::Test {
+  Animation() {
+    game.files.extra["animation/door.anim"] = kDoor;
+    animator = door.Add<Animator>("door");
+    for (const char* name : {"start", "middle", "ajar", "wide"}) {
+      animator->OnEvent(name, [this, name] { heard.push_back(name); });
+    }
+  }
+
+  TestEngine game;
+  Object& door = SceneRoot().AddChild("door");
+  Object& lid = door.AddChild("lid");
+  Ref<Animator> animator;
+  std::vector<std::string> heard;
+};
+
+TEST_F(Animation, AStatePosesItsObjectsAndGoesOnToTheNext) {
+  animator->SetBool("Open", true);
+  game.Run(.5f);
+  animator->SetBool("Open", true);
+  animator->Play("unknown");
+  EXPECT_NEAR(lid.LocalPosition().x, 1, 1e-4) << "100 art units are a cell";
+  game.Run(.5f);
+  EXPECT_EQ(animator->state(), "rest");
+  EXPECT_EQ(lid.LocalPosition().x, 0);
+  EXPECT_THAT(heard, ElementsAre("ajar", "wide"));
+}
+
+TEST_F(Animation, ALongStepSkipsNoEvent) {
+  animator->SetTrigger("Knock");
+  animator->SetSpeed(1.6f);
+  SetTimeScale(10);
+  game.Step();
+  EXPECT_THAT(heard, ElementsAre("start", "middle", "start", "middle", "start", "middle"));
+}
+
+TEST_F(Animation, AHandlerMayDestroyTheAnimatorAndTheStepsOtherEventsStillCome) {
+  animator->OnEvent("ajar", [this] { door.DestroyNow(); });
+  animator->Play("open wide");
+  animator->SetSpeed(100);
+  game.Step();
+  EXPECT_THAT(heard, ElementsAre("ajar", "wide"));
+}
+
+TEST_F(Animation, ItPlaysBackwardsAndHoldsStillWhileDisabled) {
+  animator->SetSpeed(-1);
+  animator->Play("open wide", 1);
+  game.Run(.5f);
+  animator->SetEnabled(false);
+  game.Run(1);
+  EXPECT_NEAR(lid.LocalPosition().x, 1, 1e-4);
+  animator->SetEnabled(true);
+  game.Run(.4f);
+  EXPECT_THAT(heard, ElementsAre("wide", "ajar"));
+}
+
+TEST_F(Animation, ARigPlaysItsQueueAndCompletesOnEveryLoop) {
+  Rig& rig = door.Add<Rig>("door");
+  rig.completed.Connect([this](std::string_view clip) { heard.emplace_back(clip); });
+  rig.Set(0, "open wide", false);
+  rig.Queue(0, "shake", true);
+  game.Run(1.25f);
+  EXPECT_THAT(heard, ElementsAre("open wide", "shake", "shake"));
+  EXPECT_THROW(rig.Set(1, "unknown", false), GameError);
+}
+
+TEST_F(Animation, AFaultInAFileIsToldWithItsPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"clip a\n  lid size 0: 1", "bad.anim:2: \"size\" is not a property"},
+      {"clip a\n  lid x 1: 0, 0: 1", "bad.anim:2: the keys go back in time"},
+      {"clip a\n  lid position 0: 1", "bad.anim:2: the line ends too early"},
+      {"clap a", "bad.anim:1: \"clap\" is not expected"},
+      {"clip a then b", "there is no clip b"},
+      {"bone a on b\nbone b on a", "hangs on nothing"},
+      {"include bad", "includes itself"},
+  };
+  for (const auto& [text, message] : cases) {
+    game.files.extra["animation/bad.anim"] = text;
+    EXPECT_THAT([] { ClipSet::Named("bad"); }, ThrowsMessage<GameError>(HasSubstr(message))) << text;
+  }
+}
+
+}  // namespace
+}  // namespace tilva
