@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "engine/draw/camera.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/label.h"
+#include "engine/draw/screen.h"
+#include "engine/draw/sprite.h"
+#include "tests/support/test_engine.h"
+
+namespace tilva {
+namespace {
+
+using testing::ElementsAre;
+
+MATCHER_P2(IsAbout, x, y, "") { return glm::distance(arg, Vec2(x, y)) < .05f; }
+
+struct Drawing : testing::Test {
+  /// A plain square that can be told by its `red`.
+  static Object& Square(Object& parent, float size, int red = 255) {
+    Object& square = parent.AddChild("square").SetSize({size, size});
+    square.Add<Sprite>(Color::Hex(red << 16));
+    return square;
+  }
+
+  Rect DrawnBounds() {
+    const auto& vertices = game.engine().Draw().vertices;
+    Rect bounds{vertices.at(0).position, vertices.at(0).position};
+    for (const DrawList::Vertex& vertex : vertices) bounds = bounds.Including(vertex.position);
+    return bounds;
+  }
+
+  TestEngine game;
+  Object& canvas = SceneRoot().AddChild("canvas").Add<Canvas>(Layer::kHud).object();
+};
+
+TEST_F(Drawing, LayersThenOrdersThenTheTreeDecideWhatIsInFront) {
+  Object& on_canvas = Square(canvas, 10, 3);
+  Square(on_canvas, 10, 4);
+  Square(SceneRoot(), 1, 5).SetSorting(Layer::kFlight, -1);
+  Square(SceneRoot(), 1, 2).SetSorting(Layer::kNormal, 1);
+  Square(SceneRoot(), 1, 1).SetSorting(Layer::kNormal);
+  Square(Square(canvas, 10).SetAlpha(0), 10);
+  std::vector<int> order;
+  const auto& vertices = game.engine().Draw().vertices;
+  for (std::size_t first = 0; first < vertices.size(); first += 4) order.push_back(vertices[first].color[0]);
+  EXPECT_THAT(order, ElementsAre(1, 2, 3, 4, 5));
+}
+
+TEST_F(Drawing, AnchorsFollowTheWindowAndTheCamera) {
+  Object& badge = Square(canvas, 100).SetAnchor(anchor::kTopRight).SetPivot(anchor::kTopRight).At(-20, -30);
+  SceneRoot().AddChild("camera").At(3, 4).Add<Camera>(8);
+  SetWindowSize({450, 2000});
+  EXPECT_THAT(ScreenSize(), IsAbout(1080, 2400));
+  EXPECT_THAT(DrawnBounds().max, IsAbout(1060, 2370));
+
+  SetWindowSize({2000, 960});
+  EXPECT_THAT(ScreenInWindow().min, IsAbout(730, 0));
+  badge.SetParent(SceneRoot());
+  EXPECT_THAT(DrawnBounds().min, IsAbout(960, 1790)) << "it keeps its place and size off the canvas";
+}
+
+TEST_F(Drawing, ClipsMasksAndFillsCutWhatIsDrawn) {
+  Object& window = canvas.AddChild("window").SetSize({200, 100}).SetClips(true);
+  Sprite& sprite = *Square(window, 400).Get<Sprite>();
+  EXPECT_THAT(DrawnBounds().size(), IsAbout(200, 100));
+  sprite.SetFill(.5f);
+  EXPECT_THAT(DrawnBounds().size(), IsAbout(100, 100));
+  sprite.SetMasked(true);
+  for (const float x : {-60, -40}) canvas.AddChild("cell").At(x, 0).SetSize({20, 30}).Add<SpriteMask>();
+  EXPECT_THAT(DrawnBounds().size(), IsAbout(40, 30));
+  EXPECT_EQ(game.engine().Draw().vertices.size(), 4) << "openings side by side are one";
+}
+
+TEST_F(Drawing, ALabelShrinksToItsBoxAndIsRasterisedOnlyWhenItChanges) {
+  Label& label = AddLabel(canvas, "label", "twenty letters wide.", {.size = 40}, {200, 50});
+  EXPECT_NEAR(label.TextSize().x, 200, 3);
+  for (const char* text : {"one", "one", "two"}) {
+    label.SetText(text);
+    label.object().SetScale(label.object().scale() * 1.1f);
+    game.engine().Draw();
+  }
+  EXPECT_EQ(game.typesetter.rasterised, 2);
+  EXPECT_EQ(label.Shrink(), 1);
+}
+
+}  // namespace
+}  // namespace tilva
