@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string_view>
+
+#include "board/pieces/block_type.h"
+#include "engine/core/object.h"
+
+namespace tilva {
+
+class Block;
+
+/// Which base class a kind derives from.
+enum class PieceFamily {
+  kColour,       ///< `BasicBlock`
+  kSpecial,      ///< `SkillBlock`
+  kCollectible,  ///< `CollectBlock`
+  kCreature,     ///< `GravityBlock` itself
+  kObstacle,     ///< `FixedBlock`
+  kCover,        ///< `TopBlock`
+  kUnderLayer,   ///< `BottomBlock`
+};
+
+/// How a level record says which squares a piece covers.
+enum class PieceShape {
+  kBox,      ///< Its `size`, right and up from the anchor.
+  kDrill,    ///< Two squares, in the direction `form`.
+  kLine,     ///< `l` + 1 squares, in the direction `form`.
+  kCurtain,  ///< `w` by `h`, right and down from the anchor.
+};
+
+/// The template of a piece: a row of the catalogue, which can be read without making one. Rows are static.
+struct PieceKind {
+  BlockType type;
+  PieceFamily family;
+  /// What its main sprite shows at first, and what the editor's palette shows.
+  std::string_view art;
+  /// Its picture on the goal panel and in flight; a kind without one shows the red piece.
+  std::string_view goal_icon;
+  PieceShape shape = PieceShape::kBox;
+  Vec2i size{1, 1};
+  int hit_points = 1;
+  /// How many values of a record's `form` differ.
+  int forms = 1;
+  /// How much a propeller prefers it.
+  int priority = 1;
+  /// Every hit counts towards its goal, not only the last.
+  bool multiple_collection = false;
+  /// It never slides sideways as it falls.
+  bool only_vertical = false;
+  Block& (*make)(Object&, const PieceKind&) = nullptr;
+
+  constexpr int id() const { return IdOf(type); }
+  constexpr bool Falls() const { return family <= PieceFamily::kCreature; }
+  constexpr LayerType layer() const {
+    if (family == PieceFamily::kCover) return LayerType::Top;
+    return family == PieceFamily::kUnderLayer ? LayerType::Bottom : LayerType::Normal;
+  }
+};
+
+/// For a row's `make`.
+template <class T>
+Block& Make(Object& object, const PieceKind& kind) {
+  return object.Add<T>(kind);
+}
+
+}  // namespace tilva

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "board/records/level_data.h"
+
+// The steps that turn a level record into a board. The editor runs them one by one.
+namespace tilva {
+
+class Cell;
+class Developer;
+
+/// Whether its size is one that can be played, and it has a record for every square.
+bool HasPlayableSize(const LevelData& level);
+
+void LoadColours(Developer& board, const LevelData& level);
+/// A new grid, with its holes and generators.
+void LoadCells(Developer& board, const LevelData& level);
+/// The pieces, then the under-layers, then the covers.
+void LoadPieces(Developer& board, const LevelData& level);
+/// Fills the empty squares with colours that make no match, by the level's weights, and drops the
+/// placeholders.
+void AutoFill(Developer& board, const LevelData& level);
+/// The colour index for an empty square: `preferred` unless that makes a match; -1 when none will do.
+int NoEliminate(const Developer& board, const Cell& square, int preferred);
+void LoadGoals(Developer& board, const LevelData& level);
+void LoadDropList(Developer& board, const LevelData& level);
+void LoadDifficulty(Developer& board, const LevelData& level);
+/// Lets curtains, drills and throwers register themselves.
+void RegisterPieces(Developer& board);
+
+/// All of the steps above. The size must be playable.
+void BuildBoard(Developer& board, const LevelData& level);
+
+}  // namespace tilva
