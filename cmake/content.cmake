@@ -31,3 +31,21 @@ add_custom_command(
   VERBATIM)
 add_custom_target(content_animation DEPENDS ${CMAKE_BINARY_DIR}/animation.built)
 add_dependencies(content content_animation)
+
+# tilva_packed_content(KIND): packs content/KIND with the command of that name of tilva-pack.
+function(tilva_packed_content kind)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${TILVA_CONTENT_SOURCES}/${kind}/*)
+  set(stamp ${CMAKE_BINARY_DIR}/${kind}.packed)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND tilva-pack ${kind} ${TILVA_CONTENT_SOURCES}/${kind} ${TILVA_CONTENT}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${sources} tilva-pack
+    COMMENT "Packing ${kind}"
+    VERBATIM)
+  add_custom_target(content_${kind} DEPENDS ${stamp})
+  add_dependencies(content content_${kind})
+endfunction()
+
+tilva_packed_content(tables)
+tilva_packed_content(texts)

@@ -9,9 +9,13 @@ set(TILVA_PRECOMPILED_HEADERS
     <unordered_map> <variant> <vector> <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)
 
 # tilva_library(NAME FOLDER [LIBRARY...]): every source under FOLDER, but a main.cpp, as library tilva_NAME.
+# A sub-folder that an earlier library has taken is left out.
 function(tilva_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  get_property(taken GLOBAL PROPERTY TILVA_TAKEN_SOURCES)
+  list(REMOVE_ITEM sources "" ${taken})
+  set_property(GLOBAL APPEND PROPERTY TILVA_TAKEN_SOURCES ${sources})
   if(NOT sources)
     add_library(tilva_${name} INTERFACE)
     target_link_libraries(tilva_${name} INTERFACE tilva_common ${ARGN})

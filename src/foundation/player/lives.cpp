@@ -1,0 +1,71 @@
+// Lives and the other things that run until a stored time.
+
+#include <algorithm>
+
+#include "engine/services/settings_store.h"
+#include "foundation/player/user_data.h"
+#include "foundation/util/ulti.h"
+
+namespace tilva::UserData {
+namespace {
+
+constexpr char kInfiniteLivesEndKey[] = "tilvaqelGetLoveInfinite";
+
+std::string TimedBoosterEndKey(int id) { return "tilvaNSkilltime" + std::to_string(id); }
+
+/// An end that has passed is cleared.
+int SecondsLeft(std::string_view end_key) {
+  const int end = Store().GetInt(end_key);
+  const int now = Ulti::GetNowTime();
+  if (end > 0 && end > now) return end - now;
+  Store().SetInt(end_key, 0);
+  return 0;
+}
+
+void Extend(std::string_view end_key, int seconds) {
+  Store().SetInt(end_key, Ulti::GetNowTime() + SecondsLeft(end_key) + seconds);
+}
+
+}  // namespace
+
+void addTimeSkill(int id, int minutes) { Extend(TimedBoosterEndKey(id), minutes * 60); }
+
+int GetSkillTime(int id) { return SecondsLeft(TimedBoosterEndKey(id)); }
+
+int GetLoveInfinite() { return SecondsLeft(kInfiniteLivesEndKey); }
+
+int GetUserLoveCount() {
+  if (QelLoveCount.Get() < 0) QelLoveCount.Set(0);
+  return GetLoveInfinite() > 0 ? iLoveMaxAll : QelLoveCount.Get();
+}
+
+void DelLoveCount(int num) {
+  if (GetLoveInfinite() == 0 && GetUserLoveCount() > 0) QelLoveCount.Add(-num);
+}
+
+void AddLoveCount(int num) {
+  if (num <= 0) return;
+  const int count = std::max(QelLoveCount.Get(), 0);
+  if (count < iLoveMaxAll) QelFullLoveTime.Add(-num * ResLoveTime);
+  QelLoveCount.Set(count + num);
+  lives_given();
+}
+
+void AddLoveFull() {
+  if (QelLoveCount.Get() > iLoveMaxAll) return;
+  QelFullLoveTime.Set(0);
+  QelLoveCount.Set(iLoveMaxAll);
+  lives_given();
+}
+
+void AddLoveInfinite(int seconds) {
+  Extend(kInfiniteLivesEndKey, seconds);
+  if (GetUserLoveCount() < iLoveMaxAll) {
+    if (!add_hearts) return AddLoveFull();
+    add_hearts(iLoveMaxAll);
+    QelFullLoveTime.Set(0);
+  }
+  lives_given();
+}
+
+}  // namespace tilva::UserData

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/util/strings.h"
+
+namespace tilva {
+
+/// One row of a table; a column enumeration's values are the positions of its cells.
+struct TableRow {
+  const std::string& Key() const { return cells.front(); }
+  const std::string& operator[](auto column) const { return cells.at(static_cast<size_t>(column)); }
+
+  std::vector<std::string> cells;
+};
+
+/// Rows in the order of their file, found by the key in their first cell.
+class TableRows {
+ public:
+  /// Throws `std::runtime_error` on an empty line, a row of fewer than `columns` cells or a repeated key.
+  static TableRows Parse(std::string_view table, std::string_view text, size_t columns);
+  /// Passes over blank lines and repeated keys, and fills short rows with empty cells.
+  static TableRows ParseLeniently(std::string_view table, std::string_view text, size_t columns);
+  /// Parses the packaged file of a table.
+  static TableRows Load(std::string_view table, size_t columns);
+
+  const TableRow* Find(std::string_view key) const;
+  /// Throws `std::out_of_range` when there is no such row.
+  const TableRow& At(std::string_view key) const;
+
+  auto begin() const { return rows_.begin(); }
+  auto end() const { return rows_.end(); }
+  size_t size() const { return rows_.size(); }
+
+ private:
+  /// False when the key is taken.
+  bool Add(const std::vector<std::string_view>& cells, size_t columns);
+
+  std::string table_;
+  std::vector<TableRow> rows_;
+  std::map<std::string, size_t, std::less<>> positions_;
+};
+
+/// Which lookups of a table answer a failure with empty text or 0, where a strict one throws.
+enum class Lookups { kStrict, kLenientNumbers, kLenient };
+
+/// A read-only configuration table whose columns are the enumeration that ends in `kLastColumn`.
+template <auto kLastColumn, Lookups kLookups = Lookups::kStrict>
+class DataTable {
+ public:
+  using Column = decltype(kLastColumn);
+
+  const TableRows& dDataObj() const { return rows_; }
+  bool HasRow(std::string_view id) const { return rows_.Find(id) != nullptr; }
+
+  std::string GetKeyAndType(std::string_view id, Column column) const {
+    if (kLookups == Lookups::kLenient && !HasRow(id)) return {};
+    return rows_.At(id)[column];
+  }
+
+  int GetKeyAndType_Int(std::string_view id, Column column) const {
+    if (kLookups == Lookups::kStrict) return ParseInt(rows_.At(id)[column]);
+    return HasRow(id) ? TryParseInt(rows_.At(id)[column]).value_or(0) : 0;
+  }
+
+ protected:
+  void Load(std::string_view table) { rows_ = TableRows::Load(table, static_cast<size_t>(kLastColumn) + 1); }
+
+ private:
+  TableRows rows_;
+};
+
+}  // namespace tilva

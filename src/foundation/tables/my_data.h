@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Reads the data files that come with the game. Nothing is cached here.
+namespace tilva::MyData {
+
+/// The bytes of a packaged file; none when it is missing.
+std::string loadDataFromAndroid(std::string_view folder, std::string_view name);
+
+/// The text of a table. Throws when its file is missing or damaged.
+std::string LoadGameData(std::string_view table);
+inline std::string LoadGameData_Text(std::string_view table) { return LoadGameData(table); }
+
+/// The legacy board's drop and tutorial texts of a level; empty when it has none.
+std::string LoadDropData_Text(int level);
+std::string LoadGuideData_Text(int level);
+/// An old-format level for the editor's import, from the local disk. Throws when it is missing.
+std::string LoadDataLevelTestInput(int level);
+
+/// The stored `DataLangaugeType`; 0 until one is chosen.
+int DB_LanguageKey();
+void DB_LanguageKey(int language);
+
+}  // namespace tilva::MyData

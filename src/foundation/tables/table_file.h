@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/nrbf/binding.h"
+
+/// The packaged form of a table, as `tilva-pack` writes it and the game reads it.
+namespace tilva::MyData {
+
+inline constexpr char kTableFolder[] = "tilvadb";
+inline constexpr size_t kHeadingLines = 2;
+
+inline std::string TableFileName(std::string_view table) { return "tilva" + std::string(table) + ".data"; }
+
+/// The one object of a table file.
+struct DTData {
+  /// Two heading lines, then a line of "|"-separated cells for each row.
+  std::string data1;
+};
+
+}  // namespace tilva::MyData
+
+template <>
+struct tilva::nrbf::Layout<tilva::MyData::DTData> {
+  static constexpr char kName[] = "MyData+DTData";
+  static void Members(auto& self, auto member) { member("data1", self.data1); }
+};
