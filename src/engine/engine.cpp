@@ -16,6 +16,7 @@
 #include "engine/time/game_time.h"
 #include "engine/time/random.h"
 #include "engine/time/tween.h"
+#include "engine/ui/pointer_dispatcher.h"
 
 namespace tilva {
 namespace {
@@ -63,6 +64,7 @@ void Engine::Step(const Presenter& present) {
   if (IsSceneRequested()) ChangeScene();
   Guarded("a web reply", [this] { services_.http.Poll(); });
   input().BeginFrame();
+  PointerDispatcher::Dispatch();
 
   lifecycle_->RunStarts();
   lifecycle_->RunUpdates();
