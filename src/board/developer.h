@@ -120,6 +120,8 @@ class Developer final : public Component {
   bool HasRunningWork() const;
   /// For the editor: destroys all of those and the flyers. What they had reserved is the caller's to zero.
   void DestroyRunningWork();
+  /// Counts a component as running work for as long as it exists.
+  void TrackWork(Component& work);
   Timers& StartTimer(float seconds, Callback<> function);
   /// Keeps a square occupied for a while.
   void HoldCell(Cell& square, float seconds);
@@ -247,7 +249,6 @@ class Developer final : public Component {
   void OnStart() override;
   void OnUpdate() override;
   void CountDownToStart();
-  void TrackWork(Component& work);
 
   // Touches (touch_input.cpp).
   void ReadDebugKeys();

@@ -42,6 +42,15 @@ class Block : public Component {
   /// Hittable, and not busy either.
   bool IsIdle() const { return IsHittable() && working <= 0; }
 
+  /// The goal that it counts towards or feeds.
+  int GoalId() const { return kind_.goal_id(); }
+  /// Its hit points, less one for each propeller that is on its way to it.
+  int HitPointsLeft() const {
+    int left = hp;
+    for (const Ref<Skills>& propeller : propellerLocking) left -= propeller != nullptr;
+    return left;
+  }
+
   // Where it is.
 
   /// The square at its `coordinate`; null when that is off the grid.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "board/pieces/block_type.h"
@@ -47,9 +48,12 @@ struct PieceKind {
   bool multiple_collection = false;
   /// It never slides sideways as it falls.
   bool only_vertical = false;
+  /// The goal that it counts towards or feeds, where that is not its own.
+  std::optional<BlockType> serves;
   Block& (*make)(Object&, const PieceKind&) = nullptr;
 
   constexpr int id() const { return IdOf(type); }
+  constexpr int goal_id() const { return IdOf(serves.value_or(type)); }
   constexpr bool Falls() const { return family <= PieceFamily::kCreature; }
   constexpr LayerType layer() const {
     if (family == PieceFamily::kCover) return LayerType::Top;
