@@ -1,0 +1,101 @@
+#include "foundation/panels/panel.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/draw/screen.h"
+#include "engine/time/tween.h"
+#include "engine/ui/pointer_target.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/sound/audio_manage.h"
+
+namespace tilva {
+namespace {
+
+constexpr float kDimTime = 0.3f;
+constexpr float kSlideTime = 0.15f;
+constexpr float kCloseTime = 0.2f;
+
+struct PopStep {
+  float scale;
+  float seconds;
+};
+constexpr PopStep kPop[] = {{1.005f, 0.1f}, {0.995f, 0.08f}, {1, 0.06f}};
+
+}  // namespace
+
+int PanelArgs::Int(size_t index, int fallback) const {
+  const int* number = index < values_.size() ? std::get_if<int>(&values_[index]) : nullptr;
+  return number ? *number : fallback;
+}
+
+std::string PanelArgs::String(size_t index) const {
+  const std::string* text = index < values_.size() ? std::get_if<std::string>(&values_[index]) : nullptr;
+  return text ? *text : std::string();
+}
+
+MyUIBase::MyUIBase() : input_(object().Add<InputGroup>()) {}
+
+void MyUIBase::Show(const PanelArgs&) {
+  if (open_) return;
+  announced_in_ = SceneRoot();
+  MyUiManager::PanelShown();
+  open_ = true;
+  input_->interactable = true;
+  rect->SetActive(true);
+  object().SetActive(true).MoveToFront();
+  BgAnim();
+  StartSequence(ShowAnim());
+}
+
+void MyUIBase::BgAnim() {
+  if (!bg) return;
+  tween::Kill(*bg);
+  tween::Fade(bg->SetAlpha(0), 1, kDimTime).WithEase(Ease::kLinear);
+}
+
+Sequence MyUIBase::ShowAnim() {
+  tween::Kill(*rect);
+  rect->SetLocalPosition({0, 0});
+  float delay = 0;
+  for (const PopStep& step : kPop) {
+    tween::Scale(*rect, step.scale, step.seconds).WithDelay(delay);
+    delay += step.seconds;
+  }
+  co_await NextFrame();
+}
+
+void MyUIBase::Close() {
+  if (closing_ || !object().IsActiveInScene()) return;
+  closing_ = true;
+  input_->interactable = false;
+  StartSequence(HideAnim());
+}
+
+Sequence MyUIBase::HideAnim() {
+  AudioManage::Bt();
+  if (bg) {
+    tween::Kill(*bg);
+    tween::Fade(*bg, 0, kCloseTime).WithEase(Ease::kLinear);
+  }
+  tween::MoveLocalY(*rect, -2 * ScreenSize().y, kSlideTime);
+  co_await Seconds(kCloseTime);
+  co_await EndOfFrame();
+  LastClose();
+  MyUiManager::CloseUI(*this);
+}
+
+void MyUIBase::Hide() {
+  AnnounceClosed();
+  open_ = closing_ = false;
+  object().SetActive(false);
+}
+
+void MyUIBase::Des() { MyUiManager::DesUI(*this); }
+
+void MyUIBase::AnnounceClosed() {
+  if (!announced_in_) return;
+  announced_in_ = nullptr;
+  MyUiManager::PanelClosed();
+}
+
+}  // namespace tilva

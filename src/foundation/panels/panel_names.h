@@ -1,0 +1,42 @@
+#pragma once
+
+/// The panels that are opened from a floor below their own, with `MyUiManager::OpenUI(panel::kPlay)`.
+namespace tilva::panel {
+
+// Round a level.
+inline constexpr char kPlay[] = "PlayPanel";
+inline constexpr char kWin[] = "WINUIPanel";
+inline constexpr char kRating[] = "HaoPing1Pane";
+inline constexpr char kOutOfMoves[] = "LoseBuyStepPanel";
+inline constexpr char kExitLevel[] = "ExitPanel";
+inline constexpr char kExitGame[] = "ExitGamePanel";
+inline constexpr char kSkipLevel[] = "SkipGKPanel";
+inline constexpr char kCrowns[] = "CrownPanel";
+inline constexpr char kLadder[] = "huodong100Panel";
+
+// Shops and offers.
+inline constexpr char kBuyLives[] = "BuyLovePanelUI";
+inline constexpr char kCoinShop[] = "BuyGoldPanel";
+/// Takes the booster's reward type.
+inline constexpr char kBoosterShop[] = "BuySkillPanel";
+inline constexpr char kRewardsReceived[] = "BuySuccessPanel";
+inline constexpr char kFreeRewards[] = "FreeRewardPanel";
+inline constexpr char kHotSale1[] = "HotGift1Pane";
+inline constexpr char kHotSale2[] = "HotGift2Pane";
+
+// Chests and events.
+inline constexpr char kKeyChest[] = "KeyBoxPanel";
+inline constexpr char kLevelChest[] = "LevelBoxPanel";
+inline constexpr char kStarChest[] = "StarBoxPanel";
+inline constexpr char kSignIn[] = "SignDayPanel";
+inline constexpr char kOfflineRewards[] = "lixianPanel";
+inline constexpr char kCatLocked[] = "CatWarnPanel";
+
+// Settings and the profile.
+inline constexpr char kSettings[] = "SettingPanel";
+inline constexpr char kLanguage[] = "LanguagePanel";
+inline constexpr char kPlayerName[] = "InputNamePanel";
+inline constexpr char kProfile[] = "EditProfilePanel";
+inline constexpr char kDebug[] = "DebugPanel";
+
+}  // namespace tilva::panel
