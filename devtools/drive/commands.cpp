@@ -1,0 +1,68 @@
+#include "devtools/drive/commands.h"
+
+#include <algorithm>
+
+#include "engine/core/errors.h"
+
+namespace tilva {
+namespace {
+
+struct Command {
+  /// Its name and its arguments. One in brackets may be left out; one with dots takes the rest of the line.
+  std::string_view usage;
+  void (*run)(const CommandCall&);
+  std::string_view help;
+
+  std::string_view name() const { return usage.substr(0, usage.find(' ')); }
+
+  bool Takes(int words) const {
+    const auto named = std::ranges::count(usage, ' ');
+    const bool is_open_ended = usage.find("...") != usage.npos;
+    return words >= named - std::ranges::count(usage, '[') && (words <= named || is_open_ended);
+  }
+};
+
+constexpr Command kCommands[] = {
+    {"set KEY VALUE...", command::Set, "stores a JSON number or string"},
+    {"get KEY", command::Get, "answers a stored value, or null"},
+    {"wait SECONDS", command::Wait, "runs frames"},
+    {"clock SECONDS", command::Clock, "moves the wall clock forward"},
+    {"restart", command::Restart, "ends the game; it boots again on the same store"},
+    {"tap X Y", command::Tap, "taps a point of the virtual screen, y up"},
+    {"drag X1 Y1 X2 Y2", command::Drag, "drags the pointer"},
+    {"key NAME", command::PressKey, "presses a letter, a digit, Escape, Enter, Backspace, Left..."},
+    {"type TEXT...", command::Type, "types"},
+    {"shot FILE...", command::Shot, "saves a PNG of the screen"},
+
+    {"scene NAME", command::Scene, "loads a scene, without the loading overlay"},
+    {"state", command::State, "answers what is on the screen"},
+};
+
+void Dispatch(const CommandCall& call) {
+  const std::string name = call.arguments.Word();
+  const auto found = std::ranges::find(kCommands, name, &Command::name);
+  if (found == std::end(kCommands)) Fail("there is no command named {}", name);
+  if (!found->Takes(call.arguments.WordsLeft())) Fail("usage: {}", found->usage);
+  found->run(call);
+}
+
+}  // namespace
+
+Json RunCommand(HeadlessGame& game, std::string_view line) {
+  try {
+    Arguments arguments(line);
+    Json answer{{"ok", true}};
+    Dispatch({game, arguments, answer});
+    return answer;
+  } catch (const std::exception& error) {
+    return {{"ok", false}, {"error", error.what()}};
+  }
+}
+
+std::string CommandHelp() {
+  std::string help = "Commands:";
+  for (const Command& command : kCommands) help += fmt::format("\n  {:<28}{}", command.usage, command.help);
+  return help;
+}
+
+}  // namespace tilva

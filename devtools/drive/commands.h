@@ -1,0 +1,46 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "devtools/drive/arguments.h"
+#include "devtools/drive/headless_game.h"
+
+namespace tilva {
+
+using Json = nlohmann::ordered_json;
+
+/// What a command is given. It adds its results to `answer`, and fails by throwing.
+struct CommandCall {
+  HeadlessGame& game;
+  Arguments& arguments;
+  Json& answer;
+};
+
+/// Carries out one line, and gives {"ok":true,...} or {"ok":false,"error":"..."}.
+Json RunCommand(HeadlessGame& game, std::string_view line);
+/// A line for each command.
+std::string CommandHelp();
+
+/// The commands; their table is in commands.cpp.
+namespace command {
+
+// machine_commands.cpp
+void Set(const CommandCall& call);
+void Get(const CommandCall& call);
+void Wait(const CommandCall& call);
+void Clock(const CommandCall& call);
+void Restart(const CommandCall& call);
+void Tap(const CommandCall& call);
+void Drag(const CommandCall& call);
+void PressKey(const CommandCall& call);
+void Type(const CommandCall& call);
+void Shot(const CommandCall& call);
+
+// screen_commands.cpp
+void Scene(const CommandCall& call);
+void State(const CommandCall& call);
+
+}  // namespace command
+}  // namespace tilva

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/start_game.h"
+#include "devtools/drive/headless_services.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/services/images.h"
+#include "engine/services/settings_store.h"
+#include "engine/services/wall_clock.h"
+
+namespace tilva {
+
+struct HeadlessOptions {
+  StartOptions start;
+  std::uint64_t seed = 1;
+  /// A Tuesday morning.
+  ManualClock clock{{.year = 2027, .month = 3, .day = 2, .hour = 10}};
+  std::string language = "English";
+  /// Of the window that is imagined, and so of a shot.
+  Vec2i size{1080, 1920};
+  /// Whether what is purely seen runs too. Without it the game is quicker, and shots lack particles and trails.
+  bool drawing = false;
+  /// Where the store is kept; in memory if empty.
+  std::string data_folder;
+  /// Searched before the packaged files, unless empty.
+  std::string content_folder;
+};
+
+/// The whole game without a window. Time passes only inside its calls, and the wall clock moves with it.
+/// The game boots at the first call that needs a frame, so the store can be prepared beforehand.
+class HeadlessGame {
+ public:
+  explicit HeadlessGame(HeadlessOptions options = {});
+  ~HeadlessGame();
+
+  /// Starts the game and runs its first frame, unless it is running. Call it before reaching into the game.
+  void Boot();
+  /// Ends the game. It boots again, on the same store and clock, when it is next needed.
+  void Restart();
+
+  void Step(int frames = 1);
+  void Run(double seconds);
+  /// Steps until `done()`; false if that takes more than `most_seconds` of game time.
+  bool RunUntil(const std::function<bool()>& done, double most_seconds = 30);
+
+  // Each runs the frames that its input takes. Points are in the virtual screen, y up.
+  void Tap(Vec2 point);
+  void Drag(Vec2 from, Vec2 to);
+  void PressKey(Key key);
+  void Type(std::string text);
+
+  /// The screen, as the window's renderer draws it.
+  Bitmap Shot();
+  void SaveShot(const std::string& png_file);
+  /// How many draw calls the last shot took.
+  int DrawCalls() const;
+
+  SettingsStore& store();
+  HeadlessAudio& audio();
+  HeadlessDevice& device();
+  ManualClock& clock() { return options_.clock; }
+
+ private:
+  struct Machine;
+
+  void DeliverInput();
+
+  HeadlessOptions options_;
+  std::unique_ptr<Machine> machine_;
+  std::optional<Engine> engine_;
+};
+
+}  // namespace tilva

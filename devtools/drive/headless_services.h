@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/services/device.h"
+#include "platform/audio/silent_audio.h"
+
+namespace tilva {
+
+/// Plays nothing, and writes down what would be heard.
+struct HeadlessAudio final : SilentAudio {
+  using SilentAudio::SilentAudio;
+
+  void PlayOnce(std::string_view clip) override { ++played[std::string(clip)]; }
+  void PlayMusic(std::string_view clip) override { ++played[music = clip]; }
+  void PauseMusic() override { music.clear(); }
+
+  /// How often each clip was asked for, whether it exists or not.
+  std::map<std::string, int> played;
+  /// Empty while none plays.
+  std::string music;
+};
+
+/// Does nothing to the machine, and writes down what it was asked.
+struct HeadlessDevice final : Device {
+  explicit HeadlessDevice(std::string system_language) : language(std::move(system_language)) {}
+
+  std::string SystemLanguage() override { return language; }
+  void OpenAddress(std::string_view address) override { opened.emplace_back(address); }
+  void ScheduleNotification(const Notification& notification) override { notifications.push_back(notification); }
+  void CancelNotifications() override { notifications.clear(); }
+  void SetTextEntry(bool) override {}
+  void SetVerticalSync(bool) override {}
+  void Quit() override { quit = true; }
+
+  std::string language;
+  std::vector<std::string> opened;
+  std::vector<Notification> notifications;
+  bool quit = false;
+};
+
+}  // namespace tilva

@@ -1,0 +1,84 @@
+// The commands that act on the machine around the game: its store, clock, pointer, keyboard and screen.
+
+#include <cctype>
+#include <climits>
+
+#include "devtools/drive/commands.h"
+#include "engine/core/errors.h"
+
+namespace tilva::command {
+namespace {
+
+constexpr double kLongestWait = 7 * 24 * 60 * 60;
+
+constexpr std::pair<std::string_view, Key> kKeyNames[] = {
+    {"Alt", Key::kAlt},     {"Backspace", Key::kBackspace}, {"Control", Key::kControl}, {"Delete", Key::kDelete},
+    {"Down", Key::kDown},   {"End", Key::kEnd},             {"Enter", Key::kEnter},     {"Escape", Key::kEscape},
+    {"Home", Key::kHome},   {"Left", Key::kLeft},           {"Return", Key::kEnter},    {"Right", Key::kRight},
+    {"Shift", Key::kShift}, {"Space", Key::kSpace},         {"Tab", Key::kTab},         {"Up", Key::kUp},
+};
+
+Key KeyNamed(const std::string& name) {
+  const unsigned char first = name.front();
+  if (name.size() == 1 && std::isalnum(first)) return KeyOf(static_cast<char>(std::toupper(first)));
+  for (const auto& [known, key] : kKeyNames) {
+    if (known == name) return key;
+  }
+  Fail("there is no key named {}", name);
+}
+
+SettingsStore::Value ParseValue(const std::string& text) {
+  const Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (value.is_string()) return value.get<std::string>();
+  if (!value.is_number()) Fail("{} is not a JSON number or string", text);
+  if (value.is_number_float()) return value.get<float>();
+  const double whole = value.get<double>();
+  if (whole < INT_MIN || whole > INT_MAX) Fail("{} is too large for a stored integer", text);
+  return value.get<int>();
+}
+
+}  // namespace
+
+void Set(const CommandCall& call) {
+  const std::string key = call.arguments.Word();
+  call.game.store().Set(key, ParseValue(call.arguments.Rest()));
+  call.game.store().Commit();
+}
+
+void Get(const CommandCall& call) {
+  const SettingsStore::Values& values = call.game.store().values();
+  const auto found = values.find(call.arguments.Word());
+  Json& value = call.answer["value"];
+  if (found == values.end()) return;
+  std::visit([&](const auto& stored) { value = stored; }, found->second);
+  // Widened as it is, 0.1 would be answered as 0.10000000149.
+  if (const float* number = std::get_if<float>(&found->second)) value = std::stod(fmt::format("{}", *number));
+}
+
+void Wait(const CommandCall& call) {
+  const double seconds = call.arguments.Seconds();
+  if (seconds > kLongestWait) Fail("that is too long to wait; move the clock instead");
+  call.game.Run(seconds);
+}
+
+void Clock(const CommandCall& call) { call.game.clock().Advance(call.arguments.Seconds()); }
+
+void Restart(const CommandCall& call) { call.game.Restart(); }
+
+void Tap(const CommandCall& call) { call.game.Tap(call.arguments.Point()); }
+
+void Drag(const CommandCall& call) {
+  const Vec2 from = call.arguments.Point();
+  call.game.Drag(from, call.arguments.Point());
+}
+
+void PressKey(const CommandCall& call) { call.game.PressKey(KeyNamed(call.arguments.Word())); }
+
+void Type(const CommandCall& call) { call.game.Type(call.arguments.Rest()); }
+
+void Shot(const CommandCall& call) {
+  call.game.SaveShot(call.arguments.Rest());
+  call.answer["draw_calls"] = call.game.DrawCalls();
+}
+
+}  // namespace tilva::command

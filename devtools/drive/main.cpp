@@ -1,0 +1,51 @@
+#include <iostream>
+
+#include "app/command_line.h"
+#include "devtools/drive/commands.h"
+#include "devtools/drive/iso_time.h"
+#include "engine/core/errors.h"
+
+namespace tilva {
+namespace {
+
+/// Answers each line of standard input, and tells whether all of them succeeded.
+bool Converse(const HeadlessOptions& options) {
+  HeadlessGame game(options);
+  bool all_succeeded = true;
+  for (std::string line; std::getline(std::cin, line);) {
+    if (Arguments(line).WordsLeft() == 0) continue;
+    const Json answer = RunCommand(game, line);
+    all_succeeded = all_succeeded && answer.at("ok");
+    std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+  }
+  return all_succeeded;
+}
+
+int Main(int argc, char** argv) {
+  HeadlessOptions options{.drawing = true};
+  std::optional<Vec2i> size;
+
+  CLI::App program("Tilva without a window: one command a line in, one line of JSON out.", "tilva-drive");
+  program.footer(CommandHelp());
+  program.add_option("--data-dir", options.data_folder, "Where the store is kept (default: in memory)");
+  program.add_option("--content", options.content_folder, "Searched before the packaged files")
+      ->check(CLI::ExistingDirectory);
+  program.add_option("--seed", options.seed, "Of all random numbers (default: 1)");
+  program.add_option_function<std::string>(
+      "--clock", [&](const std::string& time) { options.clock = ClockAt(time); },
+      "The wall clock (default: 2027-03-02T10:00:00+00:00)");
+  program.add_option("--language", options.language, "The system's language (default: English)");
+  AddSizeOption(program, size, "The window's size (default: 1080x1920)");
+  program.add_option("--scene", options.start.first_scene, "The first scene, in place of the boot scene");
+  program.add_flag("--debug", options.start.debug, "Debug mode");
+
+  return RunProgram(program, argc, argv, [&] {
+    options.size = size.value_or(options.size);
+    return Converse(options) && ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  });
+}
+
+}  // namespace
+}  // namespace tilva
+
+int main(int argc, char** argv) { return tilva::Main(argc, argv); }

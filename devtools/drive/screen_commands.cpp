@@ -1,0 +1,24 @@
+// The commands that know about scenes, panels and buttons.
+
+#include "devtools/drive/commands.h"
+#include "devtools/drive/screen_contents.h"
+#include "engine/core/errors.h"
+#include "engine/core/scene.h"
+
+namespace tilva::command {
+
+void Scene(const CommandCall& call) {
+  call.game.Boot();
+  LoadScene(call.arguments.Word());
+  call.game.Step();
+}
+
+void State(const CommandCall& call) {
+  call.game.Boot();
+  call.answer["scene"] = LoadedSceneName();
+  call.answer["errors"] = ErrorCount();
+  call.answer["texts"] = VisibleTexts();
+  call.answer["board"] = nullptr;
+}
+
+}  // namespace tilva::command

@@ -1,0 +1,22 @@
+#include "app/start_game.h"
+
+#include "app/wiring/wiring.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+
+namespace tilva {
+
+void StartGame(const StartOptions& options) {
+  SetLogLevel(options.debug ? LogLevel::kDebug : LogLevel::kInfo);
+
+  WireFoundation();
+  WireBoard();
+  WireEffects();
+  WireLevel();
+  WireHome();
+  WireMeta();
+
+  if (!options.first_scene.empty()) LoadScene(options.first_scene);
+}
+
+}  // namespace tilva

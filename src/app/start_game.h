@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace tilva {
+
+struct StartOptions {
+  /// Empty for none: the caller then furnishes the scene's root, or loads a scene of its own.
+  std::string first_scene = "fishhome";
+  bool debug = false;
+};
+
+/// Turns a new `Engine` into Tilva: registers the scenes, templates and panels, fills the seams between the
+/// floors, and asks for the first scene.
+void StartGame(const StartOptions& options);
+
+}  // namespace tilva

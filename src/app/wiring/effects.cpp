@@ -1,0 +1,7 @@
+#include "app/wiring/wiring.h"
+
+namespace tilva {
+
+void WireEffects() {}
+
+}  // namespace tilva

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tilva {
+
+// Each registers the scenes, templates and panels of one floor, and fills the seams that the floors below
+// have left for it. They run in this order as every game starts, before its first frame.
+
+void WireFoundation();
+/// With the board's elements.
+void WireBoard();
+void WireEffects();
+void WireLevel();
+void WireHome();
+void WireMeta();
+
+}  // namespace tilva

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/graphics/renderer.h"
+
+namespace tilva {
+
+/// The window's renderer on a surface in memory, for pictures of the game where there is no display.
+class OffscreenRenderer {
+ public:
+  explicit OffscreenRenderer(Vec2i size);
+
+  Bitmap Draw(const DrawList& list);
+  int draw_calls() const { return renderer_.draw_calls(); }
+
+ private:
+  SdlService video_;
+  SdlPointer<SDL_Window> surface_;
+  Renderer renderer_;
+};
+
+}  // namespace tilva

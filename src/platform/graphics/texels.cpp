@@ -1,0 +1,47 @@
+#include "platform/graphics/texels.h"
+
+#include <algorithm>
+
+namespace tilva {
+
+Texels::Texels(Vec2i size) : size_(size), bytes_(bytes_per_row() * size_with_rim().y) {}
+
+Texels::Texels(const Bitmap& bitmap) : Texels(Vec2i{bitmap.width, bitmap.height}) {
+  const std::uint8_t* from = bitmap.pixels.data();
+  for (int y = 0; y < size_.y; ++y) {
+    std::uint8_t* to = &bytes_[Offset(0, y)];
+    for (int x = 0; x < size_.x; ++x, from += kBytesEach, to += kBytesEach) {
+      const int alpha = to[3] = from[3];
+      for (const int part : {0, 1, 2}) to[part] = (from[part] * alpha + 127) / 255;
+    }
+  }
+  FillRim();
+}
+
+Texels Texels::Halved() const {
+  Texels half((size_ + 1) / 2);
+  for (int y = 0; y < half.size_.y; ++y) {
+    // On a side of odd length, the last pair ends in the rim.
+    const std::uint8_t* upper = &bytes_[Offset(0, 2 * y)];
+    const std::uint8_t* lower = upper + bytes_per_row();
+    std::uint8_t* to = &half.bytes_[half.Offset(0, y)];
+    for (int x = 0; x < half.size_.x; ++x, upper += 2 * kBytesEach, lower += 2 * kBytesEach) {
+      for (int part = 0; part < kBytesEach; ++part) {
+        *to++ = (upper[part] + upper[part + kBytesEach] + lower[part] + lower[part + kBytesEach] + 2) / 4;
+      }
+    }
+  }
+  half.FillRim();
+  return half;
+}
+
+void Texels::FillRim() {
+  for (int y = 0; y < size_.y; ++y) {
+    std::copy_n(&bytes_[Offset(0, y)], kBytesEach, &bytes_[Offset(-1, y)]);
+    std::copy_n(&bytes_[Offset(size_.x - 1, y)], kBytesEach, &bytes_[Offset(size_.x, y)]);
+  }
+  std::copy_n(&bytes_[Offset(-1, 0)], bytes_per_row(), &bytes_[Offset(-1, -1)]);
+  std::copy_n(&bytes_[Offset(-1, size_.y - 1)], bytes_per_row(), &bytes_[Offset(-1, size_.y)]);
+}
+
+}  // namespace tilva

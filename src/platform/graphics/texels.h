@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/services/images.h"
+
+namespace tilva {
+
+/// Pixels as the graphics card wants them. Their alpha is premultiplied, so that filtering leaves no dark
+/// fringe, and a rim repeats the outermost ones, so that it never picks up a neighbour in the atlas.
+class Texels {
+ public:
+  static constexpr int kRim = 1;
+  static constexpr int kBytesEach = 4;
+
+  explicit Texels(const Bitmap& bitmap);
+
+  /// The same picture at half the size, rounded up.
+  Texels Halved() const;
+
+  /// Without the rim.
+  Vec2i size() const { return size_; }
+  Vec2i size_with_rim() const { return size_ + 2 * kRim; }
+  /// With the rim, top row first.
+  const std::uint8_t* bytes() const { return bytes_.data(); }
+  int bytes_per_row() const { return size_with_rim().x * kBytesEach; }
+
+ private:
+  explicit Texels(Vec2i size);
+
+  std::size_t Offset(int x, int y) const { return (y + kRim) * bytes_per_row() + (x + kRim) * kBytesEach; }
+  void FillRim();
+
+  Vec2i size_;
+  std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace tilva

@@ -1,0 +1,111 @@
+#include "platform/graphics/texture_atlas.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/graphics/texels.h"
+
+namespace tilva {
+namespace {
+
+constexpr int kPageSide = 2048;
+/// A larger picture is a backdrop or a dialog, and gets a texture of its own.
+constexpr Vec2i kLargestShared{1024, 512};
+/// Rooms come in steps, so that a counter's next text fits where its last one was.
+constexpr int kRoomStep = 16;
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+/// One texture, filled shelf by shelf. A shelf holds rooms of one height.
+class TextureAtlas::Page {
+ public:
+  Page(SDL_Renderer& renderer, Vec2i size)
+      : size_(size),
+        texture_(OwnOrFail(
+            SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
+            "cannot make a texture")) {
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture_.get(), PremultipliedBlend());
+  }
+
+  std::optional<SDL_Rect> Take(Vec2i size) {
+    auto gap = std::ranges::find_if(gaps_, [&](const SDL_Rect& gap) { return gap.h == size.y && gap.w >= size.x; });
+    if (gap == gaps_.end()) {
+      if (size.x > size_.x || shelves_height_ + size.y > size_.y) return std::nullopt;
+      gap = gaps_.insert(gap, {0, shelves_height_, size_.x, size.y});
+      shelves_height_ += size.y;
+    }
+    const SDL_Rect room{gap->x, gap->y, size.x, size.y};
+    gap->x += size.x;
+    gap->w -= size.x;
+    if (gap->w == 0) gaps_.erase(gap);
+    ++rooms_taken_;
+    return room;
+  }
+
+  void GiveBack(SDL_Rect room) {
+    std::erase_if(gaps_, [&room](const SDL_Rect& gap) {
+      const bool adjoins = gap.y == room.y && (gap.x + gap.w == room.x || room.x + room.w == gap.x);
+      if (adjoins) room = {std::min(room.x, gap.x), room.y, room.w + gap.w, room.h};
+      return adjoins;
+    });
+    gaps_.push_back(room);
+    --rooms_taken_;
+  }
+
+  bool empty() const { return rooms_taken_ == 0; }
+  Vec2 size() const { return size_; }
+  SDL_Texture* texture() const { return texture_.get(); }
+
+ private:
+  Vec2i size_;
+  SdlPointer<SDL_Texture> texture_;
+  std::vector<SDL_Rect> gaps_;
+  int shelves_height_ = 0;
+  int rooms_taken_ = 0;
+};
+
+TextureAtlas::Place::~Place() {
+  if (const auto page = page_.lock()) page->GiveBack(room_);
+}
+
+SDL_Texture* TextureAtlas::Place::texture() const {
+  const auto page = page_.lock();
+  return page ? page->texture() : nullptr;
+}
+
+Vec2 TextureAtlas::Place::Coordinates(Vec2 pixel) const {
+  return (Vec2{room_.x + Texels::kRim, room_.y + Texels::kRim} + pixel) / page_.lock()->size();
+}
+
+std::unique_ptr<TextureAtlas::Place> TextureAtlas::Add(const Texels& texels) {
+  const Vec2i size = texels.size_with_rim();
+  const auto [page, room] = FindRoom(size);
+  const SDL_Rect filled{room.x, room.y, size.x, size.y};
+  SDL_UpdateTexture(page->texture(), &filled, texels.bytes(), texels.bytes_per_row());
+  return std::make_unique<Place>(page, room);
+}
+
+std::pair<std::shared_ptr<TextureAtlas::Page>, SDL_Rect> TextureAtlas::FindRoom(Vec2i size) {
+  const bool shares = size.x <= kLargestShared.x && size.y <= kLargestShared.y;
+  if (shares) {
+    size = (size + kRoomStep - 1) / kRoomStep * kRoomStep;
+    for (const auto& page : pages_) {
+      if (const auto room = page->Take(size)) return {page, *room};
+    }
+  }
+  const auto& page = pages_.emplace_back(std::make_shared<Page>(renderer_, shares ? Vec2i(kPageSide) : size));
+  return {page, *page->Take(size)};
+}
+
+void TextureAtlas::DropEmptyPages() {
+  std::erase_if(pages_, [](const auto& page) { return page->empty(); });
+}
+
+}  // namespace tilva

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "platform/sdl_support.h"
+
+namespace tilva {
+
+class Texels;
+
+/// Gathers pictures on a few large textures, so that a whole board takes a handful of draw calls.
+class TextureAtlas {
+  class Page;
+
+ public:
+  /// The room of one picture, which is free again when this goes. It may outlast the
+  /// atlas, and has no texture then.
+  class Place {
+   public:
+    Place(const std::shared_ptr<Page>& page, SDL_Rect room) : page_(page), room_(room) {}
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+    ~Place();
+
+    SDL_Texture* texture() const;
+    /// The texture coordinates of a point of the picture, which is given in pixels from its top left corner.
+    Vec2 Coordinates(Vec2 pixel) const;
+
+   private:
+    std::weak_ptr<Page> page_;
+    SDL_Rect room_;
+  };
+
+  explicit TextureAtlas(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+  std::unique_ptr<Place> Add(const Texels& texels);
+  /// Gives the textures that no picture is on back to the graphics card.
+  void DropEmptyPages();
+
+ private:
+  std::pair<std::shared_ptr<Page>, SDL_Rect> FindRoom(Vec2i size);
+
+  SDL_Renderer& renderer_;
+  std::vector<std::shared_ptr<Page>> pages_;
+};
+
+}  // namespace tilva

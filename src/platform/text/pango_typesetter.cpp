@@ -1,0 +1,156 @@
+#include "platform/text/pango_typesetter.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/text/markup.h"
+
+namespace tilva {
+namespace {
+
+constexpr char kFont[] =
+    "Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Hebrew,Noto Sans Thai,WenQuanYi Micro Hei Bold";
+/// Quicksand's own, imposed on all: Noto's Arabic lines are nearly twice as high, and would shrink in their boxes.
+constexpr float kLineHeight = 1.25f;
+constexpr int kLongestBitmapSide = 4000;
+
+struct Deleter {
+  void operator()(cairo_t* pen) const { cairo_destroy(pen); }
+  void operator()(cairo_font_options_t* options) const { cairo_font_options_destroy(options); }
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+  void operator()(char* text) const { g_free(text); }
+  void operator()(PangoAttrList* attributes) const { pango_attr_list_unref(attributes); }
+  void operator()(PangoFontDescription* font) const { pango_font_description_free(font); }
+  void operator()(PangoLayout* layout) const { g_object_unref(layout); }
+};
+
+template <class T>
+using Owned = std::unique_ptr<T, Deleter>;
+
+/// One for the whole process, like the fonts that it caches.
+PangoContext* Context() {
+  static PangoContext* const context = [] {
+    PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    // Without hinting and rounding, a layout is the same at every scale.
+    const Owned<cairo_font_options_t> options(cairo_font_options_create());
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(made, options.get());
+    pango_context_set_round_glyph_positions(made, false);
+    pango_context_set_language(made, pango_language_from_string("en"));
+    return made;
+  }();
+  return context;
+}
+
+int PangoUnits(float length) { return std::max(pango_units_from_double(length), 1); }
+
+guint16 PangoShare(float share) { return static_cast<guint16>(std::clamp(share, 0.f, 1.f) * G_MAXUINT16); }
+
+PangoAlignment PangoAlign(TextAlign align) {
+  if (align == TextAlign::kCentre) return PANGO_ALIGN_CENTER;
+  return align == TextAlign::kLeft ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
+}
+
+void SetRuns(PangoLayout& layout, const TextBlock& block) {
+  const Owned<char> valid(g_utf8_make_valid(block.text.data(), std::ssize(block.text)));
+  const Owned<PangoAttrList> attributes(pango_attr_list_new());
+  std::string text;
+  for (const TextRun& run : block.style.markup ? ParseMarkup(valid.get()) : std::vector<TextRun>{{valid.get()}}) {
+    const auto apply = [&](PangoAttribute* attribute) {
+      attribute->start_index = text.size();
+      attribute->end_index = text.size() + run.text.size();
+      pango_attr_list_insert(attributes.get(), attribute);
+    };
+    const float size = run.size.value_or(block.style.size) * block.shrink;
+    const Color color = run.color.value_or(block.style.color);
+    apply(pango_attr_size_new_absolute(PangoUnits(size)));
+    apply(pango_attr_line_height_new_absolute(PangoUnits(size * kLineHeight)));
+    apply(pango_attr_foreground_new(PangoShare(color.r), PangoShare(color.g), PangoShare(color.b)));
+    // To Pango, an alpha of 0 means that none is set.
+    apply(pango_attr_foreground_alpha_new(std::max<guint16>(PangoShare(color.a), 1)));
+    text += run.text;
+  }
+  pango_layout_set_text(&layout, text.data(), std::ssize(text));
+  pango_layout_set_attributes(&layout, attributes.get());
+}
+
+Owned<PangoLayout> LayOut(const TextBlock& block) {
+  Owned<PangoLayout> layout(pango_layout_new(Context()));
+  const Owned<PangoFontDescription> font(pango_font_description_from_string(kFont));
+  pango_font_description_set_absolute_size(font.get(), PangoUnits(block.style.size * block.shrink));
+  pango_layout_set_font_description(layout.get(), font.get());
+  pango_layout_set_alignment(layout.get(), PangoAlign(block.style.align));
+  pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+  if (block.wrap_width > 0) pango_layout_set_width(layout.get(), PangoUnits(block.wrap_width));
+  SetRuns(*layout, block);
+  return layout;
+}
+
+/// The bounds of a layout's ink and of its lines, y down.
+struct Extents {
+  explicit Extents(PangoLayout& layout) {
+    PangoRectangle pango_ink, pango_lines;
+    pango_layout_get_extents(&layout, &pango_ink, &pango_lines);
+    ink = Convert(pango_ink);
+    lines = Convert(pango_lines);
+  }
+
+  static Rect Convert(const PangoRectangle& rect) {
+    constexpr float kScale = PANGO_SCALE;
+    return {Vec2{rect.x, rect.y} / kScale, Vec2{rect.x + rect.width, rect.y + rect.height} / kScale};
+  }
+
+  Rect ink;
+  Rect lines;
+};
+
+void StrokeOutline(cairo_t* pen, PangoLayout& layout, Color color, float width) {
+  pango_cairo_layout_path(pen, &layout);
+  cairo_set_source_rgba(pen, color.r, color.g, color.b, color.a);
+  cairo_set_line_width(pen, 2 * width);
+  cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(pen);
+}
+
+/// Cairo's pixels are words of premultiplied ARGB.
+Bitmap ToBitmap(cairo_surface_t* surface, Vec2i size) {
+  cairo_surface_flush(surface);
+  Bitmap bitmap{size.x, size.y, std::vector<std::uint8_t>(4 * size.x * size.y)};
+  auto to = bitmap.pixels.begin();
+  const auto* words = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+  for (const std::uint32_t word : std::span(words, size.x * size.y)) {
+    const std::uint32_t alpha = word >> 24;
+    for (const int shift : {16, 8, 0}) *to++ = alpha == 0 ? 0 : ((word >> shift & 0xff) * 255 + alpha / 2) / alpha;
+    *to++ = alpha;
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+Vec2 PangoTypesetter::Measure(const TextBlock& block) { return Extents(*LayOut(block)).lines.size(); }
+
+Bitmap PangoTypesetter::Rasterise(const TextBlock& block, float pixels_per_unit) {
+  const Owned<PangoLayout> layout = LayOut(block);
+  const auto [ink, lines] = Extents(*layout);
+  const float outline = block.style.outline.a > 0 ? block.style.outline_width * block.shrink : 0;
+  const Vec2 overhang = glm::max(glm::max(lines.min - ink.min, ink.max - lines.max), 0.f);
+  const Vec2 covered = (lines.size() + 2.f * (overhang + outline)) * pixels_per_unit;
+  const Vec2i size = glm::min(Vec2i(glm::ceil(covered)) + 2, kLongestBitmapSide);
+
+  const Owned<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y));
+  const Owned<cairo_t> pen(cairo_create(surface.get()));
+  cairo_translate(pen.get(), size.x / 2., size.y / 2.);
+  cairo_scale(pen.get(), pixels_per_unit, pixels_per_unit);
+  cairo_translate(pen.get(), -lines.centre().x, -lines.centre().y);
+  if (outline > 0) StrokeOutline(pen.get(), *layout, block.style.outline, outline);
+  pango_cairo_show_layout(pen.get(), layout.get());
+  return ToBitmap(surface.get(), size);
+}
+
+}  // namespace tilva
