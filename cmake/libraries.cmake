@@ -12,5 +12,5 @@ find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
 
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(PANGO REQUIRED pangocairo)
+pkg_check_modules(SDL REQUIRED sdl2 SDL2_image SDL2_mixer)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "devtools/sampler/sampler_scene.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/screen.h"
 #include "engine/services/packaged_files.h"
@@ -58,6 +59,7 @@ void HeadlessGame::Boot() {
                   options_.seed);
   SetWindowSize(options_.size);
   SetDrawing(options_.drawing);
+  RegisterSamplerScene();
   StartGame(options_.start);
   Step();
 }

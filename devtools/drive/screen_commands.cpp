@@ -13,10 +13,16 @@ void Scene(const CommandCall& call) {
   call.game.Step();
 }
 
+void Press(const CommandCall& call) {
+  call.game.Boot();
+  call.game.Tap(PointOfButton(call.arguments.Rest()));
+}
+
 void State(const CommandCall& call) {
   call.game.Boot();
   call.answer["scene"] = LoadedSceneName();
   call.answer["errors"] = ErrorCount();
+  call.answer["buttons"] = ButtonNames();
   call.answer["texts"] = VisibleTexts();
   call.answer["board"] = nullptr;
 }

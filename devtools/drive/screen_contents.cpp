@@ -1,24 +1,31 @@
 #include "devtools/drive/screen_contents.h"
 
-#include "engine/core/scene.h"
-#include "engine/draw/camera.h"
+#include <fmt/format.h>
+
+#include <map>
+
+#include "engine/core/errors.h"
 #include "engine/draw/label.h"
+#include "engine/ui/ui_queries.h"
 #include "platform/text/markup.h"
 
 namespace tilva {
 namespace {
 
-bool IsVisible(Label& label) {
-  if (!label.IsRunning() || label.text().empty() || label.color().a <= 0) return false;
-  const Object& owner = label.object();
-  const Rect box = owner.LocalRect();
-  const Rect covered = Rect::Around(box.centre(), glm::max(box.size(), label.TextSize()));
-  Rect seen = owner.WorldTransform().Bounds(covered).Intersection(ViewRect());
-  for (const Object* above = &owner; above != nullptr; above = above->parent()) {
-    if (above->alpha() <= 0) return false;
-    if (above->clips()) seen = seen.Intersection(above->WorldRect());
+struct NamedButton {
+  std::string name;
+  Vec2 point;
+};
+
+std::vector<NamedButton> NamedButtons() {
+  std::vector<NamedButton> buttons;
+  std::map<std::string, int> uses;
+  for (const auto& [object, point] : ReachableButtons()) {
+    const std::string name = object->name();
+    const int use = ++uses[name];
+    buttons.push_back({use == 1 ? name : fmt::format("{}#{}", name, use), point});
   }
-  return !seen.empty();
+  return buttons;
 }
 
 std::string PlainText(const Label& label) {
@@ -32,10 +39,21 @@ std::string PlainText(const Label& label) {
 
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;
-  for (Label* label : WorldRoot().GetAllInTree<Label>()) {
-    if (IsVisible(*label)) texts.push_back(PlainText(*label));
-  }
+  for (const Label* label : VisibleLabels()) texts.push_back(PlainText(*label));
   return texts;
+}
+
+std::vector<std::string> ButtonNames() {
+  std::vector<std::string> names;
+  for (const NamedButton& button : NamedButtons()) names.push_back(button.name);
+  return names;
+}
+
+Vec2 PointOfButton(std::string_view name) {
+  for (const NamedButton& button : NamedButtons()) {
+    if (button.name == name) return button.point;
+  }
+  Fail("no button named {} can be reached; there are: {}", name, fmt::join(ButtonNames(), ", "));
 }
 
 }  // namespace tilva

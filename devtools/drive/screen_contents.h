@@ -1,11 +1,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/core/math.h"
 
 namespace tilva {
 
-/// The texts on the running game's screen, without their markup, in tree order.
+// What is on the running game's screen, in tree order.
+
+/// Without their markup.
 std::vector<std::string> VisibleTexts();
+/// The buttons that a tap would reach now: "PlayPanel/play" in a panel, else the object's name alone. A name
+/// that comes again is numbered, as "ShopPanel/buy#2".
+std::vector<std::string> ButtonNames();
+/// Where a tap reaches the button of that name. Throws when it is hidden or covered.
+Vec2 PointOfButton(std::string_view name);
 
 }  // namespace tilva
