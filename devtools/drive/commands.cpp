@@ -35,6 +35,7 @@ constexpr Command kCommands[] = {
     {"shot FILE...", command::Shot, "saves a PNG of the screen"},
 
     {"scene NAME", command::Scene, "loads a scene, without the loading overlay"},
+    {"open PANEL [ARGUMENT...]", command::Open, "opens a panel by its class name"},
     {"press NAME...", command::Press, "taps one of the buttons that state names"},
     {"state", command::State, "answers what is on the screen"},
 };

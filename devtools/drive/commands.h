@@ -40,6 +40,7 @@ void Shot(const CommandCall& call);
 
 // screen_commands.cpp
 void Scene(const CommandCall& call);
+void Open(const CommandCall& call);
 void Press(const CommandCall& call);
 void State(const CommandCall& call);
 

@@ -32,7 +32,9 @@ std::unique_ptr<SettingsStore> OpenStore(const std::string&) { return std::make_
 /// What stays when the game restarts.
 struct HeadlessGame::Machine {
   explicit Machine(const HeadlessOptions& options)
-      : store(OpenStore(options.data_folder)), files(ContentFolders(options.content_folder)), device(options.language) {}
+      : store(OpenStore(options.data_folder)),
+        files(ContentFolders(options.content_folder)),
+        device(options.language) {}
 
   std::unique_ptr<SettingsStore> store;
   FolderFiles files;
@@ -54,8 +56,8 @@ HeadlessGame::~HeadlessGame() = default;
 void HeadlessGame::Boot() {
   if (engine_) return;
   Machine& machine = *machine_;
-  engine_.emplace(Services{store(), clock(), machine.files, machine.audio, machine.http.emplace(), machine.images,
-                           machine.typesetter, machine.device},
+  engine_.emplace(Services{store(), clock(), machine.files, machine.audio, machine.http.emplace(),
+                           machine.images, machine.typesetter, machine.device},
                   options_.seed);
   SetWindowSize(options_.size);
   SetDrawing(options_.drawing);

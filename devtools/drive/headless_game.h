@@ -22,7 +22,8 @@ struct HeadlessOptions {
   std::string language = "English";
   /// Of the window that is imagined, and so of a shot.
   Vec2i size{1080, 1920};
-  /// Whether what is purely seen runs too. Without it the game is quicker, and shots lack particles and trails.
+  /// Whether what is purely seen runs too. Without it the game is quicker, and shots lack particles and
+  /// trails.
   bool drawing = false;
   /// Where the store is kept; in memory if empty.
   std::string data_folder;

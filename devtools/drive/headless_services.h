@@ -29,7 +29,9 @@ struct HeadlessDevice final : Device {
 
   std::string SystemLanguage() override { return language; }
   void OpenAddress(std::string_view address) override { opened.emplace_back(address); }
-  void ScheduleNotification(const Notification& notification) override { notifications.push_back(notification); }
+  void ScheduleNotification(const Notification& notification) override {
+    notifications.push_back(notification);
+  }
   void CancelNotifications() override { notifications.clear(); }
   void SetTextEntry(bool) override {}
   void SetVerticalSync(bool) override {}

@@ -12,10 +12,12 @@ namespace {
 constexpr double kLongestWait = 7 * 24 * 60 * 60;
 
 constexpr std::pair<std::string_view, Key> kKeyNames[] = {
-    {"Alt", Key::kAlt},     {"Backspace", Key::kBackspace}, {"Control", Key::kControl}, {"Delete", Key::kDelete},
-    {"Down", Key::kDown},   {"End", Key::kEnd},             {"Enter", Key::kEnter},     {"Escape", Key::kEscape},
-    {"Home", Key::kHome},   {"Left", Key::kLeft},           {"Return", Key::kEnter},    {"Right", Key::kRight},
-    {"Shift", Key::kShift}, {"Space", Key::kSpace},         {"Tab", Key::kTab},         {"Up", Key::kUp},
+    {"Alt", Key::kAlt},       {"Backspace", Key::kBackspace}, {"Control", Key::kControl},
+    {"Delete", Key::kDelete}, {"Down", Key::kDown},           {"End", Key::kEnd},
+    {"Enter", Key::kEnter},   {"Escape", Key::kEscape},       {"Home", Key::kHome},
+    {"Left", Key::kLeft},     {"Return", Key::kEnter},        {"Right", Key::kRight},
+    {"Shift", Key::kShift},   {"Space", Key::kSpace},         {"Tab", Key::kTab},
+    {"Up", Key::kUp},
 };
 
 Key KeyNamed(const std::string& name) {

@@ -4,12 +4,24 @@
 #include "devtools/drive/screen_contents.h"
 #include "engine/core/errors.h"
 #include "engine/core/scene.h"
+#include "foundation/panels/panel_manager.h"
 
 namespace tilva::command {
 
 void Scene(const CommandCall& call) {
   call.game.Boot();
   LoadScene(call.arguments.Word());
+  call.game.Step();
+}
+
+void Open(const CommandCall& call) {
+  call.game.Boot();
+  const std::string panel = call.arguments.Word();
+  const std::string text = call.arguments.Rest();
+  const Json number = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  PanelArgs args;
+  if (!text.empty()) args = number.is_number_integer() ? PanelArgs{number.get<int>()} : PanelArgs{text};
+  MyUiManager::OpenUI(panel, args);
   call.game.Step();
 }
 
@@ -22,6 +34,7 @@ void State(const CommandCall& call) {
   call.game.Boot();
   call.answer["scene"] = LoadedSceneName();
   call.answer["errors"] = ErrorCount();
+  call.answer["panels"] = PanelNames();
   call.answer["buttons"] = ButtonNames();
   call.answer["texts"] = VisibleTexts();
   call.answer["board"] = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/errors.h"
 #include "engine/draw/label.h"
 #include "engine/ui/ui_queries.h"
+#include "foundation/panels/panel_manager.h"
 #include "platform/text/markup.h"
 
 namespace tilva {
@@ -21,7 +22,9 @@ std::vector<NamedButton> NamedButtons() {
   std::vector<NamedButton> buttons;
   std::map<std::string, int> uses;
   for (const auto& [object, point] : ReachableButtons()) {
-    const std::string name = object->name();
+    const MyUIBase* panel = object->GetInParents<MyUIBase>();
+    const std::string name =
+        panel != nullptr ? panel->object().name() + "/" + object->name() : object->name();
     const int use = ++uses[name];
     buttons.push_back({use == 1 ? name : fmt::format("{}#{}", name, use), point});
   }
@@ -36,6 +39,12 @@ std::string PlainText(const Label& label) {
 }
 
 }  // namespace
+
+std::vector<std::string> PanelNames() {
+  std::vector<std::string> names;
+  for (const MyUIBase* panel : MyUiManager::ShownPanels()) names.push_back(panel->object().name());
+  return names;
+}
 
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;

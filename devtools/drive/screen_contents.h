@@ -10,6 +10,8 @@ namespace tilva {
 
 // What is on the running game's screen, in tree order.
 
+/// Those that are shown, by their class names.
+std::vector<std::string> PanelNames();
 /// Without their markup.
 std::vector<std::string> VisibleTexts();
 /// The buttons that a tap would reach now: "PlayPanel/play" in a panel, else the object's name alone. A name

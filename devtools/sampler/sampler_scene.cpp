@@ -13,13 +13,27 @@
 namespace tilva {
 namespace {
 
-constexpr TextStyle kOnColour{.size = 56, .outline = Color::Hex(0x0b3a66), .outline_width = 6, .markup = true};
+constexpr TextStyle kOnColour{
+    .size = 56, .outline = Color::Hex(0x0b3a66), .outline_width = 6, .markup = true};
 constexpr TextStyle kOnCream{.size = 46, .color = Color::Hex(0x7a4a1e), .wraps = true, .markup = true};
 
-constexpr ParticleStyle kBubbles{.picture = "effects/bubble", .rate = 14, .area = {200, 20}, .life = {2, 3},
-                                 .size = {20, 70}, .speed = {90, 160}, .direction = {80, 100}, .sway = 14, .warm = true};
-constexpr ParticleStyle kSparks{.picture = "effects/spark", .rate = 30, .life = {.6f, 1}, .size = {40, 90},
-                                .speed = {80, 200}, .color = Color::Hex(0xffc040), .additive = true, .warm = true};
+constexpr ParticleStyle kBubbles{.picture = "effects/bubble",
+                                 .rate = 14,
+                                 .area = {200, 20},
+                                 .life = {2, 3},
+                                 .size = {20, 70},
+                                 .speed = {90, 160},
+                                 .direction = {80, 100},
+                                 .sway = 14,
+                                 .warm = true};
+constexpr ParticleStyle kSparks{.picture = "effects/spark",
+                                .rate = 30,
+                                .life = {.6f, 1},
+                                .size = {40, 90},
+                                .speed = {80, 200},
+                                .color = Color::Hex(0xffc040),
+                                .additive = true,
+                                .warm = true};
 
 constexpr std::string_view kScripts[] = {
     "Out of moves: <color=#d8342c><size=64>5</size> more</color>?",
@@ -41,7 +55,11 @@ void AddSprites(Object& canvas) {
     x += 110 * scale;
   }
   AddSprite(canvas, "turned", "pieces/rocket").object().SetRotation(30).At(60, 640);
-  AddSprite(canvas, "tinted", "pieces/yellow_piece").object().At(190, 640).Get<Sprite>()->SetColor({.4f, 1, .4f});
+  AddSprite(canvas, "tinted", "pieces/yellow_piece")
+      .object()
+      .At(190, 640)
+      .Get<Sprite>()
+      ->SetColor({.4f, 1, .4f});
   AddSprite(canvas, "faded", "pieces/bomb").object().SetAlpha(.5f).At(320, 640);
   Sprite& filled = AddSprite(canvas, "filled", "pieces/propeller");
   filled.object().At(450, 640);
@@ -72,7 +90,9 @@ void Build(Object& root) {
   backdrop.object().Stretch();
   backdrop.SetFit(Sprite::Fit::kCover);
 
-  AddLabel(canvas, "title", "Tilva <color=#ffd84a>水族馆</color> حوض אקווריום ตู้ปลา", kOnColour, {1000, 100}).object().At(0, 850);
+  AddLabel(canvas, "title", "Tilva <color=#ffd84a>水族馆</color> حوض אקווריום ตู้ปลา", kOnColour, {1000, 100})
+      .object()
+      .At(0, 850);
   AddSprites(canvas);
   canvas.AddChild("bubbles").At(-340, 220).Add<Particles>(kBubbles);
   canvas.AddChild("rig").At(0, 260).SetScale(.8f).Add<Rig>("sampler/chain").Set(0, "sway", true);

@@ -16,7 +16,8 @@ Vec2i ParseSize(const std::string& text) {
   char cross = 0;
   const bool is_whole = stream >> size.x >> cross >> size.y && cross == 'x' && stream.eof();
   if (!is_whole || size != glm::clamp(size, kShortestSide, kLongestSide)) {
-    throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kShortestSide, kLongestSide));
+    throw CLI::ValidationError("--size",
+                               fmt::format("expected WxH, each from {} to {}", kShortestSide, kLongestSide));
   }
   return size;
 }
@@ -24,7 +25,9 @@ Vec2i ParseSize(const std::string& text) {
 }  // namespace
 
 void AddSizeOption(CLI::App& program, std::optional<Vec2i>& size, const std::string& help) {
-  program.add_option_function<std::string>("--size", [&size](const std::string& text) { size = ParseSize(text); }, help)
+  program
+      .add_option_function<std::string>(
+          "--size", [&size](const std::string& text) { size = ParseSize(text); }, help)
       ->type_name("WxH");
 }
 

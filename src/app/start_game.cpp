@@ -3,11 +3,13 @@
 #include "app/wiring/wiring.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "foundation/player/configuration.h"
 
 namespace tilva {
 
 void StartGame(const StartOptions& options) {
   SetLogLevel(options.debug ? LogLevel::kDebug : LogLevel::kInfo);
+  Configuration::debugmode = options.debug;
 
   WireFoundation();
   WireBoard();

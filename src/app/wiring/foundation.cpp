@@ -1,7 +1,17 @@
 #include "app/wiring/wiring.h"
+#include "engine/core/scene.h"
+#include "foundation/boot/boot_scene.h"
+#include "foundation/boot/consent_panel.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/panels/toast.h"
+#include "foundation/scenes/transition.h"
 
 namespace tilva {
 
-void WireFoundation() {}
+void WireFoundation() {
+  RegisterScene(SceneName(SceneType::fishhome), HomeScene::Build);
+  MyUiManager::Register<qelWarnUI>();
+  MyUiManager::Register<tongyiPanel>();
+}
 
 }  // namespace tilva

@@ -20,7 +20,9 @@ fs::path XdgFolder(const char* variable, const char* under_home) {
 
 }  // namespace
 
-std::string ContentFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content"; }
+std::string ContentFolder() {
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
 
 std::string DefaultDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 

@@ -51,9 +51,12 @@ struct Renderer::Reductions final : Texture::Uploaded {
 };
 
 Renderer::Renderer(SDL_Window& window)
-    : renderer_(OwnOrFail(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), "cannot draw without OpenGL")),
+    : renderer_(
+          OwnOrFail(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), "cannot draw without OpenGL")),
       atlas_(*renderer_),
-      white_{.make_pixels = [] { return Bitmap{1, 1, {255, 255, 255, 255}}; }} {}
+      white_{.make_pixels = [] {
+        return Bitmap{1, 1, {255, 255, 255, 255}};
+      }} {}
 
 Vec2i Renderer::PixelSize() const {
   Vec2i size;
@@ -94,7 +97,8 @@ const Renderer::Reductions& Renderer::Uploaded(const Texture& texture) {
   }
 }
 
-void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch, const Transform& screen_to_window) {
+void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
+                        const Transform& screen_to_window) {
   const Reductions& picture = Uploaded(batch.texture != nullptr ? *batch.texture : white_);
   if (picture.levels.empty()) return;
 
@@ -127,7 +131,8 @@ void Renderer::AddTriangle(const Triangle& triangle, const Reductions& picture, 
 
 void Renderer::Flush() {
   if (waiting_.empty()) return;
-  if (SDL_RenderGeometry(renderer_.get(), waiting_texture_, waiting_.data(), std::ssize(waiting_), nullptr, 0) != 0) {
+  if (SDL_RenderGeometry(renderer_.get(), waiting_texture_, waiting_.data(), std::ssize(waiting_), nullptr,
+                         0) != 0) {
     ReportError("drawing", SDL_GetError());
   }
   waiting_.clear();

@@ -47,7 +47,8 @@ SDL_RWops StreamInto(std::string& bytes) {
   SDL_RWops stream{};
   stream.hidden.unknown.data1 = &bytes;
   stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
     return count;
   };
   stream.seek = [](SDL_RWops*, Sint64, int) { return Sint64{-1}; };
@@ -59,7 +60,8 @@ SDL_RWops StreamInto(std::string& bytes) {
 std::optional<Bitmap> SdlImageCodec::Decode(std::string_view bytes) {
   const auto side = LongestSide(bytes);
   if (!side || *side > kLongestSide) return std::nullopt;
-  const SdlPointer<SDL_Surface> loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), true));
+  const SdlPointer<SDL_Surface> loaded(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), true));
   if (!loaded) return std::nullopt;
   const SdlPointer<SDL_Surface> image(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!image) return std::nullopt;
@@ -69,10 +71,11 @@ std::optional<Bitmap> SdlImageCodec::Decode(std::string_view bytes) {
 
 std::string SdlImageCodec::Encode(const Bitmap& bitmap, Format format) {
   constexpr char kTrouble[] = "cannot encode the image";
-  const auto image = OwnOrFail(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                                         kBytesPerPixel * 8, bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
-      kTrouble);
+  const auto image =
+      OwnOrFail(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
+                                                   bitmap.width, bitmap.height, kBytesPerPixel * 8,
+                                                   bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+                kTrouble);
   std::string bytes;
   SDL_RWops stream = StreamInto(bytes);
   const int result = format == Format::kPng ? IMG_SavePNG_RW(image.get(), &stream, false)

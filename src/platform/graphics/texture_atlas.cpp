@@ -35,7 +35,8 @@ class TextureAtlas::Page {
   }
 
   std::optional<SDL_Rect> Take(Vec2i size) {
-    auto gap = std::ranges::find_if(gaps_, [&](const SDL_Rect& gap) { return gap.h == size.y && gap.w >= size.x; });
+    auto gap =
+        std::ranges::find_if(gaps_, [&](const SDL_Rect& gap) { return gap.h == size.y && gap.w >= size.x; });
     if (gap == gaps_.end()) {
       if (size.x > size_.x || shelves_height_ + size.y > size_.y) return std::nullopt;
       gap = gaps_.insert(gap, {0, shelves_height_, size_.x, size.y});

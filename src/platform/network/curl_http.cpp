@@ -25,7 +25,8 @@ class CurlHttp::Transfer {
     curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirections);
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(static_cast<long>(request.timeout_seconds * 1000), 1L));
+    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS,
+                     std::max(static_cast<long>(request.timeout_seconds * 1000), 1L));
     curl_easy_setopt(easy_, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     // Or a name lookup that hangs would be waited for, in a frame, when its time is up.
@@ -89,7 +90,8 @@ void CurlHttp::Poll() {
   int ignored = 0;
   curl_multi_perform(multi_, &ignored);
   while (const CURLMsg* message = curl_multi_info_read(multi_, &ignored)) {
-    const auto found = std::ranges::find_if(transfers_, [&](const auto& one) { return one->Is(message->easy_handle); });
+    const auto found =
+        std::ranges::find_if(transfers_, [&](const auto& one) { return one->Is(message->easy_handle); });
     const std::unique_ptr<Transfer> finished = std::move(*found);
     transfers_.erase(found);
     Guarded("a web reply", [&] { finished->Answer(message->data.result); });

@@ -13,7 +13,8 @@ namespace {
 
 constexpr char kFont[] =
     "Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Hebrew,Noto Sans Thai,WenQuanYi Micro Hei Bold";
-/// Quicksand's own, imposed on all: Noto's Arabic lines are nearly twice as high, and would shrink in their boxes.
+/// Quicksand's own, imposed on all: Noto's Arabic lines are nearly twice as high, and would shrink in their
+/// boxes.
 constexpr float kLineHeight = 1.25f;
 constexpr int kLongestBitmapSide = 4000;
 
@@ -60,7 +61,8 @@ void SetRuns(PangoLayout& layout, const TextBlock& block) {
   const Owned<char> valid(g_utf8_make_valid(block.text.data(), std::ssize(block.text)));
   const Owned<PangoAttrList> attributes(pango_attr_list_new());
   std::string text;
-  for (const TextRun& run : block.style.markup ? ParseMarkup(valid.get()) : std::vector<TextRun>{{valid.get()}}) {
+  for (const TextRun& run :
+       block.style.markup ? ParseMarkup(valid.get()) : std::vector<TextRun>{{valid.get()}}) {
     const auto apply = [&](PangoAttribute* attribute) {
       attribute->start_index = text.size();
       attribute->end_index = text.size() + run.text.size();
@@ -125,7 +127,8 @@ Bitmap ToBitmap(cairo_surface_t* surface, Vec2i size) {
   const auto* words = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
   for (const std::uint32_t word : std::span(words, size.x * size.y)) {
     const std::uint32_t alpha = word >> 24;
-    for (const int shift : {16, 8, 0}) *to++ = alpha == 0 ? 0 : ((word >> shift & 0xff) * 255 + alpha / 2) / alpha;
+    for (const int shift : {16, 8, 0})
+      *to++ = alpha == 0 ? 0 : ((word >> shift & 0xff) * 255 + alpha / 2) / alpha;
     *to++ = alpha;
   }
   return bitmap;
