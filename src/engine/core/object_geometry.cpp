@@ -7,7 +7,11 @@ Vec2 Object::LocalPosition() const { return AnchorPoint() + position_; }
 Object& Object::SetLocalPosition(Vec2 position) { return SetAnchoredPosition(position - AnchorPoint()); }
 
 Object& Object::SetWorldPosition(Vec2 position) {
-  return SetLocalPosition(parent_ ? parent_->WorldTransform().Inverse().Point(position) : position);
+  if (parent_ == nullptr) return SetLocalPosition(position);
+  const Transform& above = parent_->WorldTransform();
+  // The usual case on the board, and exact: a piece put on its cell is then on it to the last bit.
+  const bool only_shifts = above.x_axis == Vec2{1, 0} && above.y_axis == Vec2{0, 1};
+  return SetLocalPosition(only_shifts ? position - above.origin : above.Inverse().Point(position));
 }
 
 Object& Object::SetAnchoredPosition(Vec2 position) {
