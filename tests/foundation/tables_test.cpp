@@ -1,0 +1,124 @@
+#include "foundation/tables/tables.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "foundation/tables/chest_tables.h"
+#include "foundation/tables/legacy_tables.h"
+#include "foundation/tables/my_data.h"
+#include "foundation/text/text.h"
+#include "foundation/text/text_table.h"
+#include "tests/support/mutations.h"
+#include "tests/support/test_engine.h"
+#include "tests/support/test_tables.h"
+
+namespace tilva {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+template <typename... Tables>
+void LoadAll() {
+  (Tables::Instance(), ...);
+}
+
+TEST(Tables, EveryPackagedOneFitsItsColumns) {
+  TestEngine game;
+  EXPECT_NO_THROW((LoadAll<DataGameAudio, DataShopProduct, DataProductS, DataKeyBox, DataLevelBox, DataStarBox, DataSign,
+                           DataCatTask, DataPropsCoin, DataMapConfig, DataMapBtnConf, DataSkelo, DataKey, DataGameObj,
+                           DataGameTop, DataGameDown, DataGameFloor, DataGameCollect, DataMathLangauge>()));
+}
+
+TEST(Tables, AFailedLoadSaysWhyAndIsTriedAgain) {
+  TestEngine game;
+  const std::pair<const char*, const char*> faults[] = {
+      {"a", "line 3: 1 cells"}, {"a|b\n", "line 4: the line is empty"}, {"a|b\na|c", "line 4: the key is repeated"}};
+  for (const auto& [rows, complaint] : faults) {
+    SetTableRows(game, "DataKey", rows);
+    EXPECT_THAT(DataKey::Instance, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+  }
+  EXPECT_THAT([] { MyData::LoadGameData("Nothing"); }, ThrowsMessage<std::runtime_error>(HasSubstr("is missing")));
+
+  SetTableRows(game, "DataKey", "a|b\r\nc|d|spare");
+  EXPECT_EQ(DataKey::Instance().GetKeyAndType("a", DataKeyType::OutKey), "b\r");
+  EXPECT_EQ(DataKey::Instance().GetKeyAndType("c", DataKeyType::OutKey), "d");
+}
+
+TEST(Tables, LookupsAreStrictOrLenientByTable) {
+  TestEngine game;
+  SetTableRows(game, "DataKey", "a|x");
+  SetTableRows(game, "DataMapBtnConf", "a|x|-4|5\r");
+  SetTableRows(game, "DataGameAudio", "a|x");
+  EXPECT_THROW(DataKey::Instance().GetKeyAndType("b", DataKeyType::OutKey), std::out_of_range);
+  EXPECT_THROW(DataKey::Instance().GetKeyAndType_Int("a", DataKeyType::OutKey), std::invalid_argument);
+
+  const DataMapBtnConf& buttons = DataMapBtnConf::Instance();
+  EXPECT_THROW(buttons.GetKeyAndType("b", DataMapBtnConfType::x), std::out_of_range);
+  EXPECT_EQ(buttons.GetKeyAndType_Int("b", DataMapBtnConfType::x), 0);
+  EXPECT_EQ(buttons.GetKeyAndType_Int("a", DataMapBtnConfType::mapid), 0);
+  EXPECT_EQ(buttons.GetKeyAndType_Int("a", DataMapBtnConfType::y), 5);
+  EXPECT_EQ(DataGameAudio::Instance().GetKeyAndType("b", DataGameAudioType::name), "");
+}
+
+TEST(Tables, AProductListsItsItemsInTableOrder) {
+  TestEngine game;
+  SetTableRows(game, "DataProductS", "9|box|14|500\n2|other|1|1\n1|box|6|2");
+  EXPECT_THAT(DataProductS::Instance().GetList("box"),
+              testing::ElementsAre(testing::FieldsAre(14, 500), testing::FieldsAre(6, 2)));
+}
+
+TEST(Tables, AChestDrawsEachPositionByWeight) {
+  TestEngine game;
+  SetTableRows(game, "DataKeyBox", "rare|1|n|0|1|1\nnever|1|n|0|1|0\nnothing|2|n|0|1|0\ncommon|1|n|0|1|3");
+  const DataKeyBox& chest = DataKeyBox::Instance();
+  std::map<std::string, int> draws;
+  for (int i = 0; i < 2000; ++i) ++draws[chest.GetDicKey(chest.GetPos("1"))];
+  EXPECT_NEAR(draws["rare"], 500, 70);
+  EXPECT_EQ(draws["rare"] + draws["common"], 2000);
+  EXPECT_EQ(chest.GetDicKey(chest.GetPos("2")), "");
+}
+
+TEST(Tables, ADamagedFileLoadsWholeOrNamesItsTable) {
+  TestEngine game;
+  std::string& file = SetTableRows(game, "DataProductS", "1|box|14|500\n2|box|6|2\n3|bag|10|60\n4|bag|1|5");
+  const std::string sound = file;
+  for (unsigned seed = 0; seed < 3000; ++seed) {
+    file = Mutated(sound, seed);
+    try {
+      for (const TableRow& row : TableRows::Load("DataProductS", 4)) ASSERT_EQ(row.cells.size(), 4u) << seed;
+    } catch (const std::runtime_error& error) {
+      ASSERT_THAT(error.what(), HasSubstr("DataProductS")) << seed;
+    }
+  }
+}
+
+TEST(Texts, TheFirstRunTakesTheSystemsLanguageIfItIsAnEarlyColumn) {
+  const std::pair<const char*, int> cases[] = {
+      {"Japanese", 8}, {"ChineseTraditional", 2}, {"Afrikaans", 13}, {"Basque", 1}, {"Key", 1}};
+  for (const auto& [system_language, column] : cases) {
+    TestEngine game;
+    game.device.language = system_language;
+    DataMathLangauge::Instance();
+    EXPECT_EQ(game.store.GetInt("tilvaLanguageKey"), column) << system_language;
+  }
+}
+
+TEST(Texts, FollowTheChosenLanguageAndForgiveAnUntidyTable) {
+  TestEngine game;
+  SetTableRows(game, kTextTableName, "level|Level *\\nGo!|关卡*|Niveau *\n \nshort|Short\nlevel|Second\n");
+  EXPECT_EQ(Text("level", 12), "Level 12\nGo!");
+  DataMathLangauge::Instance().SetLanguageKey(DataLangaugeType::French);
+  game.Restart();
+  EXPECT_EQ(Text("level", "3"), "Niveau 3");
+  EXPECT_EQ(Text("short"), "");
+  EXPECT_EQ(Text("No such key"), "No such key");
+  EXPECT_EQ(DataMathLangauge::Instance().GetKeyAndType("level", DataLangaugeType::Chinese), "关卡*");
+
+  game.store.SetInt("tilvaLanguageKey", 99);
+  game.Restart();
+  EXPECT_EQ(Text("short"), "Short");
+}
+
+}  // namespace
+}  // namespace tilva
