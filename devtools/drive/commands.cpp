@@ -32,6 +32,7 @@ constexpr Command kCommands[] = {
     {"drag X1 Y1 X2 Y2", command::Drag, "drags the pointer"},
     {"key NAME", command::PressKey, "presses a letter, a digit, Escape, Enter, Backspace, Left..."},
     {"type TEXT...", command::Type, "types"},
+    {"callback NAME [TEXT...]", command::PhoneCallback, "calls the bridge as the phone side would"},
     {"shot FILE...", command::Shot, "saves a PNG of the screen"},
 
     {"scene NAME", command::Scene, "loads a scene, without the loading overlay"},

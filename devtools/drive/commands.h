@@ -36,6 +36,7 @@ void Tap(const CommandCall& call);
 void Drag(const CommandCall& call);
 void PressKey(const CommandCall& call);
 void Type(const CommandCall& call);
+void PhoneCallback(const CommandCall& call);
 void Shot(const CommandCall& call);
 
 // screen_commands.cpp

@@ -62,6 +62,7 @@ void HeadlessGame::Boot() {
   SetWindowSize(options_.size);
   SetDrawing(options_.drawing);
   RegisterSamplerScene();
+  options_.start.log_folder = options_.data_folder;
   StartGame(options_.start);
   Step();
 }

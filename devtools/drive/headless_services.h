@@ -6,6 +6,7 @@
 
 #include "engine/services/device.h"
 #include "platform/audio/silent_audio.h"
+#include "platform/phone/desktop_phone.h"
 
 namespace tilva {
 
@@ -31,6 +32,7 @@ struct HeadlessDevice final : Device {
   void OpenAddress(std::string_view address) override { opened.emplace_back(address); }
   void ScheduleNotification(const Notification& notification) override {
     notifications.push_back(notification);
+    DesktopPhone::LogReminder(notification);
   }
   void CancelNotifications() override { notifications.clear(); }
   void SetTextEntry(bool) override {}

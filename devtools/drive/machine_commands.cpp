@@ -5,6 +5,7 @@
 
 #include "devtools/drive/commands.h"
 #include "engine/core/errors.h"
+#include "foundation/bridge/bridge.h"
 
 namespace tilva::command {
 namespace {
@@ -77,6 +78,12 @@ void Drag(const CommandCall& call) {
 void PressKey(const CommandCall& call) { call.game.PressKey(KeyNamed(call.arguments.Word())); }
 
 void Type(const CommandCall& call) { call.game.Type(call.arguments.Rest()); }
+
+void PhoneCallback(const CommandCall& call) {
+  call.game.Boot();
+  const std::string name = call.arguments.Word();
+  if (!tlivamatchAPI::Receive(name, call.arguments.Rest())) Fail("there is no callback named {}", name);
+}
 
 void Shot(const CommandCall& call) {
   call.game.SaveShot(call.arguments.Rest());

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "foundation/player/configuration.h"
+#include "platform/phone/desktop_phone.h"
 
 namespace tilva {
 
@@ -11,6 +12,7 @@ void StartGame(const StartOptions& options) {
   SetLogLevel(options.debug ? LogLevel::kDebug : LogLevel::kInfo);
   Configuration::debugmode = options.debug;
 
+  DesktopPhone::Install(PhoneLog(options.log_folder));
   WireFoundation();
   WireBoard();
   WireEffects();
@@ -18,7 +20,8 @@ void StartGame(const StartOptions& options) {
   WireHome();
   WireMeta();
 
-  if (!options.first_scene.empty()) LoadScene(options.first_scene);
+  if (options.first_scene.empty()) return AddSceneBasics(SceneRoot());
+  LoadScene(options.first_scene);
 }
 
 }  // namespace tilva

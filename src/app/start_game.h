@@ -8,6 +8,8 @@ struct StartOptions {
   /// Empty for none: the caller then furnishes the scene's root, or loads a scene of its own.
   std::string first_scene = "fishhome";
   bool debug = false;
+  /// Where the phone side keeps its log; it keeps none if empty.
+  std::string log_folder;
 };
 
 /// Turns a new `Engine` into Tilva: registers the scenes, templates and panels, fills the seams between the

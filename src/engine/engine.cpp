@@ -84,6 +84,8 @@ void Engine::Step(const Presenter& present) {
 
 const DrawList& Engine::Draw() { return drawer_->Draw(lifecycle_->root()); }
 
+bool IsAppPaused() { return app_paused; }
+
 void SetAppPaused(bool paused) {
   if (std::exchange(app_paused, paused) != paused) lifecycle().TellAppPaused(paused);
 }

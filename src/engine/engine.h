@@ -35,5 +35,6 @@ class Engine {
 
 /// Tells every component that the app has gone to the background, or is back.
 void SetAppPaused(bool paused);
+bool IsAppPaused();
 
 }  // namespace tilva

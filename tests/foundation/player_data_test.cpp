@@ -21,7 +21,8 @@ constexpr int kDay = 24 * kHour;
 
 TEST(Clocks, AreLocalAndRoundAsStoredTimesExpect) {
   TestEngine game;
-  game.clock = ManualClock({.year = 1970, .month = 1, .day = 2, .hour = 23, .minute = 59, .second = 58}, 8 * kHour);
+  game.clock =
+      ManualClock({.year = 1970, .month = 1, .day = 2, .hour = 23, .minute = 59, .second = 58}, 8 * kHour);
   game.clock.Advance(0.5);
   EXPECT_EQ(Ulti::GetNowTime(), 2 * kDay - 2);
   EXPECT_EQ(Ulti::GetNowTime_Hours(), "23_59_58");
@@ -36,8 +37,8 @@ TEST(Clocks, AreLocalAndRoundAsStoredTimesExpect) {
 TEST(Clocks, TheWeekendRunsOutOnSundayNight) {
   TestEngine game;
   const std::pair<CalendarTime, int> cases[] = {
-      {{2027, 3, 5, 23, 59, 59}, 0},    {{2027, 3, 6, 0, 0, 0}, 2 * kDay - 1}, {{2027, 3, 6, 23, 59, 59}, kDay},
-      {{2027, 3, 7, 23, 59, 58}, 1},    {{2027, 3, 7, 23, 59, 59}, 0},         {{2027, 3, 8, 0, 0, 0}, 0},
+      {{2027, 3, 5, 23, 59, 59}, 0}, {{2027, 3, 6, 0, 0, 0}, 2 * kDay - 1}, {{2027, 3, 6, 23, 59, 59}, kDay},
+      {{2027, 3, 7, 23, 59, 58}, 1}, {{2027, 3, 7, 23, 59, 59}, 0},         {{2027, 3, 8, 0, 0, 0}, 0},
   };
   for (const auto& [time, left] : cases) {
     game.clock.SetLocalTime(time);
@@ -76,12 +77,12 @@ TEST(PlayerData, KeysAndFormatsAreThoseOfSavedGames) {
   Configuration::Use_Background_Unlocked_Box(2);
 
   const SettingsStore::Values expected = {
-      {"tilvaqelSignOk20270302", 1},      {"tilvaKeyBoxLastTime", "63000000000"},
-      {"tilvaSignLastGetCount_7112", 2},  {"tilvaPropsSkill12", 2},
-      {"tilvaPlayPropsSkill2", 0},        {"tilvapigbk", 10000},
-      {"tilvaFreeRewardIndex", 0},        {"tilvaLevelBoxNumber", 10},
-      {"tilvaLevelBoxPassNumber", 5000},  {"tilvaPhbName1", "Élan a b"},
-      {"tilvaToDayCatTask", "7,10,"},     {"tilvaSelectLevel", 1},
+      {"tilvaqelSignOk20270302", 1},         {"tilvaKeyBoxLastTime", "63000000000"},
+      {"tilvaSignLastGetCount_7112", 2},     {"tilvaPropsSkill12", 2},
+      {"tilvaPlayPropsSkill2", 0},           {"tilvapigbk", 10000},
+      {"tilvaFreeRewardIndex", 0},           {"tilvaLevelBoxNumber", 10},
+      {"tilvaLevelBoxPassNumber", 5000},     {"tilvaPhbName1", "Élan a b"},
+      {"tilvaToDayCatTask", "7,10,"},        {"tilvaSelectLevel", 1},
       {"tilvaBackground_Unlocked_Box_2", 1},
   };
   EXPECT_THAT(game.store.values(), testing::IsSupersetOf(expected));

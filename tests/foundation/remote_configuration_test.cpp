@@ -20,12 +20,14 @@ constexpr char kText[] =
 TEST(RemoteConfiguration, MoveCountsAreStoredAndSettingsLastForTheRun) {
   TestEngine game;
   ApplyRemoteConfiguration(kText);
-  EXPECT_EQ(std::tuple(Configuration::insadslevel, Configuration::adsvcount, Configuration::noExit), std::tuple(25, 1, 0));
+  EXPECT_EQ(std::tuple(Configuration::insadslevel, Configuration::adsvcount, Configuration::noExit),
+            std::tuple(25, 1, 0));
   EXPECT_THAT(Configuration::difficultyGear, testing::Each(Difficulty{70, 4}));
   game.Restart();
   EXPECT_EQ(Configuration::insadslevel, 19);
   EXPECT_EQ(game.store.values(),
-            (SettingsStore::Values{{"tilvakey_movecount_12", 30}, {"tilvakey_movecount_13", 25}, {"tilvadroplevel5", 1}}));
+            (SettingsStore::Values{
+                {"tilvakey_movecount_12", 30}, {"tilvakey_movecount_13", 25}, {"tilvadroplevel5", 1}}));
 }
 
 TEST(RemoteConfiguration, ABadLineEndsTheTextAndATextWithoutMoveCountsIsIgnored) {
@@ -47,8 +49,9 @@ TEST(RemoteConfiguration, DamagedTextsTouchOnlyTheirOwnKeys) {
   SetLogLevel(LogLevel::kError);
   for (unsigned seed = 0; seed < 3000; ++seed) ApplyRemoteConfiguration(Mutated(kText, seed));
   SetLogLevel(LogLevel::kInfo);
-  EXPECT_THAT(game.store.values(), testing::Each(testing::Key(testing::AnyOf(testing::StartsWith("tilvakey_movecount_"),
-                                                                             testing::StartsWith("tilvadroplevel")))));
+  EXPECT_THAT(game.store.values(),
+              testing::Each(testing::Key(testing::AnyOf(testing::StartsWith("tilvakey_movecount_"),
+                                                        testing::StartsWith("tilvadroplevel")))));
 }
 
 }  // namespace

@@ -25,20 +25,23 @@ void LoadAll() {
 
 TEST(Tables, EveryPackagedOneFitsItsColumns) {
   TestEngine game;
-  EXPECT_NO_THROW((LoadAll<DataGameAudio, DataShopProduct, DataProductS, DataKeyBox, DataLevelBox, DataStarBox, DataSign,
-                           DataCatTask, DataPropsCoin, DataMapConfig, DataMapBtnConf, DataSkelo, DataKey, DataGameObj,
-                           DataGameTop, DataGameDown, DataGameFloor, DataGameCollect, DataMathLangauge>()));
+  EXPECT_NO_THROW(
+      (LoadAll<DataGameAudio, DataShopProduct, DataProductS, DataKeyBox, DataLevelBox, DataStarBox, DataSign,
+               DataCatTask, DataPropsCoin, DataMapConfig, DataMapBtnConf, DataSkelo, DataKey, DataGameObj,
+               DataGameTop, DataGameDown, DataGameFloor, DataGameCollect, DataMathLangauge>()));
 }
 
 TEST(Tables, AFailedLoadSaysWhyAndIsTriedAgain) {
   TestEngine game;
-  const std::pair<const char*, const char*> faults[] = {
-      {"a", "line 3: 1 cells"}, {"a|b\n", "line 4: the line is empty"}, {"a|b\na|c", "line 4: the key is repeated"}};
+  const std::pair<const char*, const char*> faults[] = {{"a", "line 3: 1 cells"},
+                                                        {"a|b\n", "line 4: the line is empty"},
+                                                        {"a|b\na|c", "line 4: the key is repeated"}};
   for (const auto& [rows, complaint] : faults) {
     SetTableRows(game, "DataKey", rows);
     EXPECT_THAT(DataKey::Instance, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
   }
-  EXPECT_THAT([] { MyData::LoadGameData("Nothing"); }, ThrowsMessage<std::runtime_error>(HasSubstr("is missing")));
+  EXPECT_THAT([] { MyData::LoadGameData("Nothing"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("is missing")));
 
   SetTableRows(game, "DataKey", "a|b\r\nc|d|spare");
   EXPECT_EQ(DataKey::Instance().GetKeyAndType("a", DataKeyType::OutKey), "b\r");

@@ -2,6 +2,11 @@
 
 namespace tilva {
 
+class Object;
+
+/// What every scene holds: a bridge and the reminders.
+void AddSceneBasics(Object& scene);
+
 // Each registers the scenes, templates and panels of one floor, and fills the seams that the floors below
 // have left for it. They run in this order as every game starts, before its first frame.
 

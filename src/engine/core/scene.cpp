@@ -17,6 +17,7 @@ Templates& scenes = GameStatic<Templates>();
 Templates& templates = GameStatic<Templates>();
 std::optional<std::string>& requested_scene = GameStatic<std::optional<std::string>>();
 std::string& loaded_scene = GameStatic<std::string>();
+Template& scene_basics = GameStatic<Template>();
 Ref<Object> scene_root;
 Ref<Object> kept_root;
 
@@ -32,6 +33,8 @@ Object* FindActive(const Object& parent, std::string_view name) {
 }  // namespace
 
 void RegisterScene(std::string_view name, Template build) { scenes[std::string(name)] = std::move(build); }
+
+void SetSceneBasics(Template build) { scene_basics = std::move(build); }
 
 void LoadScene(std::string_view name) {
   if (!scenes.contains(name)) Fail("there is no scene named {}", name);
@@ -80,6 +83,7 @@ void LoadRequestedScene() {
   Guarded(name, [&] {
     WorldRoot().Spawn(name, [&](Object& root) {
       scene_root = root.SetSiblingIndex(0);
+      if (scene_basics) scene_basics(root);
       scenes.at(name)(root);
     });
   });

@@ -18,6 +18,8 @@ void LoadScene(std::string_view name);
 /// The scene that is loaded now; empty before the first.
 const std::string& LoadedSceneName();
 Object& SceneRoot();
+/// Sets a template for what all scenes have in common; it furnishes each one's root first.
+void SetSceneBasics(Template build);
 
 /// Takes `object` out of its scene, so that it lasts for the whole game.
 void KeepAcrossScenes(Object& object);

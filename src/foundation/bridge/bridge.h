@@ -159,6 +159,7 @@ class tlivamatchAPI final : public Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
   void OnAppPause(bool paused) override;
 
   static void Call(std::string_view method, const AndroidActivity::Arguments& arguments = {});

@@ -11,6 +11,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/screen.h"
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/text_input.h"
 #include "foundation/scenes/loading_overlay.h"
@@ -164,6 +165,8 @@ void MyUiManager::ResetUI() {
 }
 
 void MyUiManager::OnUpdate() {
+  // In the background, the key is meant for what covers the game.
+  if (IsAppPaused()) return;
   if (input().WentDown(Key::kEscape) && !LoadingObj::instance && !IsTyping()) AnswerBack();
 }
 

@@ -1,0 +1,51 @@
+// The steps that the bridge takes for the home, because it outlives every scene.
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/services/services.h"
+#include "engine/services/settings_store.h"
+#include "foundation/bridge/bridge.h"
+#include "foundation/bridge/bridge_listener.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/player/configuration.h"
+#include "foundation/player/user_data.h"
+#include "foundation/scenes/transition.h"
+#include "foundation/util/ulti.h"
+
+namespace tilva {
+namespace {
+
+constexpr float kNextPanelDelay = 0.5f;
+constexpr float kNewFishDelay = 2;
+
+}  // namespace
+
+void tlivamatchAPI::openui() {
+  Instance->After(kNextPanelDelay, [] {
+    const bool reward_due = BridgeListener::current && BridgeListener::current->TakeOfflineRewardNotice();
+    MyUiManager::OpenUI(reward_due ? panel::kOfflineRewards : panel::kPlay);
+  });
+}
+
+void tlivamatchAPI::openuifish() {
+  Instance->After(kNewFishDelay, [] { MyUiManager::OpenUI(panel::kPlay); });
+}
+
+void tlivamatchAPI::update1(std::string_view event) {
+  const int level = UserData::DB_PassLevel.Get();
+  clog(event, std::to_string(level));
+  services().store.SetInt("tilvalevelcount" + Ulti::GetNowTime_Day(), 0);
+  UserData::DB_PassLevel.Set(std::min(level + 1, Configuration::maxLevel));
+  level_skipped();
+  for (const char* name : {panel::kSkipLevel, panel::kSettings}) {
+    if (MyUIBase* shown = MyUiManager::GetUI(name)) shown->Close();
+  }
+  Transition::LoadLevel(SceneType::fishmap);
+}
+
+void tlivamatchAPI::OnUpdate() {
+  if (Configuration::debugmode && input().WentDown(KeyOf('Z'))) MyUiManager::OpenUI(panel::kKeyChest);
+}
+
+}  // namespace tilva

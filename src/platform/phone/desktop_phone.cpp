@@ -1,0 +1,119 @@
+#include "platform/phone/desktop_phone.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/core/scene.h"
+#include "engine/engine.h"
+#include "engine/services/device.h"
+#include "engine/services/settings_store.h"
+#include "engine/services/wall_clock.h"
+#include "foundation/bridge/bridge.h"
+#include "foundation/player/configuration.h"
+#include "foundation/tables/tables.h"
+#include "foundation/text/text.h"
+#include "platform/phone/phone_screen.h"
+
+namespace tilva {
+namespace {
+
+using Column = DataShopProductType;
+
+constexpr float kVideoSeconds = 3;
+constexpr float kInterstitialSeconds = 2;
+
+std::string PriceOf(const TableRow& product) { return "$" + product[Column::jiage]; }
+
+std::string PriceList() {
+  std::string list;
+  for (const TableRow& product : DataShopProduct::Instance().dDataObj()) {
+    list += fmt::format("{}{}#{}", list.empty() ? "" : "|", product[Column::GooglePay], PriceOf(product));
+  }
+  return list;
+}
+
+std::string Describe(std::string_view method, const AndroidActivity::Arguments& arguments) {
+  std::string line(method);
+  for (const auto& argument : arguments) {
+    std::visit([&](const auto& value) { line += fmt::format(" {}", value); }, argument);
+  }
+  return line;
+}
+
+}  // namespace
+
+void DesktopPhone::Install(PhoneLog log) {
+  current = KeptRoot().AddChild("Phone").Add<DesktopPhone>(std::move(log));
+}
+
+void DesktopPhone::LogReminder(const Notification& reminder) {
+  if (const auto* phone = dynamic_cast<const DesktopPhone*>(current.get())) {
+    const auto delay = (reminder.utc_milliseconds - services().clock.UtcMilliseconds() + 500) / 1000;
+    phone->log_.Write(fmt::format("reminder in {} s: {}", delay, reminder.text));
+  }
+}
+
+void DesktopPhone::OnStart() {
+  After(0, [] { tlivamatchAPI::Receive("googletextpritilva", PriceList()); });
+}
+
+void DesktopPhone::Call(std::string_view method, const Arguments& arguments) {
+  log_.Write(Describe(method, arguments));
+  if (method == "tilvagooglepay") StartSequence(Sell(std::get<std::string>(arguments.at(0))));
+  if (method == "showVTilva") StartSequence(ShowVideo());
+  if (method == "tilvashowins") StartSequence(ShowInterstitial());
+  if (method == "sharefacebook") StartSequence(Share());
+  // A desktop does not know where it stands.
+  if (method == "tilvagetcity") After(0, [] { tlivamatchAPI::Receive("setCity", "world"); });
+  if (method == "savedata") services().store.Commit();
+}
+
+int DesktopPhone::Ask(std::string_view method) {
+  return method == "CheckTilvaVideo" || (method == "tilvadebugflag" && Configuration::debugmode);
+}
+
+template <class Screen, class... Args>
+Sequence DesktopPhone::Cover(std::string name, bool& finished, Args... args) {
+  co_await NextFrame();
+  if (covered_) co_return;
+  const Ref<Screen> screen =
+      KeptRoot().Spawn(name, [&](Object& root) -> Screen& { return root.Add<Screen>(args...); });
+  covered_ = true;
+  SetAppPaused(true);
+  // Sequences resume after all updates, so the Back key that ends the screen never reaches the game.
+  while (!screen->finished().has_value()) co_await NextFrame();
+  finished = *screen->finished();
+  screen->object().Destroy();
+  covered_ = false;
+  SetAppPaused(false);
+}
+
+Sequence DesktopPhone::Sell(std::string product_key) {
+  const TableRow product = DataShopProduct::Instance().dDataObj().At(product_key);
+  bool bought = false;
+  co_await Cover<TestStoreSheet>("TestStore", bought, Text(product[Column::name]), PriceOf(product));
+  tlivamatchAPI::Receive(bought ? "tilvapaysuccess" : "PayFailureCallBack", product_key);
+}
+
+Sequence DesktopPhone::ShowVideo() {
+  bool watched = false;
+  co_await Cover<PlaceholderAd>("Video", watched, kVideoSeconds,
+                                Text("Watch to the end to get your reward."));
+  if (watched) tlivamatchAPI::Receive("VideoAdCallBacktilva");
+}
+
+Sequence DesktopPhone::ShowInterstitial() {
+  bool watched = false;
+  co_await Cover<PlaceholderAd>("Interstitial", watched, kInterstitialSeconds,
+                                Text("The game goes on in a moment."));
+}
+
+Sequence DesktopPhone::Share() {
+  co_await NextFrame();
+  SetAppPaused(true);
+  co_await NextFrame();
+  SetAppPaused(covered_);
+}
+
+}  // namespace tilva
