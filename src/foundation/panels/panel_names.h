@@ -8,6 +8,7 @@ inline constexpr char kPlay[] = "PlayPanel";
 inline constexpr char kWin[] = "WINUIPanel";
 inline constexpr char kRating[] = "HaoPing1Pane";
 inline constexpr char kOutOfMoves[] = "LoseBuyStepPanel";
+inline constexpr char kLose[] = "LosePanel";
 inline constexpr char kExitLevel[] = "ExitPanel";
 inline constexpr char kExitGame[] = "ExitGamePanel";
 inline constexpr char kSkipLevel[] = "SkipGKPanel";

@@ -7,16 +7,21 @@
 #include "foundation/bridge/bridge_listener.h"
 #include "foundation/player/level_handover.h"
 #include "foundation/rewards/reward_types.h"
+#include "foundation/store/store_seams.h"
 
 namespace tilva {
 
 /// Buys products, asks for videos and grants items, for the whole game. The store and the adverts are the
 /// bridge's; this decides what a confirmed purchase or a watched video gives.
-class PayManager final : public BridgeListener {
+class PayManager final : public BridgeListener, public MapEntry {
  public:
   static inline Ref<PayManager> instance;
   /// The bridge has started a video or an interstitial, which may pause the app.
   static inline bool& adexit = GameStatic(false);
+  /// The legacy board's style of hint, the seconds before one, and whether it skips its booster tutorials.
+  static inline int& tiptype = GameStatic(2);
+  static inline float& tiptimes = GameStatic(2.f);
+  static inline bool& closeguide = GameStatic(false);
 
   /// Makes it on first use. It lasts the whole game.
   static PayManager& Instance();
@@ -41,6 +46,7 @@ class PayManager final : public BridgeListener {
 
   static bool PD_CanShowVideoAd(std::string_view name);
   static void ShowVideoAd(std::string_view placement);
+  /// Gives nothing when what offered the video is gone.
   void VideoCallBack(const std::string& placement) override;
   static void ShowInterstitialAd(GameEndState state);
 

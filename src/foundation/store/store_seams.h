@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/game_static.h"
+#include "engine/core/math.h"
+
+namespace tilva {
+
+/// The flags of `PayManager` that the homes read too.
+struct MapEntry {
+  /// The level was entered from the level map. Nothing sets it at present.
+  static inline bool& inmap = GameStatic(false);
+  /// The level map has not been opened yet in this run.
+  static inline bool& initstate = GameStatic(true);
+};
+
+/// What the store and its rewards need of the tab hub, while that is the scene.
+class HubDisplay : public Component {
+ public:
+  static inline Ref<HubDisplay> current;
+
+  /// Redraws the chests and the free-reward button.
+  virtual void RefreshBox() = 0;
+  /// The top bar shows the stored coins: at once, or by counting up to them.
+  virtual void Refresh() = 0;
+  virtual void RefreshAnim(float seconds) = 0;
+  /// Where in the world flying coins land, and the bump of one that does.
+  virtual Vec2 CoinTarget() const = 0;
+  virtual void FlyCoinEndShakeAnim() = 0;
+};
+
+/// What they need of the legacy board's screen, while one of its levels is played.
+class LegacyLevelScreen : public Component {
+ public:
+  static inline Ref<LegacyLevelScreen> current;
+
+  /// Redraws the stocks of boosters.
+  virtual void RefreshPropsSkill() = 0;
+  /// Turns a piece into a colour bomb, for a video.
+  virtual void AdFreeC_SkillReward() = 0;
+};
+
+}  // namespace tilva

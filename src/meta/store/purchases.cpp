@@ -1,0 +1,63 @@
+// What a confirmed purchase does.
+
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/services/settings_store.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/player/user_data.h"
+#include "meta/hot_sale/hot_sale_panels.h"
+#include "meta/store/coin_counters.h"
+#include "meta/store/pay_manager.h"
+
+namespace tilva {
+namespace {
+
+constexpr std::string_view kPiggyBank = "buypigbk";
+
+template <class Pane>
+void CloseHotSale() {
+  Pane* pane = MyUiManager::GetUI<Pane>();
+  if (pane == nullptr) return;
+  pane->Close();
+  if (HubDisplay::current) HubDisplay::current->RefreshBox();
+}
+
+void BecomeVip() { UserData::Store().SetInt("tilvapayvipfish", 1); }
+
+void BreakPiggyBank() {
+  RewardControl savings;
+  savings.Add(RewardType::Reward00, UserData::DB_pigbkCoinCount.Get());
+  PayManager::Reward(savings);
+  UserData::DB_pigbkCoinCount.Set(0);
+  PayManager::RewardAnim(savings);
+}
+
+/// A product that does more than give its rows of the product table.
+struct SpecialProduct {
+  std::string_view key;
+  void (*bought)();
+};
+
+constexpr SpecialProduct kSpecialProducts[] = {
+    {"HotSale1", CloseHotSale<HotGift1Pane>},
+    {"HotSale2", CloseHotSale<HotGift2Pane>},
+    {"payvipfish", BecomeVip},
+    {kPiggyBank, BreakPiggyBank},
+};
+
+}  // namespace
+
+void PayManager::ResultPay(const std::string& product_key) {
+  LogDebug("ResultPay={}", product_key);
+  const int coins_before = UserData::DB_Coin.Get();
+  UserData::DB_QelPayIsSuccess.Set(true);
+  for (const SpecialProduct& product : kSpecialProducts) {
+    // Whatever goes wrong on a screen, the items are owed.
+    if (product.key == product_key) Guarded(product_key, product.bought);
+  }
+  if (product_key != kPiggyBank) SendProductList(product_key);
+  // A frame later, because the caller may yet present these coins, and they count when they land.
+  if (UserData::DB_Coin.Get() != coins_before) After(0, RefreshCoinCounters);
+}
+
+}  // namespace tilva

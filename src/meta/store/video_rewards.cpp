@@ -1,0 +1,48 @@
+// Who is rewarded for a video that has been watched.
+
+#include "foundation/bridge/bridge.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/util/strings.h"
+#include "meta/free_rewards/free_reward_panel.h"
+#include "meta/free_rewards/video_offer.h"
+#include "meta/store/pay_manager.h"
+
+namespace tilva {
+namespace {
+
+/// Calls `kAction` on what the static `kReceiver` refers to, if anything.
+template <auto& kReceiver, auto kAction>
+void Tell() {
+  if (kReceiver) (kReceiver.get()->*kAction)();
+}
+
+/// Calls `kAction` on a panel that has been opened, even if it has been closed since.
+template <class Panel, auto kAction>
+void TellPanel() {
+  if (Panel* panel = MyUiManager::GetUI<Panel>()) (panel->*kAction)();
+}
+
+struct VideoReward {
+  std::string_view placement;
+  void (*give)();
+};
+
+constexpr VideoReward kVideoRewards[] = {
+    {UI_ADItem::kPlacement, Tell<UI_ADItem::watching, &UI_ADItem::Reward>},
+    {"AdFreeC_Skill", Tell<LegacyLevelScreen::current, &LegacyLevelScreen::AdFreeC_SkillReward>},
+    {"tilvaadsSkiplevel", [] { tlivamatchAPI::update1("tilvaadsSkiplevel"); }},
+};
+
+}  // namespace
+
+void PayManager::VideoCallBack(const std::string& placement) {
+  if (Contains(placement, FreeRewardPanel::kPlacement)) {
+    if (auto* panel = MyUiManager::GetUI<FreeRewardPanel>()) panel->Reward(placement);
+    return;
+  }
+  for (const VideoReward& reward : kVideoRewards) {
+    if (reward.placement == placement) return reward.give();
+  }
+}
+
+}  // namespace tilva
