@@ -155,13 +155,13 @@ TEST_F(BridgeTest, ABrokenShopScreenDoesNotCostThePlayerThePurchase) {
 }
 
 TEST_F(BridgeTest, APriceListSkipsWhatIsShortUnpricedOrMalformed) {
-  const std::string list = "a#$1|no-separator|sku.none#$-|sku.box#0,99 €";
+  const std::string list = "a#€1|no-separator|sku.none#$-|sku.box#0,99 €";
   Bridge::Receive("googletextpritilva", list);
   EXPECT_EQ(Bridge::GetPayPrice("a"), "a");
   EXPECT_EQ(Bridge::GetPayPrice("sku.none"), "sku.none");
   EXPECT_EQ(Bridge::GetPayPrice("sku.box"), "0,99 €");
   Bridge::Receive("googletextpritilva", "");
-  EXPECT_THAT(Calls(), ElementsAre(Event("tilvajiageok", "a#$1,no-separator,sku.none#$-,sku.box#0,99 €"),
+  EXPECT_THAT(Calls(), ElementsAre(Event("tilvajiageok", "a#€1,no-separator,sku.none#$-,sku.box#0,99 €"),
                                    Event("tilvajiageno", "")));
 
   for (unsigned seed = 0; seed < 3000; ++seed) {

@@ -7,12 +7,13 @@
 #include "foundation/bridge/bridge_listener.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/tables/tables.h"
+#include "foundation/util/encoding.h"
 #include "foundation/util/strings.h"
 
 namespace tilva {
 namespace {
 
-constexpr size_t kShortestPriceEntry = 5;
+constexpr size_t kLongestSkippedEntry = 4;
 constexpr std::string_view kNoPrice = "$-";
 
 bool& started_in_shop = GameStatic(true);
@@ -59,7 +60,8 @@ std::string tlivamatchAPI::GetPayPrice(std::string_view sku) {
 void tlivamatchAPI::googletextpritilva(const std::string& price_list) {
   for (std::string_view entry : Split(price_list, "|")) {
     const auto halves = Split(entry, "#");
-    if (entry.size() < kShortestPriceEntry || halves.size() < 2 || halves[1] == kNoPrice) continue;
+    const bool is_short = FirstCharacters(entry, kLongestSkippedEntry) == entry;
+    if (is_short || halves.size() < 2 || halves[1] == kNoPrice) continue;
     services().store.SetString(PriceKey(halves[0]), halves[1]);
   }
   clog(price_list.empty() ? "tilvajiageno" : "tilvajiageok", ReplaceAll(price_list, "|", ","));
