@@ -47,7 +47,12 @@ class StorePrice final : public Component {
         sku_(DataShopProduct::Instance().GetKeyAndType(product_key, DataShopProductType::GooglePay)) {}
 
  private:
-  void OnEnable() override { label_->SetText(tlivamatchAPI::GetPayPrice(sku_)); }
+  void OnEnable() override { Show(); }
+  /// The SKU stands in for a price that the store has yet to send.
+  void OnUpdate() override {
+    if (label_->text() == sku_) Show();
+  }
+  void Show() { label_->SetText(tlivamatchAPI::GetPayPrice(sku_)); }
 
   Ref<Label> label_;
   std::string sku_;
@@ -66,7 +71,8 @@ void AddContents(const Box& shelf, const ProductLook& look) {
   const float height = shelf.object().Size().y;
   const bool roomy = height > 250;
   std::vector<ProDuctS> items = DataProductS::Instance().GetList(look.key);
-  const auto picture = shelf.Picture(look.picture, Vec2{1.2f, 1} * (roomy ? 290.f : 190.f)).At(-315, 14);
+  const auto picture =
+      shelf.Picture(look.picture, Vec2{1.2f, 1} * (roomy ? 290.f : 170.f)).At(-315, roomy ? 10 : -2);
   const auto coins = std::ranges::find(items, item::kCoins, &ProDuctS::ID);
   if (roomy && coins != items.end()) {
     picture.Counter("icons/coin", ItemAmount(*coins), 260).At(14, -128).Scaled(1.08f);
@@ -115,8 +121,10 @@ Widget<ButtonAnimation> StoreButton(const Box& parent, std::string_view name, st
 
 Widget<Object> ItemGrid(const Box& parent, std::span<const ProDuctS> items, int columns, float side) {
   const auto grid = parent.Group("items").At(0, side * 0.06f);
-  for (const ProDuctS& item : items)
-    grid.Item(newImagereward::GetRewardSprite(item.ID), ItemAmount(item), side);
+  for (const ProDuctS& item : items) {
+    const auto icon = grid.Icon(newImagereward::GetRewardSprite(item.ID), side);
+    icon.Label(ItemAmount(item), side * 0.38f, side * 1.16f).At(0, -side * 0.46f);
+  }
   const GridOptions options{
       .columns = columns, .cell = Vec2{side * 1.2f}, .align = anchor::kCentre, .centres_rows = true};
   grid->Add<GridLayout>(options).Arrange();

@@ -62,9 +62,9 @@ void FreeRewardPanel::BuildView() {
     const auto place = card.Group("place", kButtonSize).At(256, 0);
     const auto button = place.PictureButton(fmt::format("free{}", index), {},
                                             {this, [this, index] { Click(index); }}, kButtonSize);
-    const auto free = button.Picture("ui/button_green", kButtonSize);
+    const auto free = button.Picture("ui/button_orange", kButtonSize);
     free.Icon("ui/video", 80).At(-80, 8);
-    free.Styled(Text("Free"), kit::Outlined(54, Color::Hex(0x1f7a24)), {150, 0}).At(42, 8);
+    free.Styled(Text("Free"), kit::Outlined(54, Color::Hex(0xa8500a)), {150, 0}).At(42, 8);
     steps_[index] = {.card = card,
                      .bt = button.object(),
                      .freeText = free.object(),
