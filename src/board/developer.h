@@ -246,7 +246,6 @@ class Developer final : public Component {
   using Pieces = std::vector<Ref<Block>>;
 
   void OnCreate() override;
-  void OnStart() override;
   void OnUpdate() override;
   void CountDownToStart();
 

@@ -1,0 +1,23 @@
+#include "level/board_assembly.h"
+
+#include "board/ending/complete_or_failure.h"
+#include "board/goals/collection_node.h"
+#include "engine/core/object.h"
+#include "level/piece_catalogue.h"
+
+namespace tilva {
+
+Developer& AssembleBoard(Object& parent) {
+  Object& root = parent.AddChild("board");
+  Developer& board = root.Add<Developer>(PieceCatalogue());
+  return board;
+}
+
+void AddArbiter(Developer& board) {
+  CompleteOrFailure* arbiter = CompleteOrFailure::self;
+  if (!arbiter) arbiter = &board.object().AddChild("arbiter").Add<CompleteOrFailure>();
+  board.radioControls.Connect(arbiter, &CompleteOrFailure::Failure);
+  board.collectionNode->radioCompleted.Connect(arbiter, &CompleteOrFailure::Completed);
+}
+
+}  // namespace tilva

@@ -1,0 +1,157 @@
+#include "level/loader_steps.h"
+
+#include <algorithm>
+#include <array>
+
+#include "board/developer.h"
+#include "board/goals/collection_node.h"
+#include "board/grid/cell.h"
+#include "board/grid/cell_matrix.h"
+#include "board/match/magician.h"
+#include "board/pieces/block.h"
+#include "engine/core/log.h"
+#include "engine/time/random.h"
+#include "foundation/player/configuration.h"
+#include "level/placement.h"
+
+namespace tilva {
+namespace {
+
+/// By colour index.
+std::array<int, kColourCount> ColourWeights(const LevelData& level) {
+  return {level.redProbability, level.greenProbability, level.blueProbability, level.yellowProbability,
+          level.purpleProbability};
+}
+
+void AddWeighted(std::vector<int>& list, int value, int weight) {
+  // A damaged file must not be able to ask for gigabytes.
+  constexpr int kMaxWeight = 100'000;
+  list.insert(list.end(), std::clamp(weight, 0, kMaxWeight), value);
+}
+
+void LoadCell(Cell& square, const LevelData& level) {
+  const auto [x, y] = std::pair(square.coordinate.x, square.coordinate.y);
+  const CellData& data = level.cellDatas.at(x, y);
+  square.ActiveOrDeactivateGenerator(data.type == CellData::kGenerator);
+  square.SetActive(data.type != CellData::kHole);
+  square.SetMask(data.type == CellData::kPassThrough);
+
+  const auto& counts = level.cellFixedCounts;
+  const int count = counts && Contains(*counts, x, y) ? counts->at(x, y) : 0;
+  const GeneratorData& fixed = data.generatorData;
+  square.SetGenerator(fixed.fixedGenerate, fixed.fixedTargetCount, fixed.id, count > 0 ? count : Cell::kEndless);
+  if (const auto& script = data.generateListData) {
+    square.generateList = script->list;
+    square.generateForm = script->form.value_or(std::vector<int>());
+    square.loop = script->loop;
+    square.once = script->once;
+  }
+}
+
+}  // namespace
+
+bool HasPlayableSize(const LevelData& level) {
+  return level.x >= 1 && level.x <= kMaxColumns && level.y >= 1 && level.y <= kMaxRows &&
+         Contains(level.cellDatas, level.x - 1, level.y - 1);
+}
+
+void LoadColours(Developer& board, const LevelData& level) {
+  const auto weights = ColourWeights(level);
+  const bool any = std::ranges::max(weights) > 0;
+  board.generateIDs.clear();
+  for (int index = 0; index < kColourCount; ++index) {
+    if (weights[index] > 0 || !any) board.generateIDs.push_back(index);
+  }
+}
+
+void LoadCells(Developer& board, const LevelData& level) {
+  CellMatrix& grid = board.CreateCellMatrix(level.x, level.y);
+  for (Cell* square : grid.cells()) LoadCell(*square, level);
+  grid.UpdateCellImage();
+}
+
+void LoadPieces(Developer& board, const LevelData& level) {
+  for (const auto* records : {&level.blockData, &level.bottomData, &level.topData}) {
+    for (const BlockDtat& record : *records) {
+      if (!CreateBlock(board, record)) LogWarning("piece {} does not fit at {},{}", record.id, record.x, record.y);
+    }
+  }
+}
+
+void AutoFill(Developer& board, const LevelData& level) {
+  std::vector<int> weighted;
+  const auto weights = ColourWeights(level);
+  for (int index = 0; index < kColourCount; ++index) AddWeighted(weighted, index, weights[index]);
+  if (weighted.empty()) weighted = board.generateIDs;
+
+  for (Cell* square : board.cellMatrix->cells()) {
+    if (!square->IsPlayable()) continue;
+    if (!square->block) {
+      const int index = NoEliminate(board, *square, RulesRandom().Pick(weighted));
+      if (index >= 0) CreateBlock(board, {square->coordinate.x, square->coordinate.y, index + 1});
+    } else if (square->block->id == BlockType::no) {
+      square->block->object().DestroyNow();
+    }
+  }
+}
+
+int NoEliminate(const Developer& board, const Cell& square, int preferred) {
+  std::vector<int> harmless = board.generateIDs;
+  std::erase_if(harmless, [&](int index) {
+    return Magician::CompletesMatch(square, index + 1, Developer::IsBlockForAutoFill2);
+  });
+  if (std::ranges::count(harmless, preferred) > 0) return preferred;
+  if (!harmless.empty()) return RulesRandom().Pick(harmless);
+  return board.generateIDs.size() < 2 ? -1 : RulesRandom().Pick(board.generateIDs);
+}
+
+void LoadGoals(Developer& board, const LevelData& level) {
+  board.collectionNode->SetTarget(level.collects);
+  board.collectionNode->RealGenerateCount();
+}
+
+void LoadDropList(Developer& board, const LevelData& level) {
+  std::vector<int>& list = board.probabilityIDs;
+  list.clear();
+  const auto weights = ColourWeights(level);
+  for (int index = 0; index < kColourCount; ++index) AddWeighted(list, index + 1, weights[index]);
+  AddWeighted(list, IdOf(BlockType::zero), level.coinProbability);
+  AddWeighted(list, IdOf(BlockType::shell), level.eggProbability);
+  if (!level.fallDatas) return;
+  for (const FallData& drop : *level.fallDatas) AddWeighted(list, drop.id, drop.pro);
+}
+
+void LoadDifficulty(Developer& board, const LevelData& level) {
+  using Configuration::Difficulty;
+  const Difficulty pair =
+      Configuration::gailvVantorSet ? Configuration::loadgamenandu() : Difficulty{level.skillProbability, level.k};
+  board.setMK(pair.m, pair.k);
+}
+
+void RegisterPieces(Developer& board) {
+  for (const Cell* square : board.cellMatrix->cells()) {
+    for (Block* piece : {square->top, square->block, square->bottom}) {
+      if (piece && piece->coordinate == square->coordinate) piece->Register();
+    }
+  }
+}
+
+void StartGenerators(Developer& board) {
+  for (Cell* square : board.cellMatrix->cells()) {
+    if (square->generator && square->IsPlayable() && !square->block) square->RemoveBlock();
+  }
+}
+
+void BuildBoard(Developer& board, const LevelData& level) {
+  LoadColours(board, level);
+  LoadCells(board, level);
+  LoadPieces(board, level);
+  AutoFill(board, level);
+  LoadGoals(board, level);
+  LoadDropList(board, level);
+  LoadDifficulty(board, level);
+  RegisterPieces(board);
+  StartGenerators(board);
+}
+
+}  // namespace tilva

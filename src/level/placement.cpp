@@ -1,0 +1,111 @@
+#include "level/placement.h"
+
+#include <algorithm>
+
+#include "board/developer.h"
+#include "board/grid/cell.h"
+#include "board/grid/cell_matrix.h"
+#include "board/pieces/block.h"
+#include "level/piece_catalogue.h"
+
+namespace tilva {
+namespace {
+
+/// A rectangle of squares that grows from its anchor by `growth` on each axis.
+struct Extent {
+  Vec2i size{0, 0};
+  Vec2i growth{1, 1};
+};
+
+/// `form` is 1 right, 2 left, 3 up or 4 down.
+Extent LineOf(int length, int form) {
+  if (form < 1 || form > 4) return {};
+  return {form < 3 ? Vec2i{length, 1} : Vec2i{1, length}, {form == 2 ? -1 : 1, form == 4 ? -1 : 1}};
+}
+
+Extent ExtentOf(const PieceKind& kind, const BlockDtat& record) {
+  // Whatever a file says, nothing longer than this could fit.
+  const auto bounded = [](int length) { return std::clamp(length, 0, kMaxRows + 1); };
+  switch (kind.shape) {
+    case PieceShape::kDrill:
+      return LineOf(2, record.form);
+    case PieceShape::kLine:
+      return LineOf(bounded(record.l) + 1, record.form);
+    case PieceShape::kCurtain:
+      // Its counter needs two rows.
+      return record.h < 2 ? Extent{} : Extent{{bounded(record.w), bounded(record.h)}, {1, -1}};
+    case PieceShape::kBox:
+      break;
+  }
+  return {kind.size};
+}
+
+/// The squares of the footprint; none unless all of them can take the piece.
+std::vector<Cell*> SquaresFor(const CellMatrix& grid, const PieceKind& kind, const BlockDtat& record) {
+  const Cell* anchor = grid.Find({record.x, record.y});
+  if (!anchor || !anchor->IsPlayable() || anchor->IsOccupied()) return {};
+  std::vector<Cell*> squares;
+  for (const Vec2i at : FootprintOf(record)) {
+    Cell* square = grid.Find(at);
+    // A box may reach over holes.
+    if (!square || (kind.shape != PieceShape::kBox && !square->IsPlayable())) return {};
+    squares.push_back(square);
+  }
+  return squares;
+}
+
+/// False when something busy is in the way. Under-layers and single covers replace even that.
+bool ClearTheWay(const std::vector<Cell*>& squares, const PieceKind& kind) {
+  const bool yields = kind.layer() == LayerType::Normal || kind.shape == PieceShape::kCurtain;
+  for (Cell* square : squares) {
+    Block* old = square->Slot(kind.layer());
+    if (!old) continue;
+    if (yields && (old->triggered || old->working > 0)) return false;
+    old->Trigger();
+    old->object().DestroyNow();
+  }
+  return true;
+}
+
+void PutInto(Cell& square, Block& piece) {
+  switch (piece.layerType) {
+    case LayerType::Normal:
+      square.AddBlock(&piece);
+      break;
+    case LayerType::Bottom:
+      square.SetBottom(&piece);
+      break;
+    case LayerType::Top:
+      square.SetTop(&piece);
+      break;
+  }
+}
+
+}  // namespace
+
+std::vector<Vec2i> FootprintOf(const BlockDtat& record) {
+  const PieceKind* kind = FindKind(record.id);
+  if (!kind || record.x < 0 || record.x >= kMaxColumns || record.y < 0 || record.y >= kMaxRows) return {};
+  const Extent extent = ExtentOf(*kind, record);
+  std::vector<Vec2i> squares;
+  for (int y = 0; y < extent.size.y; ++y) {
+    for (int x = 0; x < extent.size.x; ++x) squares.push_back(Vec2i{record.x, record.y} + extent.growth * Vec2i{x, y});
+  }
+  return squares;
+}
+
+Block* CreateBlock(Developer& board, const BlockDtat& record) {
+  const PieceKind* kind = board.KindOf(record.id);
+  if (!kind) return nullptr;
+  const std::vector<Cell*> squares = SquaresFor(*board.cellMatrix, *kind, record);
+  if (squares.empty() || !ClearTheWay(squares, *kind)) return nullptr;
+
+  Block& piece = board.MakePiece(*kind);
+  piece.size = piece.setSize = ExtentOf(*kind, record).size;
+  piece.PlaceAt(*squares.front());
+  for (Cell* square : squares) PutInto(*square, piece);
+  piece.ApplyRecord(record);
+  return &piece;
+}
+
+}  // namespace tilva
