@@ -47,5 +47,6 @@ function(tilva_packed_content kind)
   add_dependencies(content content_${kind})
 endfunction()
 
+tilva_packed_content(levels)
 tilva_packed_content(tables)
 tilva_packed_content(texts)

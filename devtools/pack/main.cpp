@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <set>
 
+#include "board/records/level_file.h"
+#include "board/records/level_source.h"
 #include "devtools/pack/files.h"
 #include "devtools/pack/table_source.h"
 #include "foundation/tables/table_file.h"
@@ -40,7 +42,21 @@ void PackTexts(const fs::path& sources, const fs::path& content) {
   WriteTable(BuildTextTable(SourcesUnder(sources)), content);
 }
 
+void PackLevel(const fs::path& source, const fs::path& content) try {
+  const std::string name = source.stem().string();
+  const int number = std::atoi(name.c_str());
+  if (number < 1 || name != std::to_string(number)) throw std::runtime_error("its name is not a level's number");
+  WriteFile(content / kLevelFolder / LevelFileName(number), EncodeLevel(ParseLevelSource(ReadFile(source))));
+} catch (const std::runtime_error& error) {
+  throw std::runtime_error(fmt::format("{}: {}", source.string(), error.what()));
+}
+
+void PackLevels(const fs::path& sources, const fs::path& content) {
+  for (const fs::path& source : FilesUnder(sources, ".level")) PackLevel(source, content);
+}
+
 std::string Unpack(const fs::path& file, const std::string& language) try {
+  if (file.extension() == ".t") return FormatLevelSource(DecodeLevel(ReadFile(file)));
   const std::string text = nrbf::Deserialize<MyData::DTData>(ReadFile(file)).data1;
   return language.empty() ? TableSource(text) : LanguageSource(text, language);
 } catch (const nrbf::Error& error) {
@@ -55,6 +71,7 @@ struct Packer {
 };
 
 constexpr Packer kPackers[] = {
+    {"levels", "Packs each level source", PackLevels},
     {"tables", "Packs each table source", PackTables},
     {"texts", "Joins the languages' files into the text table", PackTexts},
 };

@@ -10,6 +10,7 @@
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
 #include "engine/time/game_time.h"
+#include "engine/ui/ui_queries.h"
 #include "foundation/player/configuration.h"
 #include "foundation/sound/audio_manager.h"
 
@@ -73,7 +74,8 @@ bool Developer::Press() {
   if (protect > 0 || (editor && !editor->IsTestPlaying())) return false;
   DropPress();
   Cell* square = CellUnderPointer();
-  if (!square) return false;
+  // Some panels take no lock, and a tap on one must not reach the piece beneath.
+  if (!square || IsPointerOverUi()) return false;
   if (selectedSkill) {
     FireArmedBooster(*square);
     return false;

@@ -1,0 +1,89 @@
+#include "level/load_level.h"
+
+#include "board/records/level_file.h"
+#include "engine/core/log.h"
+#include "engine/services/packaged_files.h"
+#include "engine/services/services.h"
+#include "engine/services/settings_store.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/player/user_data.h"
+#include "level/board_assembly.h"
+#include "level/broken_level_panel.h"
+#include "level/loader_steps.h"
+
+namespace tilva {
+namespace {
+
+constexpr int kReplayedLevels = 500;
+/// The remote configuration may change a level's moves, but not to fewer than this.
+constexpr int kLeastOverriddenMoves = 16;
+/// The level that introduces a booster tops its stock up to this.
+constexpr int kGiftedStock = 3;
+/// By slot of the booster bar.
+constexpr PropsSkillType kBoosters[] = {PropsSkillType::PropsSkill_0, PropsSkillType::PropsSkill_1,
+                                        PropsSkillType::PropsSkill_2, PropsSkillType::PropsSkill_3,
+                                        PropsSkillType::PropsSkill_4};
+
+std::shared_ptr<const LevelData> ReadLevel(int level) {
+  const std::string path = fmt::format("{}/{}", kLevelFolder, LevelFileName(level));
+  const std::optional<std::string> bytes = services().files.Read(path);
+  if (!bytes) {
+    LogWarning("{} is missing", path);
+    return nullptr;
+  }
+  try {
+    return std::make_shared<LevelData>(DecodeLevel(*bytes));
+  } catch (const nrbf::Error& error) {
+    LogWarning("{} is damaged: {}", path, error.what());
+    return nullptr;
+  }
+}
+
+int MovesOf(int level, const LevelData& data) {
+  const int overridden = services().store.GetInt(fmt::format("tilvakey_movecount_{}", level));
+  return overridden >= kLeastOverriddenMoves ? overridden : data.controls;
+}
+
+}  // namespace
+
+int FoldLevel(int selected) {
+  if (selected <= kLastLevelFile) return selected;
+  return (selected - kLastLevelFile - 1) % kReplayedLevels + (kLastLevelFile - kReplayedLevels + 1);
+}
+
+void LoadLevel::OnStart() {
+  TheBoard().ScreenScale();
+  level = FoldLevel(UserData::DB_SelectLevel.Get());
+  if (LoadBoard()) {
+    AddArbiter(TheBoard());
+    GiveOpeningGift();
+  } else {
+    MyUiManager::OpenUI<BrokenLevelPanel>();
+  }
+  loaded();
+}
+
+bool LoadLevel::LoadBoard() {
+  Developer& board = TheBoard();
+  board.leveldata = ReadLevel(level);
+  if (!board.leveldata) return false;
+  const LevelData& data = *board.leveldata;
+  board.SetControls(MovesOf(level, data));
+  if (!HasPlayableSize(data)) {
+    LogWarning("level {} has a board of {} by {}", level, data.x, data.y);
+    return false;
+  }
+  BuildBoard(board, data);
+  return true;
+}
+
+void LoadLevel::GiveOpeningGift() {
+  for (int slot = 0; slot < std::ssize(kBoosters); ++slot) {
+    if (UserData::GetPropsOpenLevel_SkillID(slot) != level) continue;
+    giftedBooster = slot;
+    const int stock = UserData::DB_PropsSkill(kBoosters[slot]);
+    if (stock < kGiftedStock) UserData::DB_PropsSkill(kBoosters[slot], true, kGiftedStock - stock);
+  }
+}
+
+}  // namespace tilva
