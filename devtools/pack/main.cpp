@@ -45,7 +45,8 @@ void PackTexts(const fs::path& sources, const fs::path& content) {
 void PackLevel(const fs::path& source, const fs::path& content) try {
   const std::string name = source.stem().string();
   const int number = std::atoi(name.c_str());
-  if (number < 1 || name != std::to_string(number)) throw std::runtime_error("its name is not a level's number");
+  if (number < 1 || name != std::to_string(number))
+    throw std::runtime_error("its name is not a level's number");
   WriteFile(content / kLevelFolder / LevelFileName(number), EncodeLevel(ParseLevelSource(ReadFile(source))));
 } catch (const std::runtime_error& error) {
   throw std::runtime_error(fmt::format("{}: {}", source.string(), error.what()));

@@ -125,20 +125,29 @@ bool Developer::IsBlockForAutoFill2(const Cell& square) { return square.IsPlayab
 
 bool Developer::IsBlockForAutoFill(const Cell& square) { return IsBlockForAutoFill2(square) && !square.top; }
 
-bool Developer::IsBlockForTop(const Cell& square) { return IsBlockForAutoFill(square) && !square.block->triggered; }
+bool Developer::IsBlockForTop(const Cell& square) {
+  return IsBlockForAutoFill(square) && !square.block->triggered;
+}
 
-bool Developer::IsBlockForGenerate(const Cell& square) { return IsBlockForTop(square) && !square.block->protect; }
+bool Developer::IsBlockForGenerate(const Cell& square) {
+  return IsBlockForTop(square) && !square.block->protect;
+}
 
-bool Developer::IsBlock(const Cell& square) { return IsBlockForGenerate(square) && square.block->working <= 0; }
+bool Developer::IsBlock(const Cell& square) {
+  return IsBlockForGenerate(square) && square.block->working <= 0;
+}
 
 bool Developer::IsBasicBlock(const Cell& square) { return IsBlock(square) && square.block->IsColour(); }
 
 bool Developer::IsColorBlock(Vec2i at, BlockType colour) const {
   const Cell* square = cellMatrix->Find(at);
-  return square && IsBlockForGenerate(*square) && square->block->IsColour() && square->block->blockType == colour;
+  return square && IsBlockForGenerate(*square) && square->block->IsColour() &&
+         square->block->blockType == colour;
 }
 
-Block* Developer::MouseSelectBlock(const Cell& square) { return IsBlock(square) ? square.block.get() : nullptr; }
+Block* Developer::MouseSelectBlock(const Cell& square) {
+  return IsBlock(square) ? square.block.get() : nullptr;
+}
 
 void Developer::AddProtect() {
   ++protect;

@@ -49,7 +49,9 @@ class Inspection {
     if (count != expected) faults_.push_back(fmt::format("{} is {}, not {}", what, count, expected));
   }
 
-  void Fault(Vec2i at, std::string_view what) { faults_.push_back(fmt::format("{},{}: {}", at.x, at.y, what)); }
+  void Fault(Vec2i at, std::string_view what) {
+    faults_.push_back(fmt::format("{},{}: {}", at.x, at.y, what));
+  }
 
   void InspectSquare(const Cell& square) {
     const bool chained = square.top && square.top->HoldsItsCell();
@@ -94,8 +96,8 @@ bool IsStill(const Developer& board) {
   if (board.HasRunningWork() || board.performSkillNumber > 0 || board.collecting > 0) return false;
   if (!board.collectionTransform->children().empty()) return false;
   if (board.artillery && board.artillery->HasBulletsInFlight()) return false;
-  return !board.cellMatrix ||
-         std::ranges::none_of(board.cellMatrix->cells(), [](const Cell* square) { return IsInMotion(*square); });
+  return !board.cellMatrix || std::ranges::none_of(board.cellMatrix->cells(),
+                                                   [](const Cell* square) { return IsInMotion(*square); });
 }
 
 std::vector<std::string> RestFaults(const Developer& board) { return Inspection(board).Run(); }

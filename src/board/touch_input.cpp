@@ -114,7 +114,8 @@ void Developer::Drag() {
 bool Developer::TrySwap(Vec2i direction) {
   Cell& from = *mouseInCell;
   Cell* onto = from.Neighbour(direction);
-  if (!mouseSelectBlock || MouseSelectBlock(from) != mouseSelectBlock || !mouseSelectBlock->Falls()) return false;
+  if (!mouseSelectBlock || MouseSelectBlock(from) != mouseSelectBlock || !mouseSelectBlock->Falls())
+    return false;
   // The gate comes last: a tutorial takes being asked as the swap being made.
   if (!onto || !TakesSwap(*onto) || !lawDirection(from.coordinate, onto->coordinate)) return false;
 

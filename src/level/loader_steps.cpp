@@ -39,7 +39,8 @@ void LoadCell(Cell& square, const LevelData& level) {
   const auto& counts = level.cellFixedCounts;
   const int count = counts && Contains(*counts, x, y) ? counts->at(x, y) : 0;
   const GeneratorData& fixed = data.generatorData;
-  square.SetGenerator(fixed.fixedGenerate, fixed.fixedTargetCount, fixed.id, count > 0 ? count : Cell::kEndless);
+  square.SetGenerator(fixed.fixedGenerate, fixed.fixedTargetCount, fixed.id,
+                      count > 0 ? count : Cell::kEndless);
   if (const auto& script = data.generateListData) {
     square.generateList = script->list;
     square.generateForm = script->form.value_or(std::vector<int>());
@@ -73,7 +74,8 @@ void LoadCells(Developer& board, const LevelData& level) {
 void LoadPieces(Developer& board, const LevelData& level) {
   for (const auto* records : {&level.blockData, &level.bottomData, &level.topData}) {
     for (const BlockDtat& record : *records) {
-      if (!CreateBlock(board, record)) LogWarning("piece {} does not fit at {},{}", record.id, record.x, record.y);
+      if (!CreateBlock(board, record))
+        LogWarning("piece {} does not fit at {},{}", record.id, record.x, record.y);
     }
   }
 }
@@ -123,8 +125,8 @@ void LoadDropList(Developer& board, const LevelData& level) {
 
 void LoadDifficulty(Developer& board, const LevelData& level) {
   using Configuration::Difficulty;
-  const Difficulty pair =
-      Configuration::gailvVantorSet ? Configuration::loadgamenandu() : Difficulty{level.skillProbability, level.k};
+  const Difficulty pair = Configuration::gailvVantorSet ? Configuration::loadgamenandu()
+                                                        : Difficulty{level.skillProbability, level.k};
   board.setMK(pair.m, pair.k);
 }
 

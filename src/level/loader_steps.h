@@ -26,7 +26,8 @@ void LoadDropList(Developer& board, const LevelData& level);
 void LoadDifficulty(Developer& board, const LevelData& level);
 /// Lets curtains, drills and throwers register themselves.
 void RegisterPieces(Developer& board);
-/// Gives each generator that starts empty its first piece; it would otherwise never be emptied, and never refill.
+/// Gives each generator that starts empty its first piece; it would otherwise never be emptied, and never
+/// refill.
 void StartGenerators(Developer& board);
 
 /// All of the steps above. The size must be playable.

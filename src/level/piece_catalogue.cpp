@@ -10,7 +10,8 @@ namespace tilva {
 namespace {
 
 constexpr PieceKind Colour(BlockType type, std::string_view art) {
-  return {.type = type, .family = PieceFamily::kColour, .art = art, .goal_icon = art, .make = Make<BasicBlock>};
+  return {
+      .type = type, .family = PieceFamily::kColour, .art = art, .goal_icon = art, .make = Make<BasicBlock>};
 }
 
 template <class T>
@@ -32,9 +33,9 @@ constexpr PieceKind kCoreKinds[] = {
 
 /// The kinds whose place is fixed, by rising index. The others fill the gaps in the order of their ids.
 constexpr std::pair<BlockType, int> kFixedPlaces[] = {
-    {BlockType::red, 0},    {BlockType::green, 1},      {BlockType::blue, 2},   {BlockType::yellow, 3},
-    {BlockType::purple, 4}, {BlockType::airplane, 7},   {BlockType::rocket, 8}, {BlockType::bomb, 9},
-    {BlockType::colorball, 10}, {BlockType::ice, 30}, {BlockType::nianye, 69},
+    {BlockType::red, 0},        {BlockType::green, 1},    {BlockType::blue, 2},    {BlockType::yellow, 3},
+    {BlockType::purple, 4},     {BlockType::airplane, 7}, {BlockType::rocket, 8},  {BlockType::bomb, 9},
+    {BlockType::colorball, 10}, {BlockType::ice, 30},     {BlockType::nianye, 69},
 };
 
 std::vector<const PieceKind*> ArrangeCatalogue() {
@@ -48,7 +49,8 @@ std::vector<const PieceKind*> ArrangeCatalogue() {
   });
   for (const auto& [type, place] : kFixedPlaces) {
     const auto kind = std::ranges::find(all, type, &PieceKind::type);
-    if (kind != all.end()) catalogue.insert(catalogue.begin() + std::min<size_t>(place, catalogue.size()), *kind);
+    if (kind != all.end())
+      catalogue.insert(catalogue.begin() + std::min<size_t>(place, catalogue.size()), *kind);
   }
   return catalogue;
 }

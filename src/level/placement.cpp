@@ -45,7 +45,7 @@ std::vector<Cell*> SquaresFor(const CellMatrix& grid, const PieceKind& kind, con
   const Cell* anchor = grid.Find({record.x, record.y});
   if (!anchor || !anchor->IsPlayable() || anchor->IsOccupied()) return {};
   std::vector<Cell*> squares;
-  for (const Vec2i at : FootprintOf(record)) {
+  for (const Vec2i& at : FootprintOf(record)) {
     Cell* square = grid.Find(at);
     // A box may reach over holes.
     if (!square || (kind.shape != PieceShape::kBox && !square->IsPlayable())) return {};
@@ -89,7 +89,8 @@ std::vector<Vec2i> FootprintOf(const BlockDtat& record) {
   const Extent extent = ExtentOf(*kind, record);
   std::vector<Vec2i> squares;
   for (int y = 0; y < extent.size.y; ++y) {
-    for (int x = 0; x < extent.size.x; ++x) squares.push_back(Vec2i{record.x, record.y} + extent.growth * Vec2i{x, y});
+    for (int x = 0; x < extent.size.x; ++x)
+      squares.push_back(Vec2i{record.x, record.y} + extent.growth * Vec2i{x, y});
   }
   return squares;
 }

@@ -80,7 +80,8 @@ TEST(LevelSource, NamesTheLineAtFault) {
       {"moves 3", "the board is not drawn"},
   };
   for (const auto& [source, message] : cases) {
-    EXPECT_THAT([text = source] { ParseLevelSource(text); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+    EXPECT_THAT([text = source] { ParseLevelSource(text); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(message)));
   }
 }
 

@@ -47,10 +47,14 @@ LevelData LevelOf(const Rows& pieces, const BoardOptions& options) {
   if (options.keys.find("weights") == std::string::npos) source += "weights red=1 green=1 blue=1 yellow=1\n";
   source += "cells pieces covers unders\n";
   for (size_t row = 0; row < pieces.size(); ++row) {
-    const auto row_of = [&](const Rows& layer) { return layer.empty() ? std::string(pieces[row].size(), '.') : layer.at(row); };
+    const auto row_of = [&](const Rows& layer) {
+      return layer.empty() ? std::string(pieces[row].size(), '.') : layer.at(row);
+    };
     std::string placed = pieces[row];
-    std::ranges::replace_if(placed, [](char sign) { return sign == '?' || sign == '~'; }, '.');
-    const std::string cells = options.cells.empty() ? CellsOf(pieces[row], options.refill && row == 0) : options.cells.at(row);
+    std::ranges::replace_if(
+        placed, [](char sign) { return sign == '?' || sign == '~'; }, '.');
+    const std::string cells =
+        options.cells.empty() ? CellsOf(pieces[row], options.refill && row == 0) : options.cells.at(row);
     source += fmt::format("{} {} {} {}\n", cells, placed, row_of(options.covers), row_of(options.unders));
   }
   std::string keys = options.keys;
@@ -142,7 +146,8 @@ Rows Board::Picture(LayerType layer) const {
 int Board::Count(BlockType type) const {
   int count = 0;
   for (const Cell* square : TheBoard().cellMatrix->cells()) {
-    for (const Block* piece : {square->block, square->top, square->bottom}) count += piece && piece->blockType == type;
+    for (const Block* piece : {square->block, square->top, square->bottom})
+      count += piece && piece->blockType == type;
   }
   return count;
 }
@@ -155,7 +160,8 @@ int Board::Goal(BlockType type) const {
 
 int Board::Heard(std::string_view sound) const {
   const std::string start = "tilvamp3/tilva" + std::string(sound);
-  return static_cast<int>(std::ranges::count_if(audio.played, [&](const std::string& clip) { return clip.starts_with(start); }));
+  return static_cast<int>(
+      std::ranges::count_if(audio.played, [&](const std::string& clip) { return clip.starts_with(start); }));
 }
 
 void PrintTo(BlockType type, std::ostream* out) { *out << NameOf(type); }

@@ -35,8 +35,8 @@ struct BoardOptions {
   std::uint64_t seed = 1;
 };
 
-/// A running board, made from a picture of its pieces and played through the real input. Beside the signs of a
-/// level source, `.` stays empty, `?` is filled by the loader, `#` is a hole and `~` is passed through.
+/// A running board, made from a picture of its pieces and played through the real input. Beside the signs of
+/// a level source, `.` stays empty, `?` is filled by the loader, `#` is a hole and `~` is passed through.
 ///
 ///     Board board({"GBRB",
 ///                  "RRYR"});
@@ -45,7 +45,8 @@ struct BoardOptions {
 class Board : public TestEngine {
  public:
   explicit Board(const Rows& pieces, const BoardOptions& options = {});
-  Board(std::initializer_list<std::string> pieces, const BoardOptions& options = {}) : Board(Rows(pieces), options) {}
+  Board(std::initializer_list<std::string> pieces, const BoardOptions& options = {})
+      : Board(Rows(pieces), options) {}
   /// Of the options, only `hint`, `arbiter` and `seed` apply.
   explicit Board(const LevelData& level, const BoardOptions& options = {});
 
@@ -68,7 +69,8 @@ class Board : public TestEngine {
   T& Piece(Vec2i at, LayerType layer = LayerType::Normal) const {
     return dynamic_cast<T&>(*cell(at).Slot(layer));
   }
-  /// The layer as it is now. A kind without a sign of its own shows as the first letter of its name, in lower case.
+  /// The layer as it is now. A kind without a sign of its own shows as the first letter of its name, in lower
+  /// case.
   Rows Picture(LayerType layer = LayerType::Normal) const;
   /// How many squares hold that kind, in any layer.
   int Count(BlockType type) const;

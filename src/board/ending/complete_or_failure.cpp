@@ -37,8 +37,9 @@ std::vector<Cell*> PlacesForFreePropeller(const CellMatrix& grid) {
   for (const PieceFamily beside : {PieceFamily::kSpecial, PieceFamily::kObstacle}) {
     for (const Cell* square : grid.cells()) {
       if (!HoldsIdle(square, beside)) continue;
-      for (const Vec2i side : step::kNeighbours) {
-        if (HoldsIdle(square->Neighbour(side), PieceFamily::kColour)) places.push_back(square->Neighbour(side));
+      for (const Vec2i& side : step::kNeighbours) {
+        if (HoldsIdle(square->Neighbour(side), PieceFamily::kColour))
+          places.push_back(square->Neighbour(side));
       }
     }
     if (!places.empty()) return places;

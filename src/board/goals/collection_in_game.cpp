@@ -38,7 +38,8 @@ bool FlightPace::Advance(float speed_scale) {
 }
 
 CollectionInGame& CollectionInGame::To(const Flight& flight, Object& target, Callback<> end) {
-  return TheBoard().collectionTransform->AddChild("flyer").Add<CollectionInGame>(flight, target, std::move(end));
+  return TheBoard().collectionTransform->AddChild("flyer").Add<CollectionInGame>(flight, target,
+                                                                                 std::move(end));
 }
 
 CollectionInGame& CollectionInGame::ToGoal(const Flight& flight, CollectedTarget& target) {

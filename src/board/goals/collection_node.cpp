@@ -45,7 +45,9 @@ std::vector<CollectData> MergeGoals(std::span<const CollectData> goals) {
       merged.push_back({shared.value_or(goal.id), goal.count});
     }
   }
-  const auto listed = [&](BlockType type) { return std::ranges::count(goals, IdOf(type), &CollectData::id) > 0; };
+  const auto listed = [&](BlockType type) {
+    return std::ranges::count(goals, IdOf(type), &CollectData::id) > 0;
+  };
   for (const Link& link : kLinks) {
     if (listed(link.source) && !listed(link.product)) merged.push_back({IdOf(link.product), 0});
   }
@@ -155,14 +157,15 @@ CollectedTarget* CollectionNode::Find(int id) const {
 }
 
 CollectedTarget* CollectionNode::FindOpen(int id) const {
-  const auto found =
-      std::ranges::find_if(cts, [id](const CollectedTarget* goal) { return goal->id == id && goal->count > 0; });
+  const auto found = std::ranges::find_if(
+      cts, [id](const CollectedTarget* goal) { return goal->id == id && goal->count > 0; });
   return found != cts.end() ? found->get() : nullptr;
 }
 
 CollectedTarget* CollectionNode::Take(int id) {
   CollectedTarget* goal = FindOpen(id);
-  if (goal) SubCount(static_cast<int>(std::ranges::find(cts, goal, &Ref<CollectedTarget>::get) - cts.begin()));
+  if (goal)
+    SubCount(static_cast<int>(std::ranges::find(cts, goal, &Ref<CollectedTarget>::get) - cts.begin()));
   return goal;
 }
 

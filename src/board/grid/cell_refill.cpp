@@ -40,7 +40,8 @@ int DrawFromDropList() {
   for (const CollectionNode::Budget& budget : board.collectionNode->generateCount) {
     if (IsBudgetSpent(budget.id)) std::erase(board.probabilityIDs, budget.id);
   }
-  const int index = board.probabilityIDs.empty() ? kNone : DroppableIndex(RulesRandom().Pick(board.probabilityIDs));
+  const int index =
+      board.probabilityIDs.empty() ? kNone : DroppableIndex(RulesRandom().Pick(board.probabilityIDs));
   return index != kNone ? index : AnyColourInPlay();
 }
 
@@ -78,7 +79,8 @@ int Cell::ColourForWonLevel() const {
   const Cell& target = FindTargetCoordinate(*this);
   std::vector<int> harmless;
   for (const int index : kAllColours) {
-    if (!Magician::CompletesMatch(target, index + 1, Developer::IsBlockForGenerate)) harmless.push_back(index);
+    if (!Magician::CompletesMatch(target, index + 1, Developer::IsBlockForGenerate))
+      harmless.push_back(index);
   }
   return harmless.empty() ? RulesRandom().Pick(kAllColours) : RulesRandom().Pick(harmless);
 }
@@ -126,7 +128,8 @@ Block& Cell::CreateBlock(int index, bool fix) {
   }
   Developer& board = TheBoard();
   const PieceKind& kind = *board.blocks[index];
-  if (auto* budget = board.collectionNode->BudgetOf(kind.id()); budget && budget->remaining > 0) --budget->remaining;
+  if (auto* budget = board.collectionNode->BudgetOf(kind.id()); budget && budget->remaining > 0)
+    --budget->remaining;
 
   Block& piece = board.MakePiece(kind);
   if (kind.type == BlockType::rocket) piece.As<RocketBlock>()->Initialize(rocketVertical);

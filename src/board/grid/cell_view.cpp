@@ -47,18 +47,22 @@ void Cell::UpdateBorder() {
   plate_ = plate;
   if (active) plate.AddChild("opening").SetSize({1, 1}).Add<SpriteMask>();
   if (IsPlayable()) {
-    AddSprite(plate, "back", (coordinate.x + coordinate.y) % 2 == 0 ? "board/square_light" : "board/square_dark");
+    AddSprite(plate, "back",
+              (coordinate.x + coordinate.y) % 2 == 0 ? "board/square_light" : "board/square_dark");
   }
-  for (const Vec2i corner : kCorners) AddFrameCorner(plate, *this, corner);
+  for (const Vec2i& corner : kCorners) AddFrameCorner(plate, *this, corner);
 }
 
 void Cell::ShowPrompt(std::span<const Vec2i> group) {
   HidePrompt();
   Object& frame = object().AddChild("hint").SetSorting(Layer::kEffect, -1);
   promptEdge = frame;
-  for (const Vec2i side : step::kNeighbours) {
+  for (const Vec2i& side : step::kNeighbours) {
     if (std::ranges::find(group, coordinate + side) != group.end()) continue;
-    AddSprite(frame, "edge", "board/hint_edge").object().SetLocalPosition(Vec2(side) / 2.f).SetRotation(side.x * 90.f);
+    AddSprite(frame, "edge", "board/hint_edge")
+        .object()
+        .SetLocalPosition(Vec2(side) / 2.f)
+        .SetRotation(side.x * 90.f);
   }
   if (IsDrawing()) tween::Fade(frame, .45f, kHintPulseSeconds).Repeating(Tween::Repeat::kThereAndBack);
 }
@@ -80,7 +84,8 @@ void Cell::SetGuideHighLightMap(bool on) {
 }
 
 void Cell::ShowLight() {
-  if (!light_) light_ = AddSprite(object(), "light", "board/square_lit").object().SetSorting(Layer::kBottom, 100);
+  if (!light_)
+    light_ = AddSprite(object(), "light", "board/square_lit").object().SetSorting(Layer::kBottom, 100);
   light_->SetActive(IsLit());
 }
 

@@ -7,7 +7,9 @@
 namespace tilva {
 namespace {
 
-bool IsFree(const Cell* square) { return square && !square->block && square->IsPlayable() && !square->IsOccupied(); }
+bool IsFree(const Cell* square) {
+  return square && !square->block && square->IsPlayable() && !square->IsOccupied();
+}
 
 /// Whether nothing can ever reach `square` from straight above.
 bool IsShutOff(const Cell& square, Vec2i side, Sliding sliding) {
@@ -25,7 +27,7 @@ bool IsShutOff(const Cell& square, Vec2i side, Sliding sliding) {
 /// The square beside `blocked` that a piece above it slides into; or null.
 Cell* Slope(const CellMatrix& grid, const Cell& blocked, Sliding sliding) {
   if (sliding == Sliding::kNever) return nullptr;
-  for (const Vec2i side : {step::kLeft, step::kRight}) {
+  for (const Vec2i& side : {step::kLeft, step::kRight}) {
     Cell* beside = grid.Find(blocked.coordinate + side);
     if (IsFree(beside) && IsShutOff(*beside, side, sliding)) return beside;
   }

@@ -11,9 +11,10 @@ namespace {
 
 /// Each is the offsets of the other pieces of a match.
 const std::vector<Vec2i> kMatchs[] = {
-    {{-1, 0}, {-1, 1}, {0, 1}}, {{1, 0}, {0, 1}, {1, 1}}, {{-1, 0}, {-1, -1}, {0, -1}}, {{1, 0}, {1, -1}, {0, -1}},
-    {{-1, 0}, {-2, 0}},         {{1, 0}, {2, 0}},         {{0, -1}, {0, -2}},           {{-1, 0}, {1, 0}},
-    {{0, 1}, {0, 2}},           {{0, -1}, {0, 1}},
+    {{-1, 0}, {-1, 1}, {0, 1}}, {{1, 0}, {0, 1}, {1, 1}}, {{-1, 0}, {-1, -1}, {0, -1}},
+    {{1, 0}, {1, -1}, {0, -1}}, {{-1, 0}, {-2, 0}},       {{1, 0}, {2, 0}},
+    {{0, -1}, {0, -2}},         {{-1, 0}, {1, 0}},        {{0, 1}, {0, 2}},
+    {{0, -1}, {0, 1}},
 };
 
 }  // namespace
@@ -23,7 +24,8 @@ bool Magician::CompletesMatch(const Cell& square, int colour, bool (*counts)(con
     const Cell* other = square.Neighbour(offset);
     return other && counts(*other) && other->block->id == colour;
   };
-  return std::ranges::any_of(kMatchs, [&](const auto& pattern) { return std::ranges::all_of(pattern, holds_colour); });
+  return std::ranges::any_of(kMatchs,
+                             [&](const auto& pattern) { return std::ranges::all_of(pattern, holds_colour); });
 }
 
 }  // namespace tilva

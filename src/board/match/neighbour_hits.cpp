@@ -30,8 +30,8 @@ bool AddIfNew(std::vector<T*>& seen, T* item) {
 
 void Developer::TriggerNeighbor(std::span<const Vec2i> removed, int colour) {
   std::vector<Cell*> neighbours;
-  for (const Vec2i at : removed) {
-    for (const Vec2i side : step::kNeighbours) {
+  for (const Vec2i& at : removed) {
+    for (const Vec2i& side : step::kNeighbours) {
       if (Cell* square = cellMatrix->Find(at + side)) AddIfNew(neighbours, square);
     }
   }

@@ -57,7 +57,7 @@ bool Developer::MoveEndRemoveDetection(Cell& square, bool change) {
   ChooseCentre(report, squares, square, change);
   Pieces pieces;
   std::vector<Ref<GravityBlock>> falling;
-  for (const Vec2i at : squares) {
+  for (const Vec2i& at : squares) {
     const Cell& matched = square.grid().At(at);
     // Being protected now is what keeps a square that is listed twice from giving its piece twice.
     if (matched.block->protect) continue;

@@ -31,7 +31,8 @@ void RemoveThree::OnUpdate() {
   }
   duration -= DeltaTime();
   for (Block* piece : blocks) {
-    if (piece) piece->object().SetScale(std::max(piece->object().scale().x - kShrinkSpeed * DeltaTime(), 0.f));
+    if (piece)
+      piece->object().SetScale(std::max(piece->object().scale().x - kShrinkSpeed * DeltaTime(), 0.f));
   }
 }
 

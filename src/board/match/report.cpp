@@ -93,7 +93,7 @@ class SquareTest {
   /// Records the first window through the square; false when one of its squares finds a better match.
   bool FindWindow() {
     if (report_.level > Level::three) return true;
-    for (const Vec2i corner : {Vec2i{-1, 1}, Vec2i{1, 1}, Vec2i{-1, -1}, Vec2i{1, -1}}) {
+    for (const Vec2i& corner : {Vec2i{-1, 1}, Vec2i{1, 1}, Vec2i{-1, -1}, Vec2i{1, -1}}) {
       const Vec2i vertical{0, corner.y}, horizontal{corner.x, 0}, at = square_.coordinate;
       if (!Matches(vertical) || !Matches(horizontal) || !Matches(corner)) continue;
       Claim(Level::window);

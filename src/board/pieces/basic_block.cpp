@@ -48,7 +48,9 @@ constexpr int kBreakSounds = 6;
 
 Color TintOfColour(int id) { return IsColourId(id) ? kTints[id - 1] : kWhite; }
 
-BasicBlock::BasicBlock(const PieceKind& kind) : GravityBlock(kind) { animator = object().Add<Animator>("pieces/colour"); }
+BasicBlock::BasicBlock(const PieceKind& kind) : GravityBlock(kind) {
+  animator = object().Add<Animator>("pieces/colour");
+}
 
 void BasicBlock::Init() {
   GravityBlock::Init();

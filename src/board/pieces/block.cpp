@@ -37,6 +37,8 @@ bool Block::CellMatrixEdgeDetection(Vec2i at) const {
   return masterCellMatrix && masterCellMatrix->CellMatrixEdgeDetection(at);
 }
 
+void Block::SetMasterCellMatrix(CellMatrix* grid) { masterCellMatrix = grid; }
+
 void Block::Init() {
   id = setID;
   blockType = TypeOf(setID);

@@ -61,7 +61,7 @@ class Block : public Component {
   /// Gives it the square's coordinate, grid and position. The square's slots are the caller's to fill.
   void PlaceAt(Cell& square);
   bool CellMatrixEdgeDetection(Vec2i at) const;
-  virtual void SetMasterCellMatrix(CellMatrix* grid) { masterCellMatrix = grid; }
+  virtual void SetMasterCellMatrix(CellMatrix* grid);
 
   // Its life.
 

@@ -18,7 +18,9 @@ constexpr float kMaxSpeed = 20;
 constexpr float kStagger = 0.04f;
 constexpr float kStartDelay = 0.02f;
 
-Sliding SlidingOf(const Block& piece) { return piece.kind().only_vertical ? Sliding::kNever : Sliding::kAsPiecesDo; }
+Sliding SlidingOf(const Block& piece) {
+  return piece.kind().only_vertical ? Sliding::kNever : Sliding::kAsPiecesDo;
+}
 
 bool IsOn(Vec2 position, const Cell& square) {
   constexpr float kSameSpot = 1e-10f;

@@ -91,7 +91,8 @@ Square ReadSquare(Words words) {
   if (words.empty()) Fail("the type of square is missing");
   Square square;
   const auto type = std::ranges::find(kCellTypeNames, words[0]);
-  square.data.type = type != std::end(kCellTypeNames) ? static_cast<int>(type - kCellTypeNames) : Number(words[0]);
+  square.data.type =
+      type != std::end(kCellTypeNames) ? static_cast<int>(type - kCellTypeNames) : Number(words[0]);
 
   GeneratorData& fixed = square.data.generatorData;
   const auto script = [&]() -> GenerateListData& {

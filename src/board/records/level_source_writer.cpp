@@ -15,7 +15,8 @@ namespace {
 using namespace level_syntax;
 
 /// Signs that a key may take: none of those that mean something without one.
-constexpr std::string_view kFreeSigns = "abcdefghijklmnopqrstuwyzACDEFHIJKLMNOQSTUVWXZ0123456789!$%&()<>?[]^{}:;";
+constexpr std::string_view kFreeSigns =
+    "abcdefghijklmnopqrstuwyzACDEFHIJKLMNOQSTUVWXZ0123456789!$%&()<>?[]^{}:;";
 
 std::string KindName(int id) {
   const std::string_view name = NameOf(TypeOf(id));
@@ -39,7 +40,9 @@ std::string Settings(Record record, Record plain) {
   return text;
 }
 
-std::string Describe(const BlockDtat& piece) { return KindName(piece.id) + Settings(piece, {.id = piece.id}); }
+std::string Describe(const BlockDtat& piece) {
+  return KindName(piece.id) + Settings(piece, {.id = piece.id});
+}
 
 std::string Describe(const CellData& cell, int fixed_count) {
   const bool named = cell.type >= 0 && cell.type < std::ssize(kCellTypeNames);
@@ -127,7 +130,8 @@ bool CanDraw(const std::vector<BlockDtat>& pieces, const Grid<CellData>& cells) 
   const auto out_of_order = [](const BlockDtat& a, const BlockDtat& b) {
     return std::tie(a.y, a.x) >= std::tie(b.y, b.x);
   };
-  return std::ranges::all_of(pieces, inside) && std::ranges::adjacent_find(pieces, out_of_order) == pieces.end();
+  return std::ranges::all_of(pieces, inside) &&
+         std::ranges::adjacent_find(pieces, out_of_order) == pieces.end();
 }
 
 std::optional<Picture> DrawLayer(const LevelData& level, const Layer& layer, const FootprintFinder& footprint,
@@ -141,7 +145,7 @@ std::optional<Picture> DrawLayer(const LevelData& level, const Layer& layer, con
     return cell.type == CellData::kHole ? kCellSigns[CellData::kHole] : kNothing;
   });
   for (const BlockDtat& piece : pieces) {
-    for (const glm::ivec2 at : footprint ? footprint(piece) : std::vector<glm::ivec2>()) {
+    for (const glm::ivec2& at : footprint ? footprint(piece) : std::vector<glm::ivec2>()) {
       if (Contains(cells, at.x, at.y)) picture.signs.at(at.x, at.y) = kRestOfLargePiece;
     }
   }
@@ -211,7 +215,8 @@ std::string FormatLevelSource(const LevelData& level, const FootprintFinder& foo
       pictures.push_back(*std::move(picture));
       continue;
     }
-    for (const BlockDtat& piece : level.*layer.records) listed += fmt::format("{} {}\n", layer.word, Describe(piece));
+    for (const BlockDtat& piece : level.*layer.records)
+      listed += fmt::format("{} {}\n", layer.word, Describe(piece));
   }
   const std::string keys = legend.Lines() + listed;
   return Heading(level) + '\n' + SideBySide(pictures) + (keys.empty() ? "" : '\n' + keys);

@@ -11,7 +11,6 @@ namespace {
 
 /// A special piece is drawn in up to three layers, so that its clips can turn the one called "spinner".
 struct Look {
-
   std::string_view clips;
   std::string_view back;
   std::string_view spinner;
@@ -20,16 +19,19 @@ struct Look {
 
 /// In the order of their ids.
 constexpr Look kLooks[] = {
-    {"pieces/propeller", "pieces/propeller_ring", "pieces/propeller_blades",
-     "pieces/propeller_hub"},
+    {"pieces/propeller", "pieces/propeller_ring", "pieces/propeller_blades", "pieces/propeller_hub"},
     {"pieces/rocket", "pieces/rocket"},
     {"pieces/bomb", "", "pieces/bomb_horns", "pieces/bomb_body"},
-    {"pieces/colour_ball", "pieces/colour_ball", "pieces/colour_ball_swirl",
-     "pieces/colour_ball_gloss"},
+    {"pieces/colour_ball", "pieces/colour_ball", "pieces/colour_ball_swirl", "pieces/colour_ball_gloss"},
 };
 
-constexpr ParticleStyle kFlash{
-    .picture = "effects/glow", .burst = 1, .life = {.35f}, .size = {120}, .growth = 2.2f, .fade_out = 1, .additive = true};
+constexpr ParticleStyle kFlash{.picture = "effects/glow",
+                               .burst = 1,
+                               .life = {.35f},
+                               .size = {120},
+                               .growth = 2.2f,
+                               .fade_out = 1,
+                               .additive = true};
 constexpr ParticleStyle kSparks{.picture = "effects/spark",
                                 .burst = 9,
                                 .life = {.35f, .6f},

@@ -17,7 +17,8 @@
 namespace tilva {
 namespace {
 
-/// The pause between one propeller and the next that it sets off, and before a blast sets off a propeller or bomb.
+/// The pause between one propeller and the next that it sets off, and before a blast sets off a propeller or
+/// bomb.
 constexpr float kChainDelay = 0.1f;
 
 /// A propeller's blast on one square. Unlike an effect, it passes over what is busy.
@@ -109,7 +110,7 @@ void AirplaneBlocks::Triggered() {
 void AirplaneBlocks::FindOrther() {
   if (std::exchange(find, true)) return;
   std::vector<AirplaneBlocks*> touching;
-  for (const Vec2i side : step::kNeighbours) {
+  for (const Vec2i& side : step::kNeighbours) {
     const Cell* square = masterCellMatrix->Find(coordinate + side);
     if (square && Developer::IsBlock(*square) && square->block->id == BlockType::airplane) {
       touching.push_back(square->block->As<AirplaneBlocks>());
@@ -130,7 +131,7 @@ void AirplaneBlocks::Fire() {
 
 void AirplaneBlocks::Blast() {
   ShowPropellerBlast(position());
-  for (const Vec2i offset : {Vec2i{0, 0}, step::kUp, step::kDown, step::kLeft, step::kRight}) {
+  for (const Vec2i& offset : {Vec2i{0, 0}, step::kUp, step::kDown, step::kLeft, step::kRight}) {
     Cell* square = masterCellMatrix->Find(coordinate + offset);
     if (square && square->IsPlayable()) BlastSquare(*square);
   }

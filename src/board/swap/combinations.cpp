@@ -8,8 +8,8 @@
 namespace tilva {
 namespace {
 
-/// `first` and `second` are the two pieces in the order of their row of `kCombinations`; of a pair of one kind,
-/// the dragged one is first.
+/// `first` and `second` are the two pieces in the order of their row of `kCombinations`; of a pair of one
+/// kind, the dragged one is first.
 struct Pair {
   Cell& from;
   Cell& onto;
