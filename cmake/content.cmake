@@ -20,6 +20,7 @@ function(tilva_content kind)
 endfunction()
 
 tilva_content(art)
+tilva_content(sounds)
 
 file(GLOB_RECURSE clip_sources CONFIGURE_DEPENDS ${TILVA_CONTENT_SOURCES}/animation/*)
 add_custom_command(

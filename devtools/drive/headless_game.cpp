@@ -12,6 +12,7 @@
 #include "platform/graphics/offscreen_renderer.h"
 #include "platform/graphics/sdl_image_codec.h"
 #include "platform/network/curl_http.h"
+#include "platform/store/sqlite_store.h"
 #include "platform/text/pango_typesetter.h"
 
 namespace tilva {
@@ -25,7 +26,10 @@ std::vector<std::string> ContentFolders(const std::string& first) {
   return {first, ContentFolder()};
 }
 
-std::unique_ptr<SettingsStore> OpenStore(const std::string&) { return std::make_unique<SettingsStore>(); }
+std::unique_ptr<SettingsStore> OpenStore(const std::string& folder) {
+  if (folder.empty()) return std::make_unique<SettingsStore>();
+  return std::make_unique<SqliteStore>(folder);
+}
 
 }  // namespace
 

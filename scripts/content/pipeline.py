@@ -26,6 +26,8 @@ class Job:
     output: str
     recipe: bytes
     make: Callable[[Path], None]
+    # Whether it is made from the other files, and so after them.
+    reads_others: bool = False
 
     def digest(self):
         return hashlib.sha1(self.recipe).hexdigest()
@@ -64,7 +66,8 @@ def build(jobs, content, record):
             job.make(path)
 
     with ThreadPoolExecutor(os.cpu_count()) as pool:
-        list(pool.map(make, jobs))
+        list(pool.map(make, [job for job in jobs if not job.reads_others]))
+        list(pool.map(make, [job for job in jobs if job.reads_others]))
     record.write_text(json.dumps(wanted))
 
 

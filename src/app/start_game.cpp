@@ -1,5 +1,8 @@
 #include "app/start_game.h"
 
+#include "app/store_notice.h"
+#include "engine/services/services.h"
+#include "platform/store/sqlite_store.h"
 #include "app/wiring/wiring.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -11,6 +14,8 @@ namespace tilva {
 void StartGame(const StartOptions& options) {
   SetLogLevel(options.debug ? LogLevel::kDebug : LogLevel::kInfo);
   Configuration::debugmode = options.debug;
+  addresses = options.addresses;
+  if (const auto* store = dynamic_cast<const SqliteStore*>(&services().store)) ShowStoreNotices(*store);
 
   DesktopPhone::Install(PhoneLog(options.log_folder));
   WireFoundation();

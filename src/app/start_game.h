@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "foundation/network/addresses.h"
+
 namespace tilva {
 
 struct StartOptions {
   /// Empty for none: the caller then furnishes the scene's root, or loads a scene of its own.
   std::string first_scene = "fishhome";
   bool debug = false;
+  Addresses addresses;
   /// Where the phone side keeps its log; it keeps none if empty.
   std::string log_folder;
 };

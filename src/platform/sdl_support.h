@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/errors.h"
+#include "engine/services/images.h"
 
 namespace tilva {
 
@@ -24,6 +25,12 @@ template <class T>
 SdlPointer<T> OwnOrFail(T* made, std::string_view trouble) {
   if (made == nullptr) Fail("{}: {}", trouble, SDL_GetError());
   return SdlPointer<T>(made);
+}
+
+/// A view of `bitmap` for SDL to read.
+inline SdlPointer<SDL_Surface> SurfaceOver(const Bitmap& bitmap) {
+  constexpr auto kFormat = SDL_PIXELFORMAT_RGBA32;
+  return OwnOrFail(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height, SDL_BITSPERPIXEL(kFormat), bitmap.width * SDL_BYTESPERPIXEL(kFormat), kFormat), "cannot read a bitmap");
 }
 
 /// Keeps one of SDL's services running, or throws `trouble`.

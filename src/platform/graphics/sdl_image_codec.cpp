@@ -70,17 +70,12 @@ std::optional<Bitmap> SdlImageCodec::Decode(std::string_view bytes) {
 }
 
 std::string SdlImageCodec::Encode(const Bitmap& bitmap, Format format) {
-  constexpr char kTrouble[] = "cannot encode the image";
-  const auto image =
-      OwnOrFail(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
-                                                   bitmap.width, bitmap.height, kBytesPerPixel * 8,
-                                                   bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
-                kTrouble);
+  const auto image = SurfaceOver(bitmap);
   std::string bytes;
   SDL_RWops stream = StreamInto(bytes);
   const int result = format == Format::kPng ? IMG_SavePNG_RW(image.get(), &stream, false)
                                             : IMG_SaveJPG_RW(image.get(), &stream, false, kJpegQuality);
-  if (result != 0) Fail("{}: {}", kTrouble, SDL_GetError());
+  if (result != 0) Fail("cannot encode the image: {}", SDL_GetError());
   return bytes;
 }
 

@@ -1,0 +1,27 @@
+#include "app/command_line.h"
+#include "app/start_game.h"
+#include "platform/desktop/desktop_loop.h"
+#include "platform/desktop/folders.h"
+#include "platform/desktop/settings_file.h"
+#include "platform/store/sqlite_store.h"
+
+int main(int argc, char** argv) {
+  using namespace tilva;
+
+  StartOptions options;
+  std::string data_folder = DefaultDataFolder();
+  std::optional<Vec2i> size;
+
+  CLI::App program("Tilva, an aquarium tile-matching game.", "tilva");
+  program.set_version_flag("--version", "Tilva " TILVA_VERSION);
+  program.add_option("--data-dir", data_folder, "Where progress is kept")->type_name("DIR")->capture_default_str();
+  AddSizeOption(program, size, "The window's size (default: upright, to fit the display)");
+  program.add_flag("--debug", options.debug, "Debug mode");
+
+  return RunProgram(program, argc, argv, [&] {
+    options.addresses = ReadSettingsFile(ConfigFolder() + "/settings.json");
+    SqliteStore store(data_folder);
+    RunOnDesktop(store, size, [&] { StartGame(options); });
+    return EXIT_SUCCESS;
+  });
+}

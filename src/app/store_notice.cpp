@@ -1,0 +1,51 @@
+#include "app/store_notice.h"
+
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/label.h"
+#include "engine/draw/sprite.h"
+#include "engine/time/game_time.h"
+#include "foundation/text/text.h"
+#include "platform/store/sqlite_store.h"
+
+namespace tilva {
+namespace {
+
+constexpr double kDamageNoticeSeconds = 12;
+constexpr float kStripHeight = 52;
+constexpr Color kStripColor = Color::Hex(0xb3261e, .92f);
+
+class StoreNotice final : public Component {
+ public:
+  explicit StoreNotice(const SqliteStore& store) : store_(store) {
+    object().Add<Canvas>(Layer::kSystem);
+    strip_ = object().AddChild("strip").SetSize({0, kStripHeight}).SetPivot(anchor::kTop);
+    strip_->SetAnchors(anchor::kTopLeft, anchor::kTopRight).SetActive(false).Add<Sprite>(kStripColor);
+    label_ = AddLabel(*strip_, "text", "", {.size = 34});
+    label_->object().Stretch({20, 2});
+  }
+
+ private:
+  void OnUpdate() override {
+    const std::string notice = Notice();
+    strip_->SetActive(!notice.empty());
+    label_->SetText(notice);
+  }
+
+  std::string Notice() const {
+    if (store_.StartedAfresh() && UnscaledTime() < kDamageNoticeSeconds) {
+      return Text("Your saved game was damaged. A new one has begun.");
+    }
+    return store_.IsSaving() ? "" : Text("Progress is not being saved. Check your disk.");
+  }
+
+  const SqliteStore& store_;
+  Ref<Object> strip_;
+  Ref<Label> label_;
+};
+
+}  // namespace
+
+void ShowStoreNotices(const SqliteStore& store) { KeptRoot().AddChild("store notice").Add<StoreNotice>(store); }
+
+}  // namespace tilva

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/network/addresses.h"
+
+namespace tilva {
+
+/// Reads the JSON object of addresses that README.md describes. There are none when there is no file; one
+/// that is malformed throws.
+Addresses ReadSettingsFile(const std::string& file);
+
+}  // namespace tilva

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/services/device.h"
+#include "platform/graphics/renderer.h"
+
+namespace tilva {
+
+/// The game's window, and the desktop behind it as the game's device.
+class Window final : public Device {
+ public:
+  /// Without a size it is upright and fits the display. Throws when there is no display.
+  explicit Window(std::optional<Vec2i> size);
+
+  void SetIcon(const Bitmap& icon);
+  Renderer& renderer() { return renderer_; }
+
+  /// Hands the events that have come to the running game. While minimised it sleeps until there is one.
+  void TakeEvents();
+  bool IsMinimised() const { return minimised_; }
+  bool IsClosing() const { return closing_; }
+
+  std::string SystemLanguage() override;
+  void OpenAddress(std::string_view address) override;
+  /// A desktop has nobody to show them while the game is not running.
+  void ScheduleNotification(const Notification&) override {}
+  void CancelNotifications() override {}
+  void SetTextEntry(bool on) override;
+  void SetVerticalSync(bool on) override { renderer_.SetVerticalSync(on); }
+  void Quit() override { closing_ = true; }
+
+ private:
+  void Take(const SDL_Event& event);
+  void Take(const SDL_WindowEvent& event);
+
+  SdlService video_;
+  SdlPointer<SDL_Window> window_;
+  Renderer renderer_;
+  bool minimised_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace tilva

@@ -1,0 +1,132 @@
+#include "platform/store/database.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace tilva {
+namespace {
+
+constexpr char kPut[] = "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)";
+
+std::string Uri(const std::string& file, Database::Access access) {
+  std::string uri = "file:";
+  for (const unsigned char byte : file) uri += fmt::format("%{:02x}", byte);
+  if (access == Database::Access::kReadWrite) return uri;
+  // A game that was killed has left its last frames in the log, which an "immutable" reader would not see;
+  // any other reader would try to make the log if it is not there.
+  std::error_code unreadable;
+  return uri + (std::filesystem::exists(file + "-wal", unreadable) ? "?vfs=unix-none" : "?immutable=1");
+}
+
+std::string TextOf(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text == nullptr ? "" : std::string(text, sqlite3_column_bytes(row, column));
+}
+
+SettingsStore::Value ValueOf(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+      return sqlite3_column_int(row, column);
+    case SQLITE_FLOAT:
+      return static_cast<float>(sqlite3_column_double(row, column));
+    case SQLITE_NULL:
+      // That is how SQLite keeps it.
+      return NAN;
+    default:
+      return TextOf(row, column);
+  }
+}
+
+int Bind(sqlite3_stmt* statement, int index, int number) { return sqlite3_bind_int(statement, index, number); }
+
+int Bind(sqlite3_stmt* statement, int index, float number) { return sqlite3_bind_double(statement, index, number); }
+
+int Bind(sqlite3_stmt* statement, int index, std::string_view text) {
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Database::Database(const std::string& file, Access access) {
+  const int mode = access == Access::kReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(Uri(file, access).c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
+  connection_.reset(opened);
+  Check(result);
+
+  // Until the file is known to be sound, closing must not fold the log into it.
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // Being the only user saves the file of shared memory, for which a full disk would have no room.
+  Execute("PRAGMA locking_mode = EXCLUSIVE");
+  if (Ask("PRAGMA quick_check") != "ok") throw Error("its check fails", true);
+  if (access == Access::kReadOnly) return;
+
+  // With a log, commits stay whole without waiting for the disk in every frame.
+  Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+SettingsStore::Values Database::Read() {
+  SettingsStore::Values values;
+  if (Ask("SELECT name FROM sqlite_schema").empty()) return values;
+  const Statement rows = Prepare("SELECT key, value FROM settings");
+  while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) values.emplace(TextOf(rows.get(), 0), ValueOf(rows.get(), 1));
+  return values;
+}
+
+void Database::Update(const SettingsStore::Values& values, const SettingsStore::Keys& changed) {
+  Execute("BEGIN");
+  const Statement put = Prepare(kPut);
+  for (const std::string& key : changed) {
+    if (const auto found = values.find(key); found != values.end()) {
+      RunWith(put.get(), key, &found->second);
+    } else {
+      RunWith(Prepare("DELETE FROM settings WHERE key = ?").get(), key, nullptr);
+    }
+  }
+  Execute("COMMIT");
+}
+
+void Database::Replace(const SettingsStore::Values& values) {
+  Execute("BEGIN; DELETE FROM settings");
+  const Statement put = Prepare(kPut);
+  for (const auto& [key, value] : values) RunWith(put.get(), key, &value);
+  Execute("COMMIT");
+}
+
+int Database::Check(int result) const {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+  // Our statements are fixed, so a plain error means that the file does not have our table's shape.
+  const bool is_damage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+  throw Error(sqlite3_errmsg(connection_.get()), is_damage);
+}
+
+Database::Statement Database::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+  return Statement(statement);
+}
+
+void Database::Execute(const char* sql) { Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
+
+std::string Database::Ask(const char* sql) {
+  const Statement question = Prepare(sql);
+  return Check(sqlite3_step(question.get())) == SQLITE_ROW ? TextOf(question.get(), 0) : "";
+}
+
+void Database::RunWith(sqlite3_stmt* statement, std::string_view key, const SettingsStore::Value* value) {
+  Check(Bind(statement, 1, key));
+  if (value != nullptr) Check(std::visit([&](const auto& held) { return Bind(statement, 2, held); }, *value));
+  Check(sqlite3_step(statement));
+  sqlite3_reset(statement);
+}
+
+}  // namespace tilva
