@@ -27,7 +27,9 @@ void Open(const CommandCall& call) {
 
 void Press(const CommandCall& call) {
   call.game.Boot();
-  call.game.Tap(PointOfButton(call.arguments.Rest()));
+  const Vec2 point = PointOfButton(call.arguments.Rest());
+  call.game.Tap(point);
+  call.answer["at"] = {std::lround(point.x), std::lround(point.y)};
 }
 
 void State(const CommandCall& call) {

@@ -14,12 +14,15 @@ int main(int argc, char** argv) {
 
   CLI::App program("Tilva, an aquarium tile-matching game.", "tilva");
   program.set_version_flag("--version", "Tilva " TILVA_VERSION);
-  program.add_option("--data-dir", data_folder, "Where progress is kept")->type_name("DIR")->capture_default_str();
+  program.add_option("--data-dir", data_folder, "Where progress is kept")
+      ->type_name("DIR")
+      ->capture_default_str();
   AddSizeOption(program, size, "The window's size (default: upright, to fit the display)");
   program.add_flag("--debug", options.debug, "Debug mode");
 
   return RunProgram(program, argc, argv, [&] {
     options.addresses = ReadSettingsFile(ConfigFolder() + "/settings.json");
+    options.log_folder = data_folder;
     SqliteStore store(data_folder);
     RunOnDesktop(store, size, [&] { StartGame(options); });
     return EXIT_SUCCESS;

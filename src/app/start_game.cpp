@@ -1,13 +1,13 @@
 #include "app/start_game.h"
 
 #include "app/store_notice.h"
-#include "engine/services/services.h"
-#include "platform/store/sqlite_store.h"
 #include "app/wiring/wiring.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/services/services.h"
 #include "foundation/player/configuration.h"
 #include "platform/phone/desktop_phone.h"
+#include "platform/store/sqlite_store.h"
 
 namespace tilva {
 

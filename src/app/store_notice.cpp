@@ -46,6 +46,8 @@ class StoreNotice final : public Component {
 
 }  // namespace
 
-void ShowStoreNotices(const SqliteStore& store) { KeptRoot().AddChild("store notice").Add<StoreNotice>(store); }
+void ShowStoreNotices(const SqliteStore& store) {
+  KeptRoot().AddChild("store notice").Add<StoreNotice>(store);
+}
 
 }  // namespace tilva

@@ -30,7 +30,10 @@ SdlPointer<T> OwnOrFail(T* made, std::string_view trouble) {
 /// A view of `bitmap` for SDL to read.
 inline SdlPointer<SDL_Surface> SurfaceOver(const Bitmap& bitmap) {
   constexpr auto kFormat = SDL_PIXELFORMAT_RGBA32;
-  return OwnOrFail(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height, SDL_BITSPERPIXEL(kFormat), bitmap.width * SDL_BYTESPERPIXEL(kFormat), kFormat), "cannot read a bitmap");
+  return OwnOrFail(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
+                                                      bitmap.width, bitmap.height, SDL_BITSPERPIXEL(kFormat),
+                                                      bitmap.width * SDL_BYTESPERPIXEL(kFormat), kFormat),
+                   "cannot read a bitmap");
 }
 
 /// Keeps one of SDL's services running, or throws `trouble`.

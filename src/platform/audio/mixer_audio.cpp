@@ -47,7 +47,8 @@ SDL_RWops* StreamOf(const std::string& bytes) { return SDL_RWFromConstMem(bytes.
 class MixerAudio final : public SilentAudio {
  public:
   explicit MixerAudio(const PackagedFiles& files) : SilentAudio(files) {
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) Fail("{}: {}", kTrouble, SDL_GetError());
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0)
+      Fail("{}: {}", kTrouble, SDL_GetError());
     Mix_AllocateChannels(kChannels);
     Mix_Volume(kEveryChannel, kEffectVolume);
   }

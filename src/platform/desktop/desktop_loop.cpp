@@ -53,7 +53,8 @@ void WaitInBackground(Window& window, SettingsStore& store) {
 
 }  // namespace
 
-void RunOnDesktop(SettingsStore& store, std::optional<Vec2i> window_size, const std::function<void()>& start) {
+void RunOnDesktop(SettingsStore& store, std::optional<Vec2i> window_size,
+                  const std::function<void()>& start) {
   FolderFiles files({ContentFolder()});
   SdlImageCodec images;
   Window window(window_size);

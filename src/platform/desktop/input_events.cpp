@@ -11,11 +11,26 @@ namespace tilva {
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_BACKSPACE, Key::kBackspace}, {SDLK_TAB, Key::kTab}, {SDLK_RETURN, Key::kEnter}, {SDLK_KP_ENTER, Key::kEnter},
-    {SDLK_ESCAPE, Key::kEscape}, {SDLK_AC_BACK, Key::kEscape}, {SDLK_SPACE, Key::kSpace}, {SDLK_DELETE, Key::kDelete},
-    {SDLK_LEFT, Key::kLeft}, {SDLK_RIGHT, Key::kRight}, {SDLK_UP, Key::kUp}, {SDLK_DOWN, Key::kDown},
-    {SDLK_HOME, Key::kHome}, {SDLK_END, Key::kEnd}, {SDLK_LSHIFT, Key::kShift}, {SDLK_RSHIFT, Key::kShift},
-    {SDLK_LCTRL, Key::kControl}, {SDLK_RCTRL, Key::kControl}, {SDLK_LALT, Key::kAlt}, {SDLK_RALT, Key::kAlt},
+    {SDLK_BACKSPACE, Key::kBackspace},
+    {SDLK_TAB, Key::kTab},
+    {SDLK_RETURN, Key::kEnter},
+    {SDLK_KP_ENTER, Key::kEnter},
+    {SDLK_ESCAPE, Key::kEscape},
+    {SDLK_AC_BACK, Key::kEscape},
+    {SDLK_SPACE, Key::kSpace},
+    {SDLK_DELETE, Key::kDelete},
+    {SDLK_LEFT, Key::kLeft},
+    {SDLK_RIGHT, Key::kRight},
+    {SDLK_UP, Key::kUp},
+    {SDLK_DOWN, Key::kDown},
+    {SDLK_HOME, Key::kHome},
+    {SDLK_END, Key::kEnd},
+    {SDLK_LSHIFT, Key::kShift},
+    {SDLK_RSHIFT, Key::kShift},
+    {SDLK_LCTRL, Key::kControl},
+    {SDLK_RCTRL, Key::kControl},
+    {SDLK_LALT, Key::kAlt},
+    {SDLK_RALT, Key::kAlt},
 };
 
 constexpr std::pair<Uint8, PointerButton> kButtons[] = {{SDL_BUTTON_LEFT, PointerButton::kPrimary},

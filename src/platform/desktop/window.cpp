@@ -7,6 +7,7 @@
 #include "engine/draw/screen.h"
 #include "platform/desktop/input_events.h"
 #include "platform/desktop/system_language.h"
+#include "platform/phone/desktop_phone.h"
 
 namespace tilva {
 namespace {
@@ -75,9 +76,15 @@ std::string Window::SystemLanguage() { return LanguageOfEnvironment(); }
 
 void Window::OpenAddress(std::string_view address) {
   // Anything else could name a file or a program, and the desktop would start it.
-  const bool is_allowed = address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:");
+  const bool is_allowed =
+      address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:");
   if (!is_allowed) return LogWarning("{} is neither a web nor a mail address", address);
-  if (SDL_OpenURL(std::string(address).c_str()) != 0) LogWarning("cannot open {}: {}", address, SDL_GetError());
+  if (SDL_OpenURL(std::string(address).c_str()) != 0)
+    LogWarning("cannot open {}: {}", address, SDL_GetError());
+}
+
+void Window::ScheduleNotification(const Notification& notification) {
+  DesktopPhone::LogReminder(notification);
 }
 
 void Window::SetTextEntry(bool on) { (on ? SDL_StartTextInput : SDL_StopTextInput)(); }

@@ -23,8 +23,8 @@ class Window final : public Device {
 
   std::string SystemLanguage() override;
   void OpenAddress(std::string_view address) override;
-  /// A desktop has nobody to show them while the game is not running.
-  void ScheduleNotification(const Notification&) override {}
+  /// A desktop has nobody to show them while the game is not running, so they are only logged.
+  void ScheduleNotification(const Notification& notification) override;
   void CancelNotifications() override {}
   void SetTextEntry(bool on) override;
   void SetVerticalSync(bool on) override { renderer_.SetVerticalSync(on); }

@@ -40,9 +40,13 @@ SettingsStore::Value ValueOf(sqlite3_stmt* row, int column) {
   }
 }
 
-int Bind(sqlite3_stmt* statement, int index, int number) { return sqlite3_bind_int(statement, index, number); }
+int Bind(sqlite3_stmt* statement, int index, int number) {
+  return sqlite3_bind_int(statement, index, number);
+}
 
-int Bind(sqlite3_stmt* statement, int index, float number) { return sqlite3_bind_double(statement, index, number); }
+int Bind(sqlite3_stmt* statement, int index, float number) {
+  return sqlite3_bind_double(statement, index, number);
+}
 
 int Bind(sqlite3_stmt* statement, int index, std::string_view text) {
   return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -55,7 +59,8 @@ void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(con
 void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Database::Database(const std::string& file, Access access) {
-  const int mode = access == Access::kReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  const int mode =
+      access == Access::kReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(Uri(file, access).c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
   connection_.reset(opened);
@@ -78,7 +83,8 @@ SettingsStore::Values Database::Read() {
   SettingsStore::Values values;
   if (Ask("SELECT name FROM sqlite_schema").empty()) return values;
   const Statement rows = Prepare("SELECT key, value FROM settings");
-  while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) values.emplace(TextOf(rows.get(), 0), ValueOf(rows.get(), 1));
+  while (Check(sqlite3_step(rows.get())) == SQLITE_ROW)
+    values.emplace(TextOf(rows.get(), 0), ValueOf(rows.get(), 1));
   return values;
 }
 
@@ -115,7 +121,9 @@ Database::Statement Database::Prepare(const char* sql) {
   return Statement(statement);
 }
 
-void Database::Execute(const char* sql) { Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
+void Database::Execute(const char* sql) {
+  Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+}
 
 std::string Database::Ask(const char* sql) {
   const Statement question = Prepare(sql);

@@ -11,8 +11,8 @@ struct sqlite3_stmt;
 
 namespace tilva {
 
-/// The SQLite file that holds the values of the store. Every failure throws a `Database::Error`, after which it
-/// is to be closed: that takes back what was half written.
+/// The SQLite file that holds the values of the store. Every failure throws a `Database::Error`, after which
+/// it is to be closed: that takes back what was half written.
 class Database {
  public:
   struct Error : std::runtime_error {

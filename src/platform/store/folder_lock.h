@@ -8,7 +8,8 @@ namespace tilva {
 /// the system releases it when the game is killed.
 class FolderLock {
  public:
-  /// Throws a `GameError` when another game has the folder, and a `std::system_error` when it cannot be opened.
+  /// Throws a `GameError` when another game has the folder, and a `std::system_error` when it cannot be
+  /// opened.
   explicit FolderLock(const std::string& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

@@ -10,7 +10,8 @@ namespace tilva {
 
 namespace fs = std::filesystem;
 
-SqliteStore::SqliteStore(std::string folder) : folder_(std::move(folder)), file_(fs::path(folder_) / kFileName) {
+SqliteStore::SqliteStore(std::string folder)
+    : folder_(std::move(folder)), file_(fs::path(folder_) / kFileName) {
   try {
     LockFolder();
   } catch (const std::system_error& error) {
@@ -78,7 +79,8 @@ void SqliteStore::LockFolder() {
 
 void SqliteStore::MoveDamagedFileAside() {
   std::string aside;
-  for (int number = 1; aside.empty() || fs::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file_, number);
+  for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+    aside = fmt::format("{}.damaged-{}", file_, number);
   if (fs::exists(file_ + "-wal")) fs::rename(file_ + "-wal", aside + "-wal");
   if (fs::exists(file_)) fs::rename(file_, aside);
   file_is_damaged_ = false;
@@ -88,7 +90,8 @@ void SqliteStore::MoveDamagedFileAside() {
 void SqliteStore::StopSaving(const std::exception& reason) {
   const auto* fault = dynamic_cast<const Database::Error*>(&reason);
   if (fault != nullptr && fault->is_damage) file_is_damaged_ = true;
-  if (std::exchange(saving_, false)) LogWarning("progress is not being saved in {}: {}", folder_, reason.what());
+  if (std::exchange(saving_, false))
+    LogWarning("progress is not being saved in {}: {}", folder_, reason.what());
   database_.reset();
   commits_until_next_try_ = kCommitsBetweenTries;
 }

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "devtools/drive/commands.h"
+#include "devtools/drive/iso_time.h"
+#include "engine/core/errors.h"
+#include "engine/time/game_time.h"
+#include "tests/support/test_game.h"
+
+namespace tilva {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+const HeadlessOptions kSampler{.start = {.first_scene = "sampler"}};
+
+TEST(DriveTest, StoredValuesKeepTheirTypesAcrossARestart) {
+  TestGame game(kSampler);
+  for (const std::string value : {"-3", "0.1", "2.0", R"("two  words")"}) {
+    game.Do("set key " + value);
+    game.Do("wait 0.1");
+    game.Do("restart");
+    EXPECT_EQ(game.Ask("get key").at("value").dump(), value);
+  }
+  EXPECT_TRUE(game.Ask("get absent").at("value").is_null());
+}
+
+TEST(DriveTest, TheWallClockMovesWithTheFramesAndByHand) {
+  TestGame game({.start = kSampler.start, .clock = ClockAt("1970-01-02T02:00:00+02:00")});
+  game.Do("clock 100");
+  game.Do("wait 2");
+  EXPECT_NEAR(GameTime(), 2, .02);
+  EXPECT_EQ(game.clock().UtcMilliseconds() / 1000, 86400 + 102);
+  EXPECT_EQ(game.clock().LocalTime().hour, 2);
+}
+
+TEST(DriveTest, PressesAndDragsGoThroughThePointer) {
+  TestGame game(kSampler);
+  game.Do("press count");
+  EXPECT_THAT(VisibleTexts(), Contains("1"));
+  EXPECT_THAT(VisibleTexts(), Contains("Out of moves: 5 more?"));
+  game.Do("drag 540 400 540 900");
+  EXPECT_THAT(VisibleTexts(), Not(Contains("Out of moves: 5 more?")));
+
+  game.Do("open tongyiPanel");
+  game.Do("wait 1");
+  const Json state = game.Ask("state");
+  EXPECT_EQ(state.at("panels"), Json::array({"tongyiPanel"}));
+  EXPECT_THAT(state.at("buttons").get<std::vector<std::string>>(), Contains("tongyiPanel/accept"));
+  EXPECT_EQ(RunCommand(game, "press count").at("ok"), false);
+}
+
+TEST(DriveTest, BadLinesFailAndChangeNothing) {
+  TestGame game(kSampler);
+  for (const char* line :
+       {"dance", "wait", "wait 1 2", "wait -1", "wait soon", "wait nan", "wait 1e9", "tap 1", "set a",
+        "set a true", "set a 4294967296", "key Hyper", "open NoPanel", "scene nowhere", "shot /"}) {
+    const Json answer = RunCommand(game, line);
+    EXPECT_EQ(answer.at("ok"), false) << line;
+    EXPECT_NE(answer.value("error", ""), "") << line;
+  }
+  EXPECT_FALSE(game.store().Has("a"));
+  EXPECT_EQ(FrameNumber(), 1);
+}
+
+}  // namespace
+}  // namespace tilva

@@ -1,0 +1,82 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "engine/draw/screen.h"
+#include "engine/input/input.h"
+#include "platform/audio/silent_audio.h"
+#include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/input_events.h"
+#include "platform/desktop/settings_file.h"
+#include "platform/desktop/system_language.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/test_engine.h"
+
+namespace tilva {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(FramePacerTest, KeepsSixtyFramesASecondAndForgetsAStall) {
+  FramePacer::Clock::time_point now;
+  FramePacer pacer(now);
+  int frames = 0;
+  for (const auto end = now + 10s; now < end; now += frames % 3 == 0 ? 7ms : 41ms)
+    frames += pacer.TakeFramesDue(now);
+  EXPECT_NEAR(frames, 600, 2);
+
+  now += 1min;
+  EXPECT_EQ(pacer.TakeFramesDue(now), FramePacer::kMostFramesAtOnce);
+  EXPECT_EQ(pacer.TakeFramesDue(now), 0);
+  EXPECT_LE(pacer.next_frame_due(), now + FramePacer::kFrame);
+}
+
+TEST(InputEventsTest, AClickLandsInTheVirtualScreenOnADenseDisplayWithBars) {
+  TestEngine game;
+  SetWindowSize({1000, 960});
+  QueueInput(
+      {.button =
+           {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 125, .y = 30}},
+      {2, 2});
+  QueueInput({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_q}}}, {2, 2});
+  QueueInput(
+      {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}},
+      {2, 2});
+  game.Step();
+  EXPECT_TRUE(input().WentDown());
+  EXPECT_EQ(input().pointer(), Vec2(40, 1800));
+  EXPECT_TRUE(input().WentDown(KeyOf('Q')));
+  EXPECT_FALSE(input().WentDown(Key::kEscape));
+}
+
+TEST(SystemLanguageTest, NamesTheLanguageOfALocale) {
+  for (const auto& [locale, name] : {std::pair{"pt_BR.UTF-8", "Portuguese"},
+                                     {"de:en", "German"},
+                                     {"zh_CN", "ChineseSimplified"},
+                                     {"zh_TW.UTF-8", "ChineseTraditional"},
+                                     {"fil_PH", "English"},
+                                     {"C.UTF-8", "English"}}) {
+    EXPECT_EQ(LanguageOfLocale(locale), name);
+  }
+}
+
+TEST(SettingsFileTest, GivesItsAddressesAndRefusesMistakes) {
+  const TemporaryFolder folder;
+  EXPECT_EQ(ReadSettingsFile(folder / "settings.json").progress_server, "");
+  folder.Write("settings.json", R"({"terms_page": "https://example.org/terms"})");
+  EXPECT_EQ(ReadSettingsFile(folder / "settings.json").terms_page, "https://example.org/terms");
+  for (const char* mistake : {"{", "[]", R"({"term_page": ""})", R"({"terms_page": 1})"}) {
+    folder.Write("settings.json", mistake);
+    EXPECT_THROW(ReadSettingsFile(folder / "settings.json"), GameError) << mistake;
+  }
+}
+
+TEST(SilentAudioTest, KnowsTheLengthsOfThePackagedClips) {
+  const TestFiles files;
+  SilentAudio audio(files);
+  EXPECT_THAT(audio.ClipSeconds("tilvasound3/button"),
+              testing::Optional(testing::AllOf(testing::Gt(0), testing::Lt(1))));
+  EXPECT_EQ(audio.ClipSeconds("tilvasound3/no_such_clip"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tilva

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/label.h"
+#include "engine/draw/sprite.h"
+#include "platform/graphics/sdl_image_codec.h"
+#include "tests/support/test_game.h"
+
+namespace tilva {
+namespace {
+
+using Pixel = std::array<int, 4>;
+
+Bitmap MakeBitmap(int side, const std::function<Pixel(int, int)>& pixel_at) {
+  Bitmap bitmap{side, side};
+  for (int index = 0; index < side * side; ++index) {
+    for (const int part : pixel_at(index % side, index / side)) bitmap.pixels.push_back(part);
+  }
+  return bitmap;
+}
+
+Pixel PixelAt(const Bitmap& bitmap, int x, int y) {
+  const std::uint8_t* parts = &bitmap.pixels.at(4 * (y * bitmap.width + x));
+  return {parts[0], parts[1], parts[2], parts[3]};
+}
+
+MATCHER_P3(IsColor, red, green, blue, "") {
+  return std::abs(arg[0] - red) + std::abs(arg[1] - green) + std::abs(arg[2] - blue) <= 6 && arg[3] == 255;
+}
+
+/// A window a quarter as high as the virtual screen, with a bar 15 pixels wide on either side.
+class RendererTest : public testing::Test {
+ protected:
+  static constexpr Vec2i kMiddle{150, 240};
+
+  RendererTest() {
+    game.Boot();
+    canvas = SceneRoot().AddChild("canvas");
+    canvas->Add<Canvas>(Layer::kHud);
+  }
+
+  Object& AddBox(Color color) { return canvas->AddChild("box").Stretch().Add<Sprite>(color).object(); }
+
+  TestGame game{{.start = {.first_scene = ""}, .size = kMiddle * 2}};
+  Ref<Object> canvas;
+};
+
+TEST_F(RendererTest, BlendsAndAddsInsideTheBarsWithYUp) {
+  AddBox(Color::Hex(0x640000));
+  AddBox(Color::Hex(0x00c800, .5f)).SetAnchors({0, .5f}, {1, 1});
+  AddBox(Color::Hex(0x0000c8, .5f)).SetAnchors({0, 0}, {1, .5f}).Get<Sprite>()->SetAdditive(true);
+  const Bitmap shot = game.Shot();
+  EXPECT_THAT(PixelAt(shot, 15, 0), IsColor(50, 100, 0));
+  EXPECT_THAT(PixelAt(shot, 284, 479), IsColor(100, 0, 100));
+  EXPECT_THAT(PixelAt(shot, 14, 0), IsColor(4, 24, 48));
+  EXPECT_EQ(PixelAt(shot, 285, 479), PixelAt(shot, 14, 0));
+}
+
+TEST_F(RendererTest, FineStripesShrinkToAnEvenGrey) {
+  const Picture stripes(MakeBitmap(256, [](int x, int) {
+    return x % 2 ? Pixel{255, 255, 255, 255} : Pixel{0, 0, 0, 255};
+  }));
+  AddSprite(*canvas, "stripes", stripes).object().SetScale(.93f);
+  const Bitmap shot = game.Shot();
+  for (int x = -20; x < 20; ++x) EXPECT_THAT(PixelAt(shot, kMiddle.x + x, kMiddle.y), IsColor(128, 128, 128));
+}
+
+TEST_F(RendererTest, EdgesPickUpNeitherClearBlackNorANeighbourInTheAtlas) {
+  AddBox(kWhite);
+  AddSprite(*canvas, "neighbour",
+            Picture(MakeBitmap(14,
+                               [](int, int) {
+                                 return Pixel{255, 0, 0, 255};
+                               })))
+      .object()
+      .At(0, 800);
+  const Picture half_clear(MakeBitmap(14, [](int x, int) {
+    return x < 7 ? Pixel{255, 255, 255, 255} : Pixel{};
+  }));
+  AddSprite(*canvas, "white", half_clear).object().SetScale(40);
+  const Bitmap shot = game.Shot();
+  for (int x = -80; x < 80; ++x)
+    ASSERT_THAT(PixelAt(shot, kMiddle.x + x, kMiddle.y), IsColor(255, 255, 255)) << x;
+}
+
+TEST_F(RendererTest, ABoardOfPiecesAndAChangingTextStayOneDrawCall) {
+  constexpr const char* kPieces[] = {"pieces/red_piece", "pieces/blue_piece", "pieces/bomb", "pieces/rocket"};
+  for (int cell = 0; cell < 99; ++cell) AddSprite(*canvas, "piece", kPieces[cell % 4]);
+  AddBox(kBlack.WithAlpha(.5f));
+  // Together its texts would fill several pages.
+  Label& counter = AddLabel(*canvas, "counter", "", {.size = 900});
+  for (int number = 1000; number < 1030; ++number) {
+    counter.SetNumber(number);
+    game.Shot();
+    ASSERT_EQ(game.DrawCalls(), 1) << number;
+  }
+}
+
+TEST(SdlImageCodecTest, ReadsWhatItWrites) {
+  SdlImageCodec codec;
+  const Bitmap varied = MakeBitmap(5, [](int x, int y) { return Pixel{x * 50, y * 50, 7, x * y * 10}; });
+  EXPECT_EQ(codec.Decode(codec.Encode(varied, ImageCodec::Format::kPng)).value().pixels, varied.pixels);
+  const Bitmap plain = MakeBitmap(9, [](int, int) { return Pixel{200, 100, 50, 255}; });
+  EXPECT_THAT(PixelAt(codec.Decode(codec.Encode(plain, ImageCodec::Format::kJpeg)).value(), 8, 8),
+              IsColor(200, 100, 50));
+}
+
+TEST(SdlImageCodecTest, RefusesOtherFormatsStumpsAndGiants) {
+  SdlImageCodec codec;
+  EXPECT_FALSE(codec.Decode(""));
+  EXPECT_FALSE(codec.Decode("P5 1 1 255 x"));
+  const Bitmap giant{5000, 1, std::vector<std::uint8_t>(4 * 5000)};
+  for (const auto format : {ImageCodec::Format::kPng, ImageCodec::Format::kJpeg}) {
+    EXPECT_FALSE(codec.Decode(codec.Encode(giant, format)));
+    EXPECT_FALSE(codec.Decode(codec.Encode({1, 1, {1, 2, 3, 4}}, format).substr(0, 40)));
+  }
+}
+
+}  // namespace
+}  // namespace tilva

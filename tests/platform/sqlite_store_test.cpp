@@ -1,0 +1,223 @@
+#include "platform/store/sqlite_store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "tests/support/temporary_folder.h"
+#include "tests/support/test_game.h"
+
+namespace tilva {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kFile = SqliteStore::kFileName;
+
+/// While it lives, no file of this process can be written to.
+class FullDisk {
+ public:
+  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &limit_);
+    const rlimit none{0, limit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &limit_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  sighandler_t handler_;
+  rlimit limit_{};
+};
+
+/// While it lives, the folder and its files give this process no more than the right `allowed`.
+class Restricted {
+ public:
+  Restricted(const std::string& folder, fs::perms allowed) : folder_(folder) {
+    SetRights(allowed, fs::perms{0555});
+    // Nothing is closed to root.
+    constexpr uid_t kNobody = 65534;
+    if (is_root_ && seteuid(kNobody) != 0) ADD_FAILURE() << "cannot give up root";
+  }
+  ~Restricted() {
+    if (is_root_ && seteuid(0) != 0) ADD_FAILURE() << "cannot become root again";
+    SetRights(fs::perms{0644}, fs::perms{0755});
+  }
+
+ private:
+  void SetRights(fs::perms files, fs::perms folder) const {
+    for (const auto& file : fs::directory_iterator(folder_)) fs::permissions(file, files);
+    fs::permissions(folder_, folder);
+  }
+
+  std::string folder_;
+  bool is_root_ = geteuid() == 0;
+};
+
+void CommitUntilNextTry(SqliteStore& store) {
+  for (int frame = 0; frame < SqliteStore::kCommitsBetweenTries; ++frame) store.Commit();
+}
+
+class SqliteStoreTest : public testing::Test {
+ protected:
+  static constexpr int kKeysInAFrame = 40;
+
+  void SaveCoins(int coins) {
+    SqliteStore store(folder.path());
+    store.SetInt("coins", coins);
+    for (int filler = 0; filler < 500; ++filler)
+      store.SetString(std::to_string(filler), std::string(50, 'x'));
+    store.Commit();
+  }
+
+  int SavedCoins() { return SqliteStore(folder.path()).GetInt("coins"); }
+
+  /// Lets another process save frames that each raise all keys by one, and kills it while it does.
+  void KillAWriterAfter(int frames) {
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+      SqliteStore store(folder.path());
+      do {
+        const int next = store.GetInt("0") + 1;
+        for (int key = 0; key < kKeysInAFrame; ++key) store.SetInt(std::string(key * 20 + 1, '0'), next);
+        store.Commit();
+      } while (write(channel[1], "", 1) == 1);
+      _exit(1);
+    }
+    close(channel[1]);
+    for (char byte; frames > 0 && read(channel[0], &byte, 1) == 1;) --frames;
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    close(channel[0]);
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(SqliteStoreTest, KeepsCommittedValuesWithTheirTypes) {
+  const SettingsStore::Values values = {{"int", -7},
+                                        {"whole float", 2.f},
+                                        {"float", .1f},
+                                        {"digits", "0012"},
+                                        {"'); DROP TABLE settings; --", ""},
+                                        {"bytes", std::string("a\0\xff", 3)}};
+  {
+    SqliteStore store(folder / "not/yet/there");
+    for (const auto& [key, value] : values) store.Set(key, value);
+    store.SetInt("removed", 1);
+    store.Commit();
+    store.Remove("removed");
+    store.Commit();
+    store.SetInt("half a frame", 1);
+  }
+  EXPECT_EQ(SqliteStore(folder / "not/yet/there").values(), values);
+}
+
+TEST_F(SqliteStoreTest, AKilledGameKeepsWholeFramesAndLosesNoneThatEnded) {
+  int saved = 0;
+  for (int frames = 1; frames < 300; frames += 23) {
+    KillAWriterAfter(frames);
+    const SqliteStore store(folder.path());
+    ASSERT_GE(store.GetInt("0"), saved + frames);
+    saved = store.GetInt("0");
+    ASSERT_EQ(store.values().size(), kKeysInAFrame);
+    for (const auto& [key, value] : store.values()) ASSERT_EQ(std::get<int>(value), saved);
+  }
+}
+
+TEST_F(SqliteStoreTest, EachDamagedFileIsKeptAsideAndTheGameStartsAfresh) {
+  constexpr int kPage = 4096;
+  const std::function<std::string(std::string)> damages[] = {
+      [](std::string) { return "this is no database"; },
+      [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); },
+      [](std::string bytes) { return bytes.replace(3 * kPage, kPage, kPage, '\xff'); },
+  };
+  std::vector<std::string> damaged;
+  for (const auto& damage : damages) {
+    SaveCoins(5);
+    folder.Write(kFile, damaged.emplace_back(damage(folder.Read(kFile))));
+    const SqliteStore store(folder.path());
+    EXPECT_TRUE(store.StartedAfresh());
+    EXPECT_TRUE(store.IsSaving());
+    EXPECT_THAT(store.values(), testing::IsEmpty());
+  }
+  for (std::size_t index = 0; index < damaged.size(); ++index) {
+    EXPECT_TRUE(folder.Read(fmt::format("{}.damaged-{}", kFile, index + 1)) == damaged[index]) << index;
+  }
+}
+
+TEST_F(SqliteStoreTest, StartsOnAFullDiskAndSavesEverythingOnceThereIsRoom) {
+  SaveCoins(5);
+  {
+    std::optional<FullDisk> full(std::in_place);
+    SqliteStore store(folder.path());
+    store.SetInt("coins", store.GetInt("coins") + 1);
+    CommitUntilNextTry(store);
+    const bool saved_while_full = store.IsSaving();
+    full.reset();
+    EXPECT_FALSE(saved_while_full);
+    CommitUntilNextTry(store);
+    EXPECT_TRUE(store.IsSaving());
+  }
+  EXPECT_EQ(SavedCoins(), 6);
+}
+
+TEST_F(SqliteStoreTest, AReadOnlyFolderIsReadAlsoAfterAKillAndTriedOnceMoreAtTheEnd) {
+  for (const bool killed : {false, true}) {
+    SaveCoins(5);
+    if (killed) KillAWriterAfter(3);
+    {
+      std::optional<Restricted> read_only(std::in_place, folder.path(), fs::perms{0444});
+      SqliteStore store(folder.path());
+      EXPECT_FALSE(store.IsSaving());
+      EXPECT_EQ(store.GetInt("0") >= 3, killed);
+      store.SetInt("coins", store.GetInt("coins") + 1);
+      store.Commit();
+      read_only.reset();
+    }
+    EXPECT_EQ(SavedCoins(), 6);
+  }
+}
+
+TEST_F(SqliteStoreTest, AFileThatCannotBeReadIsNotTakenForAnEmptyOne) {
+  SaveCoins(5);
+  {
+    const Restricted closed(folder.path(), fs::perms::none);
+    EXPECT_THROW(SqliteStore{folder.path()}, GameError);
+  }
+  EXPECT_EQ(SavedCoins(), 5);
+}
+
+TEST_F(SqliteStoreTest, ASecondGameOnTheFolderIsRefused) {
+  const SqliteStore first(folder.path());
+  EXPECT_THAT([&] { SqliteStore{folder.path()}; },
+              testing::ThrowsMessage<GameError>(HasSubstr("already running")));
+}
+
+TEST_F(SqliteStoreTest, ThePlayerIsToldOfDamageAndWhileProgressIsNotSaved) {
+  folder.Write(kFile, "this is no database");
+  TestGame game({.start = {.first_scene = ""}, .data_folder = folder.path()});
+  game.Step();
+  EXPECT_THAT(VisibleTexts(), Contains(HasSubstr("damaged")));
+  {
+    const FullDisk full;
+    game.store().SetInt("coins", 9);
+    game.Run(15);
+  }
+  EXPECT_THAT(VisibleTexts(), Contains(HasSubstr("not being saved")));
+  game.Run(3);
+  EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("saved"))));
+}
+
+}  // namespace
+}  // namespace tilva

@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "platform/text/markup.h"
+#include "platform/text/pango_typesetter.h"
+
+namespace tilva {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xff0000);
+
+/// The bounds of the pixels of that colour, y down.
+Rect Where(const Bitmap& bitmap, std::array<std::uint8_t, 4> color) {
+  Rect found{Vec2(1e6), Vec2(-1e6)};
+  for (int index = 0; index < bitmap.width * bitmap.height; ++index) {
+    if (std::equal(color.begin(), color.end(), &bitmap.pixels[4 * index])) {
+      found = found.Including({index % bitmap.width, index / bitmap.width});
+    }
+  }
+  return found;
+}
+
+TEST(MarkupTest, TagsNestAndAnythingElseStaysAsWritten) {
+  EXPECT_EQ(
+      ParseMarkup("a<color=#ff0000>b<size=9>c</color>d</size><color=#ff000000>e"),
+      (std::vector<TextRun>{{"a"}, {"b", kRed}, {"c", kRed, 9}, {"d", {}, 9}, {"e", kRed.WithAlpha(0)}}));
+  for (const std::string text :
+       {"1 < 2 > 0 &", "</color>", "<color=#f00>", "<size=0>", "<size=99999>", "<size=4"}) {
+    EXPECT_EQ(ParseMarkup(text), std::vector<TextRun>{{text}});
+  }
+}
+
+TEST(PangoTypesetterTest, EveryScriptHasGlyphsAndLinesOfAboutOneHeight) {
+  PangoTypesetter typesetter;
+  // Two letters that no font has would be boxes of the same size.
+  for (const auto& [narrow, wide] :
+       {std::pair{"i", "W"}, {"г", "Ш"}, {"ا", "س"}, {"ו", "ש"}, {"เ", "ฒ"}, {"一", "鱼"}}) {
+    const auto ink = [&](const char* letter) {
+      return Where(typesetter.Rasterise({letter}, 2), {255, 255, 255, 255}).size();
+    };
+    EXPECT_GT(glm::length(ink(wide) - ink(narrow)), 15) << wide;
+    EXPECT_NEAR(typesetter.Measure({wide}).y, 60, 3) << wide;
+  }
+}
+
+TEST(PangoTypesetterTest, HebrewBeginsOnTheRightAndTheOutlineSurroundsIt) {
+  const Bitmap bitmap = PangoTypesetter().Rasterise(
+      {"<color=#ff0000>שלום</color> עולם", {.outline = kBlack, .outline_width = 5, .markup = true}}, 2);
+  const Rect first_word = Where(bitmap, {255, 0, 0, 255});
+  const Rect second_word = Where(bitmap, {255, 255, 255, 255});
+  const Rect outline = Where(bitmap, {0, 0, 0, 255});
+  EXPECT_GT(first_word.min.x, second_word.max.x);
+  EXPECT_NEAR(outline.max.x, first_word.max.x + 10, 2);
+  EXPECT_NEAR(outline.min.x, second_word.min.x - 10, 2);
+}
+
+TEST(PangoTypesetterTest, MeasuresWrappingShrinkingAndTextsThatArePlayersOwn) {
+  PangoTypesetter typesetter;
+  const Vec2 word = typesetter.Measure({"starfish"});
+  EXPECT_EQ(typesetter.Measure({.text = "starfish", .wrap_width = 20}), word);
+  EXPECT_NEAR(typesetter.Measure({.text = "starfish starfish", .wrap_width = word.x * 1.5f}).y, 2 * word.y,
+              1);
+  EXPECT_NEAR(typesetter.Measure({.text = "starfish", .shrink = .5f}).x, word.x / 2, 1);
+  EXPECT_NEAR(typesetter.Measure({"<size=24>starfish</size>", {.markup = true}}).x, word.x / 2, 1);
+  EXPECT_GT(typesetter.Measure({"<size=24>starfish</size>"}).x, word.x * 2);
+  EXPECT_EQ(typesetter.Measure({"star\xff"}), typesetter.Measure({"star\ufffd"}));
+}
+
+}  // namespace
+}  // namespace tilva

@@ -1,0 +1,57 @@
+"""The command lines of the programs in the folder TILVA_PROGRAMS."""
+
+import json
+import os
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+PROGRAMS = Path(os.environ["TILVA_PROGRAMS"])
+
+
+class ProgramsTest(unittest.TestCase):
+    def setUp(self):
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def run_program(self, name, *flags, lines=""):
+        """With a home of its own, and no display."""
+        command = [PROGRAMS / name, *flags]
+        return subprocess.run(command, input=lines, env={"HOME": self.home}, capture_output=True, text=True, timeout=120)
+
+    def test_bad_input_is_told_in_one_line(self):
+        for complaint, *command in [
+            ("no display", "tilva"),
+            ("--wide", "tilva", "--wide"),
+            ("WxH", "tilva", "--size", "540"),
+            ("WxH", "tilva-drive", "--size", "0x0"),
+            ("not a time", "tilva-drive", "--clock", "2027-02-30T10:00:00+00:00"),
+        ]:
+            with self.subTest(command):
+                result = self.run_program(*command)
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, rf"\A{command[0]}: .*{complaint}.*\n\Z")
+
+    def test_drive_keeps_its_store_and_exits_by_what_happened(self):
+        flags = ["--data-dir", self.home, "--scene", "sampler", "--size", "108x192"]
+        first = self.run_program("tilva-drive", *flags, lines=f"set coins 7\n\nshot {self.home}/a.png\n")
+        self.assertEqual(first.returncode, 0, first.stderr)
+        self.assertEqual((self.home / "a.png").read_bytes()[1:4], b"PNG")
+
+        second = self.run_program("tilva-drive", *flags, lines="dance\nget coins\n")
+        self.assertEqual(second.returncode, 1)
+        answers = [json.loads(line) for line in second.stdout.splitlines()]
+        self.assertEqual(answers[1:], [{"ok": True, "value": 7}])
+
+    def test_drive_fails_when_the_game_logs_an_error(self):
+        (self.home / "art/pieces").mkdir(parents=True)
+        (self.home / "art/pieces/bomb.png").write_text("damaged")
+        flags = ["--content", self.home, "--scene", "sampler", "--size", "108x192"]
+        result = self.run_program("tilva-drive", *flags, lines=f"shot {self.home}/a.png\n")
+        self.assertTrue(json.loads(result.stdout)["ok"])
+        self.assertIn("pieces/bomb", result.stderr)
+        self.assertEqual(result.returncode, 1)
+
+
+if __name__ == "__main__":
+    unittest.main()

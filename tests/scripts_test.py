@@ -1,0 +1,76 @@
+"""The sound builder and the check of the floors."""
+
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+SCRIPTS = Path(__file__).resolve().parent.parent / "scripts"
+TUNE = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n"
+
+
+class ScriptTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def write(self, name, text):
+        (self.root / name).parent.mkdir(parents=True, exist_ok=True)
+        (self.root / name).write_text(text)
+
+    def run_script(self, *command):
+        return subprocess.run([sys.executable, "-B", *command], cwd=self.root, capture_output=True, text=True)
+
+
+class SoundsTest(ScriptTest):
+    def build(self):
+        return self.run_script(SCRIPTS / "content/sounds.py", "sounds", "out", "record.json")
+
+    def lengths(self):
+        self.assertEqual(self.build().stderr, "")
+        lines = (self.root / "out/sounds.txt").read_text().splitlines()
+        return {file: round(float(seconds), 2) for seconds, file in map(str.split, lines)}
+
+    def test_builds_and_rebuilds_only_what_an_instrument_touches(self):
+        self.write("sounds/shared.sox", "instrument beep pitch length=0.1\n  synth {length} sine {pitch}")
+        self.write("sounds/board/a.sox", "sound pop\n  beep A4\n  at 0.2 beep A4*2\nsound hiss\n  synth 0.5 noise")
+        self.write("sounds/general/tune.abc", TUNE + "CEGc | [CEG]2 z2 |]")
+        expected = {"tilvamp3/tilvapop.wav": 0.3, "tilvamp3/tilvahiss.wav": 0.5, "tilvasound3/tune.ogg": 4}
+        self.assertEqual(self.lengths(), expected)
+
+        hiss = self.root / "out/tilvamp3/tilvahiss.wav"
+        made = hiss.stat().st_mtime_ns
+        self.write("sounds/shared.sox", "instrument beep pitch length=0.2\n  synth {length} sine {pitch}")
+        self.assertEqual(self.lengths(), expected | {"tilvamp3/tilvapop.wav": 0.4})
+        self.assertEqual(hiss.stat().st_mtime_ns, made)
+
+    def test_a_bad_source_fails_with_its_place(self):
+        for name, text, complaint in [
+            ("a.sox", "sound a\n  synth 0.1 sine 440 | gain 30", ":2: it clips"),
+            ("a.sox", "sound a peak 0\n  synth 0.1 sine 440", ":1: it clips"),
+            ("a.sox", "sound a\n  tuba 3", ":2: there is no instrument named tuba"),
+            ("a.sox", "sound a\n  synth 0.1 sine {H9}", ":2: cannot work out H9"),
+            ("a.sox", "instrument b\n  b\nsound a\n  b", ":1: b is made of itself"),
+            ("a.abc", TUNE + "CEGc | CEG | CEGc |]", ": Warning"),
+        ]:
+            with self.subTest(text):
+                shutil.rmtree(self.root / "sounds", ignore_errors=True)
+                self.write(f"sounds/board/{name}", text)
+                result = self.build()
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(name + complaint, result.stderr)
+
+
+class FloorsTest(ScriptTest):
+    def test_finds_includes_that_go_up_sideways_or_to_the_platforms_libraries(self):
+        self.write("scripts/check-floors", (SCRIPTS / "check-floors").read_text())
+        headers = ['"engine/a.h"', "<vector>", '"meta/a.h"', '"board/a.h"', "<SDL.h>", '"home/../meta/a.h"']
+        self.write("src/home/a.cpp", "".join(f"#include {header}\n" for header in headers))
+        result = self.run_script("scripts/check-floors")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual([line.split(":")[1] for line in result.stderr.splitlines()], ["3", "4", "5", "6"])
+
+
+if __name__ == "__main__":
+    unittest.main()
