@@ -39,6 +39,12 @@ constexpr Command kCommands[] = {
     {"open PANEL [ARGUMENT...]", command::Open, "opens a panel by its class name"},
     {"press NAME...", command::Press, "taps one of the buttons that state names"},
     {"state", command::State, "answers what is on the screen"},
+
+    {"level N", command::Level, "loads a level and waits until play has started"},
+    {"settle", command::Settle, "waits until the board takes input, or a panel is shown"},
+    {"poke C R", command::Poke, "taps a square; row 0 is the bottom"},
+    {"swap C1 R1 C2 R2", command::Swap, "drags from one square onto another"},
+    {"autoplay", command::Autoplay, "lets the bot play until a panel ends the level"},
 };
 
 void Dispatch(const CommandCall& call) {

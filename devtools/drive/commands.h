@@ -22,6 +22,8 @@ struct CommandCall {
 Json RunCommand(HeadlessGame& game, std::string_view line);
 /// A line for each command.
 std::string CommandHelp();
+/// The board as `state` tells it; null outside a level.
+Json BoardState();
 
 /// The commands; their table is in commands.cpp.
 namespace command {
@@ -44,6 +46,13 @@ void Scene(const CommandCall& call);
 void Open(const CommandCall& call);
 void Press(const CommandCall& call);
 void State(const CommandCall& call);
+
+// board_commands.cpp
+void Level(const CommandCall& call);
+void Settle(const CommandCall& call);
+void Poke(const CommandCall& call);
+void Swap(const CommandCall& call);
+void Autoplay(const CommandCall& call);
 
 }  // namespace command
 }  // namespace tilva

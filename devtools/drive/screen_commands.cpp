@@ -39,7 +39,7 @@ void State(const CommandCall& call) {
   call.answer["panels"] = PanelNames();
   call.answer["buttons"] = ButtonNames();
   call.answer["texts"] = VisibleTexts();
-  call.answer["board"] = nullptr;
+  call.answer["board"] = BoardState();
 }
 
 }  // namespace tilva::command

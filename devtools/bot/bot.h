@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "devtools/bot/moves.h"
+
+namespace tilva {
+
+/// How a level went.
+struct Outcome {
+  bool won = false;
+  int moves_spent = 0;
+  /// Why the game could not go on; empty when it came to its end.
+  std::string stuck;
+};
+
+/// Plays the running board through the real pointer, as a sensible player would who uses no boosters.
+class Bot {
+ public:
+  /// `step` runs one frame of the game.
+  explicit Bot(std::function<void()> step) : step_(std::move(step)) {}
+
+  /// Plays until the arbiter has decided, and checks the board at rest after every move.
+  Outcome PlayLevel();
+
+  /// Waits until the board is at rest and takes input, the level is decided, or a panel is shown.
+  /// False if that does not happen within two minutes.
+  bool Settle();
+  /// Makes the gesture, and runs the frames that it takes.
+  void Make(const Move& move);
+
+ private:
+  bool WaitFor(const std::function<bool()>& done, float most_seconds);
+  /// Why no move could be made; empty when one was.
+  std::string TakeTurn();
+
+  std::function<void()> step_;
+};
+
+}  // namespace tilva
