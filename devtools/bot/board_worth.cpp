@@ -60,10 +60,11 @@ BoardWorth::BoardWorth(const Developer& board)
   constexpr Vec2 kBulletRange{0, 20};
   for (const Cell* square : board.cellMatrix->cells()) {
     under_building_[square->id] =
-        board.IsBuildingLevel() &&
-        HitBox::OnSegment(square->position(), square->position() + kBulletRange, HitBox::MaskOf(kBuildingLayer));
+        board.IsBuildingLevel() && HitBox::OnSegment(square->position(), square->position() + kBulletRange,
+                                                     HitBox::MaskOf(kBuildingLayer));
     if (!square->block || square->block->kind().family != PieceFamily::kCreature) continue;
-    for (Cell* below = square->Neighbour(step::kDown); below && below->active; below = below->Neighbour(step::kDown)) {
+    for (Cell* below = square->Neighbour(step::kDown); below && below->active;
+         below = below->Neighbour(step::kDown)) {
       clearance_[below->id] = kUnderCreature;
     }
   }
@@ -121,13 +122,14 @@ float BoardWorth::OfBestTarget() const {
 float BoardWorth::OfMatch(std::span<const Vec2i> squares, int colour) const {
   float worth = 0;
   std::vector<const Block*> struck;
-  for (const Vec2i at : squares) {
+  for (const Vec2i& at : squares) {
     const Cell& square = board_.cellMatrix->At(at);
     worth += OfColourAt(square, colour);
-    for (const Vec2i offset : step::kNeighbours) {
+    for (const Vec2i& offset : step::kNeighbours) {
       const Cell* beside = square.Neighbour(offset);
       const Block* piece = beside ? Uppermost(*beside) : nullptr;
-      if (piece == nullptr || !IsHitByMatch(*piece, colour) || std::ranges::count(struck, piece) > 0) continue;
+      if (piece == nullptr || !IsHitByMatch(*piece, colour) || std::ranges::count(struck, piece) > 0)
+        continue;
       struck.push_back(piece);
       if (!IsInert(*piece)) worth += OfPiece(piece) + clearance_[beside->id];
     }

@@ -25,7 +25,9 @@ constexpr float kMostReshufflingSeconds = 60;
 /// Longer than a swap takes.
 constexpr float kSwapSeconds = .5f;
 
-Verdict LevelVerdict() { return CompleteOrFailure::self ? CompleteOrFailure::self->verdict() : Verdict::kNone; }
+Verdict LevelVerdict() {
+  return CompleteOrFailure::self ? CompleteOrFailure::self->verdict() : Verdict::kNone;
+}
 
 bool AwaitsMove() {
   const Developer& board = TheBoard();
@@ -44,7 +46,9 @@ bool Bot::WaitFor(const std::function<bool()>& done, float most_seconds) {
 }
 
 bool Bot::Settle() {
-  const auto settled = [] { return LevelVerdict() != Verdict::kNone || AwaitsMove() || MyUiManager::GetUICount() > 0; };
+  const auto settled = [] {
+    return LevelVerdict() != Verdict::kNone || AwaitsMove() || MyUiManager::GetUICount() > 0;
+  };
   return WaitFor(settled, kMostSettlingSeconds);
 }
 
@@ -63,14 +67,17 @@ std::string Bot::TakeTurn() {
 
   std::vector<Move> moves = RankMoves(board);
   if (moves.empty()) {
-    const auto dealt = [&] { return LevelVerdict() != Verdict::kNone || (AwaitsMove() && !RankMoves(board).empty()); };
+    const auto dealt = [&] {
+      return LevelVerdict() != Verdict::kNone || (AwaitsMove() && !RankMoves(board).empty());
+    };
     return WaitFor(dealt, kMostReshufflingSeconds) ? "" : "no move is left and no reshuffle gives one";
   }
   const Move& move = moves.front();
   const int spent = board.movesSpent;
   Make(move);
   if (WaitFor([&] { return board.movesSpent > spent || !AwaitsMove(); }, kSwapSeconds)) return "";
-  return fmt::format("the move from ({}, {}) to ({}, {}) was refused", move.from.x, move.from.y, move.to.x, move.to.y);
+  return fmt::format("the move from ({}, {}) to ({}, {}) was refused", move.from.x, move.from.y, move.to.x,
+                     move.to.y);
 }
 
 Outcome Bot::PlayLevel() {

@@ -40,11 +40,13 @@ class MoveRanking {
     std::vector<Move> moves;
     for (const Cell* from : grid_.cells()) {
       if (!IsMovable(*from)) continue;
-      if (from->block->IsSpecial()) moves.push_back({from->coordinate, from->coordinate, Fired(*from->block, *from)});
-      for (const Vec2i offset : step::kNeighbours) {
+      if (from->block->IsSpecial())
+        moves.push_back({from->coordinate, from->coordinate, Fired(*from->block, *from)});
+      for (const Vec2i& offset : step::kNeighbours) {
         const Cell* to = from->Neighbour(offset);
         if (to == nullptr || !(IsMovable(*to) || IsOpen(*to))) continue;
-        if (const std::optional<float> worth = Swapped(*from, *to)) moves.push_back({from->coordinate, to->coordinate, *worth});
+        if (const std::optional<float> worth = Swapped(*from, *to))
+          moves.push_back({from->coordinate, to->coordinate, *worth});
       }
     }
     std::ranges::stable_sort(moves, std::greater(), &Move::worth);
@@ -63,7 +65,8 @@ class MoveRanking {
 
   /// Nothing when the board would refuse the swap.
   std::optional<float> Swapped(const Cell& from, const Cell& to) {
-    if (from.block->IsSpecial() && to.block && to.block->IsSpecial()) return Combined(*from.block, *to.block, to);
+    if (from.block->IsSpecial() && to.block && to.block->IsSpecial())
+      return Combined(*from.block, *to.block, to);
     std::swap(colours_[from.id], colours_[to.id]);
     const std::optional<float> there = Landed(from.block, to, to.block);
     const std::optional<float> back = Landed(to.block, from, from.block);
@@ -83,7 +86,8 @@ class MoveRanking {
   std::vector<Vec2i> LineThrough(Vec2i at, Vec2i way) const {
     std::vector<Vec2i> line;
     for (const int sign : {-1, 1}) {
-      for (Vec2i next = at + way * sign; ColourAt(next) == ColourAt(at); next += way * sign) line.push_back(next);
+      for (Vec2i next = at + way * sign; ColourAt(next) == ColourAt(at); next += way * sign)
+        line.push_back(next);
     }
     return line.size() >= 2 ? line : std::vector<Vec2i>{};
   }
@@ -108,10 +112,11 @@ class MoveRanking {
   }
 
   void AddWindow(Vec2i at, Match& match) const {
-    for (const Vec2i corner : {Vec2i{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+    for (const Vec2i& corner : {Vec2i{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
       const Vec2i others[] = {at + Vec2i{corner.x, 0}, at + Vec2i{0, corner.y}, at + corner};
-      if (!std::ranges::all_of(others, [&](Vec2i other) { return ColourAt(other) == ColourAt(at); })) continue;
-      for (const Vec2i other : others) {
+      if (!std::ranges::all_of(others, [&](Vec2i other) { return ColourAt(other) == ColourAt(at); }))
+        continue;
+      for (const Vec2i& other : others) {
         if (std::ranges::count(match.squares, other) == 0) match.squares.push_back(other);
       }
       match.special = kPropellerMade;

@@ -1,7 +1,6 @@
 #include "level/screen/settings_popup.h"
 
 #include "board/developer.h"
-#include "board/grid/cell_matrix.h"
 #include "effects/booster_bar/booster_bar.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
@@ -41,8 +40,7 @@ UI_InGame_Setting::UI_InGame_Setting(Skill_UI& bar) : ui(bar) {
 
 void UI_InGame_Setting::OnStart() {
   ShowSwitches();
-  // A level that could not be loaded must have a way out, even the first.
-  exitButton->SetActive(Configuration::noExit < UserData::DB_SelectLevel.Get() || !TheBoard().cellMatrix);
+  exitButton->SetActive(Configuration::noExit < UserData::DB_SelectLevel.Get());
 }
 
 void UI_InGame_Setting::ShowSwitches() {
