@@ -11,6 +11,7 @@
 #include "foundation/bridge/bridge.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/tables/tables.h"
 #include "tests/support/recording_listener.h"
 #include "tests/support/test_game.h"
 #include "tests/support/test_tables.h"
@@ -106,6 +107,16 @@ TEST_F(DesktopPhoneTest, AShareCountsOnTheReturnToTheGame) {
   game.Run(5);
   EXPECT_EQ(shares, 1);
   EXPECT_EQ(game.store.GetInt("tilvasharefacebook"), 1);
+}
+
+TEST(TestStore, SellsTheRealShopsCoins) {
+  TestGame game({.start = {.first_scene = ""}});
+  for (const char* step : {"open BuyGoldPanel", "press BuyGoldPanel/Shop_Gold1", "press buy"}) {
+    EXPECT_EQ(game.store().GetInt("tilvaCoin"), 0);
+    game.Do(step);
+    game.Run(0.5);
+  }
+  EXPECT_EQ(game.store().GetInt("tilvaCoin"), DataProductS::Instance().GetList("Shop_Gold1").at(0).Count);
 }
 
 TEST(PhoneLog, TakesTheWholeGamesAnalyticsAndRemindersAndStaysBounded) {
