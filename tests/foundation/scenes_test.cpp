@@ -26,7 +26,9 @@ class ScenesTest : public testing::Test {
     for (const char* name : {"tilvamatch3", "fishmap", "HomeMap"}) RegisterScene(name, [](Object&) {});
   }
 
-  static std::string Percentage() { return LoadingObj::instance->object().GetAllInTree<Label>().at(0)->text(); }
+  static std::string Percentage() {
+    return LoadingObj::instance->object().GetAllInTree<Label>().at(0)->text();
+  }
 
   TestEngine game;
 };
@@ -52,7 +54,8 @@ TEST_F(ScenesTest, ConsentOpensOnlyPagesThatAreSetAndCutsTheSplashShort) {
   game.Step();
   addresses.terms_page = "https://example.org/terms";
   const Object& consent = MyUiManager::OpenUI<tongyiPanel>().object();
-  for (const char* name : {"terms", "privacy", "accept"}) consent.FindDescendant(name)->Get<Button>()->Click();
+  for (const char* name : {"terms", "privacy", "accept"})
+    consent.FindDescendant(name)->Get<Button>()->Click();
   EXPECT_THAT(game.device.opened, ElementsAre("https://example.org/terms"));
   game.Run(0.35f);
   EXPECT_TRUE(IsSceneLoaded(SceneType::tilvamatch3));
@@ -78,7 +81,8 @@ TEST_F(ScenesTest, TheOverlayCountsToHalfLoadsAndCountsOn) {
 TEST_F(ScenesTest, ANewChangeCancelsTheLastAndTheThirteenthShowsTheFirstPictureAgain) {
   for (int change = 0; change < 12; ++change) Transition::LoadLevel(SceneType::fishmap);
   Transition::LoadLevel(SceneType::HomeMap, 1, {}, false);
-  EXPECT_EQ(LoadingObj::instance->object().GetAllInTree<Sprite>().at(0)->picture().name(), "loading/picture_0");
+  EXPECT_EQ(LoadingObj::instance->object().GetAllInTree<Sprite>().at(0)->picture().name(),
+            "loading/picture_0");
   game.Run(2);
   EXPECT_EQ(LoadedSceneName(), "");
   EXPECT_FALSE(LoadingObj::instance);

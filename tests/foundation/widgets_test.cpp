@@ -37,7 +37,8 @@ TEST(WidgetsTest, TheCataloguesAreWholeAndAgreeWithEachOther) {
   constexpr int kItemOfRewardType[] = {14, 6, 7, 8, 3, 2, 5, 1, 10, 10, 12, 11, 13, 9};
   for (int type = 0; type < 14; ++type) {
     EXPECT_TRUE(MyImages::GetRewardSprite(type));
-    EXPECT_EQ(MyImages::GetRewardSprite(type), newImagereward::GetRewardSprite(kItemOfRewardType[type])) << type;
+    EXPECT_EQ(MyImages::GetRewardSprite(type), newImagereward::GetRewardSprite(kItemOfRewardType[type]))
+        << type;
   }
   for (int item = 0; item <= 22; ++item) {
     EXPECT_EQ(bool(newImagereward::GetRewardSprite(item)), item >= 1 && item <= 21);

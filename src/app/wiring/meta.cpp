@@ -26,6 +26,9 @@ void WireStore() {
 
 }  // namespace
 
-void WireMeta() { WireStore(); }
+void WireMeta() {
+  WireStore();
+  WirePanelsRoundALevel();
+}
 
 }  // namespace tilva

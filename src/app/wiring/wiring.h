@@ -17,5 +17,7 @@ void WireEffects();
 void WireLevel();
 void WireHome();
 void WireMeta();
+/// A step of `WireMeta`.
+void WirePanelsRoundALevel();
 
 }  // namespace tilva

@@ -1,5 +1,8 @@
 #include "foundation/panels/panel.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/draw/screen.h"
@@ -91,6 +94,15 @@ void MyUIBase::Hide() {
 }
 
 void MyUIBase::Des() { MyUiManager::DesUI(*this); }
+
+bool MyUIBase::PassBackToCover() {
+  const std::vector<Object*>& layer = object().parent()->children();
+  const auto topmost = std::find_if(layer.rbegin(), layer.rend(), std::mem_fn(&Object::IsActive));
+  MyUIBase* cover = (*topmost)->Get<MyUIBase>();
+  if (cover == this) return false;
+  if (cover->canEesClose && cover->TakesInput()) cover->Back();
+  return true;
+}
 
 void MyUIBase::AnnounceClosed() {
   if (!announced_in_) return;

@@ -78,6 +78,10 @@ class MyUIBase : public Component {
   /// The end of the closing animation.
   virtual void LastClose() {}
 
+  /// For a `Back` that costs the player something: when other panels lie over this one, the key was meant for
+  /// the topmost, and goes there. Tells whether it did.
+  bool PassBackToCover();
+
  private:
   friend class MyUiManager;
 

@@ -167,7 +167,9 @@ void MyUiManager::ResetUI() {
 void MyUiManager::OnUpdate() {
   // In the background, the key is meant for what covers the game.
   if (IsAppPaused()) return;
-  if (input().WentDown(Key::kEscape) && !LoadingObj::instance && !IsTyping()) AnswerBack();
+  if (!input().WentDown(Key::kEscape) || LoadingObj::instance) return;
+  // A text field, or a screen of the phone's own that covers the game, takes the key for itself.
+  if (!IsTyping() && !IsAppPaused()) AnswerBack();
 }
 
 void MyUiManager::AnswerBack() {

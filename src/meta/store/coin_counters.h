@@ -12,4 +12,7 @@ void RefreshCoinCounters();
 /// Raised by that, for the panels that show the player's coins.
 inline Signal<>& coin_counters_refreshed = GameStatic<Signal<>>();
 
+/// Takes `price` coins; when the player has too few it takes none, opens the coin shop and gives false.
+bool PayOrOpenCoinShop(int price);
+
 }  // namespace tilva

@@ -5,6 +5,11 @@
 #include "foundation/util/strings.h"
 #include "meta/free_rewards/free_reward_panel.h"
 #include "meta/free_rewards/video_offer.h"
+#include "meta/ladder/ladder_panels.h"
+#include "meta/level_end/out_of_moves_panel.h"
+#include "meta/level_end/win_panel.h"
+#include "meta/level_entry/play_panel.h"
+#include "meta/lives/heart.h"
 #include "meta/store/pay_manager.h"
 
 namespace tilva {
@@ -29,6 +34,11 @@ struct VideoReward {
 
 constexpr VideoReward kVideoRewards[] = {
     {UI_ADItem::kPlacement, Tell<UI_ADItem::watching, &UI_ADItem::Reward>},
+    {"PLay", Tell<PlayPanel::instance, &PlayPanel::AdEnterGame>},
+    {"LoseBuyStep", TellPanel<LoseBuyStepPanel, &LoseBuyStepPanel::Reward>},
+    {"WinAd", TellPanel<WINUIPanel, &WINUIPanel::rewardwinads2gold>},
+    {"HD100", TellPanel<huodong100winPanel, &huodong100winPanel::video2hd100>},
+    {"FreeLive", Heart::Refill},
     {"AdFreeC_Skill", Tell<LegacyLevelScreen::current, &LegacyLevelScreen::AdFreeC_SkillReward>},
     {"tilvaadsSkiplevel", [] { tlivamatchAPI::update1("tilvaadsSkiplevel"); }},
 };

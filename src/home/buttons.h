@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "foundation/sound/audio_manage.h"
+
+namespace tilva {
+
+/// The base of the home's buttons, and of the meta game's lives and buy buttons.
+class Buttons : public Component {
+ public:
+  virtual void Click() { AudioManage::Bt(); }
+};
+
+}  // namespace tilva

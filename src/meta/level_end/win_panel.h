@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/panels/panel.h"
+
+namespace tilva {
+
+class Label;
+
+/// The panel of a won level. Showing it books the win; leaving it hands the coins and the star to the home,
+/// which grants them.
+class WINUIPanel final : public MyUIBase {
+ public:
+  /// The first one that was shown.
+  static inline Ref<WINUIPanel> action;
+
+  void Show(const PanelArgs& args) override;
+  void Back() override { clickwincountiue(); }
+
+  /// The video for double coins has been watched.
+  void rewardwinads2gold();
+
+ private:
+  void BuildView() override;
+  void PlayStarAnimation();
+
+  void SetCoins(int coins);
+  void BookWin();
+  /// Counts the win for the events that are running, and shows their badges.
+  void checkhuodong();
+  void ShowButtons();
+  void HideButtons();
+
+  void clickwincountiue();
+  void clickAdsReward();
+  void myhomeclose();
+
+  /// The level had not been won before. Only such a win pays coins.
+  bool firstPlay = false;
+  int coins_ = 0;
+
+  Ref<Label> title_;
+  Ref<Object> starAni;
+  Ref<Object> coinItem;
+  Ref<Label> AddGoldText;
+  Ref<Label> AddGoldTextX2;
+  Ref<Label> MyGoldText;
+  Ref<Object> adsbtn;
+  Ref<Object> continuewbtn;
+  /// The badges of the festival and of the weekend.
+  Ref<Object> jieriobj;
+  Ref<Object> zhoumoobj;
+};
+
+}  // namespace tilva
