@@ -2,6 +2,7 @@
 
 #include "board/ending/complete_or_failure.h"
 #include "board/goals/collection_node.h"
+#include "board_elements/buildings/fire_system.h"
 #include "engine/core/object.h"
 #include "level/piece_catalogue.h"
 
@@ -10,6 +11,7 @@ namespace tilva {
 Developer& AssembleBoard(Object& parent) {
   Object& root = parent.AddChild("board");
   Developer& board = root.Add<Developer>(PieceCatalogue());
+  board.artillery = root.Add<FireSystem>();
   return board;
 }
 

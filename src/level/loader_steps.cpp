@@ -9,6 +9,8 @@
 #include "board/grid/cell_matrix.h"
 #include "board/match/magician.h"
 #include "board/pieces/block.h"
+#include "board_elements/buildings/base_build.h"
+#include "board_elements/floors/jelly_block.h"
 #include "engine/core/log.h"
 #include "engine/time/random.h"
 #include "foundation/player/configuration.h"
@@ -80,6 +82,17 @@ void LoadPieces(Developer& board, const LevelData& level) {
   }
 }
 
+void LoadJelly(Developer& board, const LevelData& level) {
+  constexpr int kJelly = IdOf(BlockType::nianye);
+  if (std::ranges::count(level.collects, kJelly, &CollectData::id) == 0) return;
+  for (const Cell* square : board.cellMatrix->cells()) {
+    if (square->bottom) continue;
+    Block* jelly = CreateBlock(board, {square->coordinate.x, square->coordinate.y, kJelly});
+    if (jelly) jelly->As<JellyBlock>()->Created();
+  }
+  board.cellMatrix->cells().front()->JellyDisplay();
+}
+
 void AutoFill(Developer& board, const LevelData& level) {
   std::vector<int> weighted;
   const auto weights = ColourWeights(level);
@@ -105,6 +118,14 @@ int NoEliminate(const Developer& board, const Cell& square, int preferred) {
   if (std::ranges::count(harmless, preferred) > 0) return preferred;
   if (!harmless.empty()) return RulesRandom().Pick(harmless);
   return board.generateIDs.size() < 2 ? -1 : RulesRandom().Pick(board.generateIDs);
+}
+
+void LoadBuildings(Developer& board, const LevelData& level) {
+  if (!level.buildLevel || !level.builds) return;
+  for (const BuildData& record : *level.builds) {
+    if (!PlaceBuilding(board, record)) LogWarning("there is no building {}", record.id);
+  }
+  board.buildsCount = std::ssize(board.builds);
 }
 
 void LoadGoals(Developer& board, const LevelData& level) {
@@ -148,7 +169,9 @@ void BuildBoard(Developer& board, const LevelData& level) {
   LoadColours(board, level);
   LoadCells(board, level);
   LoadPieces(board, level);
+  LoadJelly(board, level);
   AutoFill(board, level);
+  LoadBuildings(board, level);
   LoadGoals(board, level);
   LoadDropList(board, level);
   LoadDifficulty(board, level);

@@ -16,11 +16,14 @@ void LoadColours(Developer& board, const LevelData& level);
 void LoadCells(Developer& board, const LevelData& level);
 /// The pieces, then the under-layers, then the covers.
 void LoadPieces(Developer& board, const LevelData& level);
+/// For a jelly goal: a jelly that has still to be spread, on every square without an under-layer.
+void LoadJelly(Developer& board, const LevelData& level);
 /// Fills the empty squares with colours that make no match, by the level's weights, and drops the
 /// placeholders.
 void AutoFill(Developer& board, const LevelData& level);
 /// The colour index for an empty square: `preferred` unless that makes a match; -1 when none will do.
 int NoEliminate(const Developer& board, const Cell& square, int preferred);
+void LoadBuildings(Developer& board, const LevelData& level);
 void LoadGoals(Developer& board, const LevelData& level);
 void LoadDropList(Developer& board, const LevelData& level);
 void LoadDifficulty(Developer& board, const LevelData& level);

@@ -5,6 +5,7 @@
 
 #include "board/pieces/basic_block.h"
 #include "board/specials/skill_blocks.h"
+#include "level/element_kinds.h"
 
 namespace tilva {
 namespace {
@@ -41,6 +42,7 @@ constexpr std::pair<BlockType, int> kFixedPlaces[] = {
 std::vector<const PieceKind*> ArrangeCatalogue() {
   std::vector<const PieceKind*> all;
   for (const PieceKind& kind : kCoreKinds) all.push_back(&kind);
+  for (const PieceKind& kind : ElementKinds()) all.push_back(&kind);
   std::ranges::stable_sort(all, {}, &PieceKind::type);
 
   std::vector<const PieceKind*> catalogue = all;

@@ -30,7 +30,7 @@ Extent ExtentOf(const PieceKind& kind, const BlockDtat& record) {
     case PieceShape::kDrill:
       return LineOf(2, record.form);
     case PieceShape::kLine:
-      return LineOf(bounded(record.l) + 1, record.form);
+      return record.l < 1 ? Extent{} : LineOf(bounded(record.l) + 1, record.form);
     case PieceShape::kCurtain:
       // Its counter needs two rows.
       return record.h < 2 ? Extent{} : Extent{{bounded(record.w), bounded(record.h)}, {1, -1}};

@@ -86,6 +86,8 @@ class Block : public Component {
   virtual void TriggerToDestroy() {}
   /// A match of that colour beside it. Obstacles and collectibles take a hit unless they say otherwise.
   virtual void ColorTrigger(int /*colour*/) {}
+  /// Whether a match of that colour is one that it answers to, if matches reach it at all.
+  virtual bool ReactsTo(int /*colour*/) const { return true; }
   /// The player has spent a move. Only pieces in one of the board's registries hear it.
   virtual void MoveSpent() {}
   /// It has been moved by a swap that was accepted for the other piece's sake.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "board/grid/cell_matrix.h"
+
+namespace tilva {
+
+/// The step of a record's `form`: 1 right, 2 left, 3 up, 4 down.
+inline Vec2i StepOfDirection(int direction) {
+  constexpr std::array<Vec2i, 4> kSteps{step::kRight, step::kLeft, step::kUp, step::kDown};
+  return kSteps[std::clamp(direction, 1, 4) - 1];
+}
+
+}  // namespace tilva
