@@ -1,0 +1,61 @@
+#include "home/flights/animation_layer.h"
+
+#include "engine/core/object.h"
+#include "engine/draw/particles.h"
+#include "engine/draw/sprite.h"
+#include "engine/time/tween.h"
+#include "home/flights/star_flights.h"
+#include "home/flights/straight_flights.h"
+#include "home/pager/pages.h"
+
+namespace tilva {
+namespace {
+
+constexpr float kUnlockEffectSeconds = 3;
+constexpr float kFlashSeconds = 1.2f;
+constexpr ParticleStyle kBubbleCurtain{.picture = "ui/bubble",
+                                       .burst = 140,
+                                       .area = {1080, 2200},
+                                       .life = {1.2f, 2.6f},
+                                       .size = {30, 150},
+                                       .speed = {200, 600},
+                                       .direction = {80, 100},
+                                       .gravity = {0, 400},
+                                       .sway = 24};
+
+template <class Flight>
+Flight& Launch(AnimationLayer& layer, Object& parent, std::string_view name) {
+  Flight& flight = parent.Spawn(name, Flight::Build);
+  flight.locking_layer = layer;
+  layer.AddAllAni();
+  return flight;
+}
+
+}  // namespace
+
+StarAni& AnimationLayer::AddStarAni(Object& parent) { return Launch<StarAni>(*this, parent, "star"); }
+
+UnlockAreasBoxItmeAni& AnimationLayer::AddItemAni(Object& parent) {
+  return Launch<UnlockAreasBoxItmeAni>(*this, parent, "item");
+}
+
+GoldAni& AnimationLayer::AddGoldAni(Object& parent) { return Launch<GoldAni>(*this, parent, "coin"); }
+
+void AnimationLayer::AddAllAni() {
+  Pages::pages->AddControl();
+  ++all_ani_;
+}
+
+void AnimationLayer::RemoveAllAni() {
+  if (Pages::pages) Pages::pages->RemoveControl();
+  --all_ani_;
+}
+
+void AnimationLayer::PlayAreaUnlockEffect() {
+  Object& effect = object().AddChild("areaUnlockEffect").Stretch();
+  Fade(effect.Add<Sprite>(Color::Hex(0xe0faff)), 0, kFlashSeconds);
+  effect.Add<Particles>(kBubbleCurtain).Play();
+  effect.Destroy(kUnlockEffectSeconds);
+}
+
+}  // namespace tilva

@@ -1,0 +1,25 @@
+#include "home/tank/sway.h"
+
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/draw/drawable.h"
+#include "engine/time/game_time.h"
+
+namespace tilva {
+
+Sway::Sway(const Motion& motion)
+    : motion_(motion),
+      position_(object().AnchoredPosition()),
+      rotation_(object().rotation()),
+      alpha_(object().alpha()) {}
+
+void Sway::OnUpdate() {
+  if (!IsDrawing()) return;
+  const float phase = 2 * kPi * (std::fmod(GameTime(), motion_.period) / motion_.period - motion_.lag);
+  const float swing = std::sin(phase);
+  object().SetAnchoredPosition(position_ + motion_.shift * swing).SetRotation(rotation_ + motion_.turn * swing);
+  object().SetAlpha(alpha_ * (1 - motion_.dim * (1 + std::cos(phase)) / 2));
+}
+
+}  // namespace tilva

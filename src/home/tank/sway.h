@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace tilva {
+
+/// Swings its object about the pose that it had when this was added. It is purely seen.
+class Sway final : public Component {
+ public:
+  struct Motion {
+    float period = 4;
+    /// How far it swings to either side, in degrees and in length.
+    float turn = 0;
+    Vec2 shift{0, 0};
+    /// The share of its alpha that comes and goes.
+    float dim = 0;
+    /// The share of a period by which it is behind.
+    float lag = 0;
+  };
+
+  explicit Sway(const Motion& motion);
+
+ private:
+  void OnUpdate() override;
+
+  Motion motion_;
+  Vec2 position_;
+  float rotation_;
+  float alpha_;
+};
+
+}  // namespace tilva
