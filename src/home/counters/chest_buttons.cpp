@@ -23,9 +23,8 @@ constexpr float kCloseEnough = .01f;
 constexpr float kRoundingSlack = 1e-4f;
 
 ProgresssBox& AddChestEntry(Object& place, std::string_view name, Callback<> action) {
-  const Entry entry = AddEntry(place, name, "home/" + std::string(name), "", std::move(action));
-  entry.caption.object().parent()->SetActive(false);
-  ProgresssBox& box = entry.button.Spawn("progress", ProgresssBox::Build);
+  Object& button = AddEntry(place, name, "home/" + std::string(name), "", std::move(action)).object();
+  ProgresssBox& box = button.Spawn("progress", ProgresssBox::Build);
   box.object().At(0, kEntryCaptionY);
   box.DirectSetValue(0, true);
   return box;

@@ -5,9 +5,9 @@
 #include "engine/draw/label.h"
 #include "engine/time/random.h"
 #include "foundation/sound/audio_manager.h"
+#include "foundation/widgets/coin_spin.h"
 #include "home/counters/counter_view.h"
 #include "home/counters/gold.h"
-#include "home/widgets/flipbook.h"
 
 namespace tilva {
 namespace {
@@ -34,7 +34,7 @@ Vec2 Scattered(Vec2 point, float radius) {
 }  // namespace
 
 CollectCoinUI& CollectCoinUI::Build(Object& object) {
-  AddSpinningCoin(object.SetSorting(Layer::kOverPanel), kCoinSide);
+  object.SetSorting(Layer::kOverPanel).SetSize({kCoinSide, kCoinSide}).Add<CoinSpin>();
   return object.Add<CollectCoinUI>();
 }
 

@@ -1,0 +1,109 @@
+#include "home/pages/main_page.h"
+
+#include "engine/animation/animator.h"
+#include "foundation/kit/kit.h"
+#include "foundation/text/text.h"
+#include "home/counters/chest_buttons.h"
+#include "home/counters/counter_view.h"
+#include "home/counters/gold.h"
+#include "home/counters/play_button.h"
+#include "home/counters/star.h"
+#include "home/fish_shop/fish_shop_panel.h"
+#include "home/home_manager.h"
+#include "home/pager/pages.h"
+#include "home/pages/entry.h"
+#include "home/pages/shortcuts.h"
+#include "home/widgets/small_widgets.h"
+
+namespace tilva {
+namespace {
+
+// Down from the top of the screen, and up from its bottom.
+constexpr float kTopBarY = -84;
+constexpr float kSecondRowY = -238;
+constexpr float kPlayRowY = 335;
+
+constexpr float kCounterPitch = 350;
+constexpr float kColumnX = 446;
+
+Object& AddPlace(const kit::Box& parent, std::string_view name, Vec2 size, Vec2 anchor, float x, float y) {
+  return parent.Group(name, size).At(anchor, x, y).object();
+}
+
+void AddTopBar(const kit::Box& top, MainPage& places) {
+  places.lives = &AddPlace(top, "Heart", kCounterSize, anchor::kTop, -kCounterPitch, kTopBarY);
+  places.coins = &AddPlace(top, "Gold", kCounterSize, anchor::kTop, 0, kTopBarY);
+  places.stars = &AddPlace(top, "Star", kCounterSize, anchor::kTop, kCounterPitch, kTopBarY);
+  places.book = &AddPlace(top, "Book", {660, 140}, anchor::kTop, 0, kSecondRowY);
+  Gold::Build(*places.coins);
+  Star::Build(*places.stars);
+
+  const auto debug = top.Button("debug", "Debug", [] { Pages::pages->clickopendebug(); }, kit::Tone::kGrey, {240, 100});
+  debug.At(anchor::kTop, 0, -380).Hidden().object().Add<ShowFPS>(debug.Label("", 36).At(0, -70));
+  places.debug = &debug.object();
+}
+
+Object& AddColumn(const kit::Box& side, float x) {
+  Object& column = AddPlace(side, "column", kEntrySize, anchor::kTop, x, kSecondRowY);
+  column.Add<EntryColumn>();
+  return column;
+}
+
+Object& AddEntryPlace(Object& column, std::string_view name) { return column.AddChild(name).SetSize(kEntrySize); }
+
+void AddLeftColumn(const kit::Box& side, MainPage& places) {
+  Object& column = AddColumn(side, -kColumnX);
+  places.star_chest = &StarProgressBox::Build(AddEntryPlace(column, "StarChest"));
+  places.pass = &AddEntryPlace(column, "Pass");
+  places.festival = &AddEntryPlace(column, "Festival");
+  places.weekend = &AddEntryPlace(column, "Weekend");
+  places.hot_sale = &AddEntryPlace(column, "HotSale");
+}
+
+void AddRightColumn(const kit::Box& side, MainPage& places) {
+  Object& column = AddColumn(side, kColumnX);
+  auto& shortcuts = column.Add<Home_CenterBtn>();
+  places.level_chest = &LevelProgressBox::Build(AddEntryPlace(column, "LevelChest"));
+  places.free_rewards = &AddEntryPlace(column, "FreeRewards");
+  places.offline = &AddEntryPlace(column, "Offline");
+  places.sign_in = &AddEntryPlace(column, "SignIn");
+
+  AddEntry(*places.free_rewards, "free_rewards", "icons/gift", Text("Free"), {&shortcuts, &Home_CenterBtn::ClickShowAdReward});
+  AddEntry(*places.sign_in, "sign_in", "home/calendar", Text("Daily"), {&shortcuts, &Home_CenterBtn::ClickShowQiandao})
+      .RedDot("!", 52).At(56, 60);
+  places.sign_in->Add<qiandaokongzhi>();
+}
+
+void AddPlayRow(const kit::Box& bottom, MapManagerUI& manager, MainPage& places) {
+  const auto add_place = [&](std::string_view name, Vec2 size, float x) -> Object& {
+    return AddPlace(bottom, name, size, anchor::kBottom, x, kPlayRowY);
+  };
+  places.fish_shop = &add_place("FishShop", kEntrySize, -kColumnX - 6);
+  auto& tank = places.fish_shop->Add<UI_Main_BuyFishButton>();
+  AddEntry(*places.fish_shop, "fish_shop", "home/fish_shop", Text("Fish"), {&tank, &UI_Main_BuyFishButton::Click});
+  AddEntry(add_place("FishFood", kEntrySize, -286), "fish_food", "home/fish_food", Text("Feed"),
+           {&tank, &UI_Main_BuyFishButton::clickfishfood});
+
+  places.play = &add_place("PlayButton", {400, 172}, 0);
+  PlayButton::Build(*places.play);
+
+  const auto star_map = kit::Box(add_place("StarMap", {310, 172}, 370))
+                            .Button("star_map", "", {&manager, &MapManagerUI::clickOpenMapUI}, kit::Tone::kOrange, {310, 172});
+  star_map.Icon("home/star_map", 136).At(0, 46);
+  star_map.Styled(Text("Decorate"), kit::Outlined(46, kit::kBrown), {260, 0}).At(0, -32);
+}
+
+}  // namespace
+
+MainPage MainPage::Build(Object& page, MapManagerUI& manager) {
+  MainPage places;
+  const kit::Box box(page);
+  AddLeftColumn(box.Group("Left"), places);
+  AddRightColumn(box.Group("Right"), places);
+  AddPlayRow(box.Group("Bottom"), manager, places);
+  AddTopBar(box.Group("Top"), places);
+  manager.uiAni = page.Add<Animator>("home/interface");
+  return places;
+}
+
+}  // namespace tilva

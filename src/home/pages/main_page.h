@@ -1,0 +1,40 @@
+#pragma once
+
+namespace tilva {
+
+class LevelProgressBox;
+class MapManagerUI;
+class Object;
+class StarProgressBox;
+
+/// The places of the main page that other features fill or fly to. It is for the building of the scene only.
+struct MainPage {
+  /// Furnishes `page`, and puts an animator on it that slides all of this off the screen and back.
+  static MainPage Build(Object& page, MapManagerUI& manager);
+
+  /// Empty, in the top bar: `kCounterSize`.
+  Object* lives = nullptr;
+  /// Empty, under the top bar: 660 by 140.
+  Object* book = nullptr;
+
+  // Empty, in the side columns: `kEntrySize`, as `AddEntry` makes them. A place without an active child takes
+  // no room. The pager shows and hides that of the pass.
+  Object* pass = nullptr;
+  Object* festival = nullptr;
+  Object* weekend = nullptr;
+  Object* offline = nullptr;
+  Object* hot_sale = nullptr;
+
+  // The home's own.
+  StarProgressBox* star_chest = nullptr;
+  LevelProgressBox* level_chest = nullptr;
+  Object* sign_in = nullptr;
+  Object* free_rewards = nullptr;
+  Object* coins = nullptr;
+  Object* stars = nullptr;
+  Object* play = nullptr;
+  Object* fish_shop = nullptr;
+  Object* debug = nullptr;
+};
+
+}  // namespace tilva

@@ -1,0 +1,99 @@
+#include "home/pages/settings_page.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/services/device.h"
+#include "engine/services/services.h"
+#include "engine/services/settings_store.h"
+#include "foundation/bridge/bridge.h"
+#include "foundation/network/addresses.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/panels/panel_names.h"
+#include "foundation/player/configuration.h"
+#include "foundation/util/encoding.h"
+#include "home/counters/notice.h"
+#include "home/pager/pages.h"
+
+namespace tilva {
+namespace {
+
+constexpr int kTapsToKeepDebug = 15;
+constexpr char kMailBody[] = "-------------\r\n";
+
+}  // namespace
+
+void SettingPage::clickSkiplevel() {
+  AudioManage::Bt();
+  MyUiManager::OpenUI(panel::kSkipLevel);
+}
+
+void SupportButton::OnStart() {
+  if (services().store.GetInt("tilvasharefacebook") == 1) hidebtn();
+  tlivamatchAPI::share_completed.Connect(this, &SupportButton::hidebtn);
+}
+
+void SupportButton::Click() {
+  Buttons::Click();
+  MyUiManager::OpenUI(panel::kLanguage);
+}
+
+void SupportButton::ClickEmail() {
+  Buttons::Click();
+  if (Configuration::debugmode) {
+    Pages::pages->DirectToMainPage();
+    hidebtn();
+  }
+  if (addresses.support_mail.empty()) return UI_TextSystem::self->Play("Support is not available");
+  services().device.OpenAddress(fmt::format("mailto:{}?subject=&body={}", addresses.support_mail, MyEscapeURL(kMailBody)));
+}
+
+std::string SupportButton::MyEscapeURL(std::string_view text) { return PercentEncode(text); }
+
+void SupportButton::clicksharefacebook() {
+  LogDebug("clicksharefacebook");
+  tlivamatchAPI::sharefacebookvantor();
+}
+
+void SupportButton::hidebtn() {
+  if (fbshareobj) fbshareobj->SetActive(false);
+}
+
+void SupportButton::clicksavedata() {
+  tlivamatchAPI::savedatavantor();
+  LogDebug("savedata");
+  UI_TextSystem::self->Play("Progress saved");
+}
+
+void SupportButton::clickopendebug() {
+  LogDebug("idebugcount={}", ++idebugcount);
+  if (idebugcount >= kTapsToKeepDebug) services().store.SetInt("fdebugclick", 1);
+}
+
+void SoundAndMusicSliderButton::Click() {
+  if (btp == buttonType::sound) {
+    AudioManage::orMusicEffect(!AudioManage::orMusicEffect());
+  } else {
+    AudioManage::orMusic(!AudioManage::orMusic());
+  }
+  Refresh();
+  // Last, so that switching the effects off is silent.
+  Buttons::Click();
+}
+
+void SoundAndMusicSliderButton::ClickSound() {
+  Buttons::Click();
+  AudioManage::orMusicEffect(!AudioManage::orMusicEffect());
+}
+
+void SoundAndMusicSliderButton::Refresh() { btp == buttonType::sound ? UpdateStateSound() : UpdateState(); }
+
+void SoundAndMusicSliderButton::UpdateState() {
+  AudioManage::orMusic() ? AudioManage::PlayCurrentMg() : AudioManage::StopAllMg();
+  Draw(AudioManage::orMusic());
+}
+
+void SoundAndMusicSliderButton::UpdateStateSound() { Draw(AudioManage::orMusicEffect()); }
+
+}  // namespace tilva

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "home/buttons.h"
+#include "home/pages/side_page.h"
+
+namespace tilva {
+
+/// The page with the profile card, the two sound switches and the ways to get help.
+class SettingPage final : public SidePage {
+ public:
+  static inline Ref<SettingPage> settingPage;
+
+  SettingPage();
+
+  void clickSkiplevel();
+
+ private:
+  void OnCreate() override { settingPage = this; }
+};
+
+/// The settings page's buttons for the language, mail, sharing and saving.
+class SupportButton final : public Buttons {
+ public:
+  /// Opens the choice of language.
+  void Click() override;
+  void ClickEmail();
+  void clicksharefacebook();
+  /// Hides the share button, once the player has shared.
+  void hidebtn();
+  void clicksavedata();
+  /// One of the hidden run of taps that keeps the debug entry of later scenes.
+  void clickopendebug();
+
+  static std::string MyEscapeURL(std::string_view text);
+
+  Ref<Object> fbshareobj;
+
+ private:
+  void OnStart() override;
+
+  int idebugcount = 0;
+};
+
+/// The switch for the music or for the sound effects.
+class SoundAndMusicSliderButton final : public Buttons {
+ public:
+  enum class buttonType { music, sound };
+
+  static SoundAndMusicSliderButton& Build(Object& place, buttonType type);
+
+  void Click() override;
+  /// Switches the effects without redrawing.
+  void ClickSound();
+  /// Starts or stops the music by its switch, and redraws.
+  void UpdateState();
+  void UpdateStateSound();
+
+ private:
+  void OnStart() override { Refresh(); }
+  void Refresh();
+  void Draw(bool on);
+
+  buttonType btp = buttonType::music;
+  Ref<Object> greenImage;
+  /// The knob.
+  Ref<Object> block;
+};
+
+}  // namespace tilva

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/panels/panel.h"
+
+namespace tilva {
+
+class Animator;
+class UnlockAreasBoxItmeAni;
+
+/// Gives the chest of a finished star map: it opens, its items hover, and they fly to the home's buttons.
+/// The events of its own clip drive it, so it takes no input.
+class BoxAnimationPanel final : public MyUIBase {
+ public:
+  void Show(const PanelArgs& args) override;
+  void Hide() override;
+  /// Slides the home's interface back onto the screen.
+  void GoldAnimation();
+
+ private:
+  void BuildView() override;
+
+  static void Grant();
+  void GenerateItem();
+  void CloseThis();
+  void SendItemsHome();
+
+  /// Where the items come from.
+  Ref<Object> box;
+  Ref<Animator> animator_;
+  std::vector<Ref<UnlockAreasBoxItmeAni>> items;
+};
+
+}  // namespace tilva
