@@ -88,7 +88,8 @@ void MapManagerUI::FlyWonCoins() {
   const int count = winaddgb > 110 ? 15 : 10;
   for (int index = 0; index < count; ++index) {
     GoldAni& coin = layer.animationParent->Spawn("coin", GoldAni::Build);
-    const Vec2 scatter{RulesRandom().Int(-kCoinScatter, kCoinScatter), RulesRandom().Int(-kCoinScatter, kCoinScatter)};
+    const Vec2 scatter{RulesRandom().Int(-kCoinScatter, kCoinScatter),
+                       RulesRandom().Int(-kCoinScatter, kCoinScatter)};
     coin.object().SetWorldPosition(win_start->WorldTransform().Point(scatter));
     coin.target = layer.goldButton;
     // Nothing, at the usual 100 coins: the counter catches up in `overgb`.

@@ -40,7 +40,8 @@ constexpr float kTopNodesY = 450;
 void BuildBackground(Object& background, SimulateData& data) {
   for (int map = 0; map <= StarMap::allMapMaxIndex; ++map) {
     Object& backdrop = AddSprite(background, "backdrop", StarMap(map).Backdrop()).object();
-    data.scenesInBack.push_back(backdrop.SetAnchor(anchor::kBottom).SetPivot(anchor::kBottom).SetActive(false));
+    data.scenesInBack.push_back(
+        backdrop.SetAnchor(anchor::kBottom).SetPivot(anchor::kBottom).SetActive(false));
   }
   AddFarWater(background);
   background.AddChild("Decorations").Stretch().Add<TestUnlocks>();

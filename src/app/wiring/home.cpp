@@ -1,7 +1,28 @@
+#include "app/fish_tank_scene.h"
 #include "app/wiring/wiring.h"
+#include "engine/core/scene.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/scenes/transition.h"
+#include "home/arrival/unlock_panel.h"
+#include "home/counters/star.h"
+#include "home/fish_shop/fish_coin_shop.h"
+#include "home/fish_shop/fish_shop_panel.h"
+#include "home/star_map/map_chest_panel.h"
+#include "home/star_map/star_map_panel.h"
+#include "home/widgets/time_guide_panel.h"
 
 namespace tilva {
 
-void WireHome() {}
+void WireHome() {
+  RegisterScene(SceneName(SceneType::fishmap), BuildFishTankScene);
+  MyUiManager::Register<GetStarPanel>();
+  MyUiManager::Register<FishShopPanel>();
+  MyUiManager::Register<BuyFishWarnPanel>();
+  MyUiManager::Register<StarMapPanel>();
+  MyUiManager::Register<BoxAnimationPanel>();
+  MyUiManager::Register<UnlockAreasPanel>();
+  MyUiManager::Register<UnlockPanel>();
+  MyUiManager::Register<TimeGuidePanel>();
+}
 
 }  // namespace tilva

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
@@ -10,6 +12,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
+#include "foundation/scenes/loading_overlay.h"
 #include "foundation/scenes/transition.h"
 #include "foundation/util/ulti.h"
 
@@ -19,17 +22,26 @@ namespace {
 constexpr float kNextPanelDelay = 0.5f;
 constexpr float kNewFishDelay = 2;
 
+/// Makes `open` do nothing once the player has begun to leave the present scene, or its panel would lie over
+/// the next. The overlay that is up now, if any, is that of the change which brought this scene.
+Callback<> WhileInThisScene(Callback<> open) {
+  return {&SceneRoot(), [open, arrival = LoadingObj::instance] {
+            if (!LoadingObj::instance || LoadingObj::instance == arrival.get()) open();
+          }};
+}
+
 }  // namespace
 
 void tlivamatchAPI::openui() {
-  Instance->After(kNextPanelDelay, [] {
-    const bool reward_due = BridgeListener::current && BridgeListener::current->TakeOfflineRewardNotice();
-    MyUiManager::OpenUI(reward_due ? panel::kOfflineRewards : panel::kPlay);
-  });
+  Instance->After(kNextPanelDelay, WhileInThisScene([] {
+                    const bool reward_due =
+                        BridgeListener::current && BridgeListener::current->TakeOfflineRewardNotice();
+                    MyUiManager::OpenUI(reward_due ? panel::kOfflineRewards : panel::kPlay);
+                  }));
 }
 
 void tlivamatchAPI::openuifish() {
-  Instance->After(kNewFishDelay, [] { MyUiManager::OpenUI(panel::kPlay); });
+  Instance->After(kNewFishDelay, WhileInThisScene([] { MyUiManager::OpenUI(panel::kPlay); }));
 }
 
 void tlivamatchAPI::update1(std::string_view event) {

@@ -7,12 +7,14 @@
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/scenes/transition.h"
+#include "foundation/store/store_seams.h"
 #include "foundation/text/text.h"
 
 namespace tilva {
 namespace {
 
 constexpr int kGiftCount = 5;
+constexpr int kLastLevelWithoutMap = 2;
 
 }  // namespace
 
@@ -36,7 +38,12 @@ void UnlockPanel::Show(const PanelArgs& args) {
 void UnlockPanel::Close() {
   if (!TakesInput()) return;
   MyUIBase::Close();
-  if (Transition::currentSceneType == SceneType::tilvamatch3) MyUiManager::OpenUI(panel::kPlay);
+  if (Transition::currentSceneType != SceneType::tilvamatch3) return;
+  if (MapEntry::inmap && UserData::DB_SelectLevel.Get() > kLastLevelWithoutMap) {
+    Transition::LoadLevel(SceneType::HomeMap);
+  } else {
+    MyUiManager::OpenUI(panel::kPlay);
+  }
 }
 
 }  // namespace tilva

@@ -21,7 +21,8 @@ constexpr ParticleStyle kSparks{.picture = "ui/sparkle",
 
 }  // namespace
 
-CounterView CounterView::Build(Object& place, std::string_view name, std::string_view icon, Callback<> action) {
+CounterView CounterView::Build(Object& place, std::string_view name, std::string_view icon,
+                               Callback<> action) {
   const auto face = kit::Box(place).PictureButton(name, {}, std::move(action), kCounterSize);
   face.Picture("ui/counter", {280, 80}).At(10, 0);
   Label& number = face.Label("", 48, 150).At(16, 2).label();

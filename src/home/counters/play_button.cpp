@@ -17,7 +17,8 @@ namespace tilva {
 PlayButton& PlayButton::Build(Object& place) {
   auto& button = place.Add<PlayButton>();
   const auto body = kit::Box(place).Group("body");
-  button.levelText = body.Button("play", "", {&button, &PlayButton::Click}, kit::Tone::kGreen, place.Size()).label();
+  button.levelText =
+      body.Button("play", "", {&button, &PlayButton::Click}, kit::Tone::kGreen, place.Size()).label();
   button.animator = place.Add<Animator>("home/play_button");
   button.collectParticle = AddArrivalSparks(place);
   return button;
@@ -34,7 +35,9 @@ void PlayButton::Click() {
   MyUiManager::OpenUI(panel::kPlay);
 }
 
-void PlayButton::UpdateLevelText() { levelText->SetText(Text("Level") + std::to_string(UserData::DB_PassLevel.Get())); }
+void PlayButton::UpdateLevelText() {
+  levelText->SetText(Text("Level") + std::to_string(UserData::DB_PassLevel.Get()));
+}
 
 void PlayButton::PlayCollectedAni() {
   animator->Play("bump");

@@ -66,7 +66,8 @@ void GetStarPanel::BuildView() {
   well.Icon("ui/arrow", 110).At(10, 0);
   well.Rays(380).At(215, 0);
   well.Icon("icons/star", 220).At(215, 0).Pulsing();
-  dialog.Paragraph(Text("Win levels to earn stars. Spend them on fish and decorations!"), {740, 190}).At(0, -110);
+  dialog.Paragraph(Text("Win levels to earn stars. Spend them on fish and decorations!"), {740, 190})
+      .At(0, -110);
   dialog.Button("continue", Text("Play"), {this, &GetStarPanel::ContinueButton}).At(0, -320);
 }
 

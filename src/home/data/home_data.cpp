@@ -22,12 +22,14 @@ void SimulateData::CreatePlayersData() {
 }
 
 void SimulateData::gettopdata() {
-  for (const DownloadData& player : tlivamatchAPI::gettopdata()) playersData.push_back({player.uname, player.ulevel});
+  for (const DownloadData& player : tlivamatchAPI::gettopdata())
+    playersData.push_back({player.uname, player.ulevel});
 }
 
 void SimulateData::initdata() {
   const StarMap map = StarMap::Current();
-  for (int index = 0; index < std::ssize(scenesInBack); ++index) scenesInBack[index]->SetActive(index == map.id());
+  for (int index = 0; index < std::ssize(scenesInBack); ++index)
+    scenesInBack[index]->SetActive(index == map.id());
   if (!TestUnlocks::action) return;
   TestUnlocks::action->Furnish(map);
   for (int item = 0; item < map.size(); ++item) {

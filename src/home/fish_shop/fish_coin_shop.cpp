@@ -18,8 +18,9 @@ struct Offer {
   int fish_coins;
   int open_level;
 };
-constexpr Offer kOffers[] = {{800, 0},    {1000, 21},  {1300, 51},  {2000, 201},  {3000, 301},  {4000, 401},
-                             {5000, 501}, {5000, 601}, {8000, 701}, {10000, 801}, {12000, 901}, {14000, 1001}};
+constexpr Offer kOffers[] = {{800, 0},    {1000, 21},   {1300, 51},   {2000, 201},
+                             {3000, 301}, {4000, 401},  {5000, 501},  {5000, 601},
+                             {8000, 701}, {10000, 801}, {12000, 901}, {14000, 1001}};
 
 constexpr Vec2 kRowSize{940, 200};
 constexpr Color kSilhouette = Color::Hex(0x123a7a, .6f);
@@ -52,8 +53,8 @@ FishBuyItem::FishBuyItem(int i, int coinCount, int open_level) : i(i), coinCount
   row.Icon(newImagereward::GetFishIcon(i), 180).At(-350, 0)->SetColor(is_open ? kWhite : kSilhouette);
   row.Heading(std::to_string(open_level + UserData::PassLevelOld1.Get()) + Text("Level"), 46, 320).At(-70, 0);
   row.Icon("ui/lock", 120).At(290, 0).object().SetActive(!is_open);
-  const auto button = row.Button("buy", "icons/fish_coin", std::to_string(coinCount), {this, &FishBuyItem::Click},
-                                 kit::Tone::kGreen, {310, 124});
+  const auto button = row.Button("buy", "icons/fish_coin", std::to_string(coinCount),
+                                 {this, &FishBuyItem::Click}, kit::Tone::kGreen, {310, 124});
   button.At(290, 0).object().SetActive(is_open);
 }
 
@@ -67,7 +68,8 @@ BuyFishPanel::BuyFishPanel() {
   fishCountText = page.Counter("icons/fish_coin").At(0, 700);
   const auto list = page.List("fish", {kRowSize.x + 40, 1300}).At(0, -20);
   for (int row = 0; row < std::ssize(kOffers); ++row) {
-    yuBuyItems.push_back(list->AddChild("row").Add<FishBuyItem>(row, kOffers[row].fish_coins, kOffers[row].open_level));
+    yuBuyItems.push_back(
+        list->AddChild("row").Add<FishBuyItem>(row, kOffers[row].fish_coins, kOffers[row].open_level));
   }
   warnText = AddWarning(page);
 }
@@ -96,7 +98,8 @@ void BuyFishWarnPanel::BuildView() {
   const kit::Dialog dialog(*this, Text("Fish shop"), {840, 840});
   dialog.CloseButton();
   image = dialog.Icon("home/picture_tile", 420).At(0, 80).Icon({}, 380);
-  countText = dialog.Button("buy", "icons/fish_coin", "", {this, &BuyFishWarnPanel::ClickBuy}).At(0, -270).label();
+  countText =
+      dialog.Button("buy", "icons/fish_coin", "", {this, &BuyFishWarnPanel::ClickBuy}).At(0, -270).label();
   warnText = AddWarning(dialog);
 }
 

@@ -26,6 +26,10 @@ constexpr float kArrowDelay = .1f;
 
 void FishShopItem::Click() { FishShopPanel::self->Buy(fishID, price); }
 
+void FishShopItem::Hide() { shade_->SetActive(true); }
+
+void FishShopItem::SHow() { shade_->SetActive(false); }
+
 void FishShopItem::SetPrice(int stars) {
   price = stars;
   priceText->SetNumber(stars);
@@ -84,7 +88,7 @@ void FishShopPanel::SetGuided(bool guided) {
   scrollRect->SetAxes(guided ? Axes::kNone : Axes::kVertical);
   back->Get<Sprite>()->SetColor(guided ? kGreyed : kWhite);
   nameText->SetColor(guided ? kGreyed : kWhite);
-  for (FishShopItem* row : fishShopItems) guided && row != fishShopItems.front() ? row->Hide() : row->SHow();
+  for (FishShopItem* row : fishShopItems) guided&& row != fishShopItems.front() ? row->Hide() : row->SHow();
   fishShopItems.front()->SetPrice(guided ? kGuidedPrice : kFishKinds[0].price);
 }
 

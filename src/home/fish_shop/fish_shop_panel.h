@@ -21,8 +21,8 @@ class FishShopItem final : public Component {
   void Click();
   void SetPrice(int stars);
   /// Greys it while another row is guided, and undoes that. It can be bought all the same.
-  void Hide() { shade_->SetActive(true); }
-  void SHow() { shade_->SetActive(false); }
+  void Hide();
+  void SHow();
 
   Ref<Object> getButton;
 

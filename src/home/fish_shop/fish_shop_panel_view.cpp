@@ -18,7 +18,8 @@ FishShopItem::FishShopItem(int fishID) : fishID(fishID) {
   row.Icon("icons/coin", 64).At(-80, -40);
   row.Heading("+" + std::to_string(kind.addCoin), 44, 130).At(5, -40);
 
-  const auto button = row.Button("buy", "icons/star", "", {this, &FishShopItem::Click}, kit::Tone::kGreen, {240, 124});
+  const auto button =
+      row.Button("buy", "icons/star", "", {this, &FishShopItem::Click}, kit::Tone::kGreen, {240, 124});
   getButton = button.At(265, 0);
   priceText = button.label();
   SetPrice(kind.price);
@@ -37,7 +38,8 @@ void FishShopPanel::BuildView() {
 
   const auto list = dialog.List("fish", {850, 1226}, 10).At(0, -86);
   scrollRect = list->GetInParents<ScrollView>();
-  for (int id = 0; id < std::ssize(kFishKinds); ++id) fishShopItems.push_back(list->AddChild("row").Add<FishShopItem>(id));
+  for (int id = 0; id < std::ssize(kFishKinds); ++id)
+    fishShopItems.push_back(list->AddChild("row").Add<FishShopItem>(id));
 
   const auto pointer = dialog.Group("pointer", {150, 150}).Hidden();
   pointer.Group("arrow").Icon("ui/pointer", 170).At(30, -130);

@@ -53,7 +53,7 @@ void AnimationLayer::RemoveAllAni() {
 
 void AnimationLayer::PlayAreaUnlockEffect() {
   Object& effect = object().AddChild("areaUnlockEffect").Stretch();
-  Fade(effect.Add<Sprite>(Color::Hex(0xe0faff)), 0, kFlashSeconds);
+  tween::Fade(effect.Add<Sprite>(Color::Hex(0xe0faff)), 0, kFlashSeconds);
   effect.Add<Particles>(kBubbleCurtain).Play();
   effect.Destroy(kUnlockEffectSeconds);
 }

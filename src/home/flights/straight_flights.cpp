@@ -113,7 +113,8 @@ void UnlockAreasBoxItmeAni::CountCoins() {
 void UnlockAreasBoxItmeAni::Bob() {
   t += kBobRate * DeltaTime();
   Object& icon = image->object();
-  icon.At(0, destroy ? icon.AnchoredPosition().y * (1 - kSettleRate * DeltaTime()) : kBobHeight * std::sin(t));
+  icon.At(0,
+          destroy ? icon.AnchoredPosition().y * (1 - kSettleRate * DeltaTime()) : kBobHeight * std::sin(t));
 }
 
 void UnlockAreasBoxItmeAni::OnDestroy() {

@@ -16,7 +16,7 @@ struct ButtonLook {
   std::string_view text;
 };
 constexpr ButtonLook kButtonLooks[kPageCount] = {
-    {"menu_shop", "Shop"}, {"menu_ranks", "Ranking"}, {"menu_tank", "Aquarium"},
+    {"menu_shop", "Shop"}, {"menu_ranks", "Ranking"},     {"menu_tank", "Aquarium"},
     {"menu_team", "Team"}, {"menu_settings", "Settings"},
 };
 
@@ -37,7 +37,8 @@ void AimAtX(UIMoveAnimation& mover, float x) { mover.SetTargetPosition({x, mover
 
 MenuButton& MenuButton::Build(Object& bar, int index) {
   const ButtonLook& look = kButtonLooks[index];
-  const auto face = kit::Box(bar).PictureButton(look.name, {}, {}, {kMenuPitch, kMenuHeight}).At(ButtonX(index, 2), 0);
+  const auto face =
+      kit::Box(bar).PictureButton(look.name, {}, {}, {kMenuPitch, kMenuHeight}).At(ButtonX(index, 2), 0);
   auto& button = face.object().Add<MenuButton>();
   face->on_click.Connect(&button, &MenuButton::click);
   button.index = index;
@@ -74,12 +75,14 @@ void MenuButton::ShowOrHideText(bool show) { nam->object().SetActive(show); }
 
 MenuBarAnimation& MenuBarAnimation::Build(Object& object) {
   auto& bar = object.Add<MenuBarAnimation>();
-  const kit::Box box(object.SetAnchors(anchor::kBottomLeft, anchor::kBottomRight).SetSize({1080, kMenuHeight}));
+  const kit::Box box(
+      object.SetAnchors(anchor::kBottomLeft, anchor::kBottomRight).SetSize({1080, kMenuHeight}));
   object.At(0, kMenuHeight / 2);
   box.Blocker();
   box.Picture("home/menu_bar", {1080, kMenuHeight + 10}).At(0, 5);
   for (int line = 0; line < std::ssize(bar.lines); ++line) {
-    bar.lines[line] = box.Picture("home/menu_line").At(LineX(line, bar.index_), -10).object().Add<UIMoveAnimation>();
+    bar.lines[line] =
+        box.Picture("home/menu_line").At(LineX(line, bar.index_), -10).object().Add<UIMoveAnimation>();
   }
   const auto block = box.Group("block", {2 * kMenuPitch, kMenuHeight});
   block.Picture("home/menu_block").At(0, 20);

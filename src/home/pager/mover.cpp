@@ -20,7 +20,9 @@ void UIMoveAnimation::SetTargetPosition(Vec2 position) {
   SetEnabled(true);
 }
 
-void UIMoveAnimation::SetTargetPosition(int index) { SetTargetPosition({kMenuPitch * (index - kMiddleButton), 0}); }
+void UIMoveAnimation::SetTargetPosition(int index) {
+  SetTargetPosition({kMenuPitch * (index - kMiddleButton), 0});
+}
 
 void UIMoveAnimation::OnUpdate() {
   const Vec2 here = object().LocalPosition();

@@ -90,7 +90,9 @@ void Pages::InputMask() {
 
 void Pages::ClosePanel() { allOpenedUI = std::max(allOpenedUI - 1, 0); }
 
-int Pages::GetIndeInPages(int index) { return index >= 0 && index < kPageCount ? kPageOfButton[index] : index; }
+int Pages::GetIndeInPages(int index) {
+  return index >= 0 && index < kPageCount ? kPageOfButton[index] : index;
+}
 
 float Pages::PageWidth() const { return recs[kMainPage]->Size().x; }
 
@@ -126,7 +128,8 @@ void Pages::SliderMove(bool direct) {
 }
 
 void Pages::PutPagesAround(Vec2 position) {
-  for (int page = 0; page < kPageCount; ++page) recs[page]->SetLocalPosition(position - Vec2(SliderX(page), 0));
+  for (int page = 0; page < kPageCount; ++page)
+    recs[page]->SetLocalPosition(position - Vec2(SliderX(page), 0));
 }
 
 void Pages::FollowResize() {

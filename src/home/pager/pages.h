@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/engine.h"
 #include "home/pager/menu_bar.h"
 
 namespace tilva {
@@ -80,7 +81,7 @@ class Pages final : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
-  bool IsLocked() const { return allOpenedUI > 0 || control > 0 || playScene; }
+  bool IsLocked() const { return allOpenedUI > 0 || control > 0 || playScene || IsAppPaused(); }
   float PageWidth() const;
   /// Where the slider is when `page` fills the screen.
   float SliderX(int page) const;

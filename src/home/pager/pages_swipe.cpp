@@ -48,8 +48,10 @@ void Pages::DecideDirection() {
 }
 
 void Pages::Drag() {
-  const float travel = (input().pointer().x - beforeMousePosition.x) * Canvas::kReferenceSize.y / ScreenSize().y;
-  const float block_travel = Configuration::teamMode ? 0 : -travel / PageWidth() * ButtonStride() * kMenuPitch;
+  const float travel =
+      (input().pointer().x - beforeMousePosition.x) * Canvas::kReferenceSize.y / ScreenSize().y;
+  const float block_travel =
+      Configuration::teamMode ? 0 : -travel / PageWidth() * ButtonStride() * kMenuPitch;
   sliderPosition->SetLocalPosition(beforeSliderPosition + Vec2(travel, 0));
   bar->block->object().SetLocalPosition(beforeBlockPosition + Vec2(block_travel, 0));
   SliderMove(true);

@@ -9,8 +9,8 @@ constexpr float kEntryPitch = 182;
 
 }  // namespace
 
-kit::Widget<ButtonAnimation> AddEntry(Object& place, std::string_view name, Picture icon, std::string_view caption,
-                                      Callback<> action) {
+kit::Widget<ButtonAnimation> AddEntry(Object& place, std::string_view name, Picture icon,
+                                      std::string_view caption, Callback<> action) {
   const auto button = kit::Box(place).PictureButton(name, {}, std::move(action), kEntrySize);
   button.Icon("home/entry_bubble", 156).At(0, 8);
   button.Icon(icon, 124).At(0, 14).Named("icon");

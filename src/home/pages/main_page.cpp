@@ -38,7 +38,8 @@ void AddTopBar(const kit::Box& top, MainPage& places) {
   Gold::Build(*places.coins);
   Star::Build(*places.stars);
 
-  const auto debug = top.Button("debug", "Debug", [] { Pages::pages->clickopendebug(); }, kit::Tone::kGrey, {240, 100});
+  const auto debug =
+      top.Button("debug", "Debug", [] { Pages::pages->clickopendebug(); }, kit::Tone::kGrey, {240, 100});
   debug.At(anchor::kTop, 0, -380).Hidden().object().Add<ShowFPS>(debug.Label("", 36).At(0, -70));
   places.debug = &debug.object();
 }
@@ -49,7 +50,9 @@ Object& AddColumn(const kit::Box& side, float x) {
   return column;
 }
 
-Object& AddEntryPlace(Object& column, std::string_view name) { return column.AddChild(name).SetSize(kEntrySize); }
+Object& AddEntryPlace(Object& column, std::string_view name) {
+  return column.AddChild(name).SetSize(kEntrySize);
+}
 
 void AddLeftColumn(const kit::Box& side, MainPage& places) {
   Object& column = AddColumn(side, -kColumnX);
@@ -68,9 +71,12 @@ void AddRightColumn(const kit::Box& side, MainPage& places) {
   places.offline = &AddEntryPlace(column, "Offline");
   places.sign_in = &AddEntryPlace(column, "SignIn");
 
-  AddEntry(*places.free_rewards, "free_rewards", "icons/gift", Text("Free"), {&shortcuts, &Home_CenterBtn::ClickShowAdReward});
-  AddEntry(*places.sign_in, "sign_in", "home/calendar", Text("Daily"), {&shortcuts, &Home_CenterBtn::ClickShowQiandao})
-      .RedDot("!", 52).At(56, 60);
+  AddEntry(*places.free_rewards, "free_rewards", "icons/gift", Text("Free"),
+           {&shortcuts, &Home_CenterBtn::ClickShowAdReward});
+  AddEntry(*places.sign_in, "sign_in", "home/calendar", Text("Daily"),
+           {&shortcuts, &Home_CenterBtn::ClickShowQiandao})
+      .RedDot("!", 52)
+      .At(56, 60);
   places.sign_in->Add<qiandaokongzhi>();
 }
 
@@ -80,15 +86,17 @@ void AddPlayRow(const kit::Box& bottom, MapManagerUI& manager, MainPage& places)
   };
   places.fish_shop = &add_place("FishShop", kEntrySize, -kColumnX - 6);
   auto& tank = places.fish_shop->Add<UI_Main_BuyFishButton>();
-  AddEntry(*places.fish_shop, "fish_shop", "home/fish_shop", Text("Fish"), {&tank, &UI_Main_BuyFishButton::Click});
+  AddEntry(*places.fish_shop, "fish_shop", "home/fish_shop", Text("Fish"),
+           {&tank, &UI_Main_BuyFishButton::Click});
   AddEntry(add_place("FishFood", kEntrySize, -286), "fish_food", "home/fish_food", Text("Feed"),
            {&tank, &UI_Main_BuyFishButton::clickfishfood});
 
   places.play = &add_place("PlayButton", {400, 172}, 0);
   PlayButton::Build(*places.play);
 
-  const auto star_map = kit::Box(add_place("StarMap", {310, 172}, 370))
-                            .Button("star_map", "", {&manager, &MapManagerUI::clickOpenMapUI}, kit::Tone::kOrange, {310, 172});
+  const auto star_map =
+      kit::Box(add_place("StarMap", {310, 172}, 370))
+          .Button("star_map", "", {&manager, &MapManagerUI::clickOpenMapUI}, kit::Tone::kOrange, {310, 172});
   star_map.Icon("home/star_map", 136).At(0, 46);
   star_map.Styled(Text("Decorate"), kit::Outlined(46, kit::kBrown), {260, 0}).At(0, -32);
 }

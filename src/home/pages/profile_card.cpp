@@ -15,11 +15,13 @@ namespace tilva {
 
 UI_Player_IDCard::UI_Player_IDCard() {
   const auto card = kit::Box(object()).Picture("ui/dialog", object().Size());
-  const auto avatar = card.PictureButton("avatar", {}, {this, &UI_Player_IDCard::ClickIcon}, {180, 180}).At(-340, 6);
+  const auto avatar =
+      card.PictureButton("avatar", {}, {this, &UI_Player_IDCard::ClickIcon}, {180, 180}).At(-340, 6);
   icon = avatar.Icon({}, 180);
   frame = avatar.Icon({}, 180);
 
-  const auto name = card.PictureButton("name", "ui/field", {this, &UI_Player_IDCard::ClickSetNameButton}, {470, 92});
+  const auto name =
+      card.PictureButton("name", "ui/field", {this, &UI_Player_IDCard::ClickSetNameButton}, {470, 92});
   playerNameText = name.At(5, 36).Heading("", 52, 340).At(-34, 0);
   name.Icon("home/setting_edit", 76).At(186, 2);
 

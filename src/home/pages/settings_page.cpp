@@ -46,7 +46,8 @@ void SupportButton::ClickEmail() {
     hidebtn();
   }
   if (addresses.support_mail.empty()) return UI_TextSystem::self->Play("Support is not available");
-  services().device.OpenAddress(fmt::format("mailto:{}?subject=&body={}", addresses.support_mail, MyEscapeURL(kMailBody)));
+  services().device.OpenAddress(
+      fmt::format("mailto:{}?subject=&body={}", addresses.support_mail, MyEscapeURL(kMailBody)));
 }
 
 std::string SupportButton::MyEscapeURL(std::string_view text) { return PercentEncode(text); }

@@ -13,7 +13,8 @@ constexpr Vec2 kWideButton{820, 140};
 
 using Switch = SoundAndMusicSliderButton;
 
-void AddSwitch(const kit::Box& parent, Switch::buttonType type, std::string_view icon, std::string_view text, float y) {
+void AddSwitch(const kit::Box& parent, Switch::buttonType type, std::string_view icon, std::string_view text,
+               float y) {
   const auto row = parent.Well({820, 136}).At(0, y);
   row.Icon(icon, 108).At(-330, 0);
   TextStyle style = kit::Brown(56);
@@ -62,8 +63,8 @@ SettingPage::SettingPage() : SidePage(Text("Settings")) {
 Switch& SoundAndMusicSliderButton::Build(Object& place, buttonType type) {
   auto& button = place.Add<Switch>();
   button.btp = type;
-  const auto track =
-      kit::Box(place).PictureButton(type == buttonType::music ? "music" : "sound", "ui/toggle_off", {&button, &Switch::Click});
+  const auto track = kit::Box(place).PictureButton(type == buttonType::music ? "music" : "sound",
+                                                   "ui/toggle_off", {&button, &Switch::Click});
   track->SetPadding({20, 20});
   button.greenImage = track.Picture("ui/toggle_on");
   button.block = track.Picture("ui/toggle_knob");

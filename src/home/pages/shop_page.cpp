@@ -18,8 +18,9 @@ struct Offer {
   bool behind_more = false;
 };
 constexpr Offer kOffers[] = {
-    {"Shop_box1"},       {"Shop_box2"},  {"Shop_box3", true}, {"Shop_box4", true},  {"Shop_box5", true},  {"Shop_box6", true},
-    {"Shop_Gold1"},      {"Shop_Gold2"}, {"Shop_Gold3", true}, {"Shop_Gold4", true}, {"Shop_Gold5", true},
+    {"Shop_box1"},        {"Shop_box2"},        {"Shop_box3", true},  {"Shop_box4", true},
+    {"Shop_box5", true},  {"Shop_box6", true},  {"Shop_Gold1"},       {"Shop_Gold2"},
+    {"Shop_Gold3", true}, {"Shop_Gold4", true}, {"Shop_Gold5", true},
 };
 
 constexpr float kCardPitch = 500;
@@ -48,7 +49,8 @@ void ShopPage::AddCards() {
     cards.back()->SetActive(!offer.behind_more);
     if (offer.behind_more) allItem.push_back(cards.back());
   }
-  more_ = list.Button("more", Text("More offers"), {this, &ShopPage::MoreButton}, kit::Tone::kOrange, {620, 140});
+  more_ =
+      list.Button("more", Text("More offers"), {this, &ShopPage::MoreButton}, kit::Tone::kOrange, {620, 140});
 }
 
 void ShopPage::OnCreate() {

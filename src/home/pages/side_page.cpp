@@ -18,7 +18,8 @@ SidePage::SidePage(std::string_view title) {
   page.Group("water")->Add<Sprite>("home/page_water").SetFit(Sprite::Fit::kStretch);
   body = page.Group("body");
 
-  const auto block = page.Picture("home/title_bar", {1080, kTitleHeight}).Named("topBlock").At(anchor::kTop, 0, 0);
+  const auto block =
+      page.Picture("home/title_bar", {1080, kTitleHeight}).Named("topBlock").At(anchor::kTop, 0, 0);
   block.Label(title, 84, 800).At(anchor::kBottom, 0, 106);
   topBlock = block.object().SetPivot(anchor::kTop);
   FitBody();

@@ -49,7 +49,8 @@ constexpr ParticleStyle kLandingSparks{.picture = "ui/sparkle",
 
 void Land(Object& item, Material material) {
   Anieven::PlayMaterialSound(material);
-  for (const ParticleStyle* style : {&kLandingBubbles, &kLandingSparks}) Burst(*style, item, item.WorldPosition());
+  for (const ParticleStyle* style : {&kLandingBubbles, &kLandingSparks})
+    Burst(*style, item, item.WorldPosition());
 }
 
 }  // namespace
@@ -64,7 +65,9 @@ void TestUnlocks::Furnish(const StarMap& map) {
     Object& picture = AddSprite(item.AddChild("drop"), "picture", map.ItemPicture(index)).object();
     picture.SetSize(Vec2(kSpots[index].side)).SetPivot(kFoot);
     if (sways) picture.Add<Sway>(Sway::Motion{.period = 4.5f, .turn = 1.8f, .lag = index * .2f});
-    item.Add<Animator>("home/decoration").OnEvent("landed", {&item, [&item, material] { Land(item, material); }});
+    item.Add<Animator>("home/decoration").OnEvent("landed", {&item, [&item, material] {
+                                                               Land(item, material);
+                                                             }});
     items.push_back(item);
   }
 }
@@ -101,7 +104,10 @@ void Anieven::PlayMaterialSound(Material material) {
   using enum Material;
   const bool is_soft = material == kWood || material == kWater || material == kCloth;
   const bool rings = material == kGlass || material == kCrystal;
-  AudioManage::Play3DME(is_soft ? "zzcrush2" : rings ? "coin_appear2" : material == kStone ? "st3" : "fall_hit_1");
+  AudioManage::Play3DME(is_soft              ? "zzcrush2"
+                        : rings              ? "coin_appear2"
+                        : material == kStone ? "st3"
+                                             : "fall_hit_1");
 }
 
 }  // namespace tilva

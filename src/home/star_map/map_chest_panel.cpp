@@ -89,7 +89,8 @@ void BoxAnimationPanel::SendItemsHome() {
 
 void BoxAnimationPanel::GoldAnimation() {
   const AnimationLayer& layer = *AnimationLayer::animationLayer;
-  for (const auto& [animator, state] : {std::pair{layer.bar, "Menu_Scene_UnlockItem_HideBar 1"}, {layer.menu, "Menu_Scene_UnlockItem_HideUI 1"}}) {
+  for (const auto& [animator, state] : {std::pair{layer.bar, "Menu_Scene_UnlockItem_HideBar 1"},
+                                        {layer.menu, "Menu_Scene_UnlockItem_HideUI 1"}}) {
     animator->SetEnabled(true);
     animator->SetSpeed(1);
     animator->Play(state);

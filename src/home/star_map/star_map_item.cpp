@@ -39,8 +39,10 @@ MapStarObj::MapStarObj(StarMapPanel& panel, const StarMap& map, int index)
   const auto purchase = row.Group("purchase", {240, 190}).At(265, 0);
   const auto body = purchase.Group("body");
   body.Heading(Text("Build"), 38, 230).At(0, 62);
-  button = body.Button("build", "icons/star", std::to_string(StarInt), {this, &MapStarObj::clickStar}, kit::Tone::kGreen,
-                       {240, 120}).At(0, -26);
+  button = body.Button("build", "icons/star", std::to_string(StarInt), {this, &MapStarObj::clickStar},
+                       kit::Tone::kGreen, {240, 120})
+               .At(0, -26)
+               .part();
   starPos = button->object();
   buttonAni = purchase->Add<Animator>("home/play_button");
 

@@ -68,7 +68,9 @@ void StarMapPanel::initboxlinedata(const StarMap& map) {
   progressBar->text->SetText(fmt::format("{}/{}", map.UnlockedCount(), map.size()));
 }
 
-void StarMapPanel::NewArea() { FatherObj->DestroyChildren(); }
+void StarMapPanel::NewArea() {
+  for (Object* row : std::vector(FatherObj->children())) row->DestroyNow();
+}
 
 void StarMapPanel::Close() {
   if (IsBuying()) return;

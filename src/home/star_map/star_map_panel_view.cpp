@@ -28,10 +28,12 @@ void StarMapPanel::BuildView() {
   progressBar = progress.Bar({720, 68}).At(-40, 0);
   progress.Icon("home/map_chest", 150).At(335, 8);
   pross = progress;
-  allMapUonlockedText = dialog.Paragraph(Text("Every area is complete. What an aquarium!"), {800, 130}, 50).At(anchor::kTop, 0, -620);
+  allMapUonlockedText = dialog.Paragraph(Text("Every area is complete. What an aquarium!"), {800, 130}, 50)
+                            .At(anchor::kTop, 0, -620);
 
   FatherObj = dialog.Group("items", MapStarObj::kSize).At(anchor::kTop, 0, -kHeadHeight);
-  FatherObj->SetPivot(anchor::kTop).Add<StackLayout>(StackOptions{.spacing = kRowGap, .align = anchor::kTop, .fits = true});
+  FatherObj->SetPivot(anchor::kTop)
+      .Add<StackLayout>(StackOptions{.spacing = kRowGap, .align = anchor::kTop, .fits = true});
 }
 
 void StarMapPanel::FitTo(int rows) {

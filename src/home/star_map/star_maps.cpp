@@ -14,7 +14,8 @@ namespace {
 
 using enum Material;
 
-constexpr std::string_view kBackdrops[] = {"coral_garden", "pirate_cove", "sunken_temple", "kelp_village", "frozen_bay", "glowing_deep"};
+constexpr std::string_view kBackdrops[] = {"coral_garden", "pirate_cove", "sunken_temple",
+                                           "kelp_village", "frozen_bay",  "glowing_deep"};
 
 /// In the order of the table's rows. Each map's go from the back of the tank to the front.
 constexpr Decoration kDecorations[] = {
@@ -98,7 +99,9 @@ int StarMap::Order(int item) const {
 
 const Decoration& StarMap::DecorationOf(int item) const { return kDecorations[startPoss[id_] + item]; }
 
-std::string StarMap::ItemPicture(int item) const { return fmt::format("home/decor/{}", DecorationOf(item).art); }
+std::string StarMap::ItemPicture(int item) const {
+  return fmt::format("home/decor/{}", DecorationOf(item).art);
+}
 
 std::string StarMap::ItemKey(int item) const { return fmt::format("tilvaMAPLocal{}_{}", id_, item); }
 

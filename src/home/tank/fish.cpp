@@ -21,7 +21,8 @@ constexpr Vec2 kTapSize{210, 160};
 constexpr float kMargin = 200;
 constexpr float kFoodSpeed = 400;
 constexpr float kFeedSeconds = 1;
-/// A goal that is higher or lower by more than this takes the fast stroke; by less than the next, the level one.
+/// A goal that is higher or lower by more than this takes the fast stroke; by less than the next, the level
+/// one.
 constexpr float kSteepClimb = 200;
 constexpr float kLevelClimb = 90;
 constexpr float kEntryBeyondEdge = 30;

@@ -3,6 +3,7 @@
 #include "engine/animation/rig.h"
 #include "engine/core/object.h"
 #include "engine/draw/camera.h"
+#include "engine/engine.h"
 #include "engine/input/hit_box.h"
 #include "engine/input/input.h"
 #include "engine/services/services.h"
@@ -38,7 +39,8 @@ TilvaManager& TilvaManager::Build(Object& object, Object& background, Object& ma
   tank.fishNode = area.At(0, (kFloorHeight - kTopMargin) / 2);
   for (int index = 0; index < kSpawnColumns * kSpawnRows; ++index) {
     const Vec2 cell{index % kSpawnColumns, index / kSpawnColumns};
-    tank.createPositions.push_back(area.AddChild("spawn").SetLocalPosition(kFirstSpawn + cell * kSpawnSpacing));
+    tank.createPositions.push_back(
+        area.AddChild("spawn").SetLocalPosition(kFirstSpawn + cell * kSpawnSpacing));
   }
 
   Object& food = object.AddChild("food").SetAnchoredPosition(area.AnchoredPosition() + kFoodPosition);
@@ -79,7 +81,7 @@ void TilvaManager::clickfood() {
 }
 
 void TilvaManager::OnUpdate() {
-  if (!input().WentDown()) return;
+  if (!input().WentDown() || IsAppPaused()) return;
   const HitBox* hit = HitBox::AtPoint(ScreenToWorld(input().pointer()), HitBox::MaskOf(UI_Fish::kLayer));
   if (UI_Fish* fish = hit ? hit->object().Get<UI_Fish>() : nullptr) fish->Feed();
 }

@@ -12,7 +12,8 @@ constexpr int kCoinPictures = 9;
 
 }  // namespace
 
-MyAnimating::MyAnimating(Sprite& image, std::vector<Picture> sprites) : image(image), sprites(std::move(sprites)) {}
+MyAnimating::MyAnimating(Sprite& image, std::vector<Picture> sprites)
+    : image(image), sprites(std::move(sprites)) {}
 
 // Flipbooks that start together are out of step.
 void MyAnimating::OnStart() { t = LooksRandom().Float(.01f, .99f); }
@@ -29,7 +30,8 @@ void MyAnimating::OnUpdate() {
 
 MyAnimating& AddSpinningCoin(Object& object, float side) {
   std::vector<Picture> pictures;
-  for (int index = 0; index < kCoinPictures; ++index) pictures.emplace_back("home/coin_" + std::to_string(index));
+  for (int index = 0; index < kCoinPictures; ++index)
+    pictures.emplace_back("home/coin_" + std::to_string(index));
   Sprite& image = object.SetSize({side, side}).Add<Sprite>(pictures.front());
   return object.Add<MyAnimating>(image, std::move(pictures));
 }

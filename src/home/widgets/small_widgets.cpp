@@ -59,6 +59,8 @@ void FollowPage::OnCreate() { page = FindObject("Pages")->Find("Page0Main"); }
 
 void FollowPage::OnUpdate() { object().SetWorldPosition(page->WorldPosition()); }
 
-void TZZ_Rotation::OnUpdate() { object().SetRotation(std::fmod(object().rotation() + speed * 360 * DeltaTime(), 360.f)); }
+void TZZ_Rotation::OnUpdate() {
+  object().SetRotation(std::fmod(object().rotation() + speed * 360 * DeltaTime(), 360.f));
+}
 
 }  // namespace tilva

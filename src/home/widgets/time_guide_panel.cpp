@@ -12,7 +12,8 @@ void TimeGuidePanel::BuildView() {
   for (const char* icon : {"icons/timed_bomb", "icons/timed_rocket", "icons/timed_colour_ball"}) {
     well.Icon(icon, 200).At(kit::Spread(place++, 3, 230), 0);
   }
-  dialog.Paragraph(Text("Until its time runs out, a timed booster is free in every level."), {740, 190}).At(0, -80);
+  dialog.Paragraph(Text("Until its time runs out, a timed booster is free in every level."), {740, 190})
+      .At(0, -80);
   dialog.Button("continue", Text("Continue"), {this, &TimeGuidePanel::ClickContinue}).At(0, -290);
 }
 
