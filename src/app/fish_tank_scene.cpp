@@ -5,6 +5,7 @@
 #include "home/home_scene.h"
 #include "home/pages/main_page.h"
 #include "home/pages/shop_page.h"
+#include "meta/lives/heart.h"
 #include "meta/store/coin_counters.h"
 #include "meta/store/pay_manager.h"
 
@@ -20,6 +21,7 @@ void JoinStore(const HomePlaces& home) {
 
 void BuildFishTankScene(Object& root) {
   const HomePlaces home = BuildHome(root);
+  home.main.lives->Add<Heart>();
   JoinStore(home);
 }
 

@@ -9,39 +9,23 @@
 namespace tilva {
 namespace {
 
+// clang-format off
 constexpr std::string_view kByRewardType[] = {
-    "icons/coin",
-    "icons/hammer",
-    "icons/arrow",
-    "icons/cannon",
-    "pieces/bomb",
-    "pieces/rocket",
-    "pieces/colour_ball",
-    "icons/life",
-    "icons/life_infinite",
-    "icons/life_infinite",
-    "icons/timed_bomb",
-    "icons/timed_rocket",
-    "icons/timed_colour_ball",
-    "icons/shuffle",
+    /*  0 */ "icons/coin", "icons/hammer", "icons/arrow", "icons/cannon",
+    /*  4 */ "pieces/bomb", "pieces/rocket", "pieces/colour_ball",
+    /*  7 */ "icons/life", "icons/life_infinite", "icons/life_infinite",
+    /* 10 */ "icons/timed_bomb", "icons/timed_rocket", "icons/timed_colour_ball", "icons/shuffle",
 };
 
-// Items 4 and 16 to 20 grant nothing, but have their places.
+// Items 4 and 16 to 20 grant nothing. The home shows 16 when the plane is unlocked.
 constexpr std::string_view kByItemId[] = {
-    "icons/life",  // 1
-    "pieces/rocket",       "pieces/bomb",      "pieces/propeller",
-    "pieces/colour_ball",  // 5
-    "icons/hammer",        "icons/arrow",      "icons/cannon",
-    "icons/shuffle",
-    "icons/life_infinite",  // 10
-    "icons/timed_rocket",  "icons/timed_bomb", "icons/timed_colour_ball",
-    "icons/coin",
-    "icons/double",  // 15
-    "icons/gift",          "icons/gift",       "icons/gift",
-    "icons/gift",
-    "icons/gift",  // 20
-    "icons/plane",
+    /*  1 */ "icons/life", "pieces/rocket", "pieces/bomb", "pieces/propeller", "pieces/colour_ball",
+    /*  6 */ "icons/hammer", "icons/arrow", "icons/cannon", "icons/shuffle", "icons/life_infinite",
+    /* 11 */ "icons/timed_rocket", "icons/timed_bomb", "icons/timed_colour_ball", "icons/coin", "icons/double",
+    /* 16 */ "icons/plane", "icons/gift", "icons/gift", "icons/gift", "icons/gift",
+    /* 21 */ "icons/plane",
 };
+// clang-format on
 
 constexpr std::string_view kCollectibles[] = {"icons/pearl"};
 

@@ -26,9 +26,9 @@ CounterView CounterView::Build(Object& place, std::string_view name, std::string
   const auto face = kit::Box(place).PictureButton(name, {}, std::move(action), kCounterSize);
   face.Picture("ui/counter", {280, 80}).At(10, 0);
   Label& number = face.Label("", 48, 150).At(16, 2).label();
-  face.Icon("ui/plus", 68).At(128, 0);
+  Object& plus = face.Icon("ui/plus", 68).At(128, 0).object();
   Object& picture = face.Icon(icon, 112).At(-112, 0).Named("icon").object();
-  return {picture, number, face.object().Add<Animator>("home/counter"), AddArrivalSparks(picture)};
+  return {picture, number, plus, face.object().Add<Animator>("home/counter"), AddArrivalSparks(picture)};
 }
 
 Particles& AddArrivalSparks(Object& object) { return object.AddChild("sparks").Add<Particles>(kSparks); }

@@ -20,6 +20,7 @@ struct CounterView {
 
   Object& icon;
   Label& number;
+  Object& plus;
   /// Its state "bump" swells the icon.
   Animator& animator;
   Particles& sparks;

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/draw/particles.h"
 #include "engine/input/input.h"
 #include "engine/time/game_time.h"
 #include "foundation/kit/kit.h"
-#include "foundation/kit/sparkles.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/grants.h"
+#include "home/counters/counter_view.h"
+#include "home/flights/reward_cards.h"
 #include "meta/lives/life_clock.h"
 #include "meta/lives/lives_panels.h"
 
@@ -29,15 +31,14 @@ constexpr UserData::Value<int> kStash{.key = "tilvaquenbrol_Stach", .on_write = 
 }  // namespace
 
 Heart::Heart() {
-  const auto button = kit::Box(object()).PictureButton("lives", {}, {this, &Heart::Click}, {320, 110});
-  const auto pill = button.Picture("ui/counter", {270, 72}).At(10, 0);
-  getHeartTimeText = pill.Label("", 42, 130).At(8, 0);
-  addImage = pill.Icon("ui/plus", 76).At(anchor::kRight, -20, -2);
-  const auto icon = pill.Icon("icons/life", 112).At(anchor::kLeft, 10, 0);
-  imageNode = icon;
+  const CounterView view = CounterView::Build(object(), "lives", "icons/life", {this, &Heart::Click});
+  getHeartTimeText = view.number;
+  addImage = view.plus;
+  animator = view.animator;
+  collectParticle = view.sparks;
+  const kit::Box icon(view.icon);
   heartCountText = icon.Styled("", kit::Outlined(52, Color::Hex(0x8c1026)), {}).At(0, 2);
   infiniteImage = icon.Icon("icons/life_infinite", 112);
-  collectParticle = icon.Group("sparkles")->Add<Particles>(kit::kSparkles);
   const auto badge = icon.RedDot("", 46).At(38, 36);
   dot = badge;
   dotText = badge;
@@ -46,6 +47,7 @@ Heart::Heart() {
 void Heart::OnCreate() {
   heart = this;
   UserData::add_hearts = {this, &Heart::AddHeart};
+  Send_Item::lives_arrived.Connect(this, &Heart::CollectParticle);
   beforeInfi = UserData::GetLoveInfinite() > 0;
   FirstAddHeart();
   ShowStash();
@@ -128,8 +130,7 @@ void Heart::CollectParticle() { collectParticle->Play(); }
 
 void Heart::PlayCollect() {
   CollectParticle();
-  tween::Kill(*imageNode);
-  tween::Scale(imageNode->SetScale(1.3f), 1, 0.3f).WithEase(Ease::kOutBack);
+  animator->Play("bump");
 }
 
 void Heart::SetInfinite() {

@@ -4,6 +4,7 @@
 
 namespace tilva {
 
+class Animator;
 class Label;
 class Particles;
 
@@ -65,7 +66,7 @@ class Heart final : public Buttons {
   Ref<Label> getHeartTimeText;
   Ref<Object> addImage;
   Ref<Object> infiniteImage;
-  Ref<Object> imageNode;
+  Ref<Animator> animator;
   Ref<Particles> collectParticle;
   Ref<Object> dot;
   Ref<Label> dotText;
