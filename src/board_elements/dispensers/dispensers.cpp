@@ -28,10 +28,6 @@ void DispenserGroup::Completed() {
   }
 }
 
-Dispenser::Dispenser(const PieceKind& kind, DispenserGroup& group) : Obstacle(kind), group_(group) {
-  group.AddPost(*this);
-}
-
 void Dispenser::Triggered() {
   if (triggered) return;
   CollectionNode& goals = *TheBoard().collectionNode;
@@ -40,7 +36,7 @@ void Dispenser::Triggered() {
     Dispense();
     PlayAudio("mail_exit");
   }
-  if (goals.Find(id) != nullptr && goals.FindOpen(id) == nullptr) group_->Completed();
+  if (goals.Find(id) != nullptr && goals.FindOpen(id) == nullptr) Group().Completed();
 }
 
 void Dispenser::Completed() {
@@ -56,7 +52,7 @@ float PostsBoxBlock::GetWaitTime() {
   return addTime;
 }
 
-PostBoxBlock::PostBoxBlock(const PieceKind& kind) : Dispenser(kind, BoardWide<PostsBoxBlock>()) {}
+DispenserGroup& PostBoxBlock::Group() const { return BoardWide<PostsBoxBlock>(); }
 
 void PostBoxBlock::Dispense() { SendLetter(position(), PostsBoxBlock::self->GetWaitTime()); }
 
@@ -66,13 +62,13 @@ void PostBoxBlock::Completed() {
   Animate("Change");
 }
 
-BoneBoxBlock::BoneBoxBlock(const PieceKind& kind) : Dispenser(kind, BoardWide<BonesBoxBlock>()) {}
+DispenserGroup& BoneBoxBlock::Group() const { return BoardWide<BonesBoxBlock>(); }
 
 void BoneBoxBlock::Dispense() { SendBone(position()); }
 
-Block_UFO_Block::Block_UFO_Block(const PieceKind& kind) : Dispenser(kind, BoardWide<UFOsBlock>()) {
-  SetOnlySkillTrigger(true);
-}
+Block_UFO_Block::Block_UFO_Block(const PieceKind& kind) : Dispenser(kind) { SetOnlySkillTrigger(true); }
+
+DispenserGroup& Block_UFO_Block::Group() const { return BoardWide<UFOsBlock>(); }
 
 void Block_UFO_Block::Dispense() { SendUfo(position()); }
 

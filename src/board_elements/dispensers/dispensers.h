@@ -21,8 +21,9 @@ class DispenserGroup : public Component {
 /// A box that is never used up: each hit sends one thing to its goal, until that is met.
 class Dispenser : public Obstacle {
  public:
-  Dispenser(const PieceKind& kind, DispenserGroup& group);
+  using Obstacle::Obstacle;
 
+  void ApplyRecord(const BlockDtat&) override { Group().AddPost(*this); }
   void Triggered() override;
   void TriggerToDestroy() override { Triggered(); }
   /// Any number of propellers may choose it.
@@ -32,9 +33,8 @@ class Dispenser : public Obstacle {
   virtual void Completed();
 
  private:
+  virtual DispenserGroup& Group() const = 0;
   virtual void Dispense() = 0;
-
-  Ref<DispenserGroup> group_;
 };
 
 /// The board's mail boxes.
@@ -53,12 +53,12 @@ class PostsBoxBlock final : public DispenserGroup {
 /// The mail box, which gives letters and then stays on the board, shut.
 class PostBoxBlock final : public Dispenser {
  public:
-  explicit PostBoxBlock(const PieceKind& kind);
+  using Dispenser::Dispenser;
 
-  void ApplyRecord(const BlockDtat&) override {}
   void Completed() override;
 
  private:
+  DispenserGroup& Group() const override;
   void Dispense() override;
 };
 
@@ -71,9 +71,10 @@ class BonesBoxBlock final : public DispenserGroup {
 /// The barrel that gives fish bones.
 class BoneBoxBlock final : public Dispenser {
  public:
-  explicit BoneBoxBlock(const PieceKind& kind);
+  using Dispenser::Dispenser;
 
  private:
+  DispenserGroup& Group() const override;
   void Dispense() override;
 };
 
@@ -88,9 +89,8 @@ class Block_UFO_Block final : public Dispenser {
  public:
   explicit Block_UFO_Block(const PieceKind& kind);
 
-  void ApplyRecord(const BlockDtat&) override {}
-
  private:
+  DispenserGroup& Group() const override;
   void Dispense() override;
 };
 

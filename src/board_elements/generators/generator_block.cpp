@@ -10,15 +10,12 @@
 
 namespace tilva {
 
-GeneratorBlock::GeneratorBlock(const PieceKind& kind, const Style& style, GeneratorTarget& target)
-    : Obstacle(kind), style_(style), target_(target) {}
-
 void GeneratorBlock::Register() {
   const CollectedTarget* goal = TheBoard().collectionNode->Find(GoalId());
-  target_->count = goal != nullptr ? goal->count : 0;
-  std::erase_if(target_->generators,
+  Target().count = goal != nullptr ? goal->count : 0;
+  std::erase_if(Target().generators,
                 [this](const Ref<GeneratorBlock>& listed) { return !listed || listed == this; });
-  target_->generators.emplace_back(this);
+  Target().generators.emplace_back(this);
 }
 
 void GeneratorBlock::Triggered() {
@@ -41,17 +38,17 @@ Sequence GeneratorBlock::ThrowCycle() {
 }
 
 void GeneratorBlock::GenerateOrOff() {
-  if (target_->count <= 0) return OnExhausted();
+  if (Target().count <= 0) return OnExhausted();
   hp = setHP;
   propellerLocking.clear();
   ShowStage(*this);
-  target_->count -= Throw(std::min(target_->count, kThrowSize));
-  if (target_->count <= 0) End();
+  Target().count -= Throw(std::min(Target().count, kThrowSize));
+  if (Target().count <= 0) End();
 }
 
 void GeneratorBlock::End() {
   RideoEnd();
-  for (const Ref<GeneratorBlock>& generator : target_->generators) {
+  for (const Ref<GeneratorBlock>& generator : Target().generators) {
     if (generator) generator->RideoEnd();
   }
 }

@@ -33,18 +33,16 @@ class GeneratorBlock : public Obstacle {
   /// The most things in one throw.
   static constexpr int kThrowSize = 3;
 
-  GeneratorBlock(const PieceKind& kind, const Style& style, GeneratorTarget& target);
+  GeneratorBlock(const PieceKind& kind, const Style& style) : Obstacle(kind), style_(style) {}
 
   /// Its hit points are the template's, whatever its record says.
   void ApplyRecord(const BlockDtat&) override {}
   void Register() override;
   void Triggered() override;
 
- protected:
-  /// Closes every generator of its kind.
-  void End();
-
  private:
+  /// The one that its kind shares.
+  virtual GeneratorTarget& Target() const = 0;
   /// Throws up to `count` things, and returns the units of the goal that they are worth.
   virtual int Throw(int count) = 0;
   /// There is nothing left to throw.
@@ -52,10 +50,11 @@ class GeneratorBlock : public Obstacle {
 
   Sequence ThrowCycle();
   void GenerateOrOff();
+  /// Closes every generator of its kind; or only this one.
+  void End();
   void RideoEnd();
 
   const Style& style_;
-  Ref<GeneratorTarget> target_;
   bool gengrating = false;
 };
 

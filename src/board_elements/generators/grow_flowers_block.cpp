@@ -35,8 +35,9 @@ bool TakesGrass(const Cell& square) {
 
 }  // namespace
 
-GrowFlowersBlock::GrowFlowersBlock(const PieceKind& kind)
-    : GeneratorBlock(kind, kGrower, BoardWide<GrassTarget>()) {}
+GrowFlowersBlock::GrowFlowersBlock(const PieceKind& kind) : GeneratorBlock(kind, kGrower) {}
+
+GeneratorTarget& GrowFlowersBlock::Target() const { return BoardWide<GrassTarget>(); }
 
 int GrowFlowersBlock::Throw(int count) {
   std::vector<Cell*> free = masterCellMatrix->cells();

@@ -16,6 +16,7 @@ class GrowFlowersBlock final : public GeneratorBlock {
   explicit GrowFlowersBlock(const PieceKind& kind);
 
  private:
+  GeneratorTarget& Target() const override;
   int Throw(int count) override;
   void OnExhausted() override;
   void Sow(Cell& square);

@@ -89,10 +89,13 @@ int PieceThrower::Throw(int count) {
   return count;
 }
 
-HatBlock::HatBlock(const PieceKind& kind) : PieceThrower(kind, kHat, BoardWide<HatTarget>()) {}
+HatBlock::HatBlock(const PieceKind& kind) : PieceThrower(kind, kHat) {}
 
-PumpkinJarBlock::PumpkinJarBlock(const PieceKind& kind)
-    : PieceThrower(kind, kJar, BoardWide<PumpkinTarget>()) {}
+GeneratorTarget& HatBlock::Target() const { return BoardWide<HatTarget>(); }
+
+PumpkinJarBlock::PumpkinJarBlock(const PieceKind& kind) : PieceThrower(kind, kJar) {}
+
+GeneratorTarget& PumpkinJarBlock::Target() const { return BoardWide<PumpkinTarget>(); }
 
 void PumpkinJarBlock::OnNoRoom() { LogDebug("南瓜发不了"); }
 

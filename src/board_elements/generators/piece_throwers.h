@@ -25,6 +25,9 @@ class HatTarget final : public GeneratorTarget {
 class HatBlock final : public PieceThrower {
  public:
   explicit HatBlock(const PieceKind& kind);
+
+ private:
+  GeneratorTarget& Target() const override;
 };
 
 /// The pumpkins that the jars have still to throw.
@@ -39,6 +42,7 @@ class PumpkinJarBlock final : public PieceThrower {
   explicit PumpkinJarBlock(const PieceKind& kind);
 
  private:
+  GeneratorTarget& Target() const override;
   void OnNoRoom() override;
 };
 
