@@ -3,6 +3,7 @@
 #include "board/ending/complete_or_failure.h"
 #include "board/goals/collection_node.h"
 #include "board_elements/buildings/fire_system.h"
+#include "effects/board_effects.h"
 #include "engine/core/object.h"
 #include "level/piece_catalogue.h"
 
@@ -12,6 +13,7 @@ Developer& AssembleBoard(Object& parent) {
   Object& root = parent.AddChild("board");
   Developer& board = root.Add<Developer>(PieceCatalogue());
   board.artillery = root.Add<FireSystem>();
+  AddEffects(board);
   return board;
 }
 

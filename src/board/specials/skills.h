@@ -4,7 +4,7 @@
 
 namespace tilva {
 
-class Animator;
+class Rig;
 
 /// The base of every board effect. The board counts it as running from its creation until `Destroy`; an
 /// effect whose object is destroyed in any other way stays counted, for whoever did that to reset.
@@ -18,7 +18,8 @@ class Skills : public Component {
   /// Ends the effect and destroys its object. Harmless twice.
   void Destroy();
 
-  Ref<Animator> animator;
+  /// What is seen of it; some have none.
+  Ref<Rig> animator;
 
  private:
   /// At creation, once it is counted.
