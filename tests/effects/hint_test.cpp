@@ -19,7 +19,7 @@ std::string Describe(const PromptArray& move) {
   constexpr std::array kWays{"up", "down", "left", "right"};
   std::string text = fmt::format("{}{} {} {}:", move.center.x, move.center.y, kWays[static_cast<int>(move.direction)],
                                  kGrades[static_cast<int>(move.leve)]);
-  for (const Vec2i at : move.cells) text += fmt::format(" {}{}", at.x, at.y);
+  for (const Vec2i& at : move.cells) text += fmt::format(" {}{}", at.x, at.y);
   return text;
 }
 

@@ -24,7 +24,7 @@ Probe& Place(const PieceKind& kind, const std::vector<Vec2i>& squares) {
   Probe& probe = *TheBoard().MakePiece(kind).As<Probe>();
   probe.hp = probe.setHP;
   probe.PlaceAt(TheBoard().cellMatrix->At(squares.front()));
-  for (const Vec2i at : squares) {
+  for (const Vec2i& at : squares) {
     Ref<Block>& slot = TheBoard().cellMatrix->At(at).Slot(kind.layer());
     if (slot) slot->object().DestroyNow();
     slot = probe;

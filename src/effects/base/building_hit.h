@@ -1,14 +1,12 @@
 #pragma once
 
-#include "board_elements/buildings/base_build.h"
-#include "board_elements/buildings/fire_system.h"
+#include "engine/core/math.h"
 
 namespace tilva {
 
+class BaseBuild;
+
 /// Takes `damage` off a building, with debris flying from `point`.
-inline void DamageBuilding(BaseBuild& building, int damage, Vec2 point) {
-  building.Hit(damage);
-  FireSystem::self->HitBuilding(point);
-}
+void DamageBuilding(BaseBuild& building, int damage, Vec2 point);
 
 }  // namespace tilva

@@ -95,8 +95,8 @@ class SimReport {
   }
 
   bool FindWindow(Vec2i at) {
-    for (const Vec2i up_or_down : {step::kUp, step::kDown}) {
-      for (const Vec2i aside : {step::kLeft, step::kRight}) {
+    for (const Vec2i& up_or_down : {step::kUp, step::kDown}) {
+      for (const Vec2i& aside : {step::kLeft, step::kRight}) {
         if (!Holds(at + up_or_down) || !Holds(at + aside) || !Holds(at + up_or_down + aside)) continue;
         Raise(Level::window);
         mergeWindow = {at + up_or_down, at + aside, at + up_or_down + aside, at};
@@ -153,7 +153,7 @@ std::vector<Level> MoveSearch::Weights() {
   for (const PromptArray& move : Detection()) {
     const auto raise = [&](Vec2i at) { weights[IndexOf(at)] = std::max(weights[IndexOf(at)], move.leve); };
     // The piece that lies in the landing square now is not the one that will match there.
-    for (const Vec2i at : move.cells) {
+    for (const Vec2i& at : move.cells) {
       if (at != move.tartet) raise(at);
     }
     raise(move.center);

@@ -136,7 +136,7 @@ void Prompt::ShowNextMove() {
   HidePrompt();
   const PromptArray& move = promptArrays[promptIndex];
   promptIndex = (promptIndex + 1) % promptArrays.size();
-  for (const Vec2i at : move.cells) framed_.emplace_back(cellMatrix->At(at))->ShowPrompt(move.cells);
+  for (const Vec2i& at : move.cells) framed_.emplace_back(cellMatrix->At(at))->ShowPrompt(move.cells);
   nudged_ = dynamic_cast<BasicBlock*>(cellMatrix->At(move.center).block.get());
   if (nudged_) nudged_->PlayPrompt(kNudges[static_cast<int>(move.direction)]);
 }

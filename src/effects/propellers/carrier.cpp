@@ -4,6 +4,7 @@
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"
 #include "board/specials/skill_blocks.h"
+#include "board_elements/buildings/base_build.h"
 #include "effects/base/building_hit.h"
 #include "effects/looks/blasts.h"
 #include "effects/looks/views.h"

@@ -3,6 +3,7 @@
 #include "board/developer.h"
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"
+#include "board_elements/buildings/base_build.h"
 #include "effects/base/building_hit.h"
 #include "effects/base/cell_hit.h"
 #include "effects/looks/blasts.h"
