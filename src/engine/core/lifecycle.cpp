@@ -30,8 +30,10 @@ Lifecycle::~Lifecycle() {
 }
 
 Object& Lifecycle::TakeReceiver() {
-  if (receiver_ == nullptr) Fail("a component is made with Object::Add");
-  return *std::exchange(receiver_, nullptr);
+  if (receivers_.empty()) Fail("a component is made with Object::Add");
+  Object& receiver = *receivers_.back();
+  receivers_.pop_back();
+  return receiver;
 }
 
 template <class Hook>

@@ -18,7 +18,7 @@ class Lifecycle {
   Object& root() { return *root_; }
 
   /// Tells the component about to be constructed which object it belongs to.
-  void SetReceiver(Object& object) { receiver_ = &object; }
+  void SetReceiver(Object& object) { receivers_.push_back(&object); }
   Object& TakeReceiver();
   std::uint64_t NextSerial() { return ++last_serial_; }
 
@@ -69,7 +69,8 @@ class Lifecycle {
   void Expire(Object& object);
 
   std::unique_ptr<Object> root_;
-  Object* receiver_ = nullptr;
+  /// Several, when the arguments of a base class make a component of their own.
+  std::vector<Object*> receivers_;
   std::uint64_t last_serial_ = 0;
   std::vector<Component*> refreshing_;
   std::vector<Component*> waiting_to_start_;
