@@ -29,7 +29,9 @@ class BoardEffects final : public EffectFactory {
     MakeEffect<RocketSkill>("rocket", position).Initialize(Grid(), from, direction);
   }
 
-  void Bomb(Vec2 position, Vec2i from) override { MakeEffect<BombSkill>("bomb", position).Initialize(Grid(), from); }
+  void Bomb(Vec2 position, Vec2i from) override {
+    MakeEffect<BombSkill>("bomb", position).Initialize(Grid(), from);
+  }
 
   void ColourBall(Vec2 position, Vec2i from, std::optional<BlockType> partner, int colour) override {
     MakeEffect<ColorBallSkill>("colour ball", position).Initialize(Grid(), from, partner, colour);
@@ -56,9 +58,13 @@ class BoardEffects final : public EffectFactory {
     MakeEffect<MysterySkill>("mystery", position).Initialize(Grid(), from, colour);
   }
 
-  void Dynamite(Vec2 position) override { MakeEffect<DynamiteSkill>("dynamite", position).Initialize(Grid()); }
+  void Dynamite(Vec2 position) override {
+    MakeEffect<DynamiteSkill>("dynamite", position).Initialize(Grid());
+  }
 
-  void Hammer(Cell& square) override { MakeEffect<HammerSkill>("hammer", square.position()).Initialize(square); }
+  void Hammer(Cell& square) override {
+    MakeEffect<HammerSkill>("hammer", square.position()).Initialize(square);
+  }
 
   void Arrow(int row) override {
     const Vec2 left_edge = Grid().At({0, row}).position() - Vec2{.5f, 0};

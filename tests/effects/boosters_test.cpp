@@ -124,8 +124,7 @@ TEST(ShuffleBooster, NeedsTwoFreeColoursBesidePurple) {
 }
 
 TEST(ShuffleBooster, LeavesAloneWhatHasTakenTheSquareOfAListedPiece) {
-  Board board({"PPP",
-               "GRG"});
+  Board board({"PPP", "GRG"});
   ShuffleSkill::Release();
   board.Piece({1, 0}).Triggered();
   board.Piece({2, 0}).Triggered();

@@ -9,9 +9,9 @@ namespace {
 
 using enum PieceFamily;
 
-constexpr const HitRule* kRules[] = {&hit_rule::kBomb,      &hit_rule::kRocket, &hit_rule::kWave,
+constexpr const HitRule* kRules[] = {&hit_rule::kBomb,         &hit_rule::kRocket,    &hit_rule::kWave,
                                      &hit_rule::kBallWithBomb, &hit_rule::kPropeller, &hit_rule::kHammer,
-                                     &hit_rule::kArrow,     &hit_rule::kCannon};
+                                     &hit_rule::kArrow,        &hit_rule::kCannon};
 
 struct Layers {
   Probe& upper;

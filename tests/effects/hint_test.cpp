@@ -17,8 +17,9 @@ using testing::ElementsAre;
 std::string Describe(const PromptArray& move) {
   constexpr std::array kGrades{"none", "three", "window", "four", "cross", "five"};
   constexpr std::array kWays{"up", "down", "left", "right"};
-  std::string text = fmt::format("{}{} {} {}:", move.center.x, move.center.y, kWays[static_cast<int>(move.direction)],
-                                 kGrades[static_cast<int>(move.leve)]);
+  std::string text =
+      fmt::format("{}{} {} {}:", move.center.x, move.center.y, kWays[static_cast<int>(move.direction)],
+                  kGrades[static_cast<int>(move.leve)]);
   for (const Vec2i& at : move.cells) text += fmt::format(" {}{}", at.x, at.y);
   return text;
 }
@@ -49,18 +50,18 @@ const Search kSearches[] = {
     {"a cross lists its corner twice",
      {"RRBR",
       "..R.",
-      "..R."}, {"21 up three: 02 12 22", "32 left cross: 02 12 22 20 21 22"}},
+      "..R."}, {"21 up four: 02 12 22 32", "12 right three: 20 21 22", "32 left cross: 02 12 22 20 21 22"}},
     {"a cross whose corner lies along the line",
      {"...R",
       "...R",
       "RBRR"}, {"00 right cross: 10 20 30 30 31 32"}},
     {"a window",
      {"RBR",
-      "RR."}, {"21 left window: 10 01 00 11"}},
+      "RR."}, {"10 up three: 01 11 21", "21 left window: 10 01 00 11"}},
     {"a window beats the line beside it",
      {"RBR",
       "RR.",
-      ".R."}, {"02 right three: 10 11 12", "22 left window: 11 02 01 12"}},
+      ".R."}, {"11 up three: 02 12 22", "02 right three: 10 11 12", "22 left window: 11 02 01 12"}},
 };
 // clang-format on
 
@@ -68,7 +69,8 @@ TEST(MoveSearch, FindsAndGradesEveryMove) {
   for (const Search& test : kSearches) {
     const ProbeBoard board(test.board);
     std::vector<std::string> moves;
-    for (const PromptArray& move : MoveSearch(*TheBoard().cellMatrix).Detection()) moves.push_back(Describe(move));
+    for (const PromptArray& move : MoveSearch(*TheBoard().cellMatrix).Detection())
+      moves.push_back(Describe(move));
     EXPECT_EQ(moves, test.moves) << test.name;
   }
 }
@@ -84,7 +86,8 @@ TEST(MoveSearch, WeighsEachPieceByItsBestMoveAndSkipsCoveredOnes) {
 /// The framed squares of the bottom row.
 std::string Framed(const Board& board) {
   std::string row;
-  for (int x = 0; x < TheBoard().cellMatrix->size.x; ++x) row += board.cell({x, 0}).IsPromptShown() ? 'o' : '.';
+  for (int x = 0; x < TheBoard().cellMatrix->size.x; ++x)
+    row += board.cell({x, 0}).IsPromptShown() ? 'o' : '.';
   return row;
 }
 
@@ -158,7 +161,8 @@ TEST(Hint, TheBoardIsQuietASecondAfterItsLastChangeButNeverDuringATutorialStep) 
 }
 
 TEST(Reshuffle, IsRefusedWhenItCannotHelp) {
-  for (const auto& [row, accepted] : {std::pair{"RRGGB.RG", true}, {"RRGGB*RG", false}, {"RRGGB.RB", false}}) {
+  for (const auto& [row, accepted] :
+       {std::pair{"RRGGB.RG", true}, {"RRGGB*RG", false}, {"RRGGB.RB", false}}) {
     ProbeBoard board({row});
     EXPECT_FALSE(Prompt::prompt->Shuffle()) << "before the board is quiet";
     board.Run(1.1f);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/seams.h"
+
 namespace tilva {
 namespace {
 
@@ -16,7 +18,9 @@ constexpr PieceKind kProbes[] = {ProbeKind(PieceFamily::kObstacle), ProbeKind(Pi
 
 /// Colours hold the other pieces up until the probes take their place.
 Rows WithProps(Rows pieces) {
-  for (std::string& row : pieces) std::ranges::replace_if(row, [](char sign) { return sign == '.' || sign == '!'; }, 'P');
+  for (std::string& row : pieces)
+    std::ranges::replace_if(
+        row, [](char sign) { return sign == '.' || sign == '!'; }, 'P');
   return pieces;
 }
 
@@ -40,6 +44,7 @@ ProbeBoard::ProbeBoard(const Rows& pieces, const BoardOptions& options) : Board(
     if (sign == '.') PutProbe(PieceFamily::kObstacle, {square->coordinate});
     if (sign == '!') Place(kWantedProbe, {square->coordinate});
   }
+  TheBoard().hint->CellEvent();
 }
 
 Probe& PutProbe(PieceFamily family, const std::vector<Vec2i>& squares) {
@@ -51,7 +56,8 @@ Rows ProbeBoard::Hits() const {
   Rows rows(grid.size.y);
   for (const Cell* square : grid.cells()) {
     const Probe* probe = square->block ? square->block->As<Probe>() : nullptr;
-    rows[grid.size.y - 1 - square->coordinate.y] += probe && probe->hits > 0 ? static_cast<char>('0' + probe->hits) : '.';
+    rows[grid.size.y - 1 - square->coordinate.y] +=
+        probe && probe->hits > 0 ? static_cast<char>('0' + probe->hits) : '.';
   }
   return rows;
 }

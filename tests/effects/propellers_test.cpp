@@ -39,12 +39,11 @@ const Choice kPieceChoices[] = {
     {"not through a cover", {"RGRG"}, {.keys = "h honey", .goals = "red=5", .covers = {"h..."}}, "2,0"},
     {"an under-layer", {"RGRG"}, {.keys = "g grass form=1", .goals = "grass=1", .unders = {".g.."}}, "1,0"},
     {"coloured crates count as one kind", {"aRbG"}, {.keys = "a redwood form=1; b bluewood form=1", .goals = "redwood=1 bluewood=1"}, "0,0 2,0"},
-    {"the rocks nearest to breaking", {"aRbb"}, {.keys = "a rock form=3; b rock form=1", .goals = "rock=3"}, "2,0 3,0"},
     {"any crate", {"aRb"}, {.keys = "a wood form=3; b wood form=1", .goals = "wood=2"}, "0,0 2,0"},
     {"the smallest layer of cups, before other goals", {"aaRb"}, {.keys = "a cup l=1; b cup l=2", .goals = "red=5 cup=3"}, "3,0"},
     {"a chain, when no goal is within reach", {"RGRG"}, {.keys = "c chain form=1", .goals = "blue=5", .covers = {"..c."}}, "2,0"},
     {"the colour of a drill, but never the drill", {"d+RGR"}, {.keys = "d drillgreen form=1 l=5", .goals = "blue=5"}, "3,0"},
-    {"the colour of a curtain", {"YRGR"}, {.keys = "c redcurtain l=5", .goals = "blue=5", .covers = {"...c"}}, "1,0"},
+    {"the colour of a curtain", {"YRGR", "GYRY"}, {.keys = "c redcurtain w=2 h=2 l=5", .goals = "blue=5", .covers = {"..c+", "..++"}}, "1,1"},
     {"under the bird that is nearest to being free",
      {"bG",
       "Rb",
@@ -75,6 +74,13 @@ TEST(PropellerChoice, GoesForWhatTheLevelNeeds) {
     const Board board(test.board, test.options);
     EXPECT_EQ(Choices(BestRowTarget), test.chosen) << test.name;
   }
+}
+
+TEST(PropellerChoice, FinishesTheWeakestRocksFirst) {
+  const Board board({"rrr"}, {.keys = "r rock", .goals = "rock=3"});
+  board.Piece({1, 0}).Triggered();
+  board.Piece({2, 0}).Triggered();
+  EXPECT_EQ(Choices(ChoosePiece), "1,0 2,0");
 }
 
 TEST(PropellerChoice, AMetGoalStillAttractsCarriersButNoPropeller) {
@@ -146,7 +152,8 @@ TEST(Buildings, StopAStandingRocketWhichThenReleasesWhatItHeld) {
 
 TEST(Buildings, AreEachHitOnceByALyingRocket) {
   ProbeBoard board({"....."}, {.keys = kTowerAndFort});
-  TheBoard().effects->Rocket(TheBoard().builds[0]->object().WorldPosition(), {-5, -5}, RocketDirection::right);
+  TheBoard().effects->Rocket(TheBoard().builds[0]->object().WorldPosition(), {-5, -5},
+                             RocketDirection::right);
   board.Settle();
   EXPECT_THAT(Damage(), testing::ElementsAre(5, 5));
   EXPECT_EQ(board.Hits(), Rows{"....."});

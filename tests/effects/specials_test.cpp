@@ -133,7 +133,7 @@ const Reach kReaches[] = {
       ".1..1.",
       "..1.1."}},
     {"propeller + bomb: the first square that reaches the most",
-     {"....!...!",
+     {".....!..!",
       ".........",
       ".........",
       "!........",
@@ -186,7 +186,9 @@ auto Near(int frame) { return testing::AllOf(testing::Ge(frame - 1), testing::Le
 TEST(Rockets, HitFifteenSquaresASecondAndHoldThemForSixTenths) {
   ProbeBoard board({"...."});
   TheBoard().effects->Rocket(board.cell({0, 0}).position(), {0, 0}, RocketDirection::right);
-  const auto held = [&] { return static_cast<int>(std::ranges::count_if(TheBoard().cellMatrix->cells(), &Cell::IsOccupied)); };
+  const auto held = [&] {
+    return static_cast<int>(std::ranges::count_if(TheBoard().cellMatrix->cells(), &Cell::IsOccupied));
+  };
   EXPECT_THAT(FramesOfRises(board, 34, held), ElementsAre(1, Near(4), Near(8)));
   board.Step(3);
   EXPECT_EQ(held(), 0);
@@ -208,14 +210,16 @@ TEST(Bombs, SetCaughtSpecialsOffInTurnWithRocketsAndBallsTakingASlot) {
   EXPECT_FLOAT_EQ(board.Piece<SkillBlock>({0, 0}).waitingTime, .1f);
   EXPECT_FALSE(board.Piece({1, 0}).triggered);
   EXPECT_FLOAT_EQ(board.Piece<SkillBlock>({3, 0}).waitingTime, 0);
-  EXPECT_THAT(FramesOfRises(board, 40, [&] { return board.Heard("tnt_explode"); }), ElementsAre(Near(6), Near(24)));
+  EXPECT_THAT(FramesOfRises(board, 40, [&] { return board.Heard("tnt_explode"); }),
+              ElementsAre(Near(6), Near(24)));
   board.Settle();
 }
 
 TEST(Bombs, WorkWhenEveryPooledWaveIsBusy) {
   ProbeBoard board({"."});
   const auto busy = [] {
-    return std::ranges::count_if(ObjectPools::self->bombWavve, [](auto wave) { return wave->object().IsActive(); });
+    return std::ranges::count_if(ObjectPools::self->bombWavve,
+                                 [](auto wave) { return wave->object().IsActive(); });
   };
   for (int round = 0; round < 2; ++round) {
     for (int bomb = 0; bomb < 21; ++bomb) TheBoard().effects->Bomb({}, {0, 0});
@@ -275,8 +279,10 @@ TEST(ColourBall, TakesItsPartnersColourInOneFrameAndStrikesTheNeighbours) {
 TEST(ColourBall, TurnsTheColourIntoRocketsThatGoOffFromTheLastToItsOwn) {
   ProbeBoard board({"@-RGRBR"}, {.goals = "red=9"});
   board.Drag({0, 0}, {1, 0});
-  ASSERT_TRUE(board.RunUntil([&] { return board.At({1, 0}) == BlockType::rocket && TheBoard().protect == 0 &&
-                                          board.Goal(BlockType::red) == 6; }));
+  ASSERT_TRUE(board.RunUntil([&] {
+    return board.At({1, 0}) == BlockType::rocket && TheBoard().protect == 0 &&
+           board.Goal(BlockType::red) == 6;
+  }));
   for (const auto& [column, turn] : {std::pair{4, 1}, {2, 2}, {1, 3}}) {
     EXPECT_NEAR(board.Piece<RocketBlock>({column, 0}).waitingTime, .05f * turn, kFrameSeconds) << column;
   }

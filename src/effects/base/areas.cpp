@@ -33,8 +33,9 @@ std::vector<Cell*> LineFrom(const CellMatrix& grid, Vec2i first, Vec2i step) {
 
 void BlastSquare(const CellMatrix& grid, Vec2i centre, int reach, ReservedCells& reserved) {
   std::vector<Block*> caught;
-  CellHitter hitter(hit_rule::kBomb,
-                    [&](Block& target) { target.IsSpecial() ? caught.push_back(&target) : target.Triggered(); });
+  CellHitter hitter(hit_rule::kBomb, [&](Block& target) {
+    target.IsSpecial() ? caught.push_back(&target) : target.Triggered();
+  });
   for (Cell* square : SquareAround(grid, centre, reach)) {
     reserved.Reserve(*square);
     hitter.Hit(*square);

@@ -18,7 +18,8 @@ inline constexpr int kDoubleBombReach = 4;
 /// Seconds for which nothing falls into what a bomb has cleared.
 inline constexpr float kBlastHold = .2f;
 
-/// The playable squares within `reach` of `centre`, which may be off the grid, row by row from the bottom left.
+/// The playable squares within `reach` of `centre`, which may be off the grid, row by row from the bottom
+/// left.
 std::vector<Cell*> SquareAround(const CellMatrix& grid, Vec2i centre, int reach);
 /// Every square from `first` to the edge, holes included.
 std::vector<Cell*> LineFrom(const CellMatrix& grid, Vec2i first, Vec2i step);

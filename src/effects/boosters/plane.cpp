@@ -28,7 +28,8 @@ std::vector<Vec2i> DropCells(Vec2i size) {
   constexpr int kSpacing = 2 * kPlaneBombReach + 1;
   const int row = std::min(1, size.y - 1);
   std::vector<Vec2i> drops;
-  for (int column = std::min(1, size.x - 1); column < size.x; column += kSpacing) drops.emplace_back(column, row);
+  for (int column = std::min(1, size.x - 1); column < size.x; column += kSpacing)
+    drops.emplace_back(column, row);
   if (const int last = drops.back().x + 2; last < size.x) drops.emplace_back(last, row);
   return drops;
 }

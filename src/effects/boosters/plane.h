@@ -16,7 +16,8 @@ class PlaneTool final : public Component {
   Sequence Fly(Ref<CellMatrix> grid, float end_x);
 };
 
-/// A bomb of the plane. It spins down to the row where its blast of three squares by three does the most good.
+/// A bomb of the plane. It spins down to the row where its blast of three squares by three does the most
+/// good.
 class PlaneBombSkill final : public Component {
  public:
   /// `square` is in its column, and is where it falls if no row is better than another.

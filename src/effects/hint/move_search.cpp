@@ -41,7 +41,8 @@ class SimReport {
   Cells MatchedCells() const {
     if (level == Level::window) return mergeWindow;
     Cells cells = mergeHorizontal;
-    if (level == Level::cross || cells.empty()) cells.insert(cells.end(), mergeVertical.begin(), mergeVertical.end());
+    if (level == Level::cross || cells.empty())
+      cells.insert(cells.end(), mergeVertical.begin(), mergeVertical.end());
     return cells;
   }
 
@@ -118,10 +119,13 @@ class SimReport {
 }  // namespace
 
 MoveSearch::MoveSearch(const CellMatrix& grid) : size_(grid.size) {
-  for (const Cell* square : grid.cells()) simulationMatrix.push_back(Developer::IsBlock(*square) ? square->block->id : -1);
+  for (const Cell* square : grid.cells())
+    simulationMatrix.push_back(Developer::IsBlock(*square) ? square->block->id : -1);
 }
 
-bool MoveSearch::IsColor(Vec2i at) const { return EdgeDetection(at) && IsColourId(simulationMatrix[IndexOf(at)]); }
+bool MoveSearch::IsColor(Vec2i at) const {
+  return EdgeDetection(at) && IsColourId(simulationMatrix[IndexOf(at)]);
+}
 
 std::vector<PromptArray> MoveSearch::Detection(Vec2i from) {
   std::vector<PromptArray> moves;
@@ -135,7 +139,8 @@ std::vector<PromptArray> MoveSearch::Detection(Vec2i from) {
     report.GetReport(to);
     std::swap(simulationMatrix[IndexOf(from)], simulationMatrix[IndexOf(to)]);
     if (report.level == Level::none) continue;
-    moves.push_back({report.level, from, to, static_cast<PromptArray::ReportDirection>(way), report.MatchedCells()});
+    moves.push_back(
+        {report.level, from, to, static_cast<PromptArray::ReportDirection>(way), report.MatchedCells()});
   }
   return moves;
 }

@@ -21,8 +21,8 @@ struct PromptArray {
   std::vector<Vec2i> cells;
 };
 
-/// Finds the moves on a frozen copy of a board, which it never touches. It grades like the board's match test,
-/// except that a window beside a line of three stays a window.
+/// Finds the moves on a frozen copy of a board, which it never touches. It grades like the board's match
+/// test, except that a window beside a line of three stays a window.
 class MoveSearch {
  public:
   /// Only free colour pieces take part.
@@ -37,7 +37,9 @@ class MoveSearch {
 
   bool EdgeDetection(Vec2i at) const { return at.x >= 0 && at.x < size_.x && at.y >= 0 && at.y < size_.y; }
   bool IsColor(Vec2i at) const;
-  bool IsColorBlock(Vec2i at, int id) const { return EdgeDetection(at) && simulationMatrix[IndexOf(at)] == id; }
+  bool IsColorBlock(Vec2i at, int id) const {
+    return EdgeDetection(at) && simulationMatrix[IndexOf(at)] == id;
+  }
 
  private:
   int IndexOf(Vec2i at) const { return at.y * size_.x + at.x; }

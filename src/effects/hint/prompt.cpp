@@ -47,7 +47,8 @@ Prompt::Prompt() : lights(object().AddChild("lights").SetActive(false).SetSortin
 
 void Prompt::OnStart() {
   const int level = UserData::DB_SelectLevel.Get();
-  const auto* delay = std::ranges::find_if(kDelays, [&](const Delay& band) { return level <= band.up_to_level; });
+  const auto* delay =
+      std::ranges::find_if(kDelays, [&](const Delay& band) { return level <= band.up_to_level; });
   if (delay != std::end(kDelays)) setWaitingTiem = delay->seconds;
   WaitingTimer = setWaitingTiem;
 }
@@ -127,7 +128,8 @@ void Prompt::SearchNextCell() {
   }
   for (PromptArray& move : search_->Detection(cellMatrix->cells()[cells_searched_++]->coordinate)) {
     if (!promptArrays.empty() && move.leve > promptArrays.front().leve) promptArrays.clear();
-    if (promptArrays.empty() || move.leve == promptArrays.front().leve) promptArrays.push_back(std::move(move));
+    if (promptArrays.empty() || move.leve == promptArrays.front().leve)
+      promptArrays.push_back(std::move(move));
   }
 }
 

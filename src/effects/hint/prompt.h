@@ -11,8 +11,8 @@ namespace tilva {
 
 class BasicBlock;
 
-/// The idle hint. It tells when the board is quiet; left alone for a while, it searches one square a frame and
-/// then shows the best moves in turn, or asks for a reshuffle when there are none.
+/// The idle hint. It tells when the board is quiet; left alone for a while, it searches one square a frame
+/// and then shows the best moves in turn, or asks for a reshuffle when there are none.
 class Prompt final : public BoardHint {
  public:
   static inline Ref<Prompt> prompt;
@@ -33,7 +33,8 @@ class Prompt final : public BoardHint {
   bool on = false;
   /// Raised as the board becomes quiet.
   Signal<> radioQuiet;
-  /// A tutorial's step runner. While that is enabled the hint stands still, and the board never becomes quiet.
+  /// A tutorial's step runner. While that is enabled the hint stands still, and the board never becomes
+  /// quiet.
   Ref<Component> tutorial;
 
  private:

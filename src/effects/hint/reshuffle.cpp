@@ -58,7 +58,8 @@ Sequence Shuffle::Run() {
     co_await NextFrame();
     t += DeltaTime() / kGlideSeconds;
     for (const Glide& glide : glides_) {
-      if (glide.piece) glide.piece->object().SetWorldPosition(t < 1 ? Lerp(glide.from, glide.to, t) : glide.to);
+      if (glide.piece)
+        glide.piece->object().SetWorldPosition(t < 1 ? Lerp(glide.from, glide.to, t) : glide.to);
     }
   }
   co_await Seconds(kPauseSeconds);

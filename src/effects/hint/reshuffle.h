@@ -10,8 +10,9 @@ namespace tilva {
 class CellMatrix;
 class GravityBlock;
 
-/// The reshuffle of a board without a move: it deals the free colour pieces over their squares at random, lets
-/// them glide there and hands them back. The deal is not checked; the hint asks again if it has not helped.
+/// The reshuffle of a board without a move: it deals the free colour pieces over their squares at random,
+/// lets them glide there and hands them back. The deal is not checked; the hint asks again if it has not
+/// helped.
 class Shuffle final : public Component {
  public:
   /// Whether there is no free special piece to play instead, and two colours at least could make a line.

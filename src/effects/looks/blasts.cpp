@@ -60,7 +60,10 @@ struct BlastLook {
 
 constexpr BlastLook kLooks[] = {
     {.blast = Blast::kBomb, .rig = "bomb", .debris = {&kSmoke, &kBubbles, &kEmbers}},
-    {.blast = Blast::kDoubleBomb, .rig = "double_bomb", .scale = 1.8f, .debris = {&kSmoke, &kBubbles, &kEmbers}},
+    {.blast = Blast::kDoubleBomb,
+     .rig = "double_bomb",
+     .scale = 1.8f,
+     .debris = {&kSmoke, &kBubbles, &kEmbers}},
     {.blast = Blast::kPlaneBomb, .rig = "bomb", .scale = .62f, .debris = {&kSmoke, &kBubbles, &kEmbers}},
     {.blast = Blast::kDynamite, .rig = "bomb", .scale = 1.3f, .debris = {&kSmoke, &kBubbles, &kEmbers}},
     {.blast = Blast::kDynamiteWave, .rig = "fire_wave"},

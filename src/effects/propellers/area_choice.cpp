@@ -35,7 +35,8 @@ class CellScores {
   void ListColoursUnderCreatures(const CellMatrix& grid) {
     for (const Block* creature : CreaturesOn(grid)) {
       const std::vector<Block*> below = PiecesBelow(*creature);
-      under_creatures_.insert(under_creatures_.end(), below.begin(), std::ranges::find_if_not(below, &Block::IsColour));
+      under_creatures_.insert(under_creatures_.end(), below.begin(),
+                              std::ranges::find_if_not(below, &Block::IsColour));
     }
   }
 

@@ -36,7 +36,8 @@ Vec2 RotateVector3(Vec2 point, Vec2 centre, float degrees) {
 
 }  // namespace
 
-AirplaneSkill::AirplaneSkill() : Skills(Force::kExplosive), takeOff(kTakeOffTime), wake_(AddWake(object(), 28)) {
+AirplaneSkill::AirplaneSkill()
+    : Skills(Force::kExplosive), takeOff(kTakeOffTime), wake_(AddWake(object(), 28)) {
   animator = AddView(object(), "propeller", "PropellerFlyAnimation");
   object().SetSorting(Layer::kEffect, 1);
 }

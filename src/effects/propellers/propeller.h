@@ -12,7 +12,8 @@ class CellMatrix;
 class Object;
 class Particles;
 
-/// A fired propeller: it rises, then swoops on what the level needs most and hits that one square or building.
+/// A fired propeller: it rises, then swoops on what the level needs most and hits that one square or
+/// building.
 class AirplaneSkill final : public Skills {
  public:
   AirplaneSkill();

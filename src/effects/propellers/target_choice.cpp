@@ -33,8 +33,8 @@ bool IsDispenser(const Block& piece) {
 /// Of these kinds the piece that is nearest to breaking is taken first.
 bool IsFinishedFirst(const Block& piece) {
   using enum BlockType;
-  return piece.id == safe || piece.id == oyster || IsBetween(piece.id, rock, bowtie) || piece.id == pumpkin_jar ||
-         piece.id == grow_flowers;
+  return piece.id == safe || piece.id == oyster || IsBetween(piece.id, rock, bowtie) ||
+         piece.id == pumpkin_jar || piece.id == grow_flowers;
 }
 
 /// For each of `ids`, what could be hit of that kind, from the top left.
@@ -63,7 +63,8 @@ std::vector<Pieces> CandidatesByKind(const CellMatrix& grid, const std::vector<i
 
 /// Cups fall a whole layer at a time, so propellers work on one layer together.
 Block* ChooseCup(const std::vector<Pieces>& buckets) {
-  const auto bucket = std::ranges::find(buckets, IdOf(BlockType::cup), [](const Pieces& of) { return of[0]->id; });
+  const auto bucket =
+      std::ranges::find(buckets, IdOf(BlockType::cup), [](const Pieces& of) { return of[0]->id; });
   if (bucket == buckets.end() || !CupsBlock::self) return nullptr;
   Pieces cups = *bucket;
   const int layer = CupsBlock::self->GetPriorityLayer();
@@ -102,8 +103,8 @@ Block* ChooseUnderCreature(const CellMatrix& grid) {
 }
 
 int HitPointsLeft(const BaseBuild& building) {
-  const auto under_way =
-      std::ranges::count_if(building.propellerLocking, [](const auto& propeller) { return propeller != nullptr; });
+  const auto under_way = std::ranges::count_if(building.propellerLocking,
+                                               [](const auto& propeller) { return propeller != nullptr; });
   return building.hp - kPropellerDamage * static_cast<int>(under_way);
 }
 

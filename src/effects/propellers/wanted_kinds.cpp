@@ -11,7 +11,9 @@
 namespace tilva {
 namespace {
 
-bool IsCreatureGoal(const CollectedTarget& goal) { return goal.id == BlockType::bird || goal.id == BlockType::frog; }
+bool IsCreatureGoal(const CollectedTarget& goal) {
+  return goal.id == BlockType::bird || goal.id == BlockType::frog;
+}
 
 void AddOnce(std::vector<int>& ids, int id) {
   if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
@@ -49,8 +51,9 @@ void AddHindrances(std::vector<int>& ids) {
 }  // namespace
 
 WantedKinds WantedKinds::ForPropeller() {
-  WantedKinds wanted = Wanted(
-      [](const CollectedTarget& goal) { return goal.IsCoinGoal() || (goal.count > 0 && !IsCreatureGoal(goal)); });
+  WantedKinds wanted = Wanted([](const CollectedTarget& goal) {
+    return goal.IsCoinGoal() || (goal.count > 0 && !IsCreatureGoal(goal));
+  });
   if (!wanted.ids.empty()) AddHindrances(wanted.ids);
   return wanted;
 }

@@ -28,7 +28,9 @@ void BombSkill::End() {
   Destroy();
 }
 
-SuperBombSkill::SuperBombSkill() : Skills(Force::kExplosive) { animator = AddView(object(), "double_bomb", "swell"); }
+SuperBombSkill::SuperBombSkill() : Skills(Force::kExplosive) {
+  animator = AddView(object(), "double_bomb", "swell");
+}
 
 void SuperBombSkill::OnAwake() { AudioManager::PlayAudio("tnt_tnt_combo"); }
 

@@ -74,7 +74,8 @@ void ColourSweep::Unlock() {
   TheBoard().RemoveProtect();
 }
 
-void ColorBallSkill::Initialize(CellMatrix& grid, Vec2i own_square, std::optional<BlockType> partner, int colour) {
+void ColorBallSkill::Initialize(CellMatrix& grid, Vec2i own_square, std::optional<BlockType> partner,
+                                int colour) {
   type = partner;
   Begin(grid, own_square, colour);
   animator = AddView(object(), "colour_ball", "LightballUseAnimation");

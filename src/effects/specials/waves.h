@@ -9,7 +9,8 @@ namespace tilva {
 class Block;
 class CellMatrix;
 
-/// An effect that, after a pause, sends a ring over the whole board and hits everything as the ring reaches it.
+/// An effect that, after a pause, sends a ring over the whole board and hits everything as the ring reaches
+/// it.
 class WaveSkill : public Skills {
  protected:
   using Skills::Skills;
