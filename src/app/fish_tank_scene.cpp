@@ -1,12 +1,13 @@
 #include "app/fish_tank_scene.h"
 
 #include "engine/core/object.h"
-#include "home/counters/gold.h"
 #include "home/home_scene.h"
 #include "home/pages/main_page.h"
 #include "home/pages/shop_page.h"
+#include "meta/free_rewards/video_offer.h"
+#include "meta/hot_sale/hot_sale_icon.h"
 #include "meta/lives/heart.h"
-#include "meta/store/coin_counters.h"
+#include "meta/rewards/reward_overlay.h"
 #include "meta/store/pay_manager.h"
 
 namespace tilva {
@@ -14,7 +15,8 @@ namespace {
 
 void JoinStore(const HomePlaces& home) {
   home.shop.pay = [](const std::string& product_key) { PayManager::Pay(product_key, true); };
-  coin_counters_refreshed.Connect(home.main.coins->Get<Gold>(), &Gold::UpdateGold);
+  BuildVideoOffers(*home.shop.ad);
+  HotIcon::BuildBoth(*home.main.hot_sale);
 }
 
 }  // namespace
@@ -23,6 +25,7 @@ void BuildFishTankScene(Object& root) {
   const HomePlaces home = BuildHome(root);
   home.main.lives->Add<Heart>();
   JoinStore(home);
+  root.AddChild("RewardManager").Add<RewardManager>();
 }
 
 }  // namespace tilva

@@ -4,17 +4,21 @@
 
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
+#include "engine/draw/label.h"
 #include "foundation/bridge/bridge.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/grants.h"
 #include "foundation/tables/tables.h"
+#include "home/counters/gold.h"
+#include "home/pager/pages.h"
 #include "meta/hot_sale/hot_sale_icon.h"
 #include "meta/rewards/reward_overlay.h"
+#include "meta/rewards/rewards_received_panel.h"
 #include "meta/shops/coin_shop_panel.h"
 #include "meta/store/pay_manager.h"
-#include "tests/support/test_game.h"
+#include "tests/support/screen_test.h"
 
 namespace tilva {
 namespace {
@@ -26,24 +30,29 @@ using testing::IsSupersetOf;
 using testing::Not;
 
 /// The whole game in an empty scene, with the desktop's test store and videos.
-class StoreTest : public testing::Test {
+class StoreTest : public ScreenTest {
  protected:
   StoreTest() { game.Boot(); }
+};
 
-  void Open(std::string_view panel, const PanelArgs& args = {}) {
-    MyUiManager::OpenUI(panel, args);
-    game.Run(0.5);
+/// The same in the home.
+class HomeStoreTest : public ScreenTest {
+ protected:
+  HomeStoreTest() : ScreenTest("fishmap") {
+    Store("tilvaCoin", 100);
+    game.Run(3);
+    Back();
   }
 
-  void Press(const std::string& button) {
-    game.Do("press " + button);
-    game.Run(0.6);
+  /// Nothing is left over the home or holds its lock, and its counter is right.
+  void ExpectHomeSettlesWith(int coins) {
+    game.Run(7);
+    EXPECT_THAT(PanelNames(), IsEmpty());
+    EXPECT_EQ(Pages::pages->control, 0);
+    EXPECT_EQ(Pages::pages->allOpenedUI, 0);
+    EXPECT_EQ(Stored("tilvaCoin"), coins);
+    EXPECT_EQ(Gold::gold->goldCountText->text(), std::to_string(coins));
   }
-
-  void WatchVideo() { game.Run(3); }
-  int Stored(std::string_view key) { return game.store().GetInt(key); }
-
-  TestGame game{{.start = {.first_scene = ""}}};
 };
 
 TEST_F(StoreTest, EachItemAndRewardTypeFillsItsOwnStock) {
@@ -227,6 +236,42 @@ TEST_F(StoreTest, TheOverlayThrowsCoinsByTheirAmountAndNamesTheRest) {
   game.Run(1.3);
   EXPECT_THAT(VisibleTexts(), IsSupersetOf({"1h", "45m", "+2"}));
   EXPECT_EQ(Stored("tilvaCoin"), 0);
+}
+
+TEST_F(HomeStoreTest, BundlesFromTheShopPageAreShownAndCountedOnceThoughOneInterruptsAnother) {
+  Press("coins");
+  game.Run(1);
+  Press("Shop_box1");
+  Press("buy");
+  game.Run(1.5);
+  EXPECT_THAT(VisibleTexts(), IsSupersetOf({"2500", "×2", "1h"}));
+  EXPECT_EQ(Pages::pages->index, kMainPage);
+
+  game.Do("callback tilvapaysuccess Shop_box2");
+  game.Run(0.5);
+  Back();
+  EXPECT_THAT(PanelNames(), ElementsAre("BuySuccessPanel"));
+  MyUiManager::OpenUI<BuySuccessPanel>().BuyData(std::array{ProDuctS{12, 30}, ProDuctS{6, 0}});
+  game.Run(1);
+  EXPECT_THAT(VisibleTexts(), Contains("0.5h"));
+  EXPECT_THAT(VisibleTexts(), Not(Contains("×0")));
+  ExpectHomeSettlesWith(5100);
+}
+
+TEST_F(HomeStoreTest, TheCounterFollowsEveryWayOfGainingAndSpending) {
+  Open(panel::kCoinShop);
+  Press("BuyGoldPanel/Shop_Gold1");
+  Press("buy");
+  ExpectHomeSettlesWith(1100);
+
+  Open(panel::kBoosterShop, {4});
+  Press("BuySkillPanel/buy3");
+  ExpectHomeSettlesWith(200);
+
+  Open(panel::kFreeRewards);
+  Press("FreeRewardPanel/free0");
+  WatchVideo();
+  ExpectHomeSettlesWith(250);
 }
 
 }  // namespace

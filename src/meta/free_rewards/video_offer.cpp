@@ -6,7 +6,6 @@
 
 #include "engine/services/settings_store.h"
 #include "engine/time/game_time.h"
-#include "engine/ui/layout.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
@@ -149,7 +148,6 @@ std::vector<UI_ADItem*> BuildVideoOffers(Object& column) {
     const int id = static_cast<int>(built.size());
     built.push_back(&kit::Box(column).Row(kCardSize).object().Add<UI_ADItem>(id, items, id * kStagger));
   }
-  column.SetSize({kCardSize.x, 0}).Add<StackLayout>(StackOptions{.spacing = 20, .fits = true}).Arrange();
   return built;
 }
 

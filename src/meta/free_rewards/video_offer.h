@@ -36,6 +36,7 @@ class UI_ADItem final : public Component {
   void Reward();
 
  private:
+  void OnStart() override { UpdateState(); }
   void OnUpdate() override;
   void BuildView();
 
@@ -54,7 +55,7 @@ class UI_ADItem final : public Component {
   Ref<Object> offAD;
 };
 
-/// Makes `column` the shop's stack of video offers, as high as they need.
+/// Adds the cards of the shop's video offers to `column`, whose layout places them.
 std::vector<UI_ADItem*> BuildVideoOffers(Object& column);
 
 }  // namespace tilva

@@ -1,8 +1,8 @@
 #include "meta/hot_sale/hot_sale_icon.h"
 
-#include "foundation/kit/kit.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
+#include "home/pages/entry.h"
 #include "meta/hot_sale/hot_sale_panels.h"
 
 namespace tilva {
@@ -12,9 +12,8 @@ void HotIcon::BuildBoth(Object& slot) {
 }
 
 HotIcon::HotIcon(int hotType) : hotType(hotType) {
-  const auto button = kit::Box(object()).PictureButton("hot_sale", {}, {this, &HotIcon::Click}, {190, 200});
-  button.Icon("shop/sale_icon_" + std::to_string(hotType), 170).At(0, 18).Pulsing();
-  text = button.Picture("ui/counter", {226, 72}).At(0, -74).Scaled(0.78f).Label("", 46);
+  const std::string icon = "shop/sale_icon_" + std::to_string(hotType);
+  text = AddEntry(object(), "hot_sale", icon, "0:00:00", {this, &HotIcon::Click}).label();
 }
 
 void HotIcon::Click() {

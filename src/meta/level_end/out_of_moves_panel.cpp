@@ -29,6 +29,7 @@ void LoseBuyStepPanel::BuildView() {
   const kit::Dialog dialog(*this, Text("Out of moves"), {880, 900});
   dialog.CloseButton({this, &LoseBuyStepPanel::ClickClose});
   MycoinTexts = dialog.Counter("icons/coin").At(anchor::kTop, 20, 130);
+  coin_counters_refreshed.Connect(this, &LoseBuyStepPanel::ResetUI);
   const auto window = dialog.Picture("panels/reef_window").At(0, 160);
   window.Rays(310).At(-90, 0);
   window.Icon("icons/five_moves", 250).At(-90, 0).Pulsing();

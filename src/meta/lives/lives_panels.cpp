@@ -31,6 +31,7 @@ void BuyLovePanelUI::BuildView() {
   const kit::Dialog dialog(*this, Text("More lives"), {880, 1010});
   dialog.CloseButton();
   coins_ = dialog.Counter("icons/coin").At(anchor::kTop, 20, 130);
+  coin_counters_refreshed.Connect(this, &BuyLovePanelUI::ResetUI);
   const auto window = dialog.Picture("panels/reef_window").At(0, 215);
   const auto heart = window.Icon("icons/life", 270).Pulsing();
   heartCountText = heart.Styled("", kit::Outlined(120, Color::Hex(0x8c1026)), {}).At(0, 6);

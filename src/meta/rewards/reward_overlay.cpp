@@ -10,6 +10,7 @@
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/sound/audio_manage.h"
 #include "foundation/store/store_seams.h"
+#include "home/counters/gold.h"
 #include "meta/shops/booster_shop_panel.h"
 
 namespace tilva {
@@ -39,7 +40,10 @@ bool IsTimed(int reward_type) {
   return type >= RewardType::TimeSkill10 && type <= RewardType::TimeSkill12;
 }
 
-Vec2 CoinTarget() { return HubDisplay::current ? HubDisplay::current->CoinTarget() : Vec2{}; }
+Vec2 CoinTarget() {
+  if (HubDisplay::current) return HubDisplay::current->CoinTarget();
+  return Gold::gold ? Gold::gold->coinNode->WorldPosition() : Vec2{};
+}
 
 }  // namespace
 

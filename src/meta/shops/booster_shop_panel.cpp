@@ -5,14 +5,12 @@
 #include "engine/core/log.h"
 #include "foundation/bridge/bridge.h"
 #include "foundation/kit/dialog.h"
-#include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/sound/audio_manage.h"
 #include "foundation/store/store_seams.h"
 #include "foundation/tables/tables.h"
-#include "meta/shops/coin_shop_panel.h"
 #include "meta/store/coin_counters.h"
 
 namespace tilva {
@@ -80,13 +78,8 @@ void BuyPropsSkillItem::Init(RewardType type) {
 
 void BuyPropsSkillItem::ClickBuy() {
   AudioManage::Bt();
-  if (UserData::DB_Coin.Get() < neetCoin) {
-    MyUiManager::OpenUI<BuyGoldPanel>();
-    return;
-  }
-  UserData::DB_Coin.Add(-neetCoin);
+  if (!PayOrOpenCoinShop(neetCoin)) return;
   buySkillPanel->Buy(Count());
-  RefreshCoinCounters();
   buySkillPanel->Close();
 }
 
@@ -126,6 +119,10 @@ void BuySkillPanel::Describe() {
 void BuySkillPanel::Close() {
   instance = nullptr;
   MyUIBase::Close();
+}
+
+void BuySkillPanel::Back() {
+  if (!PassBackToCover()) Close();
 }
 
 void BuySkillPanel::resjb() { jb->SetNumber(UserData::DB_Coin.Get()); }

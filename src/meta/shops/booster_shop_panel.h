@@ -39,6 +39,7 @@ class BuySkillPanel final : public MyUIBase {
 
   void Show(const PanelArgs& args) override;
   void Close() override;
+  void Back() override;
 
   /// Redraws the player's coins.
   void resjb();

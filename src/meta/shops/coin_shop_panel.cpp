@@ -27,11 +27,12 @@ constexpr int kOrderAfterFirst[] = {6, 7, 8, 9, 10, 1, 2, 3, 4, 5};
 /// A column that hangs from the top of a scroll view's content.
 kit::Widget<Object> Column(Object& content, std::string_view name, float top) {
   const auto column = kit::Box(content).Group(name, {kit::kBundleCardSize.x, 0}).At(anchor::kTop, 0, -top);
-  column->SetPivot(anchor::kTop);
+  column->SetPivot(anchor::kTop).Add<StackLayout>(StackOptions{.spacing = kGap, .fits = true});
   return column;
 }
 
-void FitContent(ScrollView& view, const Object& last) {
+void FitContent(ScrollView& view, Object& last) {
+  last.Get<Layout>()->Arrange();
   view.content().SetSize({view.object().Size().x, last.Size().y - last.LocalPosition().y + 2 * kGap});
 }
 
@@ -73,7 +74,6 @@ void BuyGoldPanel::BuildProducts(Object& content) {
   box1 = add_card(content, 0, kFirstHeight).At(anchor::kTop, 0, -kHeadroom - kFirstHeight / 2);
   const auto others = Column(content, "nodes", 0);
   for (const int index : kOrderAfterFirst) add_card(others, index);
-  others->Add<StackLayout>(StackOptions{.spacing = kGap, .fits = true}).Arrange();
   nodes = others;
 }
 
