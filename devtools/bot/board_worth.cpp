@@ -1,7 +1,6 @@
 #include "devtools/bot/board_worth.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "board/developer.h"
 #include "board/goals/collection_node.h"
@@ -9,6 +8,8 @@
 #include "board/grid/cell_matrix.h"
 #include "board/pieces/block.h"
 #include "board/seams.h"
+#include "board_elements/buildings/base_build.h"
+#include "board_elements/generators/generator_block.h"
 #include "engine/input/hit_box.h"
 
 namespace tilva {
@@ -25,29 +26,30 @@ constexpr float kElementInTheWay = 1.2f;
 constexpr float kBlastOnlyFactor = 1.7f;
 constexpr float kUnderCreature = 2;
 constexpr float kSpecialSetOff = 1.5f;
-constexpr int kBuildingLayer = 11;
+/// A piece that heals is worth finishing at once; and a thrower's things have yet to be cleared.
+constexpr float kHealingFactor = 2;
+constexpr float kThrowerFactor = .6f;
 
 bool Between(int id, BlockType first, BlockType last) { return id >= IdOf(first) && id <= IdOf(last); }
 
-/// The one colour that a kind answers to, if it has one.
-std::optional<int> OwnColour(int id) {
-  using enum BlockType;
-  if (Between(id, redwood, purplewood)) return id - IdOf(redwood) + IdOf(red);
-  if (Between(id, sologreenpotion, solopurplepotion)) return id - IdOf(sologreenpotion) + IdOf(green);
-  if (id == soloredpotion) return IdOf(red);
-  return std::nullopt;
-}
-
 bool IsHitByMatch(const Block& piece, int colour) {
   if (piece.IsColour() || piece.IsSpecial() || piece.onlySkillTrigger) return false;
-  return OwnColour(piece.id).value_or(colour) == colour;
+  return piece.ReactsTo(colour);
 }
 
 /// No hit does anything to these.
 bool IsInert(const Block& piece) {
   using enum BlockType;
   return piece.kind().family == PieceFamily::kCreature || Between(piece.id, redcurtain, yellowcurtain) ||
-         Between(piece.id, drillred, drillpurple);
+         Between(piece.id, drillred, drillpurple) || (piece.id == bowtie && piece.hp == 0);
+}
+
+/// How much more than usual a hit on this goal piece is worth.
+float Urgency(const Block& piece) {
+  if (piece.onlySkillTrigger) return kBlastOnlyFactor;
+  const bool heals = piece.id == BlockType::lantern || piece.id == BlockType::Gophers;
+  if (heals && piece.hp < piece.setHP) return kHealingFactor;
+  return dynamic_cast<const GeneratorBlock*>(&piece) ? kThrowerFactor : 1;
 }
 
 /// What a hit on the square reaches first.
@@ -61,7 +63,7 @@ BoardWorth::BoardWorth(const Developer& board)
   for (const Cell* square : board.cellMatrix->cells()) {
     under_building_[square->id] =
         board.IsBuildingLevel() && HitBox::OnSegment(square->position(), square->position() + kBulletRange,
-                                                     HitBox::MaskOf(kBuildingLayer));
+                                                     HitBox::MaskOf(BaseBuild::kHitLayer));
     if (!square->block || square->block->kind().family != PieceFamily::kCreature) continue;
     for (Cell* below = square->Neighbour(step::kDown); below && below->active;
          below = below->Neighbour(step::kDown)) {
@@ -82,7 +84,7 @@ float BoardWorth::OfPiece(const Block* piece) const {
   const CollectedTarget* goal = board_.collectionNode->Find(piece->GoalId());
   if (goal == nullptr) return kElementInTheWay;
   if (!goal->IsCoinGoal() && board_.collectionNode->FindOpen(goal->id) == nullptr) return 0;
-  return kGoalElement * (piece->onlySkillTrigger ? kBlastOnlyFactor : 1);
+  return kGoalElement * Urgency(*piece);
 }
 
 float BoardWorth::OfColourAt(const Cell& square, int colour) const {
@@ -99,6 +101,7 @@ float BoardWorth::OfHit(const Cell& square) const {
   if (piece == nullptr) return OfPiece(square.bottom);
   if (piece->IsColour()) return OfColourAt(square, piece->id);
   if (piece->IsSpecial()) return kSpecialSetOff;
+  if (piece->id == BlockType::mystery) return 0;
   const float area = piece->kind().shape == PieceShape::kBox ? piece->size.x * piece->size.y : 1;
   // A blast hits a large piece once, however many of its squares it covers; it seldom covers them all.
   return IsInert(*piece) ? 0 : OfPiece(piece) / std::sqrt(area) + clearance_[square.id];

@@ -175,7 +175,7 @@ void GravityBlock::Falling() {
 
 bool GravityBlock::Travel(float distance) {
   Vec2 here = position();
-  auto next = std::ranges::find_if(movePath, [&](Vec2 point) { return point.y < here.y; });
+  auto next = std::find_if(movePath.begin() + 1, movePath.end(), [&](Vec2 point) { return point.y < here.y; });
   if (next == movePath.end()) next = movePath.begin() + 1;
   for (; next != movePath.end(); ++next) {
     const float gap = glm::distance(here, *next);
