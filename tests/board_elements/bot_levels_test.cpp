@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fmt/format.h>
+#include <cstdlib>
 #include <map>
 
 #include "board/goals/collection_node.h"
@@ -82,8 +82,9 @@ TEST(ElementLevels, TheBotWinsOneOfEachKind) {
     const char* line = kLines[static_cast<int>(FindKind(IdOf(*BlockTypeNamed(name)))->layer())];
     const std::string keys =
         fmt::format("{} {} x={} y={}{}", line, name, level.at.x, level.at.y, level.keys.substr(name.size()));
-    Board board(LevelOf(Rows(7, "???????"), {.keys = keys, .goals = level.goals, .moves = 40, .refill = true}),
-                {.hint = true, .arbiter = true});
+    Board board(
+        LevelOf(Rows(7, "???????"), {.keys = keys, .goals = level.goals, .moves = 40, .refill = true}),
+        {.hint = true, .arbiter = true});
     const Outcome outcome = LetBotPlay(board);
     EXPECT_TRUE(outcome.won) << name << ' ' << outcome.stuck << testing::PrintToString(board.Picture());
   }
@@ -99,25 +100,30 @@ int MixedBoards() {
 LevelData MixedLevel(int seed, int moves) {
   Random random(seed);
   Rows pieces(random.Int(9, kMaxRows + 1), "?????????");
-  for (int odd = 0; odd < 6; ++odd) pieces[random.Int(4, std::ssize(pieces))][random.Int(0, 9)] = random.Pick(std::string("#~"));
+  for (int odd = 0; odd < 6; ++odd)
+    pieces[random.Int(4, std::ssize(pieces))][random.Int(0, 9)] = random.Pick(std::string("#~"));
   LevelData level = LevelOf(pieces, {.moves = moves, .refill = true});
   level.fallDatas.emplace();
 
   for (int kinds = random.Int(3, 9); kinds > 0; --kinds) {
     const PieceKind& kind = *random.Pick(PieceCatalogue());
     if (kind.family == PieceFamily::kColour) continue;
-    auto& records = *std::array{&level.blockData, &level.bottomData, &level.topData}[static_cast<int>(kind.layer())];
+    auto& records =
+        *std::array{&level.blockData, &level.bottomData, &level.topData}[static_cast<int>(kind.layer())];
     for (int count = random.Int(1, 5); count > 0; --count) {
       const int form = random.Int(1, kind.forms + 1);
-      records.push_back({random.Int(0, 9), random.Int(0, level.y - 4), kind.id(), form, random.Int(1, 4), random.Int(2, 4), random.Int(1, 4)});
+      records.push_back({random.Int(0, 9), random.Int(0, level.y - 4), kind.id(), form, random.Int(1, 4),
+                         random.Int(2, 4), random.Int(1, 4)});
     }
-    if (kind.family == PieceFamily::kSpecial || kind.type == BlockType::zero || level.collects.size() == 2) continue;
+    if (kind.family == PieceFamily::kSpecial || kind.type == BlockType::zero || level.collects.size() == 2)
+      continue;
     level.collects.push_back({kind.goal_id(), random.Int(1, 12)});
     if (kind.Falls()) level.fallDatas->push_back({kind.id(), 1});
   }
   if (level.collects.empty()) level.collects.push_back({IdOf(BlockType::red), 40});
   for (int specials = 0; specials < 5; ++specials) {
-    level.blockData.push_back({random.Int(0, 9), random.Int(level.y - 4, level.y), IdOf(BlockType::airplane) + random.Int(0, 4), 2});
+    level.blockData.push_back({random.Int(0, 9), random.Int(level.y - 4, level.y),
+                               IdOf(BlockType::airplane) + random.Int(0, 4), 2});
   }
   return level;
 }
@@ -125,7 +131,8 @@ LevelData MixedLevel(int seed, int moves) {
 TEST(ElementLevels, TheBotPlaysMixedBoardsToTheirEnd) {
   for (int seed = 1; seed <= MixedBoards(); ++seed) {
     SCOPED_TRACE(seed);
-    Board board(MixedLevel(seed, 15), {.hint = true, .arbiter = true, .seed = static_cast<std::uint64_t>(seed)});
+    Board board(MixedLevel(seed, 15),
+                {.hint = true, .arbiter = true, .seed = static_cast<std::uint64_t>(seed)});
     EXPECT_EQ(LetBotPlay(board).stuck, "") << testing::PrintToString(board.Picture());
   }
 }
@@ -137,7 +144,8 @@ TEST(ElementLevels, MixedBoardsComeToRestAfterMovesMadeInTheMiddleOfEverything) 
     Random random(seed);
     for (int gesture = 0; gesture < 500; ++gesture) {
       const Cell& from = *random.Pick(TheBoard().cellMatrix->cells());
-      if (gesture % 25 == 0) TheBoard().DeveloperCreateBlock(random.Int(1, 6), *random.Pick(TheBoard().cellMatrix->cells()));
+      if (gesture % 25 == 0)
+        TheBoard().DeveloperCreateBlock(random.Int(1, 6), *random.Pick(TheBoard().cellMatrix->cells()));
       board.Drag(from.coordinate, from.coordinate + random.Pick(step::kNeighbours));
       board.Step(random.Int(0, 4));
     }

@@ -36,7 +36,8 @@ TEST(Igloo, ReleasesBirdsRowByRowFromTheTop) {
 }
 
 TEST(Elements, CountNothingOnceTheWinHasReplacedTheGoals) {
-  Board board({".b++.", "tRh+m"}, {.keys = "t bowtie; b bird; h birdhouse; m mail", .goals = "red=9 mail=5 bowtie=1 bird=1"});
+  Board board({".b++.", "tRh+m"},
+              {.keys = "t bowtie; b bird; h birdhouse; m mail", .goals = "red=9 mail=5 bowtie=1 bird=1"});
   Blast(board, {4, 0});
   const CollectData coins[] = {{IdOf(zero), 0}};
   TheBoard().collectionNode->SetTarget(coins);
@@ -65,7 +66,8 @@ TEST(Frog, KeepsTheEmptySquareThatItJumpsInto) {
 }
 
 TEST(Regrowth, ComesAfterAMoveThatMissesButNotAfterAPlainThreeThatHits) {
-  const std::pair<Rows, const char*> cases[] = {{{"++RB", "k+RG", "wwBR"}, "Gophers"}, {{"..RB", ".kRG", "wwBR"}, "lantern"}};
+  const std::pair<Rows, const char*> cases[] = {{{"++RB", "k+RG", "wwBR"}, "Gophers"},
+                                                {{"..RB", ".kRG", "wwBR"}, "lantern"}};
   for (const auto& [rows, name] : cases) {
     SCOPED_TRACE(name);
     Board board(rows, {.keys = std::string("w wood form=4; k ") + name});

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board_elements/dispensers/dispensers.h"
 #include "board/goals/collection_node.h"
+#include "board_elements/dispensers/dispensers.h"
 #include "tests/board_elements/strikes.h"
 
 namespace tilva {

@@ -25,23 +25,45 @@ struct Toughness {
 };
 
 const Toughness kKinds[] = {
-    {"wood form=3", 3, 3, 1},      {"owl form=2", kNever, 2, 1},  {"ambry", 8, 8, 7},
-    {"safe", kNever, 5, 1},        {"bowling", kNever, 6, 5},     {"shell", 1, 1, 1},
-    {"bottle form=4", 2, 2, 1},    {"pig", kNever, 1, 1},         {"rock", kNever, 2, 1},
-    {"oyster", 3, 3, 1},           {"pumpkin", 2, 2, 1},          {"Duck", 4, 4, 1},
-    {"lantern", 2, 2, 1},          {"bowtie", 1, 1, 1},           {"redwood form=1", 1, 1, 1},
-    {"bluewood form=3", kNever, 3, 1}, {"paintbox", kNever, 4, 4}, {"soloredpotion", 4, 4, 4},
-    {"solopurplepotion", kNever, 4, 4}, {"dynamitebox", kNever, 8, 8}, {"lamp", kNever, 9, 9},
-    {"cup", 1, 1, 1},              {"mine", 2, 2, 1},             {"Gophers", 4, 4, 4, true},
-    {"flowerbed", 4, 4, 1},        {"flowerpotI", 2, 2, 1},       {"birdhouse", 5, 5, 1},
-    {"ice form=1 l=2", 2, 2, 1, true}, {"pipe form=3 l=2", kNever, 2, 1, true},
-    {"honey", 1, 1, 1},            {"tiles", kNever, 1, 1},       {"chain form=2", kNever, 2, 0},
+    {"wood form=3", 3, 3, 1},
+    {"owl form=2", kNever, 2, 1},
+    {"ambry", 8, 8, 7},
+    {"safe", kNever, 5, 1},
+    {"bowling", kNever, 6, 5},
+    {"shell", 1, 1, 1},
+    {"bottle form=4", 2, 2, 1},
+    {"pig", kNever, 1, 1},
+    {"rock", kNever, 2, 1},
+    {"oyster", 3, 3, 1},
+    {"pumpkin", 2, 2, 1},
+    {"Duck", 4, 4, 1},
+    {"lantern", 2, 2, 1},
+    {"bowtie", 1, 1, 1},
+    {"redwood form=1", 1, 1, 1},
+    {"bluewood form=3", kNever, 3, 1},
+    {"paintbox", kNever, 4, 4},
+    {"soloredpotion", 4, 4, 4},
+    {"solopurplepotion", kNever, 4, 4},
+    {"dynamitebox", kNever, 8, 8},
+    {"lamp", kNever, 9, 9},
+    {"cup", 1, 1, 1},
+    {"mine", 2, 2, 1},
+    {"Gophers", 4, 4, 4, true},
+    {"flowerbed", 4, 4, 1},
+    {"flowerpotI", 2, 2, 1},
+    {"birdhouse", 5, 5, 1},
+    {"ice form=1 l=2", 2, 2, 1, true},
+    {"pipe form=3 l=2", kNever, 2, 1, true},
+    {"honey", 1, 1, 1},
+    {"tiles", kNever, 1, 1},
+    {"chain form=2", kNever, 2, 0},
 };
 
 /// One piece in the corner of an empty board.
 class Lone : public Board {
  public:
-  explicit Lone(const std::string& key) : Lone(key, *FindKind(IdOf(*BlockTypeNamed(key.substr(0, key.find(' ')))))) {}
+  explicit Lone(const std::string& key)
+      : Lone(key, *FindKind(IdOf(*BlockTypeNamed(key.substr(0, key.find(' ')))))) {}
 
   /// How often `strike` must be done until it is spent; `kNever` if it never is.
   int StrikesToClear(const std::function<void()>& strike) {
@@ -105,10 +127,11 @@ TEST(ElementHits, ADrillClearsMostKindsOutright) {
 }
 
 TEST(ElementHits, NumbersBeyondThePicturesAreHarmless) {
-  Board board({"wcd.", "...."}, {.keys = "w wood form=9; c purplewood form=-2; d drillred form=7; h chain form=0;"
-                                         "k redcurtain w=2 h=1 l=3; g grass form=5",
-                                 .covers = {"....", "h.k."},
-                                 .unders = {"....", ".g.."}});
+  Board board({"wcd.", "...."},
+              {.keys = "w wood form=9; c purplewood form=-2; d drillred form=7; h chain form=0;"
+                       "k redcurtain w=2 h=1 l=3; g grass form=5",
+               .covers = {"....", "h.k."},
+               .unders = {"....", ".g.."}});
   Blast(board, {0, 1}, 8);
   EXPECT_EQ(board.At({0, 1}), wood);
   EXPECT_EQ(board.Count(drillred) + board.Count(redcurtain), 0);

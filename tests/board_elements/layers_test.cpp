@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board_elements/layers/cup_block.h"
 #include "board/specials/skills.h"
+#include "board_elements/layers/cup_block.h"
 #include "engine/core/scene.h"
 #include "tests/board_elements/strikes.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "board_elements/buildings/base_build.h"
 #include "board/ending/complete_or_failure.h"
 #include "board/seams.h"
+#include "board_elements/buildings/base_build.h"
 #include "tests/board_elements/strikes.h"
 
 namespace tilva {
@@ -51,8 +51,9 @@ TEST(Crusher, FreesItsFarthestSquareOnceTheBodyHasSlidPast) {
 }
 
 TEST(Buildings, AreHitByThePiecesBelowThemAndWinTheLevelWhenAllAreDown) {
-  Board board({"GBRB", "RRYG"},
-              {.keys = "building id=1 x=1 y=0; building id=0 x=3 y=0; building id=9 x=0 y=0", .arbiter = true});
+  Board board(
+      {"GBRB", "RRYG"},
+      {.keys = "building id=1 x=1 y=0; building id=0 x=3 y=0; building id=9 x=0 y=0", .arbiter = true});
   ASSERT_EQ(TheBoard().buildsCount, 2);
   BaseBuild& keep = *TheBoard().builds[0];
   BaseBuild& tower = *TheBoard().builds[1];
