@@ -9,10 +9,12 @@
 #include "home/counters/gold.h"
 #include "home/counters/star.h"
 #include "home/data/home_data.h"
+#include "home/fish_shop/fish_shop_panel.h"
 #include "home/flights/animation_layer.h"
 #include "home/flights/star_flights.h"
 #include "home/flights/straight_flights.h"
 #include "home/pager/pages.h"
+#include "home/star_map/map_chest_panel.h"
 #include "home/star_map/star_map_panel.h"
 #include "home/widgets/flipbook.h"
 
@@ -30,12 +32,24 @@ void PlayState(Animator& animator, std::string_view state, float speed, float st
   animator.Play(state, start);
 }
 
+template <class... Panels>
+void Dismiss() {
+  for (MyUIBase* panel : std::initializer_list<MyUIBase*>{MyUiManager::GetUI<Panels>()...}) {
+    if (panel && panel->isOpenIng() && !panel->object().IsBeingDestroyed()) MyUiManager::CloseUI(*panel);
+  }
+}
+
 }  // namespace
 
 void MapManagerUI::OnStart() {
   Go();
   if (MyUiManager::action) MyUiManager::action->shipei();
   AudioManage::BG_PlayLevel();
+}
+
+// The play panel opens by itself, also over one of these, which would then follow the player into the level.
+void MapManagerUI::OnDestroy() {
+  Dismiss<StarMapPanel, BoxAnimationPanel, UnlockAreasPanel, FishShopPanel, GetStarPanel>();
 }
 
 void MapManagerUI::Go() {

@@ -37,6 +37,7 @@ class MapManagerUI final : public Component {
 
  private:
   void OnStart() override;
+  void OnDestroy() override;
 
   void FlyWonStars();
   void FlyWonCoins();

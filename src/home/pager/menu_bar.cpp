@@ -20,7 +20,7 @@ constexpr ButtonLook kButtonLooks[kPageCount] = {
     {"menu_team", "Team"}, {"menu_settings", "Settings"},
 };
 
-constexpr Vec2 kSelectedIconPosition{0, 50};
+constexpr Vec2 kSelectedIconPosition{0, 38};
 /// Without the team pages three buttons share the bar, and the outer two move inwards.
 constexpr float kWideButton = 376;
 constexpr float kWideButtonShift = 94;
@@ -44,7 +44,7 @@ MenuButton& MenuButton::Build(Object& bar, int index) {
   button.index = index;
   button.uIMoveAnimation = face.object().Add<UIMoveAnimation>();
   button.image = face.Icon("home/" + std::string(look.name), 150).Named("image");
-  button.nam = face.Label(Text(look.text), 44, 300).At(0, -62).Hidden();
+  button.nam = face.Label(Text(look.text), 44, 300).At(0, -66).Hidden();
   button.animator = face.object().Add<Animator>("home/menu_button");
   return button;
 }

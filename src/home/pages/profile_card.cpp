@@ -22,12 +22,12 @@ UI_Player_IDCard::UI_Player_IDCard() {
 
   const auto name =
       card.PictureButton("name", "ui/field", {this, &UI_Player_IDCard::ClickSetNameButton}, {470, 92});
-  playerNameText = name.At(5, 36).Heading("", 52, 340).At(-34, 0);
+  playerNameText = name.At(5, 20).Heading("", 52, 340).At(-34, 0);
   name.Icon("home/setting_edit", 76).At(186, 2);
 
-  img = card.Icon({}, 56).At(-198, -48);
-  fbname = card.Heading("", 32, 190).At(-65, -48);
-  teamNaem = card.Heading("", 32, 190).At(140, -48);
+  img = card.Icon({}, 56).At(-198, -58);
+  fbname = card.Heading("", 32, 190).At(-65, -58);
+  teamNaem = card.Heading("", 32, 190).At(140, -58);
 
   card.Heading(Trim(Text("Level")), 36, 160).At(342, 64);
   playerLevelText = card.Icon("ui/round_blue", 124).At(342, -22).Label("", 52, 92).At(0, 4);

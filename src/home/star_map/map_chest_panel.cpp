@@ -82,7 +82,7 @@ void BoxAnimationPanel::Hide() {
 
 void BoxAnimationPanel::SendItemsHome() {
   for (int index = 0; index < std::ssize(items); ++index) {
-    if (items[index]) items[index]->SendHome(index * kLeaveInterval);
+    if (items[index] && items[index]->IsRunning()) items[index]->SendHome(index * kLeaveInterval);
   }
   items.clear();
 }

@@ -25,7 +25,7 @@ void StarMapPanel::Show(const PanelArgs& args) {
   MyUIBase::Show(args);
   SetBuying(false);
   NameText->SetText(map.Name());
-  picture_->SetPicture(map.Card());
+  picture_->SetPicture(map.Banner());
   InitLevelData(map);
   initboxlinedata(map);
   HoldHome(true);

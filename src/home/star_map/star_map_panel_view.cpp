@@ -22,7 +22,7 @@ void StarMapPanel::BuildView() {
   dialog.CloseButton();
   window_ = dialog.object().At(0, -50);
   NameText = dialog.title();
-  picture_ = dialog.Icon({}, 450).At(anchor::kTop, 0, -320);
+  picture_ = dialog.Picture({}, {820, 434}).At(anchor::kTop, 0, -322);
 
   const auto progress = dialog.Group("progress", {820, 110}).At(anchor::kTop, 0, -612);
   progressBar = progress.Bar({720, 68}).At(-40, 0);

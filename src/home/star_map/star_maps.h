@@ -38,9 +38,10 @@ class StarMap {
   bool IsLast() const { return id_ == allMapMaxIndex; }
   /// In the player's language.
   std::string Name() const;
-  /// Pictures of the empty tank, and of the finished one.
+  /// Pictures of the empty tank, and of the finished one: square, and wide.
   std::string Backdrop() const;
   std::string Card() const { return Backdrop() + "_card"; }
+  std::string Banner() const { return Backdrop() + "_banner"; }
 
   // Its items, counted from 0.
   std::string ItemName(int item) const;
