@@ -71,5 +71,34 @@ TEST(Matching, EachShapeLeavesItsPieceWhereTheSwapEnded) {
   }
 }
 
+TEST(Matching, ALineIsBrokenByWhatIsNotAFreePieceOfItsColour) {
+  for (const char* middle : {"#", "~", "*"}) {
+    Board board({fmt::format("R{}RGR", middle)});
+    board.Swap({4, 0}, {3, 0});
+    EXPECT_EQ(board.moves(), 20) << middle;
+  }
+  Board board({"RRGR"}, {.keys = "t tiles", .covers = {"t..."}});
+  board.Swap({3, 0}, {2, 0});
+  EXPECT_EQ(board.moves(), 20);
+}
+
+TEST(Matching, StrikesEachNeighbourOnceAndCoversBeforeWhatTheyCover) {
+  Board board({"..ww",
+               "a+ww",
+               "RRGR"},
+              {.keys = "w wood form=3; a flowerbed; h honey; g grass form=2",
+               .covers = {"....", "..h.", "...."},
+               .unders = {"....", "...g", "g..g"}});
+  const int bed_before = board.Piece({0, 1}).hp;
+  board.Swap({3, 0}, {2, 0});
+
+  EXPECT_EQ(board.Piece({0, 1}).hp, bed_before - 1);
+  EXPECT_EQ(board.Count(BlockType::honey), 0);
+  EXPECT_EQ(board.Piece({2, 1}).hp, 3);
+  EXPECT_EQ(board.Piece({3, 1}).hp, 3) << "it only touches a corner";
+  EXPECT_EQ(board.Piece({0, 0}, LayerType::Bottom).hp, 1);
+  EXPECT_EQ(board.Piece({3, 0}, LayerType::Bottom).hp, 2);
+}
+
 }  // namespace
 }  // namespace tilva
