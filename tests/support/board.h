@@ -9,6 +9,7 @@
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"
 #include "board/pieces/block.h"
+#include "board/records/level_data.h"
 #include "tests/support/test_engine.h"
 
 namespace tilva {
