@@ -3,6 +3,7 @@
 #include "board/ending/complete_or_failure.h"
 #include "board/goals/collection_node.h"
 #include "engine/time/game_time.h"
+#include "foundation/kit/dialog.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/level_handover.h"
 #include "foundation/player/user_data.h"
@@ -14,7 +15,7 @@ namespace {
 using Verdict = CompleteOrFailure::Verdict;
 
 class BlankPanel final : public MyUIBase {
-  void BuildView() override {}
+  void BuildView() override { const kit::Sheet sheet(*this); }
 };
 
 /// A level with one move, which takes three red pieces.
