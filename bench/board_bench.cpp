@@ -40,7 +40,8 @@ void BotPlaysALevel(benchmark::State& state) {
 }
 BENCHMARK(BotPlaysALevel)->Unit(benchmark::kMillisecond);
 
-/// From the file's bytes to a board, in a new game whose pictures and clips are not read yet. The aim is 50 ms.
+/// From the file's bytes to a board, in a new game whose pictures and clips are not read yet. The aim is 50
+/// ms.
 void LoadALevel(benchmark::State& state) {
   const std::string bytes = EncodeLevel(LargestLevel());
   for (auto _ : state) {

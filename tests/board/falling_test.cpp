@@ -40,14 +40,16 @@ TEST(Falling, WaitsForAHeldSquareThenTakesItAtOnceAndLandsOneAfterAnother) {
   board.Piece({0, 0}).Destroy();
   std::vector<double> landings;
   for (const int row : {1, 2}) {
-    board.Piece<GravityBlock>({0, row}).endMove.Connect([&](GravityBlock&) { landings.push_back(GameTime()); });
+    board.Piece<GravityBlock>({0, row}).endMove.Connect(
+        [&](GravityBlock&) { landings.push_back(GameTime()); });
   }
   board.Run(0.9f);
   EXPECT_EQ(board.Picture(), (Rows{"B", "G", "."}));
 
   ASSERT_TRUE(board.RunUntil([&] { return board.At({0, 0}).has_value(); }));
   const double released = GameTime();
-  EXPECT_EQ(board.Piece({0, 0}).position(), board.cell({0, 1}).position()) << "the grid is ahead of the picture";
+  EXPECT_EQ(board.Piece({0, 0}).position(), board.cell({0, 1}).position())
+      << "the grid is ahead of the picture";
   board.Settle();
 
   // 0.02 s of waiting, and one square at 36 squares a second squared.
@@ -57,13 +59,7 @@ TEST(Falling, WaitsForAHeldSquareThenTakesItAtOnceAndLandsOneAfterAnother) {
 }
 
 TEST(Falling, AMatchWaitsForItsLastPieceToLand) {
-  Board board({"..R",
-               "...",
-               "...",
-               "...",
-               "...",
-               "R..",
-               ".R."});
+  Board board({"..R", "...", "...", "...", "...", "R..", ".R."});
   ASSERT_TRUE(board.RunUntil([&] { return board.Piece({1, 0}).protect; }));
   const Ref<GravityBlock> last = board.Piece<GravityBlock>({2, 0});
   EXPECT_TRUE(last->moving);
@@ -74,13 +70,7 @@ TEST(Falling, AMatchWaitsForItsLastPieceToLand) {
 }
 
 TEST(Falling, AMatchGoesOnWhenThePieceThatItWaitsForIsDestroyed) {
-  Board board({"..R",
-               "...",
-               "...",
-               "...",
-               "...",
-               "R..",
-               ".R."});
+  Board board({"..R", "...", "...", "...", "...", "R..", ".R."});
   ASSERT_TRUE(board.RunUntil([&] { return board.Piece({1, 0}).protect; }));
   board.Piece({2, 0}).TriggerToDestroy();
   board.Settle();

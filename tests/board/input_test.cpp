@@ -22,9 +22,7 @@ void PressAndMove(Board& board, Vec2i square, Vec2 pixels) {
 }
 
 TEST(Input, ADragSwapsFromFiftyPixelsOnAndSidewaysWhenItIsDiagonal) {
-  Board board({"BYB",
-               "RGR",
-               "YBR"});
+  Board board({"BYB", "RGR", "YBR"});
   PressAndMove(board, {1, 0}, {0, 49.9f});
   EXPECT_EQ(board.Heard("wrong_move"), 0);
   PressAndMove(board, {0, 2}, {40, -40});
@@ -47,9 +45,7 @@ TEST(Input, RefusesWhatCannotBeSwappedWithoutAskingTheGate) {
                         {"a held square", {0, 0}, {1, 0}}};
   for (const Case& drag : cases) {
     SCOPED_TRACE(drag.name);
-    Board board({"#Y~G",
-                 "RGBw"},
-                {.keys = "w wood form=1; h honey", .covers = {".h..", "...."}});
+    Board board({"#Y~G", "RGBw"}, {.keys = "w wood form=1; h honey", .covers = {".h..", "...."}});
     int asked = 0;
     board.developer().lawDirection.Add([&](Vec2i, Vec2i) { return ++asked > 0; });
     board.developer().HoldCell(board.cell({1, 0}), 1);
@@ -117,8 +113,7 @@ TEST(Swap, LeavingAGeneratorForAnEmptySquareRefillsIt) {
 }
 
 TEST(Swap, EndsAndFreesBothSquaresWhenAPieceIsDestroyedOnItsWayBack) {
-  Board board({"BY",
-               "RG"});
+  Board board({"BY", "RG"});
   board.Drag({0, 0}, {1, 0});
   ASSERT_TRUE(board.RunUntil([&] { return board.Heard("mail_exit") > 0; }));
   board.Piece({0, 0}).Triggered();

@@ -83,12 +83,9 @@ TEST(Matching, ALineIsBrokenByWhatIsNotAFreePieceOfItsColour) {
 }
 
 TEST(Matching, StrikesEachNeighbourOnceAndCoversBeforeWhatTheyCover) {
-  Board board({"..ww",
-               "a+ww",
-               "RRGR"},
-              {.keys = "w wood form=3; a flowerbed; h honey; g grass form=2",
-               .covers = {"....", "..h.", "...."},
-               .unders = {"....", "...g", "g..g"}});
+  Board board({"..ww", "a+ww", "RRGR"}, {.keys = "w wood form=3; a flowerbed; h honey; g grass form=2",
+                                         .covers = {"....", "..h.", "...."},
+                                         .unders = {"....", "...g", "g..g"}});
   const int bed_before = board.Piece({0, 1}).hp;
   board.Swap({3, 0}, {2, 0});
 

@@ -46,14 +46,16 @@ TEST(Refill, TakesTheFixedKindThenTheListThenTheWeights) {
 
 TEST(Refill, StopsAGoalsKindWhenEnoughHaveDroppedEvenIfNoOtherHasAWeight) {
   for (const int wanted : {0, 1, 4}) {
-    Board board({"e"}, {.keys = "e shell; weights egg=1", .goals = fmt::format("shell={}", wanted), .refill = true});
+    Board board({"e"},
+                {.keys = "e shell; weights egg=1", .goals = fmt::format("shell={}", wanted), .refill = true});
     EXPECT_EQ(std::ranges::count(NextDrops(board, 30), 's'), std::max(wanted - 1, 0));
   }
 }
 
 TEST(Refill, ForcesARunOfThreeAfterSoManyChangesOfColour) {
   const auto runs_in = [](const std::string& difficulty) {
-    Board board({"R"}, {.keys = "weights red=1 green=1 blue=1 yellow=1 purple=1; set " + difficulty, .refill = true});
+    Board board(
+        {"R"}, {.keys = "weights red=1 green=1 blue=1 yellow=1 purple=1; set " + difficulty, .refill = true});
     const std::string drops = NextDrops(board, 600);
     int runs = 0;
     for (size_t i = 2; i < drops.size(); ++i) {
@@ -61,7 +63,8 @@ TEST(Refill, ForcesARunOfThreeAfterSoManyChangesOfColour) {
     }
     return runs;
   };
-  // By chance about one piece in thirty starts a run; with k = 2 one starts after every second or third piece.
+  // By chance about one piece in thirty starts a run; with k = 2 one starts after every second or third
+  // piece.
   EXPECT_LT(runs_in("k=2 skillProbability=0"), 40);
   EXPECT_GT(runs_in("k=2 skillProbability=100"), 100);
 }
@@ -69,9 +72,7 @@ TEST(Refill, ForcesARunOfThreeAfterSoManyChangesOfColour) {
 TEST(Refill, AfterTheWinDropsAnyColourButOneThatWouldMatchWhereItLands) {
   std::set<BlockType> landed;
   for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-    Board board({"##Y##",
-                 "RRYGG"},
-                {.keys = "weights red=1", .refill = true, .seed = seed});
+    Board board({"##Y##", "RRYGG"}, {.keys = "weights red=1", .refill = true, .seed = seed});
     board.developer().completed = true;
     board.Piece({2, 0}).Destroy();
     board.Piece({2, 1}).Destroy();

@@ -82,8 +82,7 @@ TEST(SpecialPieces, EachSwapStartsItsEffectsFromWhereItEnded) {
 }
 
 TEST(SpecialPieces, TouchingPropellersLeaveOneAfterAnotherAndTheirBlastDelaysABomb) {
-  Board board({"YGBY",
-               "xxx*"});
+  Board board({"YGBY", "xxx*"});
   const RecordedEffects& effects = RecordedEffects::TakeOver();
   board.Tap({1, 0});
 

@@ -68,8 +68,8 @@ TEST(Loading, ABadFileGivesANoticeAndStartsNothing) {
   too_wide.x = 10;
   LevelData short_of_squares = DecodeLevel(PlainLevel());
   short_of_squares.y = 3;
-  for (const std::string& bytes : {std::string(), PlainLevel().substr(0, 900), EncodeLevel(too_wide),
-                                   EncodeLevel(short_of_squares)}) {
+  for (const std::string& bytes :
+       {std::string(), PlainLevel().substr(0, 900), EncodeLevel(too_wide), EncodeLevel(short_of_squares)}) {
     LoadedLevel game;
     Developer& board = game.Load(1, bytes);
     board.started.Connect([] { ADD_FAILURE() << "tutorials and boosters would start"; });
@@ -89,13 +89,15 @@ TEST(Loading, FillsWithTheColoursInPlayAndLeavesNoMatch) {
     for (Cell* square : board.developer().cellMatrix->cells()) {
       Report report;
       GetReport(*square, report);
-      ASSERT_TRUE(square->block && report.level == Report::Level::none) << testing::PrintToString(board.Picture());
+      ASSERT_TRUE(square->block && report.level == Report::Level::none)
+          << testing::PrintToString(board.Picture());
     }
   }
 }
 
 TEST(Loading, AGeneratorUnderAPlaceholderStillFillsItsColumn) {
-  Board board(LevelOf({"_", "_", "_"}, {.keys = "V square generator list=red,green,blue once", .cells = {"V", ".", "."}}));
+  Board board(LevelOf({"_", "_", "_"},
+                      {.keys = "V square generator list=red,green,blue once", .cells = {"V", ".", "."}}));
   board.Settle();
   EXPECT_EQ(board.Picture(), (Rows{"B", "G", "R"}));
 }
@@ -112,7 +114,9 @@ TEST(Placement, CoversItsFootprintOrPlacesNothing) {
       {"a drill to the left", {1, 0, of(BlockType::drillred), 2}, {"..#", "...", "dd."}},
       {"a drill off the board", {0, 0, of(BlockType::drillred), 2}, untouched},
       {"a drill with no direction", {1, 0, of(BlockType::drillred), 0}, untouched},
-      {"a crusher downward", {.x = 0, .y = 2, .id = of(BlockType::ice), .form = 4, .l = 2}, {"i.#", "i..", "i.."}},
+      {"a crusher downward",
+       {.x = 0, .y = 2, .id = of(BlockType::ice), .form = 4, .l = 2},
+       {"i.#", "i..", "i.."}},
       {"a crusher over a hole", {.x = 0, .y = 2, .id = of(BlockType::ice), .form = 1, .l = 2}, untouched},
       {"an endless pipe", {.x = 0, .y = 0, .id = of(BlockType::pipe), .form = 1, .l = INT_MAX}, untouched},
       {"a safe over a hole", {1, 1, of(BlockType::safe)}, {".ss", ".ss", "..."}},

@@ -29,9 +29,10 @@ LevelData OddLevel(std::uint64_t seed, int moves) {
     }
   }
   const std::string purple = random.Chance(0.5f) ? " purple=1" : "";
-  LevelData level = LevelOf(pieces, {.keys = "weights red=1 green=1 blue=1 yellow=1" + purple + "; set k=5 skillProbability=80",
-                                     .goals = "red=35 blue=35",
-                                     .moves = moves});
+  LevelData level = LevelOf(
+      pieces, {.keys = "weights red=1 green=1 blue=1 yellow=1" + purple + "; set k=5 skillProbability=80",
+               .goals = "red=35 blue=35",
+               .moves = moves});
   for (int x = 0; x < columns; ++x) {
     int y = level.y - 1;
     while (y > 0 && level.cellDatas.at(x, y).type != CellData::kNormal) --y;
@@ -42,7 +43,8 @@ LevelData OddLevel(std::uint64_t seed, int moves) {
 
 TEST(Soak, TheBotPlaysEveryBoardToItsEnd) {
   for (int seed = 1; seed <= GamesToPlay(); ++seed) {
-    Board board(OddLevel(seed, 15), {.hint = true, .arbiter = true, .seed = static_cast<std::uint64_t>(seed)});
+    Board board(OddLevel(seed, 15),
+                {.hint = true, .arbiter = true, .seed = static_cast<std::uint64_t>(seed)});
     const Outcome outcome = Bot([&] { board.Step(); }).PlayLevel();
     EXPECT_EQ(outcome.stuck, "") << "seed " << seed << ' ' << testing::PrintToString(board.Picture());
   }

@@ -17,8 +17,6 @@ constexpr float kMaxSpeed = 20;
 /// Each piece of a column sets out this much after the one below it.
 constexpr float kStagger = 0.04f;
 constexpr float kStartDelay = 0.02f;
-/// A piece that would stop this close to a point of its path has reached it; it could not tell later.
-constexpr float kRounding = 1e-4f;
 
 Sliding SlidingOf(const Block& piece) {
   return piece.kind().only_vertical ? Sliding::kNever : Sliding::kAsPiecesDo;
@@ -123,7 +121,7 @@ void GravityBlock::UpdateMovePaht() {
   Cell* next = NextInFall(*from, SlidingOf(*this));
   if (!next && !astray) return;
 
-  movePath.assign({here});
+  reached_ = 0;
   if (astray) movePath.push_back(from->position());
   if (!next) return;
 
@@ -177,20 +175,18 @@ void GravityBlock::Falling() {
 
 bool GravityBlock::Travel(float distance) {
   Vec2 here = position();
-  auto next =
-      std::find_if(movePath.begin() + 1, movePath.end(), [&](Vec2 point) { return point.y < here.y; });
-  if (next == movePath.end()) next = movePath.begin() + 1;
-  for (; next != movePath.end(); ++next) {
-    const float gap = glm::distance(here, *next);
-    if (gap > distance + kRounding) {
-      here = MoveTowards(here, *next, distance);
+  for (; reached_ < movePath.size(); ++reached_) {
+    const Vec2 next = movePath[reached_];
+    const float gap = glm::distance(here, next);
+    if (gap > distance) {
+      here = MoveTowards(here, next, distance);
       break;
     }
-    here = *next;
-    distance = std::max(distance - gap, 0.f);
+    here = next;
+    distance -= gap;
   }
   object().SetWorldPosition(here);
-  return next == movePath.end();
+  return reached_ == movePath.size();
 }
 
 void GravityBlock::Land() {

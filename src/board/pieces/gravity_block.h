@@ -35,7 +35,7 @@ class GravityBlock : public Block {
   /// Puts it exactly on its square and forgets its path.
   void ResetPosition();
   /// Whether it has a path that it is on, or about to set out on.
-  bool HasPath() const { return movePath.size() > 1; }
+  bool HasPath() const { return !movePath.empty(); }
   /// Whether it would start to fall if its gravity were on.
   bool CanFall() const;
   /// Whether it is seen only over the board's squares, as it is unless something carries it off.
@@ -61,7 +61,9 @@ class GravityBlock : public Block {
   void MoveInGrid(Cell& from, Cell& to);
   void Show(bool shown);
 
+  /// The squares on its way, and how many of them it has reached.
   std::vector<Vec2> movePath;
+  size_t reached_ = 0;
   float speed = 0;
   float displayH = 0;
   bool display = true;
