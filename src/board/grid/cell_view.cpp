@@ -5,14 +5,12 @@
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"
 #include "engine/draw/sprite.h"
-#include "engine/time/tween.h"
 
 namespace tilva {
 namespace {
 
 constexpr Vec2i kCorners[] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
 constexpr int kFrameOrder = 1;
-constexpr float kHintPulseSeconds = 0.6f;
 
 bool IsBoard(const Cell* square) { return square && square->IsPlayable(); }
 
@@ -49,6 +47,9 @@ void Cell::UpdateBorder() {
   if (IsPlayable()) {
     AddSprite(plate, "back",
               (coordinate.x + coordinate.y) % 2 == 0 ? "board/square_light" : "board/square_dark");
+  } else if (active) {
+    // It tells a gap that pieces fall through from a hole.
+    AddSprite(plate, "current", "board/current");
   }
   for (const Vec2i& corner : kCorners) AddFrameCorner(plate, *this, corner);
 }
@@ -64,7 +65,6 @@ void Cell::ShowPrompt(std::span<const Vec2i> group) {
         .SetLocalPosition(Vec2(side) / 2.f)
         .SetRotation(side.x * 90.f);
   }
-  if (IsDrawing()) tween::Fade(frame, .45f, kHintPulseSeconds).Repeating(Tween::Repeat::kThereAndBack);
 }
 
 void Cell::HidePrompt() {

@@ -9,6 +9,7 @@
 #include "board/records/level_data.h"
 #include "board/seams.h"
 #include "board/specials/skill_block_view.h"
+#include "engine/core/log.h"
 #include "engine/draw/sprite.h"
 #include "engine/time/game_time.h"
 #include "engine/time/random.h"
@@ -193,6 +194,7 @@ void ColorBallBlock::SetBlock(const Block* partner) {
 void ColorBallBlock::Fire() {
   if (!IsColourId(bid)) bid = CommonestColour(*masterCellMatrix).value_or(bid);
   if (bid > 0) TheBoard().effects->ColourBall(position(), coordinate, type, bid);
+  LogDebug("Destroy();");
   Destroy();
 }
 
