@@ -20,8 +20,8 @@ constexpr char kFishKey[] = "tilvaSaveFish";
 
 /// The water in which fish swim lies between the floor and the counters.
 constexpr float kSideMargin = 50;
-constexpr float kFloorHeight = 600;
-constexpr float kTopMargin = 140;
+constexpr float kFloorHeight = 790;
+constexpr float kTopMargin = 70;
 constexpr Vec2 kFoodPosition{0, 100};
 constexpr int kSpawnColumns = 6;
 constexpr int kSpawnRows = 5;
