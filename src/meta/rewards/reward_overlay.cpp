@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kSlots = 6;
 constexpr float kSlotSide = 280;
+/// Clear of the coins, which burst out in the middle.
+constexpr float kSlotsRise = 480;
 constexpr float kPopInterval = 0.3f;
 constexpr float kDarkTimePerSlot = 0.35f;
 constexpr float kDarkenTime = 0.5f;
@@ -79,7 +81,7 @@ RewardManager::RewardManager() {
   mask = screen.Blocker().Hidden();
   mask->Add<Sprite>(Color::Hex(0x04163a, 0.75f));
 
-  const auto slots = screen.Group("slots");
+  const auto slots = screen.Group("slots").At(0, kSlotsRise);
   slots->Add<GridLayout>(GridOptions{
       .columns = 3, .cell = Vec2{kSlotSide + 30}, .align = anchor::kCentre, .centres_rows = true});
   for (int slot = 0; slot < kSlots; ++slot) {
