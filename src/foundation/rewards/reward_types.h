@@ -8,8 +8,8 @@ namespace tilva {
 enum class RewardType {
   Reward00,     ///< Coins.
   Reward01,     ///< Hammers.
-  Reward02,     ///< Column clearers.
-  Reward03,     ///< Row clearers.
+  Reward02,     ///< Row clearers.
+  Reward03,     ///< Column clearers.
   Reward04,     ///< Starting bombs.
   Reward05,     ///< Starting rockets.
   Reward06,     ///< Starting colour balls.
@@ -25,8 +25,8 @@ enum class RewardType {
 /// The boosters used during a level. The numbers are part of stored keys.
 enum class PropsSkillType {
   PropsSkill_0 = 0,   ///< Hammer.
-  PropsSkill_1 = 1,   ///< Column clearer.
-  PropsSkill_2 = 2,   ///< Row clearer.
+  PropsSkill_1 = 1,   ///< Row clearer.
+  PropsSkill_2 = 2,   ///< Column clearer.
   PropsSkill_3 = 12,  ///< Shuffle.
   PropsSkill_4 = 21,  ///< Plane.
 };

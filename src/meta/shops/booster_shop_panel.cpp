@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/booster_bar/booster_bar.h"
 #include "engine/core/log.h"
 #include "foundation/bridge/bridge.h"
 #include "foundation/kit/dialog.h"
@@ -131,6 +132,7 @@ void BuySkillPanel::Buy(int count) {
   AudioManage::Bt();
   if (const Ware* ware = FindWare(rewardType)) GrantItem(ware->item_id, count);
   LogDebug("rewardType {}", static_cast<int>(rewardType));
+  if (Skill_UI::self) Skill_UI::self->UpdateSkillAll();
   if (LegacyLevelScreen::current) LegacyLevelScreen::current->RefreshPropsSkill();
 }
 

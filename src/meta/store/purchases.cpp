@@ -1,5 +1,6 @@
 // What a confirmed purchase does.
 
+#include "effects/booster_bar/booster_bar.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/services/settings_store.h"
@@ -56,6 +57,7 @@ void PayManager::ResultPay(const std::string& product_key) {
     if (product.key == product_key) Guarded(product_key, product.bought);
   }
   if (product_key != kPiggyBank) SendProductList(product_key);
+  if (Skill_UI::self) Skill_UI::self->UpdateSkillAll();
   // A frame later, because the caller may yet present these coins, and they count when they land.
   if (UserData::DB_Coin.Get() != coins_before) After(0, RefreshCoinCounters);
 }
