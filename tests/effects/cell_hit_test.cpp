@@ -1,4 +1,4 @@
-#include "effects/base/cell_hit.h"
+#include "board/specials/cell_hit.h"
 
 #include <gmock/gmock.h>
 

@@ -8,6 +8,7 @@
 #include "board/grid/cell_matrix.h"
 #include "board/records/level_data.h"
 #include "board/seams.h"
+#include "board/specials/cell_hit.h"
 #include "board/specials/skill_block_view.h"
 #include "engine/core/log.h"
 #include "engine/draw/sprite.h"
@@ -22,49 +23,6 @@ namespace {
 /// bomb.
 constexpr float kChainDelay = 0.1f;
 
-/// A propeller's blast on one square. Unlike an effect, it passes over what is busy.
-void BlastSquare(Cell& square) {
-  if (square.top && square.top->IsIdle()) {
-    square.top->Triggered();
-    return;
-  }
-  if (Block* piece = square.block) {
-    piece->OffTriggerCell();
-    if (piece->IsObstacle() && !piece->triggered && piece->working <= 0) {
-      piece->Triggered();
-      return;
-    }
-    if (piece->IsSpecial() && piece->IsIdle()) {
-      piece->Triggered();
-      if (piece->id == BlockType::airplane || piece->id == BlockType::bomb) {
-        piece->As<SkillBlock>()->waitingTime = kChainDelay;
-      }
-    } else if (!piece->IsObstacle() && !piece->IsSpecial() && piece->IsHittable()) {
-      piece->Triggered();
-    }
-  }
-  if (square.bottom && square.bottom->IsIdle()) square.bottom->Triggered();
-}
-
-/// A rocket's hit on the square that it fires from, which holds another piece when it was carried there.
-void HitLaunchSquare(Cell& square) {
-  if (square.top && !square.top->triggered) {
-    square.top->Triggered();
-    return;
-  }
-  if (Block* piece = square.block) {
-    if (piece->IsObstacle() && !piece->triggered) {
-      piece->Triggered();
-      return;
-    }
-    if (piece->IsHittable()) {
-      piece->OffTriggerCell();
-      piece->Triggered();
-    }
-  }
-  if (square.bottom && !square.bottom->triggered) square.bottom->Triggered();
-}
-
 /// The lowest id wins a tie; nothing when no colour piece is usable.
 std::optional<int> CommonestColour(const CellMatrix& grid) {
   std::array<int, kColourCount> counts{};
@@ -77,6 +35,17 @@ std::optional<int> CommonestColour(const CellMatrix& grid) {
 }
 
 }  // namespace
+
+void DelayPropellerOrBomb(Block& piece, float seconds) {
+  if (piece.id == BlockType::airplane || piece.id == BlockType::bomb) {
+    piece.As<SkillBlock>()->waitingTime = seconds;
+  }
+}
+
+void HitWithShortFuse(Block& piece) {
+  piece.Triggered();
+  DelayPropellerOrBomb(piece, kChainDelay);
+}
 
 SkillBlock::SkillBlock(const PieceKind& kind) : GravityBlock(kind) { DressSpecialPiece(*this); }
 
@@ -132,9 +101,10 @@ void AirplaneBlocks::Fire() {
 
 void AirplaneBlocks::Blast() {
   ShowPropellerBlast(position());
+  CellHitter hitter(hit_rule::kPropellerLaunch, HitWithShortFuse);
   for (const Vec2i& offset : {Vec2i{0, 0}, step::kUp, step::kDown, step::kLeft, step::kRight}) {
     Cell* square = masterCellMatrix->Find(coordinate + offset);
-    if (square && square->IsPlayable()) BlastSquare(*square);
+    if (square && square->IsPlayable()) hitter.Hit(*square);
   }
 }
 
@@ -157,7 +127,7 @@ void RocketBlock::Fire() {
   EffectFactory& effects = *TheBoard().effects;
   effects.Rocket(position(), coordinate, vertical ? RocketDirection::up : RocketDirection::left);
   effects.Rocket(position(), coordinate, vertical ? RocketDirection::down : RocketDirection::right);
-  if (Cell* square = cell()) HitLaunchSquare(*square);
+  if (Cell* square = cell()) CellHitter(hit_rule::kRocketLaunch).Hit(*square);
 }
 
 void BombBlock::CreatedAudio() { AudioManager::PlayAudio("tnt_creation"); }

@@ -28,6 +28,11 @@ class SkillBlock : public GravityBlock {
   virtual void Fire() = 0;
 };
 
+/// Of all that a blast catches, only these two wait before they fire.
+void DelayPropellerOrBomb(Block& piece, float seconds);
+/// One hit, after which a propeller or a bomb waits a moment.
+void HitWithShortFuse(Block& piece);
+
 /// The propeller: it blasts its square and the four beside it, then flies at a target.
 class AirplaneBlocks final : public SkillBlock {
  public:

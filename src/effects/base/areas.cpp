@@ -2,7 +2,7 @@
 
 #include "board/grid/cell_matrix.h"
 #include "board/specials/skill_blocks.h"
-#include "effects/base/cell_hit.h"
+#include "board/specials/cell_hit.h"
 #include "effects/base/reserved_cells.h"
 
 namespace tilva {
@@ -47,12 +47,6 @@ void BlastSquare(const CellMatrix& grid, Vec2i centre, int reach, ReservedCells&
     delay += kChainSpacing;
     DelayPropellerOrBomb(*special, delay);
     special->Triggered();
-  }
-}
-
-void DelayPropellerOrBomb(Block& piece, float seconds) {
-  if (piece.id == BlockType::airplane || piece.id == BlockType::bomb) {
-    piece.As<SkillBlock>()->waitingTime = seconds;
   }
 }
 

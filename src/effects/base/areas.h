@@ -6,7 +6,6 @@
 
 namespace tilva {
 
-class Block;
 class Cell;
 class CellMatrix;
 class ReservedCells;
@@ -26,7 +25,5 @@ std::vector<Cell*> LineFrom(const CellMatrix& grid, Vec2i first, Vec2i step);
 
 /// A bomb's blast: reserves and hits the squares, and sets the special pieces in them off one after another.
 void BlastSquare(const CellMatrix& grid, Vec2i centre, int reach, ReservedCells& reserved);
-/// Of all that a blast catches, only these two wait before they fire.
-void DelayPropellerOrBomb(Block& piece, float seconds);
 
 }  // namespace tilva

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "effects/base/cell_hit.h"
+#include "board/specials/cell_hit.h"
 #include "effects/base/reserved_cells.h"
 
 namespace tilva {

@@ -2,7 +2,7 @@
 
 #include "board/developer.h"
 #include "board/grid/cell.h"
-#include "effects/base/cell_hit.h"
+#include "board/specials/cell_hit.h"
 #include "effects/looks/blasts.h"
 #include "effects/looks/views.h"
 #include "engine/animation/rig.h"

@@ -26,7 +26,6 @@ Sequence LineBooster::Fly(Ref<Cell> first, Vec2i step, float distance) {
   sweep_.SetLine(LineFrom(first->grid(), first->coordinate, step));
   const Vec2 start = object().WorldPosition();
   const Ref<Particles> wake = AddWake(object(), 60);
-  wake->object().SetSiblingIndex(0);
   for (float flown = 0; flown <= distance;) {
     co_await NextFrame();
     sweep_.Advance();

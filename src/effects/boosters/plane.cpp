@@ -6,10 +6,10 @@
 #include "effects/looks/blasts.h"
 #include "effects/looks/views.h"
 #include "effects/propellers/area_choice.h"
+#include "engine/animation/rig.h"
 #include "engine/core/log.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/particles.h"
-#include "engine/draw/sprite.h"
 #include "engine/time/game_time.h"
 #include "foundation/sound/audio_manager.h"
 
@@ -82,9 +82,9 @@ void PlaneBombSkill::Set(Cell& square) {
 }
 
 Sequence PlaneBombSkill::Fall(Ref<Cell> target) {
-  object().SetSorting(Layer::kFlight, -1);
+  object().SetSorting(Layer::kFlight, -2);
   const Ref<Particles> wake = AddWake(object(), 40);
-  const Ref<Object> view = AddSprite(object(), "view", "effects/plane_bomb").object();
+  const Ref<Object> view = AddView(object(), "plane_bomb", "drop").object();
   for (Vec2 position = object().WorldPosition(); position.y > target->position().y;) {
     co_await NextFrame();
     position.y = std::max(position.y - kDropSpeed * DeltaTime(), target->position().y);

@@ -85,10 +85,10 @@ const BlastLook& LookOf(Blast blast) { return *std::ranges::find(kLooks, blast, 
 ParticleControl& AddBlast(Object& parent, Blast blast) {
   const BlastLook& look = LookOf(blast);
   Object& object = parent.AddChild(look.rig).SetActive(false).SetScale(look.scale);
-  object.Add<Rig>(fmt::format("effects/blasts/{}", look.rig));
   for (const ParticleStyle* style : look.debris) {
     if (style != nullptr) object.Add<Particles>(*style);
   }
+  object.AddChild("flash").Add<Rig>(fmt::format("effects/blasts/{}", look.rig));
   return object.Add<ParticleControl>(look.seconds);
 }
 

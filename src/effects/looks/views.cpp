@@ -22,7 +22,8 @@ constexpr ParticleStyle kWake{.picture = "effects/bubble",
 
 Rig& AddView(Object& effect, std::string_view rig, std::string_view clip) {
   const ClipSet& set = ClipSet::Named(fmt::format("effects/{}", rig));
-  Rig& view = effect.AddChild("view").Add<Rig>(set);
+  const auto [layer, order] = effect.EffectiveSorting();
+  Rig& view = effect.AddChild("view").SetSorting(layer, order + 1).Add<Rig>(set);
   view.Set(0, clip, false);
   if (set.Find("idle") != nullptr) view.Set(1, "idle", true);
   return view;

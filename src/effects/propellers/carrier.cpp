@@ -28,6 +28,8 @@ constexpr int kFirstOlderKind = 2;
 
 enum Facing { kLeft = 1, kRight, kUp, kDown };
 
+/// A glow lifts the load off the pieces that it passes over.
+constexpr float kHaloScale = 2.2f;
 constexpr float kFlightSeconds = 1;
 /// From its start to the control point of its curve.
 constexpr Vec2 kSwerve{-2, -2};
@@ -51,6 +53,7 @@ Facing FacingOf(Vec2i direction) {
 
 Flyfeijiobj2obj::Flyfeijiobj2obj() {
   Object& hook = object().AddChild("hook");
+  AddSprite(hook, "halo", "effects/glow").object().SetScale(kHaloScale);
   spimage = AddSprite(hook, "load", {});
   AddView(object(), "carrier", "PropellerFlyAnimation");
   MyAnimator = object().Add<Animator>("effects/carried_load");

@@ -5,7 +5,7 @@
 #include "board/grid/cell_matrix.h"
 #include "board_elements/buildings/base_build.h"
 #include "effects/base/building_hit.h"
-#include "effects/base/cell_hit.h"
+#include "board/specials/cell_hit.h"
 #include "effects/looks/blasts.h"
 #include "effects/looks/views.h"
 #include "effects/propellers/target_choice.h"

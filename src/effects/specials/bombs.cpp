@@ -2,7 +2,7 @@
 
 #include "board/developer.h"
 #include "effects/base/areas.h"
-#include "effects/base/cell_hit.h"
+#include "board/specials/cell_hit.h"
 #include "effects/base/object_pools.h"
 #include "effects/looks/views.h"
 #include "engine/animation/rig.h"

@@ -6,7 +6,7 @@
 #include "board/pieces/basic_block.h"
 #include "board/specials/skill_blocks.h"
 #include "effects/base/areas.h"
-#include "effects/base/cell_hit.h"
+#include "board/specials/cell_hit.h"
 #include "effects/base/make_effect.h"
 #include "effects/base/object_pools.h"
 #include "effects/looks/beam.h"
@@ -23,9 +23,8 @@ constexpr float kSearchDelay = .1f;
 constexpr float kSecondsPerTarget = .1f;
 constexpr float kFinalPause = 1;
 constexpr float kFiringSpacing = .05f;
-constexpr float kCaughtSpecialDelay = .1f;
 /// The ball is drawn over its beams.
-constexpr int kBallOrder = 1;
+constexpr int kBallOrder = 2;
 
 bool IsStillThere(const Block* target) { return target != nullptr && !target->triggered; }
 
@@ -169,10 +168,7 @@ void ColorBallSkill::ExplodeTogether(const std::vector<BombBlock*>& bombs) {
 
   AudioManager::PlayAudio("tnt_explode");
   TheBoard().CameraShake();
-  CellHitter hitter(hit_rule::kBallWithBomb, [](Block& target) {
-    target.Triggered();
-    DelayPropellerOrBomb(target, kCaughtSpecialDelay);
-  });
+  CellHitter hitter(hit_rule::kBallWithBomb, HitWithShortFuse);
   for (Cell* square : area) hitter.Hit(*square);
 }
 

@@ -3,7 +3,7 @@
 #include "board/developer.h"
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"
-#include "effects/base/cell_hit.h"
+#include "board/specials/cell_hit.h"
 #include "effects/base/object_pools.h"
 #include "effects/looks/blasts.h"
 #include "effects/looks/views.h"

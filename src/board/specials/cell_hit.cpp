@@ -1,4 +1,4 @@
-#include "effects/base/cell_hit.h"
+#include "board/specials/cell_hit.h"
 
 #include <algorithm>
 
@@ -8,11 +8,13 @@ namespace tilva {
 namespace hit_rule {
 namespace {
 
+using enum HitRule::Marks;
 using enum HitRule::Repeat;
 
 bool IsIdle(const Block& target) { return target.IsIdle(); }
 bool IsNotLeaving(const Block& target) { return !target.triggered; }
 bool IsNotLeavingOrGuarded(const Block& target) { return !target.triggered && !target.protect; }
+bool IsNotLeavingOrBusy(const Block& target) { return !target.triggered && target.working <= 0; }
 
 constexpr HitRule::Part kWhileIdle{kAlways, IsIdle};
 constexpr HitRule::Part kEvenIfGuarded{kUnlessOnce, IsNotLeaving};
@@ -21,9 +23,20 @@ constexpr HitRule::Part kEvenIfGuarded{kUnlessOnce, IsNotLeaving};
 
 const HitRule kBomb{.cover{kUnlessOnce}, .under_obstacle{kUnlessOnce}, .special{kNever}};
 const HitRule kRocket{.obstacle = kEvenIfGuarded};
-const HitRule kWave{.obstacle = kEvenIfGuarded, .marks_obstacles = false};
+const HitRule kWave{.obstacle = kEvenIfGuarded, .marks = kFalling};
 const HitRule kBallWithBomb{
     .cover{kUnlessOnce}, .obstacle = kEvenIfGuarded, .under_obstacle{kUnlessOnce}, .special{kNever}};
+const HitRule kRocketLaunch{.cover = kEvenIfGuarded,
+                            .obstacle = kEvenIfGuarded,
+                            .under_obstacle = kEvenIfGuarded,
+                            .under = kEvenIfGuarded,
+                            .marks = kFallingIfHit};
+const HitRule kPropellerLaunch{.cover = kWhileIdle,
+                               .obstacle{kAlways, IsNotLeavingOrBusy},
+                               .under_obstacle = kWhileIdle,
+                               .special = kWhileIdle,
+                               .falling{kAlways},
+                               .under = kWhileIdle};
 const HitRule kPropeller{.cover = kWhileIdle,
                          .obstacle = kWhileIdle,
                          .under_obstacle = kWhileIdle,
@@ -46,14 +59,15 @@ void CellHitter::Hit(Cell& square) {
   if (Offer(square.top, rule_.cover)) return;
   Block* piece = square.block;
   if (piece != nullptr && piece->IsObstacle()) {
-    if (rule_.marks_obstacles) piece->OffTriggerCell();
+    if (rule_.marks == HitRule::Marks::kEveryPiece) piece->OffTriggerCell();
     const bool shielded = Offer(piece, rule_.obstacle) && rule_.obstacles_shield;
     if (!shielded) Offer(square.bottom, rule_.under_obstacle);
     return;
   }
   if (piece != nullptr) {
-    piece->OffTriggerCell();
-    Offer(piece, piece->IsSpecial() ? rule_.special : rule_.falling);
+    const HitRule::Part& part = piece->IsSpecial() ? rule_.special : rule_.falling;
+    if (rule_.marks != HitRule::Marks::kFallingIfHit || part.takes_hit(*piece)) piece->OffTriggerCell();
+    Offer(piece, part);
   }
   Offer(square.bottom, rule_.under);
 }

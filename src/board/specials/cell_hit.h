@@ -12,6 +12,9 @@ struct HitRule {
   /// Whether something that the effect has hit already is hit again.
   enum class Repeat { kNever, kUnlessOnce, kAlways };
 
+  /// Which pieces get `offTriggerCell`, so that their removal leaves the under-layer to the effect.
+  enum class Marks { kEveryPiece, kFalling, kFallingIfHit };
+
   /// What the effect does about one sort of thing.
   struct Part {
     Repeat repeat;
@@ -28,8 +31,7 @@ struct HitRule {
   Part under{Repeat::kNever};
   /// An obstacle that takes the hit keeps it from its under-layer.
   bool obstacles_shield = true;
-  /// Obstacles get `offTriggerCell`, as falling pieces always do.
-  bool marks_obstacles = true;
+  Marks marks = Marks::kEveryPiece;
 };
 
 namespace hit_rule {
@@ -39,6 +41,9 @@ extern const HitRule kBomb;
 extern const HitRule kRocket;
 extern const HitRule kWave;
 extern const HitRule kBallWithBomb;
+/// The square that a rocket fires from, which holds another piece when it was carried there.
+extern const HitRule kRocketLaunch;
+extern const HitRule kPropellerLaunch;
 extern const HitRule kPropeller;
 extern const HitRule kHammer;
 extern const HitRule kArrow;
