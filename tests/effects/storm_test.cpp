@@ -13,10 +13,10 @@ namespace {
 constexpr int kColumns = 7;
 constexpr int kRows = 8;
 
-Rows Scatter(Random& random, std::string_view signs) {
-  Rows rows(kRows, std::string(kColumns, '?'));
+/// `rows` with one of `signs` on every square that is not a hole.
+Rows Scatter(Random& random, Rows rows, std::string_view signs) {
   for (std::string& row : rows) {
-    for (char& sign : row) sign = random.Pick(signs);
+    for (char& sign : row) sign = sign == '#' ? sign : random.Pick(signs);
   }
   return rows;
 }
@@ -24,15 +24,15 @@ Rows Scatter(Random& random, std::string_view signs) {
 /// A board thick with special pieces and elements.
 Board CrowdedBoard(std::uint64_t seed) {
   Random random(seed);
-  Rows pieces = Scatter(random, "????????????xx-|**@wmeb#");
+  Rows pieces = Scatter(random, Rows(kRows, std::string(kColumns, '?')), "????????????xx-|**@wmeb#");
   pieces.front() = std::string(kColumns, '?');
   const std::string keys = "w wood form=2; m mystery; e shell; b bird; h honey; c chain form=1; g grass form=2";
   const bool buildings = seed % 4 == 0;
   return Board(pieces, {.keys = keys + (buildings ? "; building id=2 x=0 y=0; building id=1 x=4 y=0" : ""),
                         .goals = seed % 3 == 0 ? "bird=50" : "red=999 wood=50 grass=50",
                         .moves = 999,
-                        .covers = Scatter(random, "......................hc"),
-                        .unders = Scatter(random, "...g"),
+                        .covers = Scatter(random, pieces, "......................hc"),
+                        .unders = Scatter(random, pieces, "...g"),
                         .refill = true,
                         .seed = seed});
 }
