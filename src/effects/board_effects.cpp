@@ -21,8 +21,8 @@ namespace {
 /// Makes each effect that the board asks for, and starts it on the board's grid.
 class BoardEffects final : public EffectFactory {
  public:
-  void Propeller(Vec2 position, Vec2i /*from*/) override {
-    MakeEffect<AirplaneSkill>("propeller", position).Initialize(Grid());
+  void Propeller(Vec2 position, Vec2i from) override {
+    MakeEffect<AirplaneSkill>("propeller", position).Initialize(Grid(), from);
   }
 
   void Rocket(Vec2 position, Vec2i from, RocketDirection direction) override {

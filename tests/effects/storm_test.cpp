@@ -26,7 +26,8 @@ Board CrowdedBoard(std::uint64_t seed) {
   Random random(seed);
   Rows pieces = Scatter(random, Rows(kRows, std::string(kColumns, '?')), "????????????xx-|**@wmeb#");
   pieces.front() = std::string(kColumns, '?');
-  const std::string keys = "w wood form=2; m mystery; e shell; b bird; h honey; c chain form=1; g grass form=2";
+  const std::string keys =
+      "w wood form=2; m mystery; e shell; b bird; h honey; c chain form=1; g grass form=2";
   const bool buildings = seed % 4 == 0;
   return Board(pieces, {.keys = keys + (buildings ? "; building id=2 x=0 y=0; building id=1 x=4 y=0" : ""),
                         .goals = seed % 3 == 0 ? "bird=50" : "red=999 wood=50 grass=50",

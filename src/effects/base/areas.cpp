@@ -1,8 +1,8 @@
 #include "effects/base/areas.h"
 
 #include "board/grid/cell_matrix.h"
-#include "board/specials/skill_blocks.h"
 #include "board/specials/cell_hit.h"
+#include "board/specials/skill_blocks.h"
 #include "effects/base/reserved_cells.h"
 
 namespace tilva {

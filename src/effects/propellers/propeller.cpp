@@ -3,9 +3,9 @@
 #include "board/developer.h"
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"
+#include "board/specials/cell_hit.h"
 #include "board_elements/buildings/base_build.h"
 #include "effects/base/building_hit.h"
-#include "board/specials/cell_hit.h"
 #include "effects/looks/blasts.h"
 #include "effects/looks/views.h"
 #include "effects/propellers/target_choice.h"
@@ -47,8 +47,9 @@ void AirplaneSkill::OnAwake() {
   if (buildLevel) LogDebug("OnAwake buildLevel{}", buildLevel);
 }
 
-void AirplaneSkill::Initialize(CellMatrix& grid) {
+void AirplaneSkill::Initialize(CellMatrix& grid, Vec2i start) {
   cellMatrix = grid;
+  coor = start;
   takeOffDir = {RulesRandom().Float(-1, 1), RulesRandom().Float(-1, 1)};
   AudioManager::PlayAudio("propeller_fly");
 }
@@ -96,8 +97,9 @@ BaseBuild* AirplaneSkill::FindBuild() {
 
 void AirplaneSkill::ToRandomCell() {
   toRandomCell = ChooseAnyCell(*cellMatrix);
-  // With nothing but dispensers on the board there is nowhere to go.
-  toRandomCell ? SetCurve(toRandomCell->object(), AnyBend()) : End();
+  // With nothing but dispensers on the board it comes back to where it began.
+  if (!toRandomCell) toRandomCell = cellMatrix->At(coor);
+  SetCurve(toRandomCell->object(), AnyBend());
 }
 
 void AirplaneSkill::SetCurve(Object& target, float bend) {
@@ -115,7 +117,6 @@ void AirplaneSkill::Fly() {
   if (t > kDivesFrom && scale > 1) object().SetScale(scale - 2 * kGrowthPerSecond * DeltaTime());
 
   if (!toRandomCell) ReplaceLostTarget();
-  if (!IsRunning()) return;
   t += DeltaTime();
   object().SetWorldPosition(Bessel(std::min(t * t, 1.f)));
   sight_->SetActive(true).SetWorldPosition(c->WorldPosition());

@@ -18,7 +18,7 @@ class AirplaneSkill final : public Skills {
  public:
   AirplaneSkill();
 
-  void Initialize(CellMatrix& grid);
+  void Initialize(CellMatrix& grid, Vec2i start);
 
  private:
   void OnAwake() override;
@@ -41,6 +41,7 @@ class AirplaneSkill final : public Skills {
   void End();
 
   Ref<CellMatrix> cellMatrix;
+  Vec2i coor{0, 0};
   bool buildLevel = false;
   /// Seconds of the take-off left, and its drift.
   float takeOff;

@@ -1,8 +1,8 @@
 #include "effects/specials/bombs.h"
 
 #include "board/developer.h"
-#include "effects/base/areas.h"
 #include "board/specials/cell_hit.h"
+#include "effects/base/areas.h"
 #include "effects/base/object_pools.h"
 #include "effects/looks/views.h"
 #include "engine/animation/rig.h"

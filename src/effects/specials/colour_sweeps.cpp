@@ -4,9 +4,9 @@
 
 #include "board/grid/cell_matrix.h"
 #include "board/pieces/basic_block.h"
+#include "board/specials/cell_hit.h"
 #include "board/specials/skill_blocks.h"
 #include "effects/base/areas.h"
-#include "board/specials/cell_hit.h"
 #include "effects/base/make_effect.h"
 #include "effects/base/object_pools.h"
 #include "effects/looks/beam.h"
