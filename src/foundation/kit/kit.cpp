@@ -180,7 +180,7 @@ Widget<tilva::Toggle> Box::Toggle(std::string_view name, bool on, Callback<void(
 Widget<tilva::Label> Box::Counter(tilva::Picture icon, std::string_view text, float width) const {
   const auto pill = Picture("ui/counter", {width, 72});
   const auto label = pill.Label(text, 46, width - 90).At(22, 0);
-  pill.Icon(icon, 104).At(anchor::kLeft, 10, 0);
+  pill.Icon(icon, 104).At(anchor::kLeft, 10, 0).Named("icon");
   return {pill.object(), label.part()};
 }
 

@@ -6,6 +6,7 @@
 
 #include "board/developer.h"
 #include "board/goals/collection_node.h"
+#include "engine/animation/animator.h"
 #include "engine/draw/label.h"
 #include "foundation/bridge/bridge.h"
 #include "foundation/panels/panel_manager.h"
@@ -16,6 +17,7 @@
 #include "foundation/sound/audio_manage.h"
 #include "foundation/text/text.h"
 #include "foundation/util/ulti.h"
+#include "home/flights/coin_shower.h"
 #include "meta/level_end/exit_panels.h"
 #include "meta/level_entry/play_panel.h"
 #include "meta/store/pay_manager.h"
@@ -64,8 +66,16 @@ void WINUIPanel::Show(const PanelArgs& args) {
   BookWin();
   ShowButtons();
   PlayStarAnimation();
+  FollowCoinShower();
   if (tlivamatchAPI::Instance) tlivamatchAPI::upuserdata();
   checkhuodong();
+}
+
+void WINUIPanel::FollowCoinShower() {
+  if (!CreateCoinToCoinBar::self) return;
+  Signal<>& coin_landed = CreateCoinToCoinBar::self->coin_landed;
+  coin_landed.Disconnect(this);
+  coin_landed.Connect(this, [this] { getCoin->Play("bump"); });
 }
 
 void WINUIPanel::SetCoins(int coins) {

@@ -4,6 +4,7 @@
 
 namespace tilva {
 
+class Animator;
 class Label;
 
 /// The panel of a won level. Showing it books the win; leaving it hands the coins and the star to the home,
@@ -22,6 +23,7 @@ class WINUIPanel final : public MyUIBase {
  private:
   void BuildView() override;
   void PlayStarAnimation();
+  void FollowCoinShower();
 
   void SetCoins(int coins);
   void BookWin();
@@ -44,6 +46,8 @@ class WINUIPanel final : public MyUIBase {
   Ref<Label> AddGoldText;
   Ref<Label> AddGoldTextX2;
   Ref<Label> MyGoldText;
+  /// Bumps the coin counter.
+  Ref<Animator> getCoin;
   Ref<Object> adsbtn;
   Ref<Object> continuewbtn;
   /// The badges of the festival and of the weekend.

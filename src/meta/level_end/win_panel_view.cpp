@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/kit/sparkles.h"
 #include "meta/level_end/win_panel.h"
@@ -36,7 +37,9 @@ void WINUIPanel::BuildView() {
   const kit::Dialog dialog(*this, "", {880, 1080});
   AddConfetti(*bg);
   title_ = dialog.title();
-  MyGoldText = dialog.Counter("icons/coin").At(anchor::kTop, 20, 130);
+  const auto purse = dialog.Counter("icons/coin").At(anchor::kTop, 20, 130);
+  MyGoldText = purse;
+  getCoin = purse.object().Add<Animator>("home/counter");
   dialog.Heading(Text("Well done!"), 76).At(0, 375);
 
   dialog.Rays(620).At(0, 105);
