@@ -4,9 +4,13 @@
 
 #include "board/developer.h"
 #include "board/goals/collection_node.h"
+#include "board/records/level_file.h"
 #include "engine/core/scene.h"
+#include "engine/services/packaged_files.h"
+#include "engine/services/services.h"
 #include "foundation/scenes/loading_overlay.h"
 #include "tests/support/screen_test.h"
+#include "tests/support/temporary_folder.h"
 
 namespace tilva {
 namespace {
@@ -19,9 +23,16 @@ using testing::IsSupersetOf;
 constexpr char kCoins[] = "tilvaCoin";
 constexpr char kLives[] = "tilvaQelLoveCount";
 
-class JourneyTest : public ScreenTest {
+/// Later levels are copies of the first, so that nothing here depends on their design.
+class JourneyTest : private TemporaryFolder, public ScreenTest {
  protected:
-  JourneyTest() : ScreenTest("fishhome") {}
+  JourneyTest() : ScreenTest("fishhome", path()) {
+    game.Boot();
+    const std::string folder = std::string(kLevelFolder) + "/";
+    const std::string first_level = services().files.Read(folder + LevelFileName(1)).value();
+    std::filesystem::create_directory(*this / folder);
+    for (const int level : {2, 6, 11}) Write(folder + LevelFileName(level), first_level);
+  }
 
   void AwaitLevel() {
     ASSERT_TRUE(game.RunUntil([] { return !LoadingObj::instance && Developer::developer && TheBoard().play; }));
@@ -70,7 +81,8 @@ TEST_F(JourneyTest, ANewPlayerWinsLosesPaysAndWaits) {
   ASSERT_TRUE(game.Ask("autoplay")["won"]);
   AwaitPanel("WINUIPanel");
   const int winnings = TheBoard().addgoldcount;
-  EXPECT_GT(winnings, 0);
+  game.Run(5);
+  EXPECT_EQ(winnings, -TheBoard().collectionNode->cts.front()->count) << "no coin lands too late to be paid";
   EXPECT_EQ(Stored(kCoins), 0);
   DoubleTap("WINUIPanel/continue");
   AwaitHome();
@@ -93,7 +105,6 @@ TEST_F(JourneyTest, ANewPlayerWinsLosesPaysAndWaits) {
   Press("LoseBuyStepPanel/buy");
   Buy("BuyGoldPanel/Shop_box1");
   EXPECT_EQ(Stored(kCoins), winnings + 2500);
-  Back();
   AwaitPanel("LoseBuyStepPanel");
   EXPECT_THAT(VisibleTexts(), Contains(std::to_string(winnings + 2500)));
   DoubleTap("LoseBuyStepPanel/buy");
@@ -150,7 +161,6 @@ TEST_F(JourneyTest, ABoosterBoughtInThePlayPanelIsTakenIntoTheLevel) {
   Press("PlayPanel/rocket");
   Press("BuySkillPanel/buy3");
   Buy("BuyGoldPanel/Shop_Gold1");
-  Press("BuyGoldPanel/close");
   DoubleTap("BuySkillPanel/buy3");
   EXPECT_THAT(PanelNames(), ElementsAre("PlayPanel"));
   EXPECT_EQ(Stored(kCoins), 100);
@@ -164,7 +174,7 @@ TEST_F(JourneyTest, ABoosterBoughtInThePlayPanelIsTakenIntoTheLevel) {
 }
 
 TEST_F(JourneyTest, ALevelThatIsLeftIsLostOnceAndOneThatIsWonCannotBeLeft) {
-  StartAtLevel(3);
+  StartAtLevel(6);
   Press("PlayPanel/play");
   AwaitLevel();
   // The last move is still playing out as the player leaves.
@@ -182,7 +192,7 @@ TEST_F(JourneyTest, ALevelThatIsLeftIsLostOnceAndOneThatIsWonCannotBeLeft) {
   Back();
   AwaitPanel("WINUIPanel");
   EXPECT_EQ(Stored("tilvalosegame"), 1);
-  EXPECT_EQ(Stored("tilvaPassLevel"), 4);
+  EXPECT_EQ(Stored("tilvaPassLevel"), 7);
 }
 
 TEST_F(JourneyTest, LosingTheFirstLevelOfTheFirstRunStrandsNobody) {

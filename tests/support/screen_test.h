@@ -13,7 +13,8 @@ namespace tilva {
 class ScreenTest : public testing::Test {
  protected:
   /// In an empty scene unless one is named.
-  explicit ScreenTest(const std::string& first_scene = "") : game({.start = {.first_scene = first_scene}}) {}
+  explicit ScreenTest(const std::string& first_scene = "", const std::string& content_folder = "")
+      : game({.start = {.first_scene = first_scene}, .content_folder = content_folder}) {}
 
   void Open(std::string_view panel, const PanelArgs& args = {}) {
     game.Boot();

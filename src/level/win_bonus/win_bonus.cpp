@@ -81,6 +81,8 @@ Sequence GoldCoinSkill::Run() {
     }
     FireWave();
   }
+  // Coins set out slowly, one after another, and the win panel pays only those that have landed.
+  CollectCoin::LandAll();
   End();
 }
 
