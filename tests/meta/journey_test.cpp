@@ -35,7 +35,8 @@ class JourneyTest : private TemporaryFolder, public ScreenTest {
   }
 
   void AwaitLevel() {
-    ASSERT_TRUE(game.RunUntil([] { return !LoadingObj::instance && Developer::developer && TheBoard().play; }));
+    ASSERT_TRUE(
+        game.RunUntil([] { return !LoadingObj::instance && Developer::developer && TheBoard().play; }));
   }
 
   void AwaitHome() {

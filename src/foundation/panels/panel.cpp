@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/draw/screen.h"
+#include "engine/time/game_time.h"
 #include "engine/time/tween.h"
 #include "engine/ui/pointer_target.h"
 #include "foundation/panels/panel_manager.h"
@@ -23,6 +24,13 @@ struct PopStep {
   float seconds;
 };
 constexpr PopStep kPop[] = {{1.005f, 0.1f}, {0.995f, 0.08f}, {1, 0.06f}};
+
+std::int64_t& last_dismissal_frame = GameStatic<std::int64_t>(-1);
+
+void NoteDismissal(const MyUIBase& panel) {
+  // One without a backdrop, such as a toast, was not what the player tapped.
+  if (panel.bg) last_dismissal_frame = FrameNumber();
+}
 
 }  // namespace
 
@@ -43,11 +51,13 @@ void MyUIBase::Show(const PanelArgs&) {
   announced_in_ = SceneRoot();
   MyUiManager::PanelShown();
   open_ = true;
-  input_->interactable = true;
   rect->SetActive(true);
   object().SetActive(true).MoveToFront();
   BgAnim();
   StartSequence(ShowAnim());
+  // The second half of a double tap must not press a button of the panel that comes next.
+  input_->interactable = FrameNumber() != last_dismissal_frame;
+  if (!input_->interactable) After(kCloseTime, {this, [this] { input_->interactable = !closing_; }});
 }
 
 void MyUIBase::BgAnim() {
@@ -70,6 +80,7 @@ Sequence MyUIBase::ShowAnim() {
 void MyUIBase::Close() {
   if (closing_ || !object().IsActiveInScene()) return;
   closing_ = true;
+  NoteDismissal(*this);
   input_->interactable = false;
   StartSequence(HideAnim());
 }
@@ -93,7 +104,10 @@ void MyUIBase::Hide() {
   object().SetActive(false);
 }
 
-void MyUIBase::Des() { MyUiManager::DesUI(*this); }
+void MyUIBase::Des() {
+  NoteDismissal(*this);
+  MyUiManager::DesUI(*this);
+}
 
 bool MyUIBase::PassBackToCover() {
   const std::vector<Object*>& layer = object().parent()->children();
