@@ -17,7 +17,8 @@ class ProgramsTest(unittest.TestCase):
     def run_program(self, name, *flags, lines=""):
         """With a home of its own, and no display."""
         command = [PROGRAMS / name, *flags]
-        return subprocess.run(command, input=lines, env={"HOME": self.home}, capture_output=True, text=True, timeout=120)
+        environment = {"HOME": self.home, "LSAN_OPTIONS": os.environ.get("LSAN_OPTIONS", "")}
+        return subprocess.run(command, input=lines, env=environment, capture_output=True, text=True, timeout=120)
 
     def test_bad_input_is_told_in_one_line(self):
         for complaint, *command in [

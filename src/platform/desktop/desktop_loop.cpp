@@ -44,8 +44,17 @@ void Play(Engine& engine, Window& window) {
   }
 }
 
-void WaitInBackground(Window& window, SettingsStore& store) {
-  while (window.IsMinimised() && !window.IsClosing()) {
+/// Until the window is back. As on a phone, the game also goes to the background before it ends.
+void WaitInBackground(Window& window, SettingsStore& store, SilentAudio& audio) {
+  // It may be behind a video or the store already, and is then to stay there.
+  const bool was_paused = IsAppPaused();
+  SetAppPaused(true);
+  audio.SetSuspended(true);
+  while (!window.IsClosing()) {
+    if (!window.IsMinimised()) {
+      audio.SetSuspended(false);
+      return SetAppPaused(was_paused);
+    }
     store.Commit();
     window.TakeEvents();
   }
@@ -69,14 +78,9 @@ void RunOnDesktop(SettingsStore& store, std::optional<Vec2i> window_size,
   SetDrawing(true);
   start();
 
-  // As on a phone, the game goes to the background before it ends.
   while (!window.IsClosing()) {
-    audio->SetSuspended(false);
-    SetAppPaused(false);
     Play(engine, window);
-    SetAppPaused(true);
-    audio->SetSuspended(true);
-    WaitInBackground(window, store);
+    WaitInBackground(window, store, *audio);
   }
 }
 
