@@ -25,3 +25,8 @@ Bitmap OffscreenRenderer::Draw(const DrawList& list) {
 }
 
 }  // namespace tilva
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the OpenGL driver loaded: all that its statics point to would otherwise be reported as leaked.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
