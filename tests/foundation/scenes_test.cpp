@@ -2,10 +2,13 @@
 
 #include "engine/core/scene.h"
 #include "engine/draw/label.h"
+#include "engine/draw/screen.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/button.h"
 #include "foundation/boot/boot_scene.h"
 #include "foundation/boot/consent_panel.h"
+#include "foundation/boot/game_entry.h"
+#include "foundation/boot/region_marker.h"
 #include "foundation/network/addresses.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/scenes/loading_overlay.h"
@@ -60,6 +63,19 @@ TEST_F(ScenesTest, ConsentOpensOnlyPagesThatAreSetAndCutsTheSplashShort) {
   game.Run(0.35f);
   EXPECT_TRUE(IsSceneLoaded(SceneType::tilvamatch3));
   EXPECT_EQ(game.store.GetInt("tilvafishgame"), 1);
+}
+
+TEST_F(ScenesTest, TallScreensAndObjectsOfTheOtherRegionAreToldApart) {
+  for (const int height : {1920, 2008, 2010, 2340}) {
+    SetWindowSize({1080, height});
+    game.Step();
+    EXPECT_EQ(GameEntry::GetFullWindow(), height > 2008) << height;
+  }
+  const Ref<checkcn> chinese = SceneRoot().AddChild("chinese").Add<checkcn>(true);
+  const Ref<checkcn> other = SceneRoot().AddChild("other").Add<checkcn>(false);
+  game.Step();
+  EXPECT_FALSE(chinese);
+  EXPECT_TRUE(other);
 }
 
 TEST_F(ScenesTest, TheOverlayCountsToHalfLoadsAndCountsOn) {

@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "foundation/kit/kit.h"
 #include "foundation/rewards/reward_pictures.h"
+#include "foundation/widgets/global_event.h"
 #include "foundation/widgets/language_text.h"
 #include "tests/support/test_engine.h"
 
@@ -30,6 +31,24 @@ TEST(WidgetsTest, LabelsAreTranslatedByTheirTextsAndAbsentOnesSkipped) {
   SceneRoot().Add<languagetext>(std::vector<Ref<Label>>{key, nullptr, other});
   EXPECT_EQ(key->text(), "Level ");
   EXPECT_EQ(other->text(), "not a key");
+}
+
+TEST(WidgetsTest, OnlyButtonsThatAreMeantToPulseAnswerTheEvent) {
+  TestEngine game;
+  const auto plain = kit::Box(SceneRoot()).Button("plain", "", {});
+  const auto breathing = kit::Box(SceneRoot()).Button("breathing", "", {});
+  breathing->btntype = ButtonAnimation::BtnType::BREATHE;
+  int heard_once = 0;
+  GlobalEvent::AddEvent(
+      GameEventEnum::ButtonScale, [&] { ++heard_once; }, true);
+  for (int pulse = 0; pulse < 2; ++pulse) {
+    GlobalEvent::DispatchEvent(GameEventEnum::ButtonScale);
+    game.Run(0.5f);
+    EXPECT_NEAR(breathing.object().scale().x, 1.04f, 0.005f);
+    game.Run(0.8f);
+  }
+  EXPECT_EQ(plain.object().scale().x, 1);
+  EXPECT_EQ(heard_once, 1);
 }
 
 TEST(WidgetsTest, TheCataloguesAreWholeAndAgreeWithEachOther) {
