@@ -38,12 +38,6 @@ CollectCoin* CollectCoin::Drop(Vec2 position) {
   return &board.effectTranform->AddChild("coin").Add<CollectCoin>(position, position + swing, goal);
 }
 
-void CollectCoin::LandAll() {
-  for (CollectCoin* flyer : TheBoard().effectTranform->GetAllInTree<CollectCoin>()) {
-    if (flyer->IsRunning()) flyer->Arrive();
-  }
-}
-
 CollectCoin::CollectCoin(Vec2 start, Vec2 control, Vec2 goal) : a(start), b(control), c(goal) {
   object().SetWorldPosition(start).SetSorting(Layer::kFlight);
   coin = object().AddChild("coin").SetScale(kCoinScale).SetActive(false);

@@ -10,8 +10,6 @@ class CollectCoin final : public Component {
  public:
   /// Sends a coin from `position`, in its turn, to the first goal icon. Null when there is no icon.
   static CollectCoin* Drop(Vec2 position);
-  /// Counts at once every coin that is still on its way.
-  static void LandAll();
 
   CollectCoin(Vec2 start, Vec2 control, Vec2 goal);
 

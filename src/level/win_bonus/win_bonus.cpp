@@ -81,8 +81,6 @@ Sequence GoldCoinSkill::Run() {
     }
     FireWave();
   }
-  // Coins set out slowly, one after another, and the win panel pays only those that have landed.
-  CollectCoin::LandAll();
   End();
 }
 
