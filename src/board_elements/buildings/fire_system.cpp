@@ -1,6 +1,7 @@
 #include "board_elements/buildings/fire_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/developer.h"
 #include "board/pieces/basic_block.h"

@@ -1,5 +1,7 @@
 #include "board_elements/collectibles/bowtie_block.h"
 
+#include <utility>
+
 #include "board/records/level_data.h"
 #include "board_elements/common/board_work.h"
 #include "board_elements/common/debris.h"

@@ -1,6 +1,8 @@
 #include "board_elements/colour_boxes/mystery_block.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "board/developer.h"
 #include "board/grid/cell.h"

@@ -1,5 +1,7 @@
 #include "board_elements/covers/covers.h"
 
+#include <utility>
+
 #include "board/developer.h"
 #include "board/grid/cell.h"
 #include "board/pieces/gravity_block.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "board/grid/cell.h"
 #include "board/pieces/basic_block.h"
 #include "board/records/level_data.h"

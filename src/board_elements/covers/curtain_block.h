@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "board/pieces/resting_blocks.h"
 #include "board/seams.h"
 

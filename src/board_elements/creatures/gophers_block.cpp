@@ -1,5 +1,7 @@
 #include "board_elements/creatures/gophers_block.h"
 
+#include <algorithm>
+
 #include "board/developer.h"
 #include "board_elements/common/debris.h"
 #include "board_elements/common/hits.h"

@@ -1,5 +1,7 @@
 #include "board_elements/dispensers/dispensed_items.h"
 
+#include <algorithm>
+
 #include "board/goals/collection_in_game.h"
 #include "board/goals/collection_node.h"
 #include "board/pieces/piece_kind.h"

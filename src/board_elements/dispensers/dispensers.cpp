@@ -1,6 +1,7 @@
 #include "board_elements/dispensers/dispensers.h"
 
 #include <cmath>
+#include <utility>
 
 #include "board/goals/collection_node.h"
 #include "board_elements/common/board_work.h"

@@ -1,7 +1,5 @@
 #include "board_elements/generators/piece_throwers.h"
 
-#include <ranges>
-
 #include "board/grid/cell.h"
 #include "board/pieces/gravity_block.h"
 #include "board_elements/common/board_work.h"

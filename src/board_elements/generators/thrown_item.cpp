@@ -1,5 +1,7 @@
 #include "board_elements/generators/thrown_item.h"
 
+#include <cmath>
+
 #include "board/goals/collection_in_game.h"
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"

@@ -1,5 +1,7 @@
 #include "board_elements/layers/cup_block.h"
 
+#include <algorithm>
+
 #include "board_elements/common/board_work.h"
 #include "board_elements/common/debris.h"
 #include "board_elements/common/hits.h"

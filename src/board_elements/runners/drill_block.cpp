@@ -1,6 +1,7 @@
 #include "board_elements/runners/drill_block.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/grid/cell.h"
 #include "board/pieces/basic_block.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "board/grid/cell.h"
 #include "board/records/level_data.h"
 #include "board_elements/common/board_work.h"
