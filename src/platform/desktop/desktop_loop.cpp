@@ -20,7 +20,7 @@
 namespace tilva {
 namespace {
 
-constexpr char kIconFile[] = "art/pieces/blue_piece.png";
+constexpr char kIconFile[] = "art/app/icon.png";
 
 Bitmap LoadIcon(const PackagedFiles& files, ImageCodec& images) {
   std::optional<Bitmap> icon = images.Decode(files.Read(kIconFile).value_or(""));

@@ -21,7 +21,9 @@ fs::path XdgFolder(const char* variable, const char* under_home) {
 }  // namespace
 
 std::string ContentFolder() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+  const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+  const fs::path installed = prefix / "share/tilva";
+  return fs::exists(installed) ? installed : prefix / "content";
 }
 
 std::string DefaultDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
