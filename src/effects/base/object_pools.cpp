@@ -41,7 +41,6 @@ void ObjectPools::PlayWave(const Waves& pool, Vec2 position) {
 
 void ObjectPools::OnCreate() {
   self = this;
-  object().SetSorting(Layer::kEffect);
   bombWavve = MakeWaves(object(), Blast::kBomb, 20);
   superBombWave = MakeWaves(object(), Blast::kDoubleBomb, 3);
   superColorBallWave = MakeWaves(object(), Blast::kRainbowWave, 2);

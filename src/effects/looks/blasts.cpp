@@ -56,6 +56,7 @@ struct BlastLook {
   float scale = 1;
   float seconds = 1;
   std::array<const ParticleStyle*, 3> debris{};
+  Layer layer = Layer::kEffect;
 };
 
 constexpr BlastLook kLooks[] = {
@@ -75,7 +76,8 @@ constexpr BlastLook kLooks[] = {
     {.blast = Blast::kHammerHit, .rig = "impact", .scale = .6f, .debris = {&kBubbles, &kEmbers}},
     {.blast = Blast::kTransformation, .rig = "whirl", .scale = .42f, .debris = {&kGlitter}},
     {.blast = Blast::kBow, .rig = "bow"},
-    {.blast = Blast::kCannon, .rig = "cannon", .seconds = 1.2f},
+    // Under a tall board it stands in front of the booster bar.
+    {.blast = Blast::kCannon, .rig = "cannon", .seconds = 1.2f, .layer = Layer::kFlight},
 };
 
 const BlastLook& LookOf(Blast blast) { return *std::ranges::find(kLooks, blast, &BlastLook::blast); }
@@ -84,7 +86,7 @@ const BlastLook& LookOf(Blast blast) { return *std::ranges::find(kLooks, blast, 
 
 ParticleControl& AddBlast(Object& parent, Blast blast) {
   const BlastLook& look = LookOf(blast);
-  Object& object = parent.AddChild(look.rig).SetActive(false).SetScale(look.scale);
+  Object& object = parent.AddChild(look.rig).SetActive(false).SetScale(look.scale).SetSorting(look.layer);
   for (const ParticleStyle* style : look.debris) {
     if (style != nullptr) object.Add<Particles>(*style);
   }
