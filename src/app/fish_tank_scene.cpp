@@ -1,14 +1,22 @@
 #include "app/fish_tank_scene.h"
 
 #include "engine/core/object.h"
+#include "home/arrival/return_sequence.h"
+#include "home/flights/star_flights.h"
+#include "home/home_manager.h"
 #include "home/home_scene.h"
+#include "home/pager/pages.h"
 #include "home/pages/main_page.h"
 #include "home/pages/shop_page.h"
+#include "meta/battle_pass/pass_button.h"
+#include "meta/battle_pass/pass_rules.h"
 #include "meta/free_rewards/video_offer.h"
 #include "meta/hot_sale/hot_sale_icon.h"
 #include "meta/lives/heart.h"
+#include "meta/offline/offline_panel.h"
 #include "meta/rewards/reward_overlay.h"
 #include "meta/store/pay_manager.h"
+#include "meta/treasure_hunt/hunt_widget.h"
 
 namespace tilva {
 namespace {
@@ -19,12 +27,33 @@ void JoinStore(const HomePlaces& home) {
   HotIcon::BuildBoth(*home.main.hot_sale);
 }
 
+void JoinTreasureHunt(const HomePlaces& home) {
+  auto& book = home.main.book->AddChild("UI_Book").Add<UI_Book>(*home.manager.win_start);
+  home.arrival.sta->popped = {&book, &UI_Book::RedPlay};
+  home.arrival.play_book = {&book, [&book](Callback<> end) {
+                              book.end = std::move(end);
+                              book.GoBook();
+                            }};
+}
+
+void JoinBattlePass(const HomePlaces& home) {
+  auto& button = home.main.pass->Add<UI_Main_Pass_Button>();
+  home.pager.pass_is_open = tongxingzhengdata::UpdateTime;
+  home.arrival.play_pass_keys = {&button, [&button](int keys, Callback<> end) {
+                                   button.end = std::move(end);
+                                   button.PlayKey(keys);
+                                 }};
+}
+
 }  // namespace
 
 void BuildFishTankScene(Object& root) {
   const HomePlaces home = BuildHome(root);
   home.main.lives->Add<Heart>();
   JoinStore(home);
+  JoinTreasureHunt(home);
+  JoinBattlePass(home);
+  home.main.offline->AddChild("lixianbtn").Add<lixianbtn>();
   root.AddChild("RewardManager").Add<RewardManager>();
 }
 

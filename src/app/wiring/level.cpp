@@ -1,14 +1,24 @@
 #include "app/wiring/wiring.h"
+#include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/scenes/transition.h"
 #include "level/broken_level_panel.h"
 #include "level/level_scene.h"
+#include "meta/treasure_hunt/level_collector.h"
 
 namespace tilva {
+namespace {
+
+void BuildLevelWithTreasures(Object& root) {
+  BuildLevelScene(root);
+  root.AddChild("treasures").Add<TreasuresCollect>();
+}
+
+}  // namespace
 
 void WireLevel() {
-  RegisterScene(SceneName(SceneType::tilvamatch3), BuildLevelScene);
+  RegisterScene(SceneName(SceneType::tilvamatch3), BuildLevelWithTreasures);
   MyUiManager::Register<BrokenLevelPanel>();
 }
 

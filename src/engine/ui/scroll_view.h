@@ -31,6 +31,7 @@ class ScrollView final : public PointerTarget {
   bool IsDragging() const { return dragging_; }
   /// In its own units a second.
   Vec2 velocity() const { return velocity_; }
+  void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
   void StopMovement() { velocity_ = wheel_travel_ = {}; }
 
   /// With the normalised position, late in each frame in which the content has moved.

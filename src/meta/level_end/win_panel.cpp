@@ -18,6 +18,7 @@
 #include "foundation/text/text.h"
 #include "foundation/util/ulti.h"
 #include "home/flights/coin_shower.h"
+#include "meta/battle_pass/pass_rules.h"
 #include "meta/level_end/exit_panels.h"
 #include "meta/level_entry/play_panel.h"
 #include "meta/store/pay_manager.h"
@@ -130,6 +131,7 @@ void WINUIPanel::clickwincountiue() {
     kCoinsForHome.Set(coins_);
     kStarForHome.Set(1);
   }
+  tongxingzhengdata::EarnKeys(firstPlay);
   HideButtons();
   coinItem->SetActive(false);
   myhomeclose();

@@ -10,6 +10,7 @@
 #include "foundation/rewards/grants.h"
 #include "foundation/scenes/transition.h"
 #include "level/load_level.h"
+#include "meta/offline/offline_rules.h"
 #include "meta/rewards/reward_overlay.h"
 #include "meta/rewards/rewards_received_panel.h"
 
@@ -45,7 +46,7 @@ void PayManager::ShowBoughtItems(const std::string& product_key) {
 
 bool PayManager::IsInLevel() const { return LoadLevel::loadLevel || LegacyLevelScreen::current; }
 
-bool PayManager::TakeOfflineRewardNotice() { return false; }
+bool PayManager::TakeOfflineRewardNotice() { return LixianData::openlixian(); }
 
 void PayManager::SendProductList(std::string_view product_key) { GrantProduct(product_key); }
 

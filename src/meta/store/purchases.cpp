@@ -6,7 +6,10 @@
 #include "engine/services/settings_store.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
+#include "meta/battle_pass/pass_purchase.h"
+#include "meta/battle_pass/pass_rules.h"
 #include "meta/hot_sale/hot_sale_panels.h"
+#include "meta/offline/offline_panel.h"
 #include "meta/store/coin_counters.h"
 #include "meta/store/pay_manager.h"
 
@@ -33,6 +36,10 @@ void BreakPiggyBank() {
   PayManager::RewardAnim(savings);
 }
 
+void PayOfflineRow() {
+  if (lixianPanel::lixian) lixianPanel::lixian->payokoradsok();
+}
+
 /// A product that does more than give its rows of the product table.
 struct SpecialProduct {
   std::string_view key;
@@ -44,6 +51,8 @@ constexpr SpecialProduct kSpecialProducts[] = {
     {"HotSale2", CloseHotSale<HotGift2Pane>},
     {"payvipfish", BecomeVip},
     {kPiggyBank, BreakPiggyBank},
+    {tongxingzhengdata::kProduct, GrantVipPass},
+    {lixianPanel::kProduct, PayOfflineRow},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "meta/level_end/win_panel.h"
 #include "meta/level_entry/play_panel.h"
 #include "meta/lives/heart.h"
+#include "meta/offline/offline_panel.h"
 #include "meta/store/pay_manager.h"
 
 namespace tilva {
@@ -34,6 +35,7 @@ struct VideoReward {
 
 constexpr VideoReward kVideoRewards[] = {
     {UI_ADItem::kPlacement, Tell<UI_ADItem::watching, &UI_ADItem::Reward>},
+    {lixianPanel::kPlacement, Tell<lixianPanel::lixian, &lixianPanel::payokoradsok>},
     {"PLay", Tell<PlayPanel::instance, &PlayPanel::AdEnterGame>},
     {"LoseBuyStep", TellPanel<LoseBuyStepPanel, &LoseBuyStepPanel::Reward>},
     {"WinAd", TellPanel<WINUIPanel, &WINUIPanel::rewardwinads2gold>},
