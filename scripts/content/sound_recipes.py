@@ -6,7 +6,7 @@ The format is described in docs/content.md.
 import ast
 import operator
 import re
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 
 from pipeline import SourceError
 from sound_tools import RATE
@@ -38,16 +38,16 @@ class Definition:
 
 @dataclass
 class Synth:
-    """One run of sox's `synth`."""
+    """One run of sox whose first effect is `synth`."""
 
     place: str
-    arguments: list
+    effects: list
 
     def render(self, studio):
-        return studio.sox(self.place, ["-r", RATE, "-c", 1, "-n"], ["synth", *self.arguments, *HEADROOM])
+        return studio.sox(self.place, ["-r", RATE, "-c", 1, "-n"], self.effects)
 
     def recipe(self):
-        return self.arguments
+        return self.effects
 
 
 @dataclass
@@ -63,6 +63,13 @@ class Mix:
 
     def recipe(self):
         return [[part.recipe() for part in self.parts], self.effects]
+
+
+def mixed(place, parts, effects=()):
+    """Starting sox takes longer than its work, so a lone part takes the effects into its own run."""
+    if len(parts) == 1:
+        return replace(parts[0], place=place, effects=[*parts[0].effects, *effects]) if effects else parts[0]
+    return Mix(place, parts, list(effects))
 
 
 def read_definitions(source):
@@ -138,12 +145,12 @@ def expand_layer(place, text, instruments, variables, depth):
         words = words[2:]
     name, *arguments = words or [""]
     if name == "synth":
-        part = Synth(place, arguments)
+        part = Synth(place, ["synth", *arguments, *HEADROOM])
     elif name in instruments:
         part = expand(instruments[name], instruments, bind(place, instruments[name], arguments, variables), depth + 1)
     else:
         raise SourceError(place, f"there is no instrument named {name}")
-    return Mix(place, [part], effects)
+    return mixed(place, [part], effects)
 
 
 def expand(definition, instruments, variables, depth=0):
@@ -155,9 +162,9 @@ def expand(definition, instruments, variables, depth=0):
         text = fill_in(place, written, variables)
         first, *rest = text.split()
         if first == "then" and layers:
-            layers = [Mix(place, layers, rest)]
+            layers = [mixed(place, layers, rest)]
         else:
             layers.append(expand_layer(place, text, instruments, variables, depth))
     if not layers:
         raise SourceError(definition.place, f"{definition.name} has no layers")
-    return Mix(definition.place, layers, [])
+    return mixed(definition.place, layers)
