@@ -16,6 +16,7 @@
 #include "foundation/player/configuration.h"
 #include "level/board_assembly.h"
 #include "level/loader_steps.h"
+#include "platform/audio/sound_catalogue.h"
 
 namespace tilva {
 namespace {
@@ -75,6 +76,13 @@ Board::Board(const Rows& pieces, const BoardOptions& options) : TestEngine(optio
 Board::Board(const LevelData& level, const BoardOptions& options) : TestEngine(options.seed) {
   Assemble(level, options);
   Step();
+}
+
+Board::~Board() {
+  const SoundCatalogue packaged(files);
+  for (const std::string& clip : audio.played) {
+    EXPECT_TRUE(packaged.Seconds(clip)) << "The sound " << clip << " is not packaged";
+  }
 }
 
 void Board::Assemble(const LevelData& level, const BoardOptions& options) {

@@ -50,6 +50,8 @@ class Board : public TestEngine {
       : Board(Rows(pieces), options) {}
   /// Of the options, only `hint`, `arbiter` and `seed` apply.
   explicit Board(const LevelData& level, const BoardOptions& options = {});
+  /// Fails the test if a sound was played that is not packaged.
+  ~Board();
 
   Developer& developer() const { return TheBoard(); }
   Cell& cell(Vec2i at) const { return TheBoard().cellMatrix->At(at); }

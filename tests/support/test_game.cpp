@@ -11,6 +11,9 @@ TestGame::TestGame(HeadlessOptions options) : HeadlessGame(std::move(options)) {
 
 TestGame::~TestGame() {
   Restart();
+  for (const auto& [clip, times] : audio().played) {
+    EXPECT_TRUE(audio().ClipSeconds(clip)) << "The sound " << clip << " is not packaged";
+  }
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

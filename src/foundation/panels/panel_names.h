@@ -31,7 +31,6 @@ inline constexpr char kLevelChest[] = "LevelBoxPanel";
 inline constexpr char kStarChest[] = "StarBoxPanel";
 inline constexpr char kSignIn[] = "SignDayPanel";
 inline constexpr char kOfflineRewards[] = "lixianPanel";
-inline constexpr char kCatLocked[] = "CatWarnPanel";
 
 // Settings and the profile.
 inline constexpr char kSettings[] = "SettingPanel";

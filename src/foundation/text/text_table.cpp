@@ -31,6 +31,7 @@ void DataMathLangauge::Init() {
 
 std::string DataMathLangauge::GetKeyAndType(std::string_view id) const {
   const TableRow* row = rows_.Find(id);
+  if (!row && !id.empty()) unknown_keys_.emplace(id);
   return row ? (*row)[language_] : std::string(id);
 }
 

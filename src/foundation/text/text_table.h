@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "foundation/tables/data_table.h"
 #include "foundation/text/language.h"
 #include "foundation/util/singleton.h"
@@ -21,10 +23,13 @@ class DataMathLangauge final : public Singleton<DataMathLangauge> {
   void SetLanguageKey(DataLangaugeType language);
 
   const TableRows& dDataObj() const { return rows_; }
+  /// The keys that were asked for and have no row, and so were shown untranslated.
+  const std::set<std::string>& unknown_keys() const { return unknown_keys_; }
 
  private:
   DataLangaugeType language_ = DataLangaugeType::English;
   TableRows rows_;
+  mutable std::set<std::string> unknown_keys_;
 };
 
 }  // namespace tilva

@@ -1,0 +1,170 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/animation/clip.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/tables/tables.h"
+#include "foundation/text/text_table.h"
+#include "foundation/util/strings.h"
+#include "foundation/widgets/anim_skelo.h"
+#include "platform/desktop/folders.h"
+#include "tests/support/source_literals.h"
+#include "tests/support/test_game.h"
+
+// A name that the code puts together is checked here by its fixed beginning, and whole when a test plays it:
+// a missing picture, clip set or panel is an error of the game, and the fixtures look up every sound played.
+
+namespace tilva {
+namespace {
+
+using Names = std::set<std::string, std::less<>>;
+
+constexpr char kPanelNamesFile[] = "foundation/panels/panel_names.h";
+
+/// A path in one of these is not the name of a picture or a clip set.
+const Names kOtherFolders{"animation", "art", "levels", "share", "tilvaani123123", "tilvamp3", "tilvasound3"};
+/// The game has none of these. Their callers look before they use them.
+const Names kAbsentPanels{panel::kSettings, panel::kDebug};
+/// Not built yet: the buttons that open them report an error.
+const Names kAwaitedPanels{panel::kKeyChest, panel::kLevelChest, panel::kStarChest, panel::kSignIn,
+                           panel::kLanguage, panel::kPlayerName, panel::kProfile};
+
+/// The paths of the files in a packaged folder, without their endings.
+Names FilesIn(std::string_view name) {
+  const std::filesystem::path folder = std::filesystem::path(ContentFolder()) / name;
+  Names files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.insert(entry.path().lexically_relative(folder).replace_extension());
+  }
+  return files;
+}
+
+Names KeysOf(const TableRows& rows) {
+  Names keys;
+  for (const TableRow& row : rows) keys.insert(row[0]);
+  return keys;
+}
+
+bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words) {
+  return std::ranges::find(words, word) != words.end();
+}
+
+/// Whether it is shaped like "pieces/rocket".
+bool IsContentPath(std::string_view text) {
+  const size_t slash = text.find('/');
+  return slash != 0 && slash != text.npos && !kOtherFolders.contains(text.substr(0, slash)) &&
+         text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_/") == text.npos;
+}
+
+class PackagedNamesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    game.Boot();
+    pictures = FilesIn("art");
+    clip_sets = FilesIn("animation");
+    for (const std::string& set : clip_sets) {
+      for (const Clip& clip : ClipSet::Named(set).clips) clips.emplace(clip.name);
+    }
+    for (const std::string& file : FilesIn("tilvamp3"))
+      board_sounds.insert(file.substr(std::size("tilva") - 1));
+    sound_ids = KeysOf(DataGameAudio::Instance().dDataObj());
+    text_keys = KeysOf(DataMathLangauge::Instance().dDataObj());
+    for (const PanelKind& kind : MyUiManager::Registered()) panels.insert(kind.name);
+  }
+
+  static bool Has(const Names& names, const SourceLiteral& literal) {
+    const auto next = names.lower_bound(literal.text);
+    return next != names.end() && (literal.is_stem ? next->starts_with(literal.text) : *next == literal.text);
+  }
+
+  void Expect(std::string_view kind, bool packaged, const SourceLiteral& literal) {
+    ++checked[std::string(kind)];
+    if (!packaged) missing.push_back(fmt::format("{}: {} \"{}\"", literal.place, kind, literal.text));
+  }
+
+  /// `following` is as `, 2, "b");`: the number of takes, and perhaps their ending.
+  void CheckTakes(SourceLiteral take) {
+    const std::string stem = take.text;
+    const auto quoted = Split(take.following, "\"");
+    const int takes = std::stoi(take.following.substr(1));
+    for (int number = 1; number <= takes; ++number) {
+      take.text = fmt::format("{}{}{}", stem, number, quoted.size() > 1 ? quoted[1] : "");
+      Expect("sound take", Has(board_sounds, take), take);
+    }
+  }
+
+  void Check(SourceLiteral literal) {
+    const std::string& callee = literal.callee;
+    const bool first = literal.argument == 0;
+    if (IsOneOf(callee, {"PlayAudio", "PlayEither"})) {
+      Expect("board sound", Has(board_sounds, literal), literal);
+    } else if (callee == "PlayAnyTake" && first) {
+      CheckTakes(literal);
+    } else if (IsOneOf(callee, {"PlayM", "PlayME", "Play2DME", "Play3DME"})) {
+      Expect("sound id", Has(sound_ids, literal), literal);
+    } else if (callee == "Text" && first) {
+      Expect("text key", Has(text_keys, literal), literal);
+    } else if ((IsOneOf(callee, {"OpenUI", "GetUI"}) && first) ||
+               literal.place.starts_with(kPanelNamesFile)) {
+      const bool excused = kAbsentPanels.contains(literal.text) || kAwaitedPanels.contains(literal.text);
+      Expect("panel", Has(panels, literal) || excused, literal);
+    } else if (IsOneOf(callee, {"Add<Rig>", "Add<Animator>"})) {
+      Expect("clip set", Has(clip_sets, literal), literal);
+    } else if (callee == "Play") {
+      // An animator plays a clip, and the home's notice a text.
+      Expect("clip or notice", Has(clips, literal) || Has(text_keys, literal), literal);
+    } else if (IsOneOf(callee, {"Animate", "AnimatePart", "Queue"}) ||
+               (callee == "Set" && literal.argument == 1)) {
+      Expect("clip", Has(clips, literal), literal);
+    } else if (IsContentPath(literal.text) && !IsOneOf(callee, {"Find", "Read"})) {
+      literal.is_stem |= callee == "Numbered";
+      Expect("picture or clip set", Has(pictures, literal) || Has(clip_sets, literal), literal);
+    }
+  }
+
+  template <class Table>
+  void CheckColumn(typename Table::Column column, std::string_view kind, const Names& names) {
+    for (const TableRow& row : Table::Instance().dDataObj()) {
+      Expect(kind, names.contains(row[column]), {.place = "the row " + row[0], .text = row[column]});
+    }
+  }
+
+  TestGame game;
+  Names pictures, clip_sets, clips, board_sounds, sound_ids, text_keys, panels;
+  std::map<std::string, int> checked;
+  std::vector<std::string> missing;
+};
+
+TEST_F(PackagedNamesTest, AllThatTheCodeAndTheTablesNameIsPackaged) {
+  for (const SourceLiteral& literal : GameLiterals()) Check(literal);
+  CheckColumn<DataGameAudio>(DataGameAudioType::name, "sound file", FilesIn("tilvasound3"));
+  CheckColumn<DataShopProduct>(DataShopProductType::name, "product's text key", text_keys);
+  CheckColumn<DataMapConfig>(DataMapConfigType::nameS, "decoration's text key", text_keys);
+  for (const TableRow& row : DataSkelo::Instance().dDataObj()) {
+    EXPECT_NO_THROW(AnimSkelo::GetSkeloAnim(row[DataSkeloType::SkeloAnimName])) << row[0];
+  }
+
+  EXPECT_TRUE(missing.empty()) << fmt::format("Not packaged:\n{}", fmt::join(missing, "\n"));
+  EXPECT_THAT(checked, testing::SizeIs(12)) << "A kind of name is no longer found. Was its function renamed?";
+  for (const std::string& name : kAwaitedPanels) {
+    EXPECT_FALSE(panels.contains(name)) << name << " is built: take it out of kAwaitedPanels";
+  }
+}
+
+TEST_F(PackagedNamesTest, TheScreensAskOnlyForTextsThatExist) {
+  for (const char* command : {"scene fishmap", "wait 3"}) game.Do(command);
+  for (const std::string& name : panels) {
+    MyUIBase& panel = MyUiManager::OpenUI(name);
+    game.Run(0.5);
+    MyUiManager::CloseUI(panel);
+  }
+  game.Do("level 1");
+  EXPECT_THAT(DataMathLangauge::Instance().unknown_keys(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tilva
