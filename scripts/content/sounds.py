@@ -1,4 +1,4 @@
-"""Builds content/sounds: a WAV for each recipe, an Ogg for each score, and their lengths in sounds.txt.
+"""Builds content/sounds: a WAV for each effect or jingle, an Ogg for each loop, and their lengths in sounds.txt.
 
 The formats are described in docs/content.md.
 """
@@ -20,6 +20,8 @@ MUSIC_PEAK = -10
 HIGHEST_PEAK = -1
 # A wave that is cut off where it stands clicks.
 SOFT_ENDS = ["fade", "h", "0.001", "-0", "0.005"]
+# FluidSynth plays on for seconds after the last note has died away.
+CUT_SILENT_END = ["reverse", "silence", "1", "0.01", "-60d", "fade", "h", "0.05", "reverse"]
 
 # A change to the builder changes the sounds too.
 BUILDER = b"".join(script.read_bytes() for script in sorted(Path(__file__).parent.glob("sound*.py")))
@@ -74,8 +76,9 @@ def score_jobs(root):
     for source in sorted(root.rglob("*.abc")):
         score = Score(source)
         peak = checked_peak(source, score.peak(), MUSIC_PEAK if score.loops else EFFECT_PEAK)
-        ends = [] if score.loops else SOFT_ENDS
-        yield clip_job(source, clip_path(root, source, source.stem) + ".ogg", score, [*ends, "norm", peak])
+        # Music is decoded as it plays, but a jingle all at once, which would hold up a frame.
+        ending, last_effects = (".ogg", []) if score.loops else (".wav", CUT_SILENT_END)
+        yield clip_job(source, clip_path(root, source, source.stem) + ending, score, ["norm", peak, *last_effects])
 
 
 def index_job(root, clips):
