@@ -9,6 +9,10 @@
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"
 #include "board/rest_check.h"
+#include "effects/booster_bar/booster_bar.h"
+#include "effects/booster_bar/booster_button.h"
+#include "effects/tutorials/level_guide.h"
+#include "effects/tutorials/step_runner.h"
 #include "engine/draw/camera.h"
 #include "engine/input/input.h"
 #include "engine/time/game_time.h"
@@ -24,13 +28,17 @@ constexpr float kMostSettlingSeconds = 120;
 constexpr float kMostReshufflingSeconds = 60;
 /// Longer than a swap takes.
 constexpr float kSwapSeconds = .5f;
+constexpr float kReadingSeconds = 1.1f;
 
 Verdict LevelVerdict() {
   return CompleteOrFailure::self ? CompleteOrFailure::self->verdict() : Verdict::kNone;
 }
 
+const TutorialStep* WaitingStep() { return LevelGuideOperate::self ? LevelGuideOperate::self->step() : nullptr; }
+
 bool AwaitsMove() {
   const Developer& board = TheBoard();
+  if (LevelGuide::running) return WaitingStep() != nullptr && IsStill(board);
   return board.play && board.protect <= 0 && board.IsIdle() && IsStill(board);
 }
 
@@ -52,15 +60,43 @@ bool Bot::Settle() {
   return WaitFor(settled, kMostSettlingSeconds);
 }
 
-void Bot::Make(const Move& move) {
-  input().MovePointer(OnScreen(move.from));
+void Bot::Make(const Move& move) { Drag(OnScreen(move.from), OnScreen(move.to)); }
+
+void Bot::Drag(Vec2 from, Vec2 to) {
+  input().MovePointer(from);
   input().SetButton(PointerButton::kPrimary, true);
-  input().MovePointer(OnScreen(move.to));
+  input().MovePointer(to);
   input().SetButton(PointerButton::kPrimary, false);
   while (input().HasQueuedEvents()) step_();
 }
 
+void Bot::FollowTutorial() {
+  using enum TutorialStep::ConditionType;
+  const TutorialStep step = *WaitingStep();
+  const auto tap = [this](Vec2 point) { Drag(point, point); };
+  const auto middle = [](const Object& object) { return WorldToScreen(object.WorldPosition()); };
+  const Skill_UI& bar = *Skill_UI::self;
+  const bool about_booster = step.conditionType == touchSkillButton || step.conditionType == useSkill;
+  // A player reads first; that also outlasts a step's guard against hasty taps, and lets the board go quiet.
+  WaitFor([] { return false; }, kReadingSeconds);
+  if (!about_booster) {
+    Make({step.a, step.b});
+  } else if (!bar.useing) {
+    tap(middle(bar.skills.at(step.slot)->object()));
+  } else if (step.slot == Skill_UI::kShuffle) {
+    tap(middle(*bar.noMaskUI->Find("confirm_shuffle")));
+  } else {
+    tap(OnScreen(step.cells.empty() ? TheBoard().cellMatrix->size / 2 : step.cells.front()));
+  }
+  WaitFor([] { return false; }, kSwapSeconds);
+  WaitFor([&bar] { return TheBoard().protect <= (bar.useing ? 1 : 0); }, kMostSettlingSeconds / 10);
+}
+
 std::string Bot::TakeTurn() {
+  if (LevelGuide::running) {
+    FollowTutorial();
+    return "";
+  }
   const Developer& board = TheBoard();
   const std::vector<std::string> faults = RestFaults(board);
   if (!faults.empty()) return fmt::format("{}", fmt::join(faults, "; "));

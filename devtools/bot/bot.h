@@ -30,7 +30,12 @@ class Bot {
   /// Makes the gesture, and runs the frames that it takes.
   void Make(const Move& move);
 
+  /// Does what the waiting step of the tutorial shows.
+  void FollowTutorial();
+
  private:
+  /// Points are on the screen.
+  void Drag(Vec2 from, Vec2 to);
   bool WaitFor(const std::function<bool()>& done, float most_seconds);
   /// Why no move could be made; empty when one was.
   std::string TakeTurn();

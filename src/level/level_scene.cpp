@@ -3,6 +3,10 @@
 #include "board/ending/complete_or_failure.h"
 #include "effects/booster_bar/booster_bar.h"
 #include "effects/booster_bar/booster_button.h"
+#include "effects/delivery/booster_chain.h"
+#include "effects/delivery/low_moves_card.h"
+#include "effects/tutorials/guide_layer.h"
+#include "effects/tutorials/level_guide.h"
 #include "engine/animation/animator.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
@@ -64,8 +68,14 @@ void BuildLevelScene(Object& root) {
   LoadLevel& loader = root.AddChild("loader").Add<LoadLevel>();
 
   Object& hud = AddCanvas(root, "hud", Layer::kHud);
-  hud.AddChild("top bar").Stretch().Add<UI_Top_Auto>();
+  // The card takes the place of the player's, the one spot that covers neither a square nor a count.
+  hud.AddChild("top bar").Stretch().Add<UI_Top_Auto>().player_card().AddChild("low moves").At(0, 12).Add<Game_RandomSkill>();
   Skill_UI& bar = AddBoosterBar(hud, AddCanvas(root, "above mask", Layer::kGuide, kAboveMaskOrder));
+  AddCanvas(root, "tutorial", Layer::kGuide, kAboveMaskOrder + 1).Add<GuideUIInGame>();
+  root.AddChild("delivery").Add<SendSkill>(*bar.noMaskUI);
+  board.started.Connect(&loader, [&loader] {
+    if (TheBoard().cellMatrix && !LevelGuide::SetCurrentLevel(loader.level)) SendSkill::self->Enabled();
+  });
   loader.loaded.Connect(&bar, [&loader, &bar] { DressLoadedLevel(loader, bar); });
 }
 

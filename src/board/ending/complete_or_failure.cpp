@@ -4,8 +4,8 @@
 #include "board/goals/collection_node.h"
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"
-#include "board/pieces/block.h"
 #include "board/seams.h"
+#include "board/specials/gift_places.h"
 #include "engine/time/game_time.h"
 #include "engine/time/random.h"
 #include "foundation/bridge/bridge.h"
@@ -26,33 +26,9 @@ void SwitchHint(bool on) {
   if (BoardHint* hint = TheBoard().hint) hint->SetOn(on);
 }
 
-bool HoldsIdle(const Cell* square, PieceFamily family) {
-  return square && square->IsPlayable() && square->block && square->block->kind().family == family &&
-         square->block->IsIdle();
-}
-
-/// Colour pieces beside special pieces; failing that, beside obstacles; failing that, all of them.
-std::vector<Cell*> PlacesForFreePropeller(const CellMatrix& grid) {
-  std::vector<Cell*> places;
-  for (const PieceFamily beside : {PieceFamily::kSpecial, PieceFamily::kObstacle}) {
-    for (const Cell* square : grid.cells()) {
-      if (!HoldsIdle(square, beside)) continue;
-      for (const Vec2i& side : step::kNeighbours) {
-        if (HoldsIdle(square->Neighbour(side), PieceFamily::kColour))
-          places.push_back(square->Neighbour(side));
-      }
-    }
-    if (!places.empty()) return places;
-  }
-  for (Cell* square : grid.cells()) {
-    if (HoldsIdle(square, PieceFamily::kColour)) places.push_back(square);
-  }
-  return places;
-}
-
 void GiveFreePropeller(Developer& board) {
   if (!board.cellMatrix) return;
-  const std::vector<Cell*> places = PlacesForFreePropeller(*board.cellMatrix);
+  const std::vector<Cell*> places = PlacesForGift(*board.cellMatrix);
   if (places.empty()) return;
   AudioManager::PlayAudio("lightball_ray1");
   board.ReplacePiece(*RulesRandom().Pick(places), BlockType::airplane);

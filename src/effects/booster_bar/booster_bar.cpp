@@ -85,6 +85,7 @@ bool Skill_UI::CanUse(int id) {
 
 void Skill_UI::ClickSkill(int id) {
   Developer& board = TheBoard();
+  if (taught.value_or(id) != id) return;
   if (!IsEnabled() || !board.cellMatrix || board.protect > 0 || useing || !CanUse(id)) return;
   selected = id;
   useing = true;

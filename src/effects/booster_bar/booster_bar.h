@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/component.h"
 
@@ -52,6 +53,8 @@ class Skill_UI final : public Component {
   /// target mode is the tutorial's job.
   Callback<void(int)> radioClick;
   Callback<void(int)> radioReleaseSkill;
+  /// While a tutorial teaches one booster, no other can be chosen.
+  std::optional<int> taught;
 
  private:
   void OnCreate() override { self = this; }

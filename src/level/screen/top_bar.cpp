@@ -62,6 +62,7 @@ void UI_Top_Auto::BuildView() {
   buildTop = buildings;
 
   const auto card = bar.Picture("ui/button_blue", {224, 204}).At(412, 0);
+  player_card_ = card;
   icon = card.Icon({}, 112).At(0, 58);
   frame = card.Icon({}, 112).At(0, 58);
   nameText = card.Label("", 26, 190).At(0, -14);

@@ -26,6 +26,8 @@ class UI_Top_Auto final : public Component {
   /// The stocks of hammer, arrow and cannon together.
   static int getskillingame();
 
+  Object& player_card() const { return *player_card_; }
+
   /// Controls that are removed outside debug mode.
   std::vector<Ref<Object>> DebugObj;
 
@@ -46,6 +48,7 @@ class UI_Top_Auto final : public Component {
   Ref<Object> top;
   Ref<Object> buildTop;
   Ref<Label> buildings_left_;
+  Ref<Object> player_card_;
   Ref<Sprite> frame;
   Ref<Sprite> icon;
   Ref<Label> nameText;

@@ -1,5 +1,6 @@
 // Who is rewarded for a video that has been watched.
 
+#include "effects/delivery/low_moves_card.h"
 #include "foundation/bridge/bridge.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/util/strings.h"
@@ -40,6 +41,7 @@ constexpr VideoReward kVideoRewards[] = {
     {"LoseBuyStep", TellPanel<LoseBuyStepPanel, &LoseBuyStepPanel::Reward>},
     {"WinAd", TellPanel<WINUIPanel, &WINUIPanel::rewardwinads2gold>},
     {"HD100", TellPanel<huodong100winPanel, &huodong100winPanel::video2hd100>},
+    {Game_RandomSkill::kPlacement, Tell<Game_RandomSkill::gamerandomSkill, &Game_RandomSkill::clickadsok>},
     {"FreeLive", Heart::Refill},
     {"AdFreeC_Skill", Tell<LegacyLevelScreen::current, &LegacyLevelScreen::AdFreeC_SkillReward>},
     {"tilvaadsSkiplevel", [] { tlivamatchAPI::update1("tilvaadsSkiplevel"); }},

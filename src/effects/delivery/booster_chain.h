@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "effects/delivery/delivery_stage.h"
+
+namespace tilva {
+
+/// The first stage: a colour ball for a level that was entered through a video.
+class SendSkillAD final : public DeliveryStage {
+  std::vector<BlockType> Owed() override;
+  Sequence Deliver(std::vector<Parcel> parcels) override;
+};
+
+/// The second stage: the timed boosters that are running, and those picked before the level.
+class SendSkillSelected final : public DeliveryStage {
+  std::vector<BlockType> Owed() override;
+  Sequence Deliver(std::vector<Parcel> parcels) override;
+};
+
+/// Runs the three stages that put the special pieces which the player is owed on the board. The hint is off
+/// meanwhile.
+class SendSkill final : public Component {
+ public:
+  static inline Ref<SendSkill> self;
+
+  /// The crown box crosses `screen`, a canvas.
+  explicit SendSkill(Object& screen);
+
+  /// Starts the chain: as play begins, or when the level's tutorial is over.
+  void Enabled();
+
+  bool completed = false;
+
+ private:
+  void OnCreate() override { self = this; }
+  /// Tries the stage whose turn it is; again after every move.
+  void Run();
+  void CompleteStage();
+
+  std::array<Ref<DeliveryStage>, 3> stages_;
+  std::size_t stages_done_ = 0;
+};
+
+}  // namespace tilva

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace tilva {
+
+class Label;
+class Rig;
+class Trail;
+
+/// The tutorial's speech bubble.
+class Guide_Text final : public Component {
+ public:
+  Guide_Text();
+
+  /// The text of a level's step `number`; its key when the tables have none.
+  void SetText(int level, int number);
+  /// At the height `y` of the layer, or as near to that as it can be without hiding the world's `subject`.
+  void SetPosition(float y, const Rect& subject);
+
+ private:
+  Ref<Label> text;
+};
+
+/// An arrow that bobs up and down.
+class TutorialArrow final : public Component {
+ public:
+  TutorialArrow();
+
+  /// Bobs round a point of the world, pointing down, or up when it is `turned`.
+  void Init(Vec2 position, bool turned);
+
+ private:
+  void OnUpdate() override;
+
+  float h = 0;
+  Vec2 origin_{0, 0};
+};
+
+/// What tutorials show above the dimmed level. All of it is hidden until a step shows it, and none takes touches.
+class GuideUIInGame final : public Component {
+ public:
+  static inline Ref<GuideUIInGame> self;
+
+  /// Its object is a canvas.
+  GuideUIInGame();
+
+  Ref<Guide_Text> guide_Text;
+  Ref<TutorialArrow> guideArrow;
+  Ref<Object> continueButton;
+  Ref<Trail> tr;
+  Ref<Rig> hand;
+
+ private:
+  void OnCreate() override { self = this; }
+};
+
+}  // namespace tilva
