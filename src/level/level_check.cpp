@@ -1,0 +1,170 @@
+#include "level/level_check.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
+#include "board/goals/collection_node.h"
+#include "board/records/level_data.h"
+#include "engine/core/log.h"
+#include "level/piece_catalogue.h"
+
+namespace tilva {
+namespace {
+
+using enum BlockType;
+
+constexpr int kHeaviestWeight = 10;
+constexpr char kCountsDiffer[] = "方块与收集数量不匹配";
+constexpr char kOddCount[] = "非法数据，收集物数量异常 ID ";
+
+struct Weight {
+  int LevelData::*field;
+  std::string_view word;
+  /// The kinds that cannot be cleared without this colour.
+  std::initializer_list<BlockType> needed_by;
+};
+
+/// The five colours in the order of their ids, then the egg and the coin.
+const Weight kWeights[] = {
+    {&LevelData::redProbability, "红色", {redwood, soloredpotion, paintbox, dynamitebox, lamp}},
+    {&LevelData::greenProbability, "绿色", {greenwood, sologreenpotion, paintbox, dynamitebox, lamp}},
+    {&LevelData::blueProbability, "蓝色", {bluewood, solobluepotion, paintbox, dynamitebox, lamp}},
+    {&LevelData::yellowProbability, "黄色", {yellowwood, soloyellowpotion, paintbox, dynamitebox, lamp}},
+    {&LevelData::purpleProbability, "紫色", {purplewood, solopurplepotion}},
+    {&LevelData::eggProbability, "蛋", {}},
+    {&LevelData::coinProbability, "金币", {}},
+};
+
+bool IsOneOf(int id, std::initializer_list<BlockType> kinds) { return std::ranges::count(kinds, TypeOf(id)) > 0; }
+
+bool IsNeverAGoal(int id) {
+  return IsSpecialId(id) ||
+         IsOneOf(id, {redcurtain, greencurtain, bluecurtain, yellowcurtain, hat, drillred, drillgreen, drillblue,
+                      drillyellow, drillpurple, chain, pouch, pumpkin_jar, grow_flowers});
+}
+
+class LevelCheck {
+ public:
+  explicit LevelCheck(const LevelData& level) : level_(level) {
+    for (const BlockDtat& record : level.blockData) {
+      const PieceKind* kind = FindKind(record.id);
+      if (kind == nullptr) continue;
+      if (kind->family == PieceFamily::kObstacle) {
+        placed_[record.id] += kind->multiple_collection ? kind->hit_points : 1;
+      } else {
+        ++moving_[record.id];
+      }
+    }
+    for (const BlockDtat& record : level.bottomData) {
+      if (IsOneOf(record.id, {nianye, grass, purplegrass})) ++placed_[record.id];
+    }
+    for (const BlockDtat& record : level.topData) {
+      if (IsOneOf(record.id, {honey, tiles})) ++placed_[record.id];
+    }
+  }
+
+  std::string CheckWeights() const {
+    for (const Weight& weight : kWeights) {
+      if (level_.*weight.field > kHeaviestWeight) return fmt::format("无法保存，{}概率太高收集物品类型不合法！", weight.word);
+    }
+    const auto drops = [this](const Weight& weight) { return level_.*weight.field > 0; };
+    return std::ranges::count_if(kWeights, drops) < 2 ? "无法保存，一种颜色无法保存" : "";
+  }
+
+  void WarnOfMissingColours(const std::function<void(const std::string&)>& warn) const {
+    for (const auto& [id, amount] : placed_) {
+      for (const Weight& weight : kWeights) {
+        if (level_.*weight.field > 0 || !IsOneOf(id, weight.needed_by)) continue;
+        warn(fmt::format("请注意，当前有<color =\"#FF0000\"><size=70> {} </size></color>才能消除的元素，会导致该关卡可能无法完成！",
+                         weight.word));
+      }
+    }
+  }
+
+  std::string CheckGoals() const {
+    for (const CollectData& goal : level_.collects) {
+      if (IsNeverAGoal(goal.id)) return "无法保存，收集物品类型不合法！";
+      const PieceKind* kind = FindKind(goal.id);
+      if (kind == nullptr) return "方块与blocks数据异常";
+      if (std::string refusal = kind->Falls() ? CheckMovingGoal(goal) : CheckPlacedGoal(goal); !refusal.empty()) {
+        return refusal;
+      }
+    }
+    const auto is_floor = [](const auto& entry) {
+      return IsOneOf(entry.first, {flowerpotI, purplegrass, grass, flowerbed, grow_flowers});
+    };
+    if (IsPlaced(nianye) && (std::ranges::any_of(placed_, is_floor) || std::ranges::any_of(moving_, is_floor))) {
+      return "非法数据,有果冻时不可有其它底层方块";
+    }
+    const auto shown = std::ssize(MergeGoals(level_.collects));
+    const bool fits = shown <= CollectionNode::kMaxGoals && (shown > 0 || level_.buildLevel);
+    return fits ? "" : "非法数据，收集物超出范围";
+  }
+
+ private:
+  bool IsPlaced(BlockType type) const { return placed_.contains(IdOf(type)); }
+  int Moving(int id) const { return moving_.contains(id) ? moving_.at(id) : 0; }
+
+  std::string CheckPlacedGoal(const CollectData& goal) const {
+    if (goal.id == grass && IsPlaced(grow_flowers) && goal.count % 2 == 0) return "";
+    if (const auto placed = placed_.find(goal.id); placed != placed_.end()) {
+      if (IsOneOf(goal.id, {mail, jar, nianye})) return "";
+      if (IsOneOf(goal.id, {candybox, ufo}) ? goal.count > 0 : goal.count == placed->second) return "";
+    }
+    LogDebug("{}", kCountsDiffer);
+    return kCountsDiffer;
+  }
+
+  template <class Test>
+  bool AnySquare(Test test) const {
+    for (int x = 0; x < level_.cellDatas.columns; ++x) {
+      for (int y = 0; y < level_.cellDatas.rows; ++y) {
+        if (test(level_.cellDatas.at(x, y))) return true;
+      }
+    }
+    return false;
+  }
+
+  std::string CheckMovingGoal(const CollectData& goal) const {
+    const int id = goal.id;
+    if (id == zero) return level_.collects.size() == 1 ? "" : "非法数据，金币只能是唯一收集物！";
+
+    const bool generated =
+        AnySquare([id](const CellData& square) { return square.generatorData.fixedGenerate && square.generatorData.id == id; });
+    if (IsColourId(id)) {
+      const Weight& weight = kWeights[id - IdOf(red)];
+      const bool drops = generated || level_.*weight.field > 0;
+      if (id == purple && IsPlaced(hat)) return drops ? "非法数据，有帽子时不可掉落紫色" : "";
+      return drops ? "" : fmt::format("非法数据，有{0}收集目标但{0}方块永远不会被生成！", weight.word);
+    }
+
+    const bool listed = AnySquare([id](const CellData& square) {
+      return square.generateListData && std::ranges::count(square.generateListData->list, id) > 0;
+    });
+    const bool dropped = id == shell ? level_.eggProbability > 0
+                                     : level_.fallDatas && std::ranges::count(*level_.fallDatas, id, &FallData::id) > 0;
+    const bool supplied = generated || listed || dropped;
+    if (id == pumpkin && IsPlaced(pumpkin_jar)) return supplied ? "非法数据，有南瓜时时不可掉落南瓜" : "";
+    if (supplied || goal.count == Moving(id)) return "";
+    if (id == pumpkin) return "非法数据，有南瓜收集目标但南瓜方块永远不会被生成！";
+    return id == shell ? fmt::format("{}{}", kOddCount, id) : kOddCount;
+  }
+
+  const LevelData& level_;
+  /// By kind: the goal units that stand still on the board, and the pieces that can fall.
+  std::map<int, int> placed_;
+  std::map<int, int> moving_;
+};
+
+}  // namespace
+
+std::string SaveDetection(const LevelData& level, const std::function<void(const std::string&)>& warn) {
+  const LevelCheck check(level);
+  if (std::string refusal = check.CheckWeights(); !refusal.empty()) return refusal;
+  if (warn) check.WarnOfMissingColours(warn);
+  return check.CheckGoals();
+}
+
+}  // namespace tilva
