@@ -121,7 +121,7 @@ class Composer {
         const Vec2i corner = patch.squares().front();
         Vec2i size{1, 1};
         for (const Vec2i& at : patch.squares()) size = glm::max(size, at - corner + 1);
-        if (size.x < 2 || size.y < 2 || size.x * size.y != patch.size() || !patch.Has(corner + size - 1)) return {};
+        if (size.x < 2 || size.y < 2 || patch.Tiling(size).size() != 1) return {};
         records.push_back({corner.x, corner.y + size.y - 1, id, 0, size.x, size.y, 5 * (2 + brief_.effort / 2) * layer});
       }
       return records;

@@ -100,7 +100,7 @@ std::string Generate(int number, const Feature& main, const std::vector<Layout>&
 }
 
 std::string Retune(int number, std::string source) {
-  constexpr int kSpareMovesOnEasyLevels = 4;
+  constexpr int kSpareMovesOnEasyLevels = 8;
   Tuning tuning(ParseLevelSource(source));
   if (!tuning.Play(2 * kTuningGames)) Fail("the bot gets stuck");
   const float aim = BandOf(number, IntroducesFeature(number)).aim;

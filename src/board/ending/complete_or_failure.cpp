@@ -6,6 +6,7 @@
 #include "board/grid/cell_matrix.h"
 #include "board/seams.h"
 #include "board/specials/gift_places.h"
+#include "engine/core/object.h"
 #include "engine/time/game_time.h"
 #include "engine/time/random.h"
 #include "foundation/bridge/bridge.h"
