@@ -8,6 +8,9 @@
 #include "home/pager/pages.h"
 #include "home/pages/main_page.h"
 #include "home/pages/shop_page.h"
+#include "home/counters/chest_buttons.h"
+#include "meta/chests/chest_widgets.h"
+#include "meta/task_events/event_icons.h"
 #include "meta/battle_pass/pass_button.h"
 #include "meta/battle_pass/pass_rules.h"
 #include "meta/free_rewards/video_offer.h"
@@ -45,6 +48,18 @@ void JoinBattlePass(const HomePlaces& home) {
                                  }};
 }
 
+void JoinChests(const HomePlaces& home) {
+  // The bar of the star chest is the home's own, and shows the stars owned.
+  home.main.star_chest->object().Add<StarBox>(nullptr);
+  home.main.level_chest->object().Add<LevelBox>(home.main.level_chest->progresssBox);
+}
+
+template <class Icon>
+void JoinTaskEvent(const HomePlaces& home, Object& place) {
+  Icon& icon = place.AddChild("event").Add<Icon>();
+  home.pager.red_dots_stale.Connect(&icon, &Icon::shuaxinhongdian);
+}
+
 }  // namespace
 
 void BuildFishTankScene(Object& root) {
@@ -53,6 +68,9 @@ void BuildFishTankScene(Object& root) {
   JoinStore(home);
   JoinTreasureHunt(home);
   JoinBattlePass(home);
+  JoinChests(home);
+  JoinTaskEvent<jieriicon>(home, *home.main.festival);
+  JoinTaskEvent<zhoumoicon>(home, *home.main.weekend);
   home.main.offline->AddChild("lixianbtn").Add<lixianbtn>();
   root.AddChild("RewardManager").Add<RewardManager>();
 }

@@ -1,6 +1,12 @@
 #include "app/wiring/wiring.h"
 #include "foundation/panels/panel_manager.h"
 #include "level/screen/top_bar.h"
+#include "meta/chests/chests.h"
+#include "meta/language/language_panel.h"
+#include "meta/profile/name_panels.h"
+#include "meta/profile/profile_panel.h"
+#include "meta/sign_in/sign_in_panel.h"
+#include "meta/task_events/event_panels.h"
 #include "meta/battle_pass/pass_panel.h"
 #include "meta/battle_pass/pass_purchase.h"
 #include "meta/free_rewards/free_reward_panel.h"
@@ -35,11 +41,30 @@ void WireSeasons() {
   MyUiManager::Register<lixianPanel>();
 }
 
+void WireGifts() {
+  MyUiManager::Register<jieriPanel>();
+  MyUiManager::Register<zhoumoPanel>();
+  MyUiManager::Register<KeyBoxPanel>();
+  MyUiManager::Register<LevelBoxPanel>();
+  MyUiManager::Register<StarBoxPanel>();
+  MyUiManager::Register<SignDayPanel>();
+}
+
+void WireProfile() {
+  MyUiManager::Register<EditProfilePanel>();
+  MyUiManager::Register<InputNamePanel>();
+  MyUiManager::Register<PhbNamePanel>();
+  MyUiManager::Register<ChooseLogoPanel>();
+  MyUiManager::Register<LanguagePanel>();
+}
+
 }  // namespace
 
 void WireMeta() {
   WireStore();
   WireSeasons();
+  WireGifts();
+  WireProfile();
   WirePanelsRoundALevel();
 }
 

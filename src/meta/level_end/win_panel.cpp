@@ -1,3 +1,4 @@
+#include "meta/task_events/festivals.h"
 #include "meta/level_end/win_panel.h"
 
 #include <fmt/format.h>
@@ -98,7 +99,9 @@ void WINUIPanel::BookWin() {
 }
 
 void WINUIPanel::checkhuodong() {
-  jieriobj->SetActive(false);
+  Datajieri& festivals = Datajieri::Instance();
+  jieriobj->SetActive(!festivals.getHuodongID(true).empty());
+  festivals.addtask();
   zhoumoobj->SetActive(Ulti::IsWeekend());
   if (Ulti::IsWeekend()) UserData::DB_ZhouMoKey.Add(1);
 }

@@ -46,8 +46,8 @@ void WINUIPanel::BuildView() {
   const auto star = dialog.Icon("icons/star", 400).At(0, 105);
   star.Group("sparkles")->Add<Particles>(kit::kSparkles);
   starAni = star;
-  jieriobj = dialog.Item("icons/gift", "+1", 140).At(-305, 60);
-  zhoumoobj = dialog.Item("icons/key", "+1", 140).At(305, 60);
+  jieriobj = dialog.Item("events/festival_icon", "+1", 140).At(-305, 60);
+  zhoumoobj = dialog.Item("events/weekend_icon", "+1", 140).At(305, 60);
 
   const auto coins = dialog.Well({480, 150}).At(0, -200);
   coins.Icon("icons/coins_2", 150).At(-125, 8);

@@ -4,6 +4,9 @@
 #include "foundation/bridge/bridge.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/util/strings.h"
+#include "meta/chests/chests.h"
+#include "meta/sign_in/sign_in_panel.h"
+#include "meta/task_events/event_panels.h"
 #include "meta/free_rewards/free_reward_panel.h"
 #include "meta/free_rewards/video_offer.h"
 #include "meta/ladder/ladder_panels.h"
@@ -42,6 +45,12 @@ constexpr VideoReward kVideoRewards[] = {
     {"WinAd", TellPanel<WINUIPanel, &WINUIPanel::rewardwinads2gold>},
     {"HD100", TellPanel<huodong100winPanel, &huodong100winPanel::video2hd100>},
     {Game_RandomSkill::kPlacement, Tell<Game_RandomSkill::gamerandomSkill, &Game_RandomSkill::clickadsok>},
+    {SignDayPanel::kPlacement, TellPanel<SignDayPanel, &SignDayPanel::AdsSignBtnReward>},
+    {"KeyBox", TellPanel<KeyBoxPanel, &KeyBoxPanel::FreeReward>},
+    {"LevelBox", TellPanel<LevelBoxPanel, &LevelBoxPanel::FreeReward>},
+    {"StarBox", TellPanel<StarBoxPanel, &StarBoxPanel::FreeReward>},
+    {"jieriads", TellPanel<jieriPanel, &jieriPanel::adsreturn>},
+    {"zhoumoads", TellPanel<zhoumoPanel, &zhoumoPanel::adsreturn>},
     {"FreeLive", Heart::Refill},
     {"AdFreeC_Skill", Tell<LegacyLevelScreen::current, &LegacyLevelScreen::AdFreeC_SkillReward>},
     {"tilvaadsSkiplevel", [] { tlivamatchAPI::update1("tilvaadsSkiplevel"); }},

@@ -1,0 +1,44 @@
+#include "meta/chests/chest_widgets.h"
+
+#include <algorithm>
+
+#include "foundation/kit/kit.h"
+#include "foundation/player/user_data.h"
+#include "home/counters/chest_buttons.h"
+#include "home/data/home_data.h"
+#include "meta/chests/chest_rules.h"
+
+namespace tilva {
+
+ChestWidget::ChestWidget(const Chest& chest, ProgresssBox* bar, std::string_view prefix)
+    : chest_(chest), bar_(bar), prefix_(prefix), openBt(kit::Box(object()).RedDot("!", 52).At(54, 56).Pulsing(1.2f)) {}
+
+void ChestWidget::Refresh(std::optional<int> count) {
+  const int shown = count.value_or(chest_.count());
+  openBt->SetActive(shown >= chest_.target());
+  if (!bar_) return;
+  bar_->DirectSetValue(std::min(static_cast<float>(shown) / static_cast<float>(chest_.target()), 1.f), true);
+  bar_->text->SetText(fmt::format("{}{}/{}", prefix_, shown, chest_.target()));
+}
+
+void ChestWidget::SetLight() { object().SetSorting(Layer::kGuide, 1); }
+
+void ChestWidget::CloseLight() { object().SetSorting(std::nullopt); }
+
+KeyBox::KeyBox(ProgresssBox* bar) : ChestWidget(kKeyChest, bar) { instance = this; }
+
+LevelBox::LevelBox(ProgresssBox* bar) : ChestWidget(kLevelChest, bar, "Lv ") { instance = this; }
+
+void LevelBox::OnStart() {
+  Refresh();
+  SimulateData::simulateData->updateLevel.Connect(this, [this] { Refresh(); });
+}
+
+void LevelBox::Refresh(std::optional<int> count) {
+  UserData::DB_QelLevelBoxNumber.Set(UserData::DB_PassLevel.Get());
+  ChestWidget::Refresh(count);
+}
+
+StarBox::StarBox(ProgresssBox* bar) : ChestWidget(kStarChest, bar) { instance = this; }
+
+}  // namespace tilva

@@ -1,0 +1,67 @@
+#include "meta/language/language_panel.h"
+
+#include "foundation/kit/dialog.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/scenes/transition.h"
+#include "foundation/sound/audio_manage.h"
+#include "foundation/text/text.h"
+#include "foundation/text/text_table.h"
+
+namespace tilva {
+namespace {
+
+constexpr Vec2 kRowSize{740, 108};
+constexpr float kRowGap = 10;
+
+}  // namespace
+
+void LanguagePanel::BuildView() {
+  const kit::Dialog dialog(*this, Text("Language"), {880, 1440});
+  dialog.CloseButton();
+  contenc = dialog.List("languages", {760, 1080}, kRowGap).At(0, 60);
+  const Ref<ButtonAnimation> save = dialog.Button("save", Text("Save"), {this, &LanguagePanel::SaveClick}).At(0, -580);
+  save_ = save;
+}
+
+void LanguagePanel::Show(const PanelArgs& args) {
+  if (isOpenIng()) return;
+  MyUIBase::Show(args);
+  StartSequence(MakeRows());
+  Choose(DataMathLangauge::Instance().languageKey());
+}
+
+Sequence LanguagePanel::MakeRows() {
+  while (languageItems.size() + 1 < std::size(kLanguageNames)) {
+    const std::size_t column = languageItems.size() + 1;
+    const auto language = static_cast<DataLangaugeType>(column);
+    const Callback<> choose(this, [this, language] {
+      Choose(language);
+      AudioManage::Bt();
+    });
+    const auto row = kit::Box(*contenc).PictureButton(kLanguageNames[column], "ui/row", choose, kRowSize);
+    row.Heading(DataMathLangauge::Instance().GetKeyAndType("Language1", language), 50, 520).At(0, 3);
+    languageItems.push_back({language, row, row.Icon("ui/tick", 80).At(310, 3)});
+    Choose(type);
+    co_await NextFrame();
+  }
+}
+
+void LanguagePanel::Choose(DataLangaugeType language) {
+  type = language;
+  for (const LanguageItem& item : languageItems) {
+    item.mark->SetActive(item.type == type);
+    item.row->Get<Sprite>()->SetPicture(item.type == type ? "ui/row_picked" : "ui/row");
+  }
+  const bool differs = type != DataMathLangauge::Instance().languageKey();
+  save_->SetInteractable(differs);
+  kit::SetTone(save_->object(), differs ? kit::Tone::kGreen : kit::Tone::kGrey);
+}
+
+void LanguagePanel::SaveClick() {
+  DataMathLangauge::Instance().SetLanguageKey(type);
+  Close();
+  MyUiManager::Discard();
+  Transition::LoadLevel(SceneType::fishhome);
+}
+
+}  // namespace tilva

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/panels/panel.h"
+#include "foundation/text/language.h"
+
+namespace tilva {
+
+class Button;
+
+/// The language chooser. Saving starts the game again from its splash, so that every panel is made afresh.
+class LanguagePanel final : public MyUIBase {
+ public:
+  void Show(const PanelArgs& args) override;
+
+  void Choose(DataLangaugeType language);
+  void SaveClick();
+
+ private:
+  /// One row of the list.
+  struct LanguageItem {
+    DataLangaugeType type;
+    Ref<Object> row;
+    Ref<Object> mark;
+  };
+
+  void BuildView() override;
+  /// One a frame, because each script has a font to load.
+  Sequence MakeRows();
+
+  Ref<Object> contenc;
+  std::vector<LanguageItem> languageItems;
+  Ref<Button> save_;
+  /// The pending choice.
+  DataLangaugeType type = DataLangaugeType::English;
+};
+
+}  // namespace tilva

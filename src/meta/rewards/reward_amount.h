@@ -1,0 +1,18 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <string>
+
+#include "foundation/rewards/reward_types.h"
+
+namespace tilva {
+
+/// "x3", or "15m" for the minutes of a timed booster.
+inline std::string RewardAmountText(int reward_type, int count) {
+  const auto type = static_cast<RewardType>(reward_type);
+  const bool timed = type >= RewardType::TimeSkill10 && type <= RewardType::TimeSkill12;
+  return timed ? fmt::format("{}m", count) : fmt::format("x{}", count);
+}
+
+}  // namespace tilva

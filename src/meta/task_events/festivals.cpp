@@ -1,0 +1,48 @@
+#include "meta/task_events/festivals.h"
+
+#include <algorithm>
+
+#include "engine/services/settings_store.h"
+#include "foundation/player/user_value.h"
+#include "foundation/util/ulti.h"
+
+namespace tilva {
+namespace {
+
+constexpr std::int64_t kSecondsBefore = 86'400;
+constexpr std::int64_t kSecondsAfter = 172'800;
+
+/// A time that is not a number never comes.
+std::optional<std::int64_t> TimeOf(const TableRow& row) { return TryParseInt<std::int64_t>(row[DatajieriType::time1]); }
+
+std::string TasksKey(const std::string& id) { return "myHuodongID" + id; }
+
+}  // namespace
+
+void Datajieri::Init() {
+  Load("Datajieri");
+  getHuodongID();
+}
+
+std::string Datajieri::getHuodongID(bool refresh) {
+  if (!refresh && !myHuodongID.empty()) return myHuodongID;
+  const auto running = std::ranges::find_if(dDataObj(), [now = Ulti::GetNowTime()](const TableRow& row) {
+    const std::optional<std::int64_t> time = TimeOf(row);
+    return time && now > *time - kSecondsBefore && now < *time + kSecondsAfter;
+  });
+  return myHuodongID = running == dDataObj().end() ? "" : running->Key();
+}
+
+int Datajieri::gettime1(const std::string& id) const {
+  const TableRow* row = dDataObj().Find(id);
+  const std::int64_t left = row ? TimeOf(*row).value_or(0) + kSecondsAfter - Ulti::GetNowTime() : 0;
+  return left > 0 ? static_cast<int>(left) : -1;
+}
+
+int Datajieri::gettask() const { return myHuodongID.empty() ? 0 : UserData::Store().GetInt(TasksKey(myHuodongID)); }
+
+void Datajieri::addtask(int tasks) {
+  if (!myHuodongID.empty()) UserData::Store().SetInt(TasksKey(myHuodongID), gettask() + tasks);
+}
+
+}  // namespace tilva
