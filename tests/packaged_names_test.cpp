@@ -29,9 +29,6 @@ constexpr char kPanelNamesFile[] = "foundation/panels/panel_names.h";
 const Names kOtherFolders{"animation", "art", "levels", "share", "tilvaani123123", "tilvamp3", "tilvasound3"};
 /// The game has none of these. Their callers look before they use them.
 const Names kAbsentPanels{panel::kSettings, panel::kDebug};
-/// Not built yet: the buttons that open them report an error.
-const Names kAwaitedPanels{panel::kKeyChest, panel::kLevelChest, panel::kStarChest, panel::kSignIn,
-                           panel::kLanguage, panel::kPlayerName, panel::kProfile};
 
 /// The paths of the files in a packaged folder, without their endings.
 Names FilesIn(std::string_view name) {
@@ -110,8 +107,7 @@ class PackagedNamesTest : public testing::Test {
       Expect("text key", Has(text_keys, literal), literal);
     } else if ((IsOneOf(callee, {"OpenUI", "GetUI"}) && first) ||
                literal.place.starts_with(kPanelNamesFile)) {
-      const bool excused = kAbsentPanels.contains(literal.text) || kAwaitedPanels.contains(literal.text);
-      Expect("panel", Has(panels, literal) || excused, literal);
+      Expect("panel", Has(panels, literal) || kAbsentPanels.contains(literal.text), literal);
     } else if (IsOneOf(callee, {"Add<Rig>", "Add<Animator>"})) {
       Expect("clip set", Has(clip_sets, literal), literal);
     } else if (callee == "Play") {
@@ -150,9 +146,6 @@ TEST_F(PackagedNamesTest, AllThatTheCodeAndTheTablesNameIsPackaged) {
 
   EXPECT_TRUE(missing.empty()) << fmt::format("Not packaged:\n{}", fmt::join(missing, "\n"));
   EXPECT_THAT(checked, testing::SizeIs(12)) << "A kind of name is no longer found. Was its function renamed?";
-  for (const std::string& name : kAwaitedPanels) {
-    EXPECT_FALSE(panels.contains(name)) << name << " is built: take it out of kAwaitedPanels";
-  }
 }
 
 TEST_F(PackagedNamesTest, TheScreensAskOnlyForTextsThatExist) {

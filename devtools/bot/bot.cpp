@@ -34,7 +34,9 @@ Verdict LevelVerdict() {
   return CompleteOrFailure::self ? CompleteOrFailure::self->verdict() : Verdict::kNone;
 }
 
-const TutorialStep* WaitingStep() { return LevelGuideOperate::self ? LevelGuideOperate::self->step() : nullptr; }
+const TutorialStep* WaitingStep() {
+  return LevelGuideOperate::self ? LevelGuideOperate::self->step() : nullptr;
+}
 
 bool AwaitsMove() {
   const Developer& board = TheBoard();

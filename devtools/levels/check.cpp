@@ -33,7 +33,8 @@ Levels ReadLevels(int first, int last) {
   const FolderFiles files({ContentFolder()});
   Levels levels;
   for (int number = first; number <= last; ++number) {
-    const std::optional<std::string> bytes = files.Read(fmt::format("{}/{}", kLevelFolder, LevelFileName(number)));
+    const std::optional<std::string> bytes =
+        files.Read(fmt::format("{}/{}", kLevelFolder, LevelFileName(number)));
     if (!bytes) Fail("level {} is not packaged", number);
     levels[number] = DecodeLevel(*bytes);
   }
@@ -50,14 +51,17 @@ std::set<int> KindsIn(const LevelData& level) {
 }
 
 void Validate(int number, const LevelData& level, Faults& faults) {
-  const auto fault = [&](const std::string& what) { faults.push_back(fmt::format("level {}: {}", number, what)); };
+  const auto fault = [&](const std::string& what) {
+    faults.push_back(fmt::format("level {}: {}", number, what));
+  };
   if (const std::string refusal = SaveDetection(level, fault); !refusal.empty()) fault(refusal);
   if (level.controls < 15 || level.controls > 45) fault("its moves are not 15 to 45");
   for (const auto* layer : {&level.blockData, &level.topData, &level.bottomData}) {
     Zone taken;
     for (const BlockDtat& record : *layer) {
       for (const Vec2i& square : FootprintOf(record)) {
-        if (!IsPlayable(level, square) || taken.Has(square)) fault(fmt::format("a piece does not fit at {},{}", square.x, square.y));
+        if (!IsPlayable(level, square) || taken.Has(square))
+          fault(fmt::format("a piece does not fit at {},{}", square.x, square.y));
         taken.Add(square);
       }
     }
@@ -65,7 +69,8 @@ void Validate(int number, const LevelData& level, Faults& faults) {
   const std::set<int> kinds = KindsIn(level);
   for (const Feature& feature : Features()) {
     const bool is_early = number < feature.first_level && feature.style != Feature::Style::kBuildings;
-    if (is_early && kinds.contains(IdOf(feature.type))) fault(fmt::format("{} comes too early", NameOf(feature.type)));
+    if (is_early && kinds.contains(IdOf(feature.type)))
+      fault(fmt::format("{} comes too early", NameOf(feature.type)));
   }
 }
 
@@ -76,13 +81,15 @@ void ValidateTogether(const Levels& levels, Faults& faults) {
     for (const int kind : KindsIn(level)) levels_of_kind[kind].push_back(number);
     level.controls = 0;
     level.collects.clear();
-    if (!boards.insert(FormatLevelSource(level)).second) faults.push_back(fmt::format("level {}: an earlier level has its board", number));
+    if (!boards.insert(FormatLevelSource(level)).second)
+      faults.push_back(fmt::format("level {}: an earlier level has its board", number));
   }
   if (std::ssize(levels) < kLastLevelFile) return;
   for (const Feature& feature : Features()) {
     const std::vector<int>& numbers = levels_of_kind[IdOf(feature.type)];
     if (std::ssize(numbers) >= kLeastLevelsOfAKind && numbers.back() >= kFirstRepeatedLevel) continue;
-    faults.push_back(fmt::format("{} is in only {} levels, or in none that repeats", NameOf(feature.type), numbers.size()));
+    faults.push_back(fmt::format("{} is in only {} levels, or in none that repeats", NameOf(feature.type),
+                                 numbers.size()));
   }
 }
 
@@ -93,14 +100,17 @@ void Plot(const std::map<int, float>& rates, const std::string& path) {
       << R"(<rect x="-50" y="-15" width="1180" height="345" fill="#fff"/>)" << '\n';
   for (int percent = 0; percent <= 100; percent += 25) {
     const int y = kHeight - kHeight * percent / 100;
-    svg << fmt::format(R"(<path d="M0 {0}H1100" stroke="#ddd"/><text x="-44" y="{0}" dy="4">{1}%</text>)", y, percent) << '\n';
+    svg << fmt::format(R"(<path d="M0 {0}H1100" stroke="#ddd"/><text x="-44" y="{0}" dy="4">{1}%</text>)", y,
+                       percent)
+        << '\n';
   }
   for (int number = 0; number <= kLastLevelFile; number += 100) {
     svg << fmt::format(R"(<text x="{0}" y="322" text-anchor="middle">{0}</text>)", number);
   }
   for (const auto& [number, rate] : rates) {
     const char* colour = PaysExtra(number) ? "#f4463f" : "#2aa2f5";
-    svg << fmt::format("\n<circle cx=\"{}\" cy=\"{:.0f}\" r=\"2\" fill=\"{}\"/>", number, kHeight * (1 - rate), colour);
+    svg << fmt::format("\n<circle cx=\"{}\" cy=\"{:.0f}\" r=\"2\" fill=\"{}\"/>", number,
+                       kHeight * (1 - rate), colour);
   }
   if (!(svg << "\n</svg>\n" << std::flush)) Fail("cannot write {}", path);
 }
@@ -120,7 +130,8 @@ bool CheckLevels(const CheckOptions& options) {
     for (std::uint64_t seed = options.first_seed; seed < options.first_seed + options.seeds; ++seed) {
       const Outcome outcome = PlayPackaged(number, seed);
       wins += outcome.won;
-      if (trouble.empty() && !outcome.stuck.empty()) trouble = fmt::format("seed {}: {:.300}", seed, outcome.stuck);
+      if (trouble.empty() && !outcome.stuck.empty())
+        trouble = fmt::format("seed {}: {:.300}", seed, outcome.stuck);
     }
     return fmt::format("{} {}", wins, trouble);
   });
@@ -136,7 +147,8 @@ bool CheckLevels(const CheckOptions& options) {
     const Band band = BandOf(number, IntroducesFeature(number) || levels.at(number).coinProbability > 0);
     const bool fits = rate >= band.least && rate <= band.most;
     in_band += fits;
-    if (rates_tell) fmt::print("level {:4}: {:3.0f}%{}\n", number, rate * 100, fits ? "" : "  (outside its band)");
+    if (rates_tell)
+      fmt::print("level {:4}: {:3.0f}%{}\n", number, rate * 100, fits ? "" : "  (outside its band)");
   }
   if (!options.plot.empty()) Plot(rates, options.plot);
 

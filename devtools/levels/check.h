@@ -14,8 +14,9 @@ struct CheckOptions {
   std::string plot;
 };
 
-/// Validates the packaged levels, lets the bot play them, and prints a report. False on any fault, error or stuck
-/// board; with seeds enough to tell, also when a level is never won or more than one in ten misses its band.
+/// Validates the packaged levels, lets the bot play them, and prints a report. False on any fault, error or
+/// stuck board; with seeds enough to tell, also when a level is never won or more than one in ten misses its
+/// band.
 bool CheckLevels(const CheckOptions& options);
 
 }  // namespace tilva

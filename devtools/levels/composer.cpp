@@ -35,7 +35,8 @@ class Composer {
     if (!Place(*brief_.main)) return std::nullopt;
     const bool introduces = brief_.main->first_level == brief_.number;
     if (!introduces) AddCompanions();
-    if (FreeSquares() < (HasTrait(Feature::kPurple) ? kLeastFreeSquaresForPurple : kLeastFreeSquares)) return std::nullopt;
+    if (FreeSquares() < (HasTrait(Feature::kPurple) ? kLeastFreeSquaresForPurple : kLeastFreeSquares))
+      return std::nullopt;
     ChooseColours();
     EmptyWalledOffRows();
     for (auto* layer : {&level_.blockData, &level_.topData, &level_.bottomData}) {
@@ -50,10 +51,14 @@ class Composer {
   bool HasTrait(int traits) const {
     return std::ranges::any_of(placed_, [traits](const Feature* each) { return each->traits & traits; });
   }
-  bool HasOwnEnding() const { return brief_.main->style == Style::kCoins || brief_.main->style == Style::kBuildings; }
+  bool HasOwnEnding() const {
+    return brief_.main->style == Style::kCoins || brief_.main->style == Style::kBuildings;
+  }
 
   bool Suits(const Feature& feature) const {
-    if (feature.first_level > brief_.number || feature.style == Style::kCoins || feature.style == Style::kBuildings) return false;
+    if (feature.first_level > brief_.number || feature.style == Style::kCoins ||
+        feature.style == Style::kBuildings)
+      return false;
     // Where there are no goals, only plain obstacles make sense.
     if (HasOwnEnding() && (feature.traits != 0 || feature.style == Style::kFalling)) return false;
     return std::ranges::none_of(placed_, [&](const Feature* other) {
@@ -87,8 +92,11 @@ class Composer {
       return true;
     }
     for (auto zone = zones_.begin(); zone != zones_.end(); ++zone) {
-      const std::vector<BlockDtat> records = zone->size() <= feature.most_squares ? RecordsFor(feature, *zone) : std::vector<BlockDtat>{};
-      if (records.empty() || std::ranges::any_of(zone->squares(), [this](Vec2i at) { return taken_.Has(at); })) continue;
+      const std::vector<BlockDtat> records =
+          zone->size() <= feature.most_squares ? RecordsFor(feature, *zone) : std::vector<BlockDtat>{};
+      if (records.empty() ||
+          std::ranges::any_of(zone->squares(), [this](Vec2i at) { return taken_.Has(at); }))
+        continue;
       for (const BlockDtat& record : records) Put(record);
       SetGoal(feature, static_cast<int>(records.size()));
       zones_.erase(zone);
@@ -99,7 +107,10 @@ class Composer {
 
   void Put(const BlockDtat& record) {
     const LayerType layer = FindKind(record.id)->layer();
-    (layer == LayerType::Normal ? level_.blockData : layer == LayerType::Top ? level_.topData : level_.bottomData).push_back(record);
+    (layer == LayerType::Normal ? level_.blockData
+     : layer == LayerType::Top  ? level_.topData
+                                : level_.bottomData)
+        .push_back(record);
     if (layer == LayerType::Bottom) return;
     for (const Vec2i& square : FootprintOf(record)) taken_.Add(square);
   }
@@ -115,23 +126,28 @@ class Composer {
         ++layer;
         if (feature.style == Style::kLayers) {
           if (patch.size() < 2) return {};
-          for (const Vec2i& at : patch.squares()) records.push_back({.x = at.x, .y = at.y, .id = id, .l = layer});
+          for (const Vec2i& at : patch.squares())
+            records.push_back({.x = at.x, .y = at.y, .id = id, .l = layer});
           continue;
         }
         const Vec2i corner = patch.squares().front();
         Vec2i size{1, 1};
         for (const Vec2i& at : patch.squares()) size = glm::max(size, at - corner + 1);
         if (size.x < 2 || size.y < 2 || patch.Tiling(size).size() != 1) return {};
-        records.push_back({corner.x, corner.y + size.y - 1, id, 0, size.x, size.y, 5 * (2 + brief_.effort / 2) * layer});
+        records.push_back(
+            {corner.x, corner.y + size.y - 1, id, 0, size.x, size.y, 5 * (2 + brief_.effort / 2) * layer});
       }
       return records;
     }
     for (const Vec2i& at : zone.Tiling(FindKind(id)->size)) {
       const Vec2i below = at + step::kDown;
-      if ((feature.traits & Feature::kPermanent) && (IsPlayable(level_, below) || !IsPlayable(level_, at + step::kUp))) return {};
+      if ((feature.traits & Feature::kPermanent) &&
+          (IsPlayable(level_, below) || !IsPlayable(level_, at + step::kUp)))
+        return {};
       // What lies deeper in a zone is tougher.
       const int form = 1 + brief_.effort / 3 + (zone.Has(at + step::kUp) && brief_.effort > 0);
-      records.push_back({at.x, at.y, id, FindKind(id)->Falls() ? feature.forms - 1 : std::min(form, feature.forms)});
+      records.push_back(
+          {at.x, at.y, id, FindKind(id)->Falls() ? feature.forms - 1 : std::min(form, feature.forms)});
     }
     return records;
   }
@@ -148,7 +164,11 @@ class Composer {
         const bool turned = way == step::kRight && run.front().x + run.back().x >= level_.x;
         const Vec2i tail = turned ? run.back() : run.front();
         const int length = drills ? 10 + brief_.effort / 2 * 3 : static_cast<int>(run.size()) - 1;
-        records.push_back({.x = tail.x, .y = tail.y, .id = IdOf(feature.type), .form = FormOf(turned ? -way : way), .l = length});
+        records.push_back({.x = tail.x,
+                           .y = tail.y,
+                           .id = IdOf(feature.type),
+                           .form = FormOf(turned ? -way : way),
+                           .l = length});
       }
       return records;
     }
@@ -160,8 +180,10 @@ class Composer {
     const int id = IdOf(feature.type);
     CollectData goal{id, pieces * feature.goal_units};
     if (feature.style == Style::kJelly) goal.count = PlayableSquares() - pieces;
-    if (feature.style == Style::kFalling && brief_.effort > 1 && random_.Chance(.6f)) goal.count += AddSupply(id);
-    if (feature.traits & Feature::kPermanent) goal = {FindKind(id)->goal_id(), feature.goal_units * (pieces / 2 + 1 + brief_.effort / 2)};
+    if (feature.style == Style::kFalling && brief_.effort > 1 && random_.Chance(.6f))
+      goal.count += AddSupply(id);
+    if (feature.traits & Feature::kPermanent)
+      goal = {FindKind(id)->goal_id(), feature.goal_units * (pieces / 2 + 1 + brief_.effort / 2)};
     level_.collects.push_back(goal);
   }
 
@@ -226,7 +248,8 @@ class Composer {
     // A building's id is its width less one. They stand in pairs, from the sides inwards.
     for (int x = 0; 2 * x < level_.x;) {
       const int room = level_.x - 2 * x;
-      const int width = room <= kWidestBuilding ? room : random_.Int(1, std::min(kWidestBuilding, room / 2) + 1);
+      const int width =
+          room <= kWidestBuilding ? room : random_.Int(1, std::min(kWidestBuilding, room / 2) + 1);
       level_.builds->push_back({.id = width - 1, .x = x});
       if (width < room) level_.builds->push_back({.id = width - 1, .x = level_.x - x - width});
       x += width;
@@ -236,25 +259,30 @@ class Composer {
 
   int PlayableSquares() const {
     int count = 0;
-    for (int index = 0; index < level_.x * level_.y; ++index) count += IsPlayable(level_, {index % level_.x, index / level_.x});
+    for (int index = 0; index < level_.x * level_.y; ++index)
+      count += IsPlayable(level_, {index % level_.x, index / level_.x});
     return count;
   }
   int FreeSquares() const { return PlayableSquares() - taken_.size(); }
 
   void ChooseColours() {
-    level_.redProbability = level_.greenProbability = level_.blueProbability = level_.yellowProbability = kColourWeight;
+    level_.redProbability = level_.greenProbability = level_.blueProbability = level_.yellowProbability =
+        kColourWeight;
     const bool may_have_purple = !HasTrait(Feature::kThrower) && FreeSquares() >= kLeastFreeSquaresForPurple;
     if (HasTrait(Feature::kPurple) || (may_have_purple && random_.Int(0, kMostEffort) < brief_.effort)) {
       level_.purpleProbability = kColourWeight;
     }
-    if (HasOwnEnding() || (!level_.collects.empty() && (brief_.effort < 4 || level_.collects.size() > 2))) return;
+    if (HasOwnEnding() || (!level_.collects.empty() && (brief_.effort < 4 || level_.collects.size() > 2)))
+      return;
     const int count = level_.purpleProbability > 0 ? 20 + 5 * brief_.effort : 40 + 15 * brief_.effort;
     level_.collects.push_back({random_.Int(IdOf(BlockType::red), IdOf(BlockType::purple)), count});
   }
 
   /// What lies under an unbroken wall of obstacles starts empty, and floods when the wall is breached.
   void EmptyWalledOffRows() {
-    if (std::ranges::any_of(level_.blockData, [](const BlockDtat& record) { return FindKind(record.id)->Falls(); })) return;
+    if (std::ranges::any_of(level_.blockData,
+                            [](const BlockDtat& record) { return FindKind(record.id)->Falls(); }))
+      return;
     if (!level_.topData.empty()) return;
     const auto is_wall = [this](int y) {
       for (int x = 0; x < level_.x; ++x) {
@@ -266,7 +294,8 @@ class Composer {
     while (wall > 0 && !is_wall(wall)) --wall;
     for (int index = 0; index < wall * level_.x; ++index) {
       const Vec2i at{index % level_.x, index / level_.x};
-      if (level_.cellDatas.at(at.x, at.y).type == CellData::kNormal && !taken_.Has(at)) Put({at.x, at.y, IdOf(BlockType::no)});
+      if (level_.cellDatas.at(at.x, at.y).type == CellData::kNormal && !taken_.Has(at))
+        Put({at.x, at.y, IdOf(BlockType::no)});
     }
   }
 

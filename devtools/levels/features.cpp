@@ -95,7 +95,9 @@ constexpr int kPracticeGap = 2;
 
 std::span<const Feature> Features() { return kFeatures; }
 
-bool IntroducesFeature(int number) { return std::ranges::count(kFeatures, number, &Feature::first_level) > 0; }
+bool IntroducesFeature(int number) {
+  return std::ranges::count(kFeatures, number, &Feature::first_level) > 0;
+}
 
 std::vector<const Feature*> PlanLevels(int last, std::uint64_t seed) {
   Random random(seed);
@@ -118,7 +120,9 @@ std::vector<const Feature*> PlanLevels(int last, std::uint64_t seed) {
     } else {
       // The colours of one kind share their first level, and must not follow each other.
       if (known.size() > 1) {
-        std::erase_if(known, [&](const Feature* feature) { return feature->first_level == plan[number - 1]->first_level; });
+        std::erase_if(known, [&](const Feature* feature) {
+          return feature->first_level == plan[number - 1]->first_level;
+        });
       }
       std::ranges::stable_sort(known, {}, [&](const Feature* feature) { return last_turn[feature]; });
       plan[number] = known[random.Int(0, static_cast<int>(known.size() + 2) / 3)];

@@ -51,8 +51,8 @@ std::span<const Feature> Features();
 /// Whether `number` is the first level of some feature.
 bool IntroducesFeature(int number);
 
-/// The main feature of each level, by its number: the one that it introduces, or else one that has had its turn
-/// least, and never that of the level before.
+/// The main feature of each level, by its number: the one that it introduces, or else one that has had its
+/// turn least, and never that of the level before.
 std::vector<const Feature*> PlanLevels(int last, std::uint64_t seed);
 
 }  // namespace tilva

@@ -54,7 +54,9 @@ class Tuning {
       const auto wins = std::ranges::count_if(needed_, [moves](int needed) { return needed <= moves; });
       return std::abs(static_cast<float>(wins) / static_cast<float>(needed_.size()) - aim);
     };
-    return std::ranges::min(needed_, [&](int first, int second) { return std::pair(miss(first), first) < std::pair(miss(second), second); });
+    return std::ranges::min(needed_, [&](int first, int second) {
+      return std::pair(miss(first), first) < std::pair(miss(second), second);
+    });
   }
 
  private:
@@ -67,7 +69,8 @@ std::string Source(const Layout& layout, LevelData level, int moves) {
   return fmt::format("// On the layout {}.\n{}", layout.name, FormatLevelSource(level, FootprintOf));
 }
 
-std::string Generate(int number, const Feature& main, const std::vector<Layout>& layouts, std::uint64_t seed) {
+std::string Generate(int number, const Feature& main, const std::vector<Layout>& layouts,
+                     std::uint64_t seed) {
   constexpr int kLevelsPerEffort = 250;
   Random random(seed * kLastLevelFile + number);
   const bool gentle = IntroducesFeature(number);
@@ -75,7 +78,8 @@ std::string Generate(int number, const Feature& main, const std::vector<Layout>&
   const int least = gentle ? kLeastMoves * 2 / 3 : kLeastMoves + 1;
   Brief brief{number, &main, gentle ? 1 : std::min(2 + number / kLevelsPerEffort, 4)};
 
-  for (int drafts = 0, tries = 0; drafts < kMostDrafts && tries < kMostDrafts * std::ssize(layouts); ++tries) {
+  for (int drafts = 0, tries = 0; drafts < kMostDrafts && tries < kMostDrafts * std::ssize(layouts);
+       ++tries) {
     const Layout& layout = random.Pick(layouts);
     const std::optional<LevelData> level = Compose(brief, layout, random);
     if (!level) continue;
@@ -126,7 +130,8 @@ void GenerateLevels(const std::string& content, int first, int last, std::uint64
     const std::string path = fmt::format("levels/{}.level", number);
     const std::string old = files.Read(path).value_or("");
     if (!old.starts_with(kHandMade) && plan[number] == nullptr) Fail("it has to be made by hand");
-    const std::string source = old.starts_with(kHandMade) ? Retune(number, old) : Generate(number, *plan[number], layouts, seed);
+    const std::string source =
+        old.starts_with(kHandMade) ? Retune(number, old) : Generate(number, *plan[number], layouts, seed);
     if (!(std::ofstream(content + "/" + path) << source << std::flush)) Fail("cannot write {}", path);
     return std::string();
   });

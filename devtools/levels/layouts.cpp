@@ -23,7 +23,8 @@ Layout MakeLayout(const std::string& name, const std::vector<std::string>& rows)
     return sign(x, y) != '#';
   };
 
-  Layout layout{.name = name, .board = {.x = size.x, .y = size.y, .cellDatas = Grid<CellData>(size.x, size.y)}};
+  Layout layout{.name = name,
+                .board = {.x = size.x, .y = size.y, .cellDatas = Grid<CellData>(size.x, size.y)}};
   std::map<char, Zone> zones;
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
@@ -101,7 +102,8 @@ std::vector<Layout> ParseLayouts(const std::string& text) {
       if (rows.size() != names.size()) Fail("a row is missing beside the layout {}", names.front());
       for (std::size_t index = 0; index < rows.size(); ++index) pictures[index].push_back(rows[index]);
     }
-    for (std::size_t index = 0; index < names.size(); ++index) layouts.push_back(MakeLayout(names[index], pictures[index]));
+    for (std::size_t index = 0; index < names.size(); ++index)
+      layouts.push_back(MakeLayout(names[index], pictures[index]));
   }
   return layouts;
 }

@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   generate.add_option("--content", content, "The folder of the sources")->capture_default_str();
   generate.add_option("--seed", seed, "Another seed makes other levels")->capture_default_str();
-  check.add_option("--seeds", options.seeds, "Games a level")->check(CLI::Range(1, 100'000))->capture_default_str();
+  check.add_option("--seeds", options.seeds, "Games a level")
+      ->check(CLI::Range(1, 100'000))
+      ->capture_default_str();
   check.add_option("--first-seed", options.first_seed, "The seed of the first game")->capture_default_str();
   check.add_option("--plot", options.plot, "Draws the win rates into this SVG file");
 

@@ -23,8 +23,10 @@ void ShowProgress(int done, int total) {
   fmt::print(stderr, "\r[{:<{}}] {}/{}{}", bar, kBarWidth, done, total, done == total ? "\n" : "");
 }
 
-/// A result is its number, a blank, its text and a zero byte. Up to `PIPE_BUF` bytes are written in one piece.
-[[noreturn]] void Work(std::atomic<int>& next, int last, const std::function<std::string(int)>& job, int pipe) {
+/// A result is its number, a blank, its text and a zero byte. Up to `PIPE_BUF` bytes are written in one
+/// piece.
+[[noreturn]] void Work(std::atomic<int>& next, int last, const std::function<std::string(int)>& job,
+                       int pipe) {
   for (int number = next++; number <= last; number = next++) {
     try {
       const std::string result = fmt::format("{} {}", number, job(number));
@@ -41,7 +43,8 @@ void ShowProgress(int done, int total) {
 
 std::map<int, std::string> RunOnEveryCore(int first, int last, const std::function<std::string(int)>& job) {
   const int total = last - first + 1;
-  void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* shared =
+      mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   int ends[2];
   if (shared == MAP_FAILED || pipe(ends) != 0) Fail("cannot start the workers");
   std::atomic<int>& next = *new (shared) std::atomic<int>(first);

@@ -37,12 +37,14 @@ const Weight kWeights[] = {
     {&LevelData::coinProbability, "金币", {}},
 };
 
-bool IsOneOf(int id, std::initializer_list<BlockType> kinds) { return std::ranges::count(kinds, TypeOf(id)) > 0; }
+bool IsOneOf(int id, std::initializer_list<BlockType> kinds) {
+  return std::ranges::count(kinds, TypeOf(id)) > 0;
+}
 
 bool IsNeverAGoal(int id) {
   return IsSpecialId(id) ||
-         IsOneOf(id, {redcurtain, greencurtain, bluecurtain, yellowcurtain, hat, drillred, drillgreen, drillblue,
-                      drillyellow, drillpurple, chain, pouch, pumpkin_jar, grow_flowers});
+         IsOneOf(id, {redcurtain, greencurtain, bluecurtain, yellowcurtain, hat, drillred, drillgreen,
+                      drillblue, drillyellow, drillpurple, chain, pouch, pumpkin_jar, grow_flowers});
 }
 
 class LevelCheck {
@@ -67,7 +69,8 @@ class LevelCheck {
 
   std::string CheckWeights() const {
     for (const Weight& weight : kWeights) {
-      if (level_.*weight.field > kHeaviestWeight) return fmt::format("无法保存，{}概率太高收集物品类型不合法！", weight.word);
+      if (level_.*weight.field > kHeaviestWeight)
+        return fmt::format("无法保存，{}概率太高收集物品类型不合法！", weight.word);
     }
     const auto drops = [this](const Weight& weight) { return level_.*weight.field > 0; };
     return std::ranges::count_if(kWeights, drops) < 2 ? "无法保存，一种颜色无法保存" : "";
@@ -77,8 +80,10 @@ class LevelCheck {
     for (const auto& [id, amount] : placed_) {
       for (const Weight& weight : kWeights) {
         if (level_.*weight.field > 0 || !IsOneOf(id, weight.needed_by)) continue;
-        warn(fmt::format("请注意，当前有<color =\"#FF0000\"><size=70> {} </size></color>才能消除的元素，会导致该关卡可能无法完成！",
-                         weight.word));
+        warn(
+            fmt::format("请注意，当前有<color =\"#FF0000\"><size=70> {} "
+                        "</size></color>才能消除的元素，会导致该关卡可能无法完成！",
+                        weight.word));
       }
     }
   }
@@ -88,14 +93,16 @@ class LevelCheck {
       if (IsNeverAGoal(goal.id)) return "无法保存，收集物品类型不合法！";
       const PieceKind* kind = FindKind(goal.id);
       if (kind == nullptr) return "方块与blocks数据异常";
-      if (std::string refusal = kind->Falls() ? CheckMovingGoal(goal) : CheckPlacedGoal(goal); !refusal.empty()) {
+      if (std::string refusal = kind->Falls() ? CheckMovingGoal(goal) : CheckPlacedGoal(goal);
+          !refusal.empty()) {
         return refusal;
       }
     }
     const auto is_floor = [](const auto& entry) {
       return IsOneOf(entry.first, {flowerpotI, purplegrass, grass, flowerbed, grow_flowers});
     };
-    if (IsPlaced(nianye) && (std::ranges::any_of(placed_, is_floor) || std::ranges::any_of(moving_, is_floor))) {
+    if (IsPlaced(nianye) &&
+        (std::ranges::any_of(placed_, is_floor) || std::ranges::any_of(moving_, is_floor))) {
       return "非法数据,有果冻时不可有其它底层方块";
     }
     const auto shown = std::ssize(MergeGoals(level_.collects));
@@ -131,8 +138,9 @@ class LevelCheck {
     const int id = goal.id;
     if (id == zero) return level_.collects.size() == 1 ? "" : "非法数据，金币只能是唯一收集物！";
 
-    const bool generated =
-        AnySquare([id](const CellData& square) { return square.generatorData.fixedGenerate && square.generatorData.id == id; });
+    const bool generated = AnySquare([id](const CellData& square) {
+      return square.generatorData.fixedGenerate && square.generatorData.id == id;
+    });
     if (IsColourId(id)) {
       const Weight& weight = kWeights[id - IdOf(red)];
       const bool drops = generated || level_.*weight.field > 0;
@@ -143,8 +151,9 @@ class LevelCheck {
     const bool listed = AnySquare([id](const CellData& square) {
       return square.generateListData && std::ranges::count(square.generateListData->list, id) > 0;
     });
-    const bool dropped = id == shell ? level_.eggProbability > 0
-                                     : level_.fallDatas && std::ranges::count(*level_.fallDatas, id, &FallData::id) > 0;
+    const bool dropped =
+        id == shell ? level_.eggProbability > 0
+                    : level_.fallDatas && std::ranges::count(*level_.fallDatas, id, &FallData::id) > 0;
     const bool supplied = generated || listed || dropped;
     if (id == pumpkin && IsPlaced(pumpkin_jar)) return supplied ? "非法数据，有南瓜时时不可掉落南瓜" : "";
     if (supplied || goal.count == Moving(id)) return "";

@@ -9,6 +9,7 @@ struct LevelData;
 
 /// Why a level may not be saved, in the makers' language; empty when it may. Each colour that a placed piece
 /// needs but that never drops is told to `warn`. Passing does not show that the level can be won.
-std::string SaveDetection(const LevelData& level, const std::function<void(const std::string&)>& warn = nullptr);
+std::string SaveDetection(const LevelData& level,
+                          const std::function<void(const std::string&)>& warn = nullptr);
 
 }  // namespace tilva

@@ -69,7 +69,13 @@ void BuildLevelScene(Object& root) {
 
   Object& hud = AddCanvas(root, "hud", Layer::kHud);
   // The card takes the place of the player's, the one spot that covers neither a square nor a count.
-  hud.AddChild("top bar").Stretch().Add<UI_Top_Auto>().player_card().AddChild("low moves").At(0, 12).Add<Game_RandomSkill>();
+  hud.AddChild("top bar")
+      .Stretch()
+      .Add<UI_Top_Auto>()
+      .player_card()
+      .AddChild("low moves")
+      .At(0, 12)
+      .Add<Game_RandomSkill>();
   Skill_UI& bar = AddBoosterBar(hud, AddCanvas(root, "above mask", Layer::kGuide, kAboveMaskOrder));
   AddCanvas(root, "tutorial", Layer::kGuide, kAboveMaskOrder + 1).Add<GuideUIInGame>();
   root.AddChild("delivery").Add<SendSkill>(*bar.noMaskUI);

@@ -18,7 +18,9 @@ constexpr int kFirstTimedBooster = 10;
 
 }  // namespace
 
-std::vector<BlockType> SendSkillAD::Owed() { return std::vector(DataManager::adPlay ? 1 : 0, BlockType::colorball); }
+std::vector<BlockType> SendSkillAD::Owed() {
+  return std::vector(DataManager::adPlay ? 1 : 0, BlockType::colorball);
+}
 
 Sequence SendSkillAD::Deliver(std::vector<Parcel> parcels) {
   Place(parcels.front());
@@ -31,7 +33,8 @@ std::vector<BlockType> SendSkillSelected::Owed() {
   for (int index = 0; index < std::ssize(kBoosters); ++index) {
     if (UserData::GetSkillTime(kFirstTimedBooster + index) > 1) owed.push_back(kBoosters[index]);
   }
-  for (const PlayPropsSkillType picked : DataManager::playUsePropsList) owed.push_back(kBoosters[static_cast<int>(picked)]);
+  for (const PlayPropsSkillType picked : DataManager::playUsePropsList)
+    owed.push_back(kBoosters[static_cast<int>(picked)]);
   return owed;
 }
 
@@ -45,7 +48,8 @@ Sequence SendSkillSelected::Deliver(std::vector<Parcel> parcels) {
 }
 
 SendSkill::SendSkill(Object& screen)
-    : stages_{object().Add<SendSkillAD>(), object().Add<SendSkillSelected>(), screen.AddChild("crown box").Add<SendSkillUI>()} {
+    : stages_{object().Add<SendSkillAD>(), object().Add<SendSkillSelected>(),
+              screen.AddChild("crown box").Add<SendSkillUI>()} {
   for (DeliveryStage* stage : stages_) stage->finished = {this, &SendSkill::CompleteStage};
 }
 

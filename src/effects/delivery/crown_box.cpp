@@ -54,7 +54,8 @@ std::vector<BlockType> SendSkillUI::Owed() {
 }
 
 void SendSkillUI::Dress(int crowns) {
-  for (int crown = 0; crown < crowns; ++crown) kit::Box(*box_).Icon("icons/crown", 120).At(kit::Spread(crown, crowns, 116), -50);
+  for (int crown = 0; crown < crowns; ++crown)
+    kit::Box(*box_).Icon("icons/crown", 120).At(kit::Spread(crown, crowns, 116), -50);
 }
 
 Sequence SendSkillUI::Deliver(std::vector<Parcel> parcels) {
@@ -78,17 +79,19 @@ void SendSkillUI::Send(const Parcel& parcel, Object& slot, float delay) {
   slot.Get<Sprite>()->SetEnabled(false);
   Object& icon = kit::Box(object()).Icon(IconOf(parcel.type, parcel.vertical), 140).object();
   Object& goal = parcel.pick ? parcel.pick->object() : slot;
-  icon.Add<FlySkill>(slot, Vec2{target.x, slot.WorldPosition().y + kThrowHeight}, goal, delay, Callback<>(this, [this, parcel] {
-    --flying_;
-    Place(parcel);
-  }));
+  icon.Add<FlySkill>(slot, Vec2{target.x, slot.WorldPosition().y + kThrowHeight}, goal, delay,
+                     Callback<>(this, [this, parcel] {
+                       --flying_;
+                       Place(parcel);
+                     }));
 }
 
 Sequence SendSkillUI::Enter() {
   box_->SetActive(true).SetWorldPosition(left);
   while (glm::distance(box_->WorldPosition(), target) > kArrived) {
     co_await NextFrame();
-    box_->SetWorldPosition(Lerp(box_->WorldPosition(), target, std::min(.3f * enterSpeed * DeltaTime(), 1.f)));
+    box_->SetWorldPosition(
+        Lerp(box_->WorldPosition(), target, std::min(.3f * enterSpeed * DeltaTime(), 1.f)));
   }
   box_->SetWorldPosition(target);
 }

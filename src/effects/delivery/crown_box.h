@@ -7,8 +7,8 @@ namespace tilva {
 
 class Animator;
 
-/// The third stage of the delivery: a box slides in with one special piece for each crown of the win streak, up
-/// to three, and throws them onto the board. Its object is the box, on a canvas.
+/// The third stage of the delivery: a box slides in with one special piece for each crown of the win streak,
+/// up to three, and throws them onto the board. Its object is the box, on a canvas.
 class SendSkillUI final : public DeliveryStage {
  public:
   SendSkillUI();

@@ -56,7 +56,8 @@ Sequence DeliveryStage::Go() {
   }
   over = true;
   std::vector<Parcel> parcels;
-  for (const BlockType type : owed) parcels.push_back({type, squares[parcels.size()]->block, RulesRandom().Chance(.5f)});
+  for (const BlockType type : owed)
+    parcels.push_back({type, squares[parcels.size()]->block, RulesRandom().Chance(.5f)});
   if (!parcels.empty()) co_await Deliver(parcels);
   Over();
 }

@@ -9,8 +9,8 @@ namespace tilva {
 
 class Block;
 
-/// One stage of the delivery at a level's start. It locks the board, waits until that is idle, and turns the colour
-/// pieces that are of least use into special pieces.
+/// One stage of the delivery at a level's start. It locks the board, waits until that is idle, and turns the
+/// colour pieces that are of least use into special pieces.
 class DeliveryStage : public Component {
  public:
   /// Tries to begin. With too few free colour pieces it does nothing, and can be tried again.

@@ -65,11 +65,17 @@ void TutorialArrow::OnUpdate() {
 }
 
 GuideUIInGame::GuideUIInGame() {
-  const auto hidden = [this](std::string_view name) -> Object& { return object().AddChild(name).SetActive(false); };
+  const auto hidden = [this](std::string_view name) -> Object& {
+    return object().AddChild(name).SetActive(false);
+  };
   guide_Text = hidden("text").Add<Guide_Text>();
   guideArrow = hidden("arrow").Add<TutorialArrow>();
   continueButton = hidden("continue").At(0, -190);
-  kit::Box(*continueButton).Picture("ui/button_green", kit::kButtonSize).Pulsing().Label(Text("Continue"), 64, 400).At(0, 6);
+  kit::Box(*continueButton)
+      .Picture("ui/button_green", kit::kButtonSize)
+      .Pulsing()
+      .Label(Text("Continue"), 64, 400)
+      .At(0, 6);
   const BandStyle band{.picture = "effects/beam", .start_width = .55f, .end_width = .3f, .end_color = kClear};
   tr = hidden("trail").Add<Trail>(band, .6f);
   hand = hidden("hand").Add<Rig>("tutorial/hand");

@@ -38,7 +38,8 @@ class TutorialArrow final : public Component {
   Vec2 origin_{0, 0};
 };
 
-/// What tutorials show above the dimmed level. All of it is hidden until a step shows it, and none takes touches.
+/// What tutorials show above the dimmed level. All of it is hidden until a step shows it, and none takes
+/// touches.
 class GuideUIInGame final : public Component {
  public:
   static inline Ref<GuideUIInGame> self;

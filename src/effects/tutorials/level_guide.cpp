@@ -38,7 +38,8 @@ bool LevelGuide::SetCurrentLevel(int level) {
   return true;
 }
 
-LevelGuide::LevelGuide(int level_number, std::vector<TutorialStep> steps) : level(level_number), steps_(std::move(steps)) {}
+LevelGuide::LevelGuide(int level_number, std::vector<TutorialStep> steps)
+    : level(level_number), steps_(std::move(steps)) {}
 
 void LevelGuide::OnCreate() {
   running = this;
@@ -86,7 +87,8 @@ void LevelGuide::ShowStep(const TutorialStep& step) {
     items.insert(items.end(), {board.collectionTarget, layer.continueButton});
     layer.guideArrow->Init(board.collectionTarget->WorldPosition() + kArrowUnderGoals, true);
   }
-  if (step.points_at_goals || step.conditionType == touchSkillButton) items.emplace_back(layer.guideArrow->object());
+  if (step.points_at_goals || step.conditionType == touchSkillButton)
+    items.emplace_back(layer.guideArrow->object());
 
   LevelGuideOperate& runner = *LevelGuideOperate::self;
   runner.Begin(step, std::move(items));

@@ -39,7 +39,8 @@ TutorialStep Press(int slot, float text_y) {
 }
 
 TutorialStep Use(int slot, float delay, Cells cells, float text_y) {
-  return {.delay = delay, .conditionType = useSkill, .cells = std::move(cells), .text_y = text_y, .slot = slot};
+  return {
+      .delay = delay, .conditionType = useSkill, .cells = std::move(cells), .text_y = text_y, .slot = slot};
 }
 
 Script Guide_First() {
@@ -72,9 +73,12 @@ Script BoosterGuide(int slot) {
     case Skill_UI::kHammer:
       return {Press(slot, 233), Use(slot, 0, {{4, 5}}, 342), Swap(1.5f, {4, 6}, {4, 5}, {}, std::nullopt),
               Swap(1.5f, {4, 5}, {4, 4}, {}, std::nullopt)};
-    case Skill_UI::kArrow: return {Press(slot, 233), Use(slot, .5f, CellsOf({{{0, 6}, {7, 6}}}), 342)};
-    case Skill_UI::kShuffle: return {Press(slot, -175), Use(slot, 0, {}, 378)};
-    default: return {Press(slot, -173), Use(slot, 0, {}, 350)};
+    case Skill_UI::kArrow:
+      return {Press(slot, 233), Use(slot, .5f, CellsOf({{{0, 6}, {7, 6}}}), 342)};
+    case Skill_UI::kShuffle:
+      return {Press(slot, -175), Use(slot, 0, {}, 378)};
+    default:
+      return {Press(slot, -173), Use(slot, 0, {}, 350)};
   }
 }
 

@@ -49,11 +49,20 @@ void LevelGuideOperate::Begin(const TutorialStep& step, std::vector<Ref<Object>>
   // The shuffle waits for a quiet board, and none becomes quiet while this is enabled.
   SetEnabled(step.conditionType != useSkill);
   switch (step.conditionType) {
-    case changePosition: SetChange(); break;
-    case clickCell: SetClickCell(); break;
-    case touchSkillButton: SetTouchSkillButton(); break;
-    case useSkill: SetReleaseSkill(); break;
-    case touchAny: break;
+    case changePosition:
+      SetChange();
+      break;
+    case clickCell:
+      SetClickCell();
+      break;
+    case touchSkillButton:
+      SetTouchSkillButton();
+      break;
+    case useSkill:
+      SetReleaseSkill();
+      break;
+    case touchAny:
+      break;
   }
   for (Cell* square : highCells) square->SetGuideHighLight(true);
   displayItems = std::move(items);

@@ -10,14 +10,14 @@ namespace tilva {
 
 class Cell;
 
-/// Presents one step of a tutorial at a time: it dims the level, lights some squares, lets the board take only
-/// what is asked for, shows the hand, and calls `okay` when the player has done it.
+/// Presents one step of a tutorial at a time: it dims the level, lights some squares, lets the board take
+/// only what is asked for, shows the hand, and calls `okay` when the player has done it.
 class LevelGuideOperate final : public Component {
  public:
   static inline Ref<LevelGuideOperate> self;
 
-  /// The squares of `step` must be on the board. `items` are shown with it: one tagged "NoHideUI" is lifted above
-  /// the dimming, any other is activated.
+  /// The squares of `step` must be on the board. `items` are shown with it: one tagged "NoHideUI" is lifted
+  /// above the dimming, any other is activated.
   void Begin(const TutorialStep& step, std::vector<Ref<Object>> items);
   /// Takes the step down without calling `okay`.
   void End();

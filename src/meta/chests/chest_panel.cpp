@@ -48,7 +48,9 @@ void BoxPanelBase::BuildView() {
   objs = opening.Group("rewards");
   btObj = opening.Button("open", Text("Open"), {this, &BoxPanelBase::ClickOpenBox}).At(0, kButtonY);
   claimBtObj = opening.Button("claim", Text("Claim"), {this, &BoxPanelBase::ClickClaim}).At(0, kButtonY);
-  freeAdsObj = opening.VideoButton("again", Text("Open again"), {this, &BoxPanelBase::ClickOpenBox_Free}, {600, 150}).At(0, kButtonY);
+  freeAdsObj =
+      opening.VideoButton("again", Text("Open again"), {this, &BoxPanelBase::ClickOpenBox_Free}, {600, 150})
+          .At(0, kButtonY);
   closeObj = sheet.PictureButton("close", "ui/close", {this, &BoxPanelBase::Close}).At(440, 720);
 }
 
@@ -84,8 +86,8 @@ void BoxPanelBase::DropChest(float rest_seconds) {
   skeleton->object().SetScale(1);
   skeleton->Set(0, "down", false);
   After(rest_seconds, {this, [this] {
-    if (!isOpenRewardIng) skeleton->Queue(0, "idle2", true);
-  }});
+                         if (!isOpenRewardIng) skeleton->Queue(0, "idle2", true);
+                       }});
 }
 
 void BoxPanelBase::ClickOpenBox() {
@@ -96,7 +98,8 @@ void BoxPanelBase::ClickOpenBox() {
   chest_.empty();
 }
 
-// The rewards are granted in the frame that empties the chest, so that a game that ends during the reveal keeps them.
+// The rewards are granted in the frame that empties the chest, so that a game that ends during the reveal
+// keeps them.
 void BoxPanelBase::Reward() {
   AudioManage::Play2DME("ui_unlocking");
   const std::vector<ChestPrize> prizes = chest_.Draw();
@@ -123,7 +126,8 @@ Sequence BoxPanelBase::Reveal(std::vector<ChestPrize> prizes) {
 
 void BoxPanelBase::ShowPrize(const ChestPrize& prize, Vec2 rest) {
   AudioManage::Play2DME("ui_sign7");
-  const auto item = kit::Box(*objs).Item(MyImages::GetRewardSprite(prize.type), RewardAmountText(prize.type, prize.count), 230);
+  const auto item = kit::Box(*objs).Item(MyImages::GetRewardSprite(prize.type),
+                                         RewardAmountText(prize.type, prize.count), 230);
   item.At(0, kChestY + 150).Label(NameOf(prize), 40, 280).At(0, 145);
   Particles& sparkles = item.object().AddChild("sparkles").Add<Particles>(kit::kSparkles);
   sparkles.Play();

@@ -12,8 +12,8 @@ class Label;
 class ProgressBar;
 class Rig;
 
-/// The panel of a chest. It tells how far the chest has filled, or opens it, reveals three rewards, and offers a
-/// second opening for a video.
+/// The panel of a chest. It tells how far the chest has filled, or opens it, reveals three rewards, and
+/// offers a second opening for a video.
 class BoxPanelBase : public MyUIBase {
  public:
   void Show(const PanelArgs& args) override;

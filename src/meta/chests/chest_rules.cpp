@@ -24,7 +24,8 @@ std::vector<ChestPrize> Chest::Draw() const {
   std::vector<ChestPrize> prizes;
   for (const std::string_view position : {"1", "2", "3"}) {
     const std::string key = ChestTable::GetDicKey(rows.GetPos(position));
-    prizes.push_back({rows.GetKeyAndType_Int(key, ChestColumn::Reward), rows.GetKeyAndType_Int(key, ChestColumn::Number),
+    prizes.push_back({rows.GetKeyAndType_Int(key, ChestColumn::Reward),
+                      rows.GetKeyAndType_Int(key, ChestColumn::Number),
                       rows.GetKeyAndType(key, ChestColumn::Name)});
   }
   return prizes;
@@ -35,10 +36,11 @@ const Chest kKeyChest{
     .table = TableOf<DataKeyBox>,
     .count = [] { return UserData::DB_QelKeyBoxCount.Get(); },
     .target = [] { return openKeyCount; },
-    .empty = [] {
-      UserData::DB_QelKeyBoxCount.Set(0);
-      UserData::DB_QelKeyBoxLastTime.Set(0);
-    },
+    .empty =
+        [] {
+          UserData::DB_QelKeyBoxCount.Set(0);
+          UserData::DB_QelKeyBoxLastTime.Set(0);
+        },
 };
 
 const Chest kLevelChest{
@@ -46,10 +48,12 @@ const Chest kLevelChest{
     .table = TableOf<DataLevelBox>,
     .count = [] { return kLastLevelChestTaken.Get() ? 0 : UserData::DB_QelLevelBoxNumber.Get(); },
     .target = [] { return UserData::DB_QelLevelBoxPassNumber.Get(); },
-    .empty = [] {
-      if (UserData::DB_QelLevelBoxPassNumber.Get() >= DataManager::iLevelMax) kLastLevelChestTaken.Set(true);
-      UserData::DB_QelLevelBoxPassNumber.Add(kLevelsBetweenChests);
-    },
+    .empty =
+        [] {
+          if (UserData::DB_QelLevelBoxPassNumber.Get() >= DataManager::iLevelMax)
+            kLastLevelChestTaken.Set(true);
+          UserData::DB_QelLevelBoxPassNumber.Add(kLevelsBetweenChests);
+        },
 };
 
 const Chest kStarChest{

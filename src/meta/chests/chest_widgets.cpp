@@ -11,7 +11,10 @@
 namespace tilva {
 
 ChestWidget::ChestWidget(const Chest& chest, ProgresssBox* bar, std::string_view prefix)
-    : chest_(chest), bar_(bar), prefix_(prefix), openBt(kit::Box(object()).RedDot("!", 52).At(54, 56).Pulsing(1.2f)) {}
+    : chest_(chest),
+      bar_(bar),
+      prefix_(prefix),
+      openBt(kit::Box(object()).RedDot("!", 52).At(54, 56).Pulsing(1.2f)) {}
 
 void ChestWidget::Refresh(std::optional<int> count) {
   const int shown = count.value_or(chest_.count());

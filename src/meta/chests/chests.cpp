@@ -36,7 +36,9 @@ void LevelBoxPanel::Closed() {
 std::string StarBoxPanel::Title() const { return Text("Star chest"); }
 
 std::string StarBoxPanel::FillingMessage() const {
-  return kStarChest.IsFull() ? "" : Text("Collect * stars to open!", Highlighted(kStarChest.target() - kStarChest.count()));
+  return kStarChest.IsFull()
+             ? ""
+             : Text("Collect * stars to open!", Highlighted(kStarChest.target() - kStarChest.count()));
 }
 
 void StarBoxPanel::Closed() {

@@ -19,7 +19,8 @@ void LanguagePanel::BuildView() {
   const kit::Dialog dialog(*this, Text("Language"), {880, 1440});
   dialog.CloseButton();
   contenc = dialog.List("languages", {760, 1080}, kRowGap).At(0, 60);
-  const Ref<ButtonAnimation> save = dialog.Button("save", Text("Save"), {this, &LanguagePanel::SaveClick}).At(0, -580);
+  const Ref<ButtonAnimation> save =
+      dialog.Button("save", Text("Save"), {this, &LanguagePanel::SaveClick}).At(0, -580);
   save_ = save;
 }
 

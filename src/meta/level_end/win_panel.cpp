@@ -1,5 +1,5 @@
-#include "meta/task_events/festivals.h"
 #include "meta/level_end/win_panel.h"
+#include "meta/task_events/festivals.h"
 
 #include <fmt/format.h>
 

@@ -36,7 +36,9 @@ TextInput& BuildNameDialog(MyUIBase& panel, Callback<> save) {
 
 }  // namespace
 
-void InputNamePanel::BuildView() { inputField = BuildNameDialog(*this, {this, &InputNamePanel::ClickContinue}); }
+void InputNamePanel::BuildView() {
+  inputField = BuildNameDialog(*this, {this, &InputNamePanel::ClickContinue});
+}
 
 void InputNamePanel::Show(const PanelArgs& args) {
   MyUIBase::Show(args);

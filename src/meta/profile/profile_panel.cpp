@@ -17,7 +17,9 @@ void EditProfilePanel::BuildView() {
   dialog.CloseButton();
   iconImage = dialog.Icon({}, 210).At(-270, 510);
   frameImage = dialog.Icon({}, 210).At(-270, 510);
-  const auto field = dialog.PictureButton("name", "ui/field", {this, &EditProfilePanel::ClickSetNameButton}, {520, 120}).At(120, 510);
+  const auto field =
+      dialog.PictureButton("name", "ui/field", {this, &EditProfilePanel::ClickSetNameButton}, {520, 120})
+          .At(120, 510);
   nameText = field.Heading("", 56, 380).At(-40, 0);
   field.Icon("home/setting_edit", 84).At(200, 0);
 
@@ -27,18 +29,23 @@ void EditProfilePanel::BuildView() {
     int count;
     Picture (*picture)(int);
     void (EditProfilePanel::*choose)(int);
-  } kinds[] = {{"avatar", "Avatar", newImagereward::kPlayerIconCount, newImagereward::GetPlayerIcon, &EditProfilePanel::ClickIconButton},
-               {"frame", "Frame", newImagereward::kPlayerFrameCount, newImagereward::GetPlayerFrame, &EditProfilePanel::ClickFrameButton}};
+  } kinds[] = {{"avatar", "Avatar", newImagereward::kPlayerIconCount, newImagereward::GetPlayerIcon,
+                &EditProfilePanel::ClickIconButton},
+               {"frame", "Frame", newImagereward::kPlayerFrameCount, newImagereward::GetPlayerFrame,
+                &EditProfilePanel::ClickFrameButton}};
   for (int id = 0; id < std::ssize(kinds); ++id) {
     const auto& kind = kinds[id];
     Tab& tab = tabs_[id];
-    tab.button = dialog.Button(fmt::format("{}s", kind.name), Text(kind.caption), {this, [this, id] { SelectedMenu(id); }}, kit::Tone::kBlue, {370, 116})
+    tab.button = dialog
+                     .Button(fmt::format("{}s", kind.name), Text(kind.caption),
+                             {this, [this, id] { SelectedMenu(id); }}, kit::Tone::kBlue, {370, 116})
                      .At(kit::Spread(id, 2, 390), 320);
     const auto page = dialog.Well({780, 720}).At(0, -120);
     tab.page = page;
     for (int index = 0; index < kind.count; ++index) {
       const Callback<> choose(this, [this, index, choose = kind.choose] { (this->*choose)(index); });
-      const auto button = page.PictureButton(fmt::format("{}{}", kind.name, index), kind.picture(index), choose, {200, 200});
+      const auto button =
+          page.PictureButton(fmt::format("{}{}", kind.name, index), kind.picture(index), choose, {200, 200});
       button.At(kit::Spread(index % 3, 3, 240), -kit::Spread(index / 3, 3, 226));
       tab.hooks.push_back(button.Icon("ui/tick", 90).At(72, -72));
     }
@@ -59,7 +66,8 @@ void EditProfilePanel::ShowChoice() {
   iconImage->SetPicture(newImagereward::GetPlayerIcon(icon));
   frameImage->SetPicture(newImagereward::GetPlayerFrame(frame));
   for (const auto& [tab, chosen] : {std::pair(&tabs_[0], icon), std::pair(&tabs_[1], frame)}) {
-    for (int index = 0; index < std::ssize(tab->hooks); ++index) tab->hooks[index]->SetActive(index == chosen);
+    for (int index = 0; index < std::ssize(tab->hooks); ++index)
+      tab->hooks[index]->SetActive(index == chosen);
   }
   saveButton->SetActive(icon != beforeIcon || frame != beforeFrame);
 }
@@ -100,7 +108,8 @@ void ChooseLogoPanel::BuildView() {
   for (int first = 0; first < newImagereward::kTeamIconCount; first += kColumns) {
     const auto row = list.Group("row", {780, 176});
     for (int logo = first; logo < first + kColumns; ++logo) {
-      row.PictureButton(fmt::format("logo{}", logo), newImagereward::GetTeamIcon(logo), {this, [this, logo] { ClickButton(logo); }}, {170, 170})
+      row.PictureButton(fmt::format("logo{}", logo), newImagereward::GetTeamIcon(logo),
+                        {this, [this, logo] { ClickButton(logo); }}, {170, 170})
           .At(kit::Spread(logo - first, kColumns, 190), 0);
     }
   }

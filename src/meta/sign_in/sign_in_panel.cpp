@@ -66,11 +66,14 @@ void SignDayPanel::BuildView() {
   dialog.CloseButton();
   for (int index = 0; index < sign_in::kDays; ++index) {
     const bool is_last = index + 1 == sign_in::kDays;
-    const auto card = dialog.Row({is_last ? 780 : 248, 280}).At(is_last ? 0 : kit::Spread(index % 3, 3, 266), 380 - index / 3 * 296.f);
+    const auto card = dialog.Row({is_last ? 780 : 248, 280})
+                          .At(is_last ? 0 : kit::Spread(index % 3, 3, 266), 380 - index / 3 * 296.f);
     SignList.emplace_back(card.object().Add<DayObjInit>(index));
   }
-  SignButton = dialog.Button("claim", Text("Claim"), {this, &SignDayPanel::ClickSignBtn}, kit::Tone::kGreen, {400, 150});
-  SignButtonPanelAds = dialog.VideoButton("double", "×2", {this, &SignDayPanel::ClickAdsSignBtn}, {290, 150}).At(208, kButtonY);
+  SignButton = dialog.Button("claim", Text("Claim"), {this, &SignDayPanel::ClickSignBtn}, kit::Tone::kGreen,
+                             {400, 150});
+  SignButtonPanelAds = dialog.VideoButton("double", "×2", {this, &SignDayPanel::ClickAdsSignBtn}, {290, 150})
+                           .At(208, kButtonY);
 }
 
 void SignDayPanel::Show(const PanelArgs& args) {

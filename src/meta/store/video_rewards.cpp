@@ -5,8 +5,6 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/util/strings.h"
 #include "meta/chests/chests.h"
-#include "meta/sign_in/sign_in_panel.h"
-#include "meta/task_events/event_panels.h"
 #include "meta/free_rewards/free_reward_panel.h"
 #include "meta/free_rewards/video_offer.h"
 #include "meta/ladder/ladder_panels.h"
@@ -15,7 +13,9 @@
 #include "meta/level_entry/play_panel.h"
 #include "meta/lives/heart.h"
 #include "meta/offline/offline_panel.h"
+#include "meta/sign_in/sign_in_panel.h"
 #include "meta/store/pay_manager.h"
+#include "meta/task_events/event_panels.h"
 
 namespace tilva {
 namespace {

@@ -19,7 +19,8 @@ void Open() {
 }  // namespace
 
 TaskEventIcon::TaskEventIcon(const TaskEvent& event, Callback<> clickopen) : event_(event) {
-  const auto entry = AddEntry(object().Stretch(), event.name, fmt::format("events/{}_icon", event.name), "00:00", std::move(clickopen));
+  const auto entry = AddEntry(object().Stretch(), event.name, fmt::format("events/{}_icon", event.name),
+                              "00:00", std::move(clickopen));
   timetext = entry.label();
   xiaohongdian = entry.RedDot("!", 52).At(54, 56);
 }
@@ -39,7 +40,9 @@ Sequence TaskEventIcon::CountDown() {
   object().Destroy();
 }
 
-jieriicon::jieriicon() : TaskEventIcon(kFestival, Open<jieriPanel>) { Datajieri::Instance().getHuodongID(true); }
+jieriicon::jieriicon() : TaskEventIcon(kFestival, Open<jieriPanel>) {
+  Datajieri::Instance().getHuodongID(true);
+}
 
 zhoumoicon::zhoumoicon() : TaskEventIcon(kWeekend, Open<zhoumoPanel>) {}
 

@@ -31,8 +31,10 @@ void TaskEventPanel::BuildView() {
   gbcount = well.Label("", 50, 200).At(265, -62);
 
   playobj = dialog.Button("play", Text("Play"), {this, &TaskEventPanel::clickplay}).At(0, -450);
-  lingquobj = dialog.Button("claim", Text("Claim"), {this, &TaskEventPanel::clicklingqu}, kit::Tone::kGreen, {370, 150});
-  lingquobjads = dialog.VideoButton("double", "×2", {this, &TaskEventPanel::clicklingquAds}, {370, 150}).At(195, -450);
+  lingquobj = dialog.Button("claim", Text("Claim"), {this, &TaskEventPanel::clicklingqu}, kit::Tone::kGreen,
+                            {370, 150});
+  lingquobjads =
+      dialog.VideoButton("double", "×2", {this, &TaskEventPanel::clicklingquAds}, {370, 150}).At(195, -450);
 }
 
 void TaskEventPanel::Show(const PanelArgs& args) {

@@ -13,7 +13,9 @@ constexpr std::int64_t kSecondsBefore = 86'400;
 constexpr std::int64_t kSecondsAfter = 172'800;
 
 /// A time that is not a number never comes.
-std::optional<std::int64_t> TimeOf(const TableRow& row) { return TryParseInt<std::int64_t>(row[DatajieriType::time1]); }
+std::optional<std::int64_t> TimeOf(const TableRow& row) {
+  return TryParseInt<std::int64_t>(row[DatajieriType::time1]);
+}
 
 std::string TasksKey(const std::string& id) { return "myHuodongID" + id; }
 
@@ -39,7 +41,9 @@ int Datajieri::gettime1(const std::string& id) const {
   return left > 0 ? static_cast<int>(left) : -1;
 }
 
-int Datajieri::gettask() const { return myHuodongID.empty() ? 0 : UserData::Store().GetInt(TasksKey(myHuodongID)); }
+int Datajieri::gettask() const {
+  return myHuodongID.empty() ? 0 : UserData::Store().GetInt(TasksKey(myHuodongID));
+}
 
 void Datajieri::addtask(int tasks) {
   if (!myHuodongID.empty()) UserData::Store().SetInt(TasksKey(myHuodongID), gettask() + tasks);

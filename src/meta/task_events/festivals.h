@@ -7,7 +7,18 @@
 
 namespace tilva {
 
-enum class DatajieriType { Key, name, titleremark, name2, time1, imageid, taskid, taskimageid, count, reward };
+enum class DatajieriType {
+  Key,
+  name,
+  titleremark,
+  name2,
+  time1,
+  imageid,
+  taskid,
+  taskimageid,
+  count,
+  reward
+};
 
 /// The festivals, in the order of their dates, and the tasks done in the one that is running. A festival runs
 /// from a day before its time until two days after.

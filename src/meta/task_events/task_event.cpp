@@ -30,19 +30,22 @@ const TaskEvent kFestival{
     .seconds_left = [] { return Festivals().gettime1(Festivals().getHuodongID()); },
     .tasks = [] { return Festivals().gettask(); },
     .add_tasks = [](int tasks) { Festivals().addtask(tasks); },
-    .reward = [] {
-      const std::string id = Festivals().getHuodongID();
-      return id.empty() ? 0 : Festivals().getreward(id);
-    },
-    .title = [] {
-      const std::string id = Festivals().getHuodongID();
-      return Text(id.empty() ? "Festival" : Festivals().getname2(id));
-    },
-    .remark = [] {
-      const std::string id = Festivals().getHuodongID();
-      return (id.empty() ? "" : Text(Festivals().getname(id))) +
-             Text("Complete tasks for bonus rewards. Limited time only. Celebrate and win!");
-    },
+    .reward =
+        [] {
+          const std::string id = Festivals().getHuodongID();
+          return id.empty() ? 0 : Festivals().getreward(id);
+        },
+    .title =
+        [] {
+          const std::string id = Festivals().getHuodongID();
+          return Text(id.empty() ? "Festival" : Festivals().getname2(id));
+        },
+    .remark =
+        [] {
+          const std::string id = Festivals().getHuodongID();
+          return (id.empty() ? "" : Text(Festivals().getname(id))) +
+                 Text("Complete tasks for bonus rewards. Limited time only. Celebrate and win!");
+        },
 };
 
 const TaskEvent kWeekend{
