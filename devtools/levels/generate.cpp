@@ -23,6 +23,8 @@ constexpr int kLeastMoves = 15;
 constexpr int kMostMoves = 45;
 /// What a generated level should need; longer ones drag.
 constexpr int kMostWantedMoves = 36;
+/// Measured with `check`: a draft asks for about one move more than the packaged level needs.
+constexpr int kDraftBias = 1;
 constexpr int kCoinLevelMoves = 20;
 constexpr int kFirstGames = 5;
 constexpr int kTuningGames = 40;
@@ -97,7 +99,7 @@ std::string Generate(int number, const Feature& main, const std::vector<Layout>&
         brief.effort = std::clamp(brief.effort + (moves < least ? 1 : -1), 0, kMostEffort);
         break;
       }
-      if (games == kTuningGames) return Source(layout, *level, std::max(moves, kLeastMoves));
+      if (games == kTuningGames) return Source(layout, *level, std::max(moves - kDraftBias, kLeastMoves));
     }
   }
   Fail("no draft about {} needs the right number of moves", NameOf(main.type));

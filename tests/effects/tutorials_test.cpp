@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "board/developer.h"
+#include "board/grid/cell.h"
+#include "board/grid/cell_matrix.h"
+#include "devtools/bot/bot.h"
+#include "effects/booster_bar/booster_bar.h"
+#include "effects/booster_bar/booster_button.h"
+#include "effects/delivery/booster_chain.h"
+#include "effects/tutorials/level_guide.h"
+#include "effects/tutorials/step_runner.h"
+#include "engine/draw/camera.h"
+#include "foundation/player/user_data.h"
+#include "tests/support/screen_test.h"
+
+namespace tilva {
+namespace {
+
+using enum TutorialStep::ConditionType;
+
+class Tutorial : public ScreenTest {
+ protected:
+  void Start(int level) {
+    game.Boot();
+    UserData::DB_PassLevel.Set(level);
+    game.Do(fmt::format("level {}", level));
+    ASSERT_TRUE(game.RunUntil([] { return static_cast<bool>(LevelGuide::running); }));
+  }
+
+  /// The step that waits next; null when the tutorial is over.
+  const TutorialStep* NextStep() {
+    EXPECT_TRUE(game.RunUntil([] { return !LevelGuide::running || LevelGuideOperate::self->step(); }));
+    return LevelGuide::running ? LevelGuideOperate::self->step() : nullptr;
+  }
+
+  static Vec2 PointOf(Vec2i square) { return WorldToScreen(TheBoard().cellMatrix->At(square).position()); }
+  void TapBooster(int slot) {
+    game.Tap(WorldToScreen(Skill_UI::self->skills.at(slot)->object().WorldPosition()));
+    game.Run(.2);
+  }
+
+  /// Does what no step asks for: with squares that no script uses, a booster that none teaches, and Back.
+  void Fumble() {
+    const int top = TheBoard().cellMatrix->size.y - 1;
+    const int right = TheBoard().cellMatrix->size.x - 1;
+    game.Drag(PointOf({right, top}), PointOf({right, top - 1}));
+    game.Tap(PointOf({right, top}));
+    game.PressKey(Key::kEscape);
+    game.Run(.5);
+    if (!PanelNames().empty()) Press("ExitPanel/stay");
+  }
+
+  Bot bot{[this] { game.Step(); }};
+};
+
+class EveryTutorial : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryTutorial, SurvivesFumblingAndHandsTheBoardBack) {
+  constexpr int kMostSteps = 8;
+  Start(GetParam());
+  for (int steps = 0; const TutorialStep* step = NextStep(); ++steps) {
+    ASSERT_LT(steps, kMostSteps);
+    ASSERT_TRUE(bot.Settle());
+    if (step->conditionType != touchAny && step->conditionType != useSkill) {
+      const int spent = TheBoard().movesSpent;
+      Fumble();
+      ASSERT_EQ(TheBoard().movesSpent, spent);
+      ASSERT_TRUE(LevelGuideOperate::self->step());
+    }
+    bot.FollowTutorial();
+  }
+  EXPECT_TRUE(game.RunUntil([] { return SendSkill::self->completed; }));
+  EXPECT_EQ(bot.PlayLevel().stuck, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryTutorial,
+                         testing::Values(1, 2, 3, 4, 5, 6, 8, 11, 13, 14, 17, 19, 21, 23, 31, 41, 51, 61, 71,
+                                         81, 91, 101));
+
+TEST_F(Tutorial, OneThatIsLeftHalfwayDoesNotHinderTheNext) {
+  Start(2);
+  ASSERT_TRUE(NextStep());
+  for (const int level : {3, 4}) {
+    Start(level);
+    EXPECT_TRUE(bot.PlayLevel().won) << level;
+  }
+}
+
+TEST_F(Tutorial, ABoosterCalledOffBetweenTwoStepsCanBeChosenAgainAndNoOther) {
+  Start(14);
+  ASSERT_TRUE(NextStep());
+  TapBooster(Skill_UI::kArrow);
+  game.Tap({540, 1900});
+  ASSERT_FALSE(Skill_UI::self->useing);
+  TapBooster(Skill_UI::kHammer);
+  EXPECT_FALSE(Skill_UI::self->useing);
+
+  ASSERT_EQ(NextStep()->conditionType, useSkill);
+  bot.FollowTutorial();
+  bot.FollowTutorial();
+  EXPECT_FALSE(NextStep());
+}
+
+TEST_F(Tutorial, EndsWithItsLevel) {
+  Start(2);
+  ASSERT_TRUE(NextStep());
+  TheBoard().SetControls(1);
+  const Outcome outcome = bot.PlayLevel();
+  EXPECT_EQ(outcome.stuck, "");
+  EXPECT_FALSE(LevelGuide::running);
+}
+
+}  // namespace
+}  // namespace tilva
