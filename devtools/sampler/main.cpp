@@ -3,7 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/scene.h"
 #include "engine/services/settings_store.h"
-#include "platform/desktop/desktop_loop.h"
+#include "platform/desktop/desktop_game.h"
 
 int main(int argc, char** argv) {
   using namespace tilva;
@@ -14,10 +14,10 @@ int main(int argc, char** argv) {
 
   return RunProgram(program, argc, argv, [&] {
     SettingsStore store;
-    RunOnDesktop(store, size, [] {
-      RegisterSamplerScene();
-      LoadScene(kSamplerScene);
-    });
+    DesktopGame game(store, size);
+    RegisterSamplerScene();
+    LoadScene(kSamplerScene);
+    game.Run();
     return ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   });
 }

@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 #include "app/start_game.h"
-#include "platform/desktop/desktop_loop.h"
+#include "platform/desktop/desktop_game.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/settings_file.h"
 #include "platform/store/sqlite_store.h"
@@ -24,7 +24,9 @@ int main(int argc, char** argv) {
     options.addresses = ReadSettingsFile(ConfigFolder() + "/settings.json");
     options.log_folder = data_folder;
     SqliteStore store(data_folder);
-    RunOnDesktop(store, size, [&] { StartGame(options); });
+    DesktopGame game(store, size);
+    StartGame(options);
+    game.Run();
     return EXIT_SUCCESS;
   });
 }

@@ -1,21 +1,14 @@
-#include "platform/desktop/desktop_loop.h"
+#include "platform/desktop/desktop_game.h"
 
 #include <random>
 #include <thread>
 
 #include "engine/draw/drawable.h"
 #include "engine/draw/screen.h"
-#include "engine/engine.h"
-#include "engine/services/packaged_files.h"
 #include "engine/services/settings_store.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/frame_pacer.h"
-#include "platform/desktop/system_clock.h"
-#include "platform/desktop/window.h"
-#include "platform/graphics/sdl_image_codec.h"
-#include "platform/network/curl_http.h"
-#include "platform/text/pango_typesetter.h"
 
 namespace tilva {
 namespace {
@@ -62,25 +55,20 @@ void WaitInBackground(Window& window, SettingsStore& store, SilentAudio& audio) 
 
 }  // namespace
 
-void RunOnDesktop(SettingsStore& store, std::optional<Vec2i> window_size,
-                  const std::function<void()>& start) {
-  FolderFiles files({ContentFolder()});
-  SdlImageCodec images;
-  Window window(window_size);
-  window.SetIcon(LoadIcon(files, images));
-  const auto audio = OpenAudio(files);
-  SystemClock clock;
-  CurlHttp http;
-  PangoTypesetter typesetter;
-
-  Engine engine({store, clock, files, *audio, http, images, typesetter, window}, std::random_device()());
-  SetWindowSize(window.renderer().PixelSize());
+DesktopGame::DesktopGame(SettingsStore& store, std::optional<Vec2i> window_size)
+    : files_({ContentFolder()}),
+      window_(window_size),
+      audio_(OpenAudio(files_)),
+      engine_({store, clock_, files_, *audio_, http_, images_, typesetter_, window_}, std::random_device()()) {
+  window_.SetIcon(LoadIcon(files_, images_));
+  SetWindowSize(window_.renderer().PixelSize());
   SetDrawing(true);
-  start();
+}
 
-  while (!window.IsClosing()) {
-    Play(engine, window);
-    WaitInBackground(window, store, *audio);
+void DesktopGame::Run() {
+  while (!window_.IsClosing()) {
+    Play(engine_, window_);
+    WaitInBackground(window_, services().store, *audio_);
   }
 }
 

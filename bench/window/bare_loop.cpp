@@ -1,0 +1,63 @@
+// The yardstick: a plain SDL loop that draws one background and 500 sprites as large as a board's cell.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "bench/window/frame_meter.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr int kSprites = 500;
+constexpr int kSpriteSide = 54;
+constexpr int kWarmUpFrames = 30;
+constexpr int kFrames = 600;
+
+template <class T>
+T* Require(T* made) {
+  if (made != nullptr) return made;
+  fmt::print(stderr, "{}\n", SDL_GetError());
+  std::exit(EXIT_FAILURE);
+}
+
+void Draw(SDL_Renderer* renderer, SDL_Texture* background, SDL_Texture* sprite, int frame) {
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, background, nullptr, nullptr);
+  for (int index = 0; index < kSprites; ++index) {
+    const SDL_Rect place{(index * 97 + frame) % (kWidth - kSpriteSide),
+                         (index * 211 + frame) % (kHeight - kSpriteSide), kSpriteSide, kSpriteSide};
+    SDL_RenderCopy(renderer, sprite, nullptr, &place);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fmt::print(stderr, "usage: tilva-bare-loop BACKGROUND.png SPRITE.png\n");
+    return EXIT_FAILURE;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Window* window = Require(SDL_CreateWindow("Bare loop", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL));
+  SDL_Renderer* renderer = Require(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+  SDL_Texture* background = Require(IMG_LoadTexture(renderer, argv[1]));
+  SDL_Texture* sprite = Require(IMG_LoadTexture(renderer, argv[2]));
+
+  tilva::FrameMeter meter;
+  for (int frame = -kWarmUpFrames; frame < kFrames; ++frame) {
+    if (frame == 0) meter.Forget();
+    meter.BeginFrame();
+    SDL_PumpEvents();
+    Draw(renderer, background, sprite, frame);
+    meter.BeginPresenting();
+    SDL_RenderPresent(renderer);
+    meter.EndPresenting();
+    meter.EndFrame();
+  }
+  meter.Report("bare loop");
+  SDL_Quit();
+}

@@ -1,0 +1,121 @@
+// The real game in its real window, with its frames run back to back and timed.
+
+#include "app/command_line.h"
+#include "app/start_game.h"
+#include "bench/full_tank.h"
+#include "bench/window/frame_meter.h"
+#include "devtools/bot/bot.h"
+#include "engine/time/game_time.h"
+#include "engine/time/random.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/player/user_data.h"
+#include "foundation/scenes/transition.h"
+#include "platform/desktop/desktop_game.h"
+#include "platform/store/sqlite_store.h"
+
+namespace tilva {
+namespace {
+
+constexpr Vec2i kWindowSize{540, 960};
+constexpr int kFishCount = 50;
+
+class TimedGame {
+ public:
+  TimedGame(SettingsStore& store, SceneType scene) : game_(store, kWindowSize) {
+    RulesRandom() = Random(1);
+    LooksRandom() = Random(2);
+    Transition::currentSceneType = scene;
+    StartGame({.first_scene = std::string(SceneName(scene))});
+  }
+
+  /// `action` counts as work of the frame.
+  void Step(const std::function<void()>& action = nullptr) {
+    Renderer& renderer = game_.window().renderer();
+    meter_.BeginFrame();
+    if (action) action();
+    game_.window().TakeEvents();
+    game_.engine().Step([&](const DrawList& list) {
+      renderer.Draw(list);
+      meter_.BeginPresenting();
+      renderer.Present();
+      meter_.EndPresenting();
+    });
+    meter_.EndFrame();
+  }
+
+  void Run(double seconds) {
+    for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) Step();
+  }
+
+  /// Runs the frame in which the scene loads.
+  void Load(std::string_view name) {
+    Step();
+    game_.window().SetVerticalSync(false);
+    Report(fmt::format("loading {}", name));
+  }
+
+  void Report(std::string_view name) { meter_.Report(name); }
+
+ private:
+  DesktopGame game_;
+  FrameMeter meter_;
+};
+
+void TimeSplash(SettingsStore& store) {
+  TimedGame game(store, SceneType::fishhome);
+  game.Load("the splash");
+}
+
+void TimeHome(SettingsStore& store) {
+  TimedGame game(store, SceneType::fishmap);
+  game.Load("the home");
+  game.Run(10);
+  game.Report("home");
+}
+
+void TimePanels(SettingsStore& store) {
+  TimedGame game(store, SceneType::fishmap);
+  game.Load("the home");
+  for (const PanelKind& kind : std::vector(MyUiManager::Registered())) {
+    game.Step([&] { MyUiManager::OpenUI(kind.name); });
+    game.Run(1);
+    game.Report(kind.name);
+    for (MyUIBase* panel : MyUiManager::ShownPanels()) MyUiManager::CloseUI(*panel);
+  }
+}
+
+void TimeLevel(SettingsStore& store, int level) {
+  TimedGame game(store, SceneType::tilvamatch3);
+  UserData::DB_SelectLevel.Set(level);
+  game.Load("the level");
+  const Outcome outcome = Bot([&] { game.Step(); }).PlayLevel();
+  if (!outcome.stuck.empty()) Fail("{}", outcome.stuck);
+  game.Report(fmt::format("level {}", level));
+}
+
+}  // namespace
+}  // namespace tilva
+
+int main(int argc, char** argv) {
+  using namespace tilva;
+
+  std::string data_folder;
+  int level = 0;
+  CLI::App program("Times the game's frames in a window. bench/window/run starts it.", "tilva-timed-game");
+  program.add_option("--data-dir", data_folder, "An empty folder for the store")->required();
+  program.require_subcommand(1);
+  const auto* splash = program.add_subcommand("splash", "The first frame");
+  const auto* home = program.add_subcommand("home", "A full tank");
+  const auto* panels = program.add_subcommand("panels", "Every panel's first opening, over the home");
+  program.add_subcommand("level", "The bot plays a level")->add_option("number", level)->required();
+
+  return RunProgram(program, argc, argv, [&] {
+    SqliteStore store(data_folder);
+    FurnishTank(store, kFishCount);
+    if (*splash) TimeSplash(store);
+    if (*home) TimeHome(store);
+    if (*panels) TimePanels(store);
+    if (level > 0) TimeLevel(store, level);
+    return ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  });
+}
