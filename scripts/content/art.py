@@ -1,8 +1,11 @@
 """Renders the sheets of content/art to one PNG a picture, and lists them in art/index.txt.
 
+A large picture is also rendered at half its size, which is all that a small window has to load.
+
 The sheet format is described in docs/content.md.
 """
 
+import math
 import re
 import xml.etree.ElementTree as ElementTree
 from dataclasses import dataclass
@@ -13,6 +16,7 @@ from pipeline import Job, SourceError, main, run_tool, text_job
 SVG = "http://www.w3.org/2000/svg"
 PALETTE = "palette.svg"
 DEFAULT_DENSITY = 1.25
+MOST_PIXELS_WITHOUT_HALF = 160 * 160
 
 ElementTree.register_namespace("", SVG)
 
@@ -27,12 +31,22 @@ class Picture:
     slice: list
     document: bytes
 
-    def render(self, path):
-        size = ["-w", round(self.width * self.density), "-h", round(self.height * self.density)]
-        run_tool(self.source, ["rsvg-convert", *size, "-o", path], self.document)
+    def pixels(self):
+        return round(self.width * self.density), round(self.height * self.density)
+
+    def has_half(self):
+        return math.prod(self.pixels()) > MOST_PIXELS_WITHOUT_HALF
+
+    def render(self, path, reduction=1):
+        width, height = (math.ceil(side / reduction) for side in self.pixels())
+        run_tool(self.source, ["rsvg-convert", "-w", width, "-h", height, "-o", path], self.document)
+
+    def render_half(self, path):
+        self.render(path, reduction=2)
 
     def index_line(self):
-        return " ".join([self.name] + [f"{number:g}" for number in (self.width, self.height, *self.slice)])
+        numbers = (self.width, self.height, *self.slice, *self.pixels(), self.has_half())
+        return " ".join([self.name] + [f"{number:g}" for number in numbers])
 
 
 def parse(source):
@@ -102,6 +116,8 @@ def list_jobs(root):
     for picture in pictures:
         recipe = picture.document + str(picture.density).encode()
         yield Job(picture.source, f"art/{picture.name}.png", recipe, picture.render)
+        if picture.has_half():
+            yield Job(picture.source, f"art/{picture.name}.half.png", recipe, picture.render_half)
     yield text_job(root, "art/index.txt", "".join(picture.index_line() + "\n" for picture in pictures))
 
 

@@ -18,8 +18,12 @@ struct Texture {
     virtual ~Uploaded() = default;
   };
 
+  /// In pixels.
+  Vec2i size;
   /// Gives an empty bitmap, and reports why, when the pixels cannot be had.
   std::function<Bitmap()> make_pixels;
+  /// The same at half the size, rounded up, if that is to be had without the whole.
+  std::function<Bitmap()> make_half_pixels;
   mutable std::unique_ptr<Uploaded> uploaded;
 };
 

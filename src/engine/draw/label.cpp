@@ -74,6 +74,7 @@ void Label::Rasterise(float pixels_per_unit) {
   texture_size_ = Vec2{bitmap.width, bitmap.height} / pixels_per_unit;
   texture_density_ = pixels_per_unit;
   texture_ = std::make_unique<Texture>();
+  texture_->size = {bitmap.width, bitmap.height};
   texture_->make_pixels = [bitmap = std::move(bitmap)]() mutable { return std::exchange(bitmap, {}); };
 }
 

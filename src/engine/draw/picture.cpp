@@ -33,15 +33,21 @@ Bitmap LoadPixels(const std::string& name) {
   return bitmap ? std::move(*bitmap) : Bitmap{};
 }
 
+std::shared_ptr<Picture::Data> ReadIndexLine(std::istream& index) {
+  auto data = std::make_shared<Picture::Data>();
+  auto& [name, size, rims, texture] = *data;
+  bool has_half = false;
+  index >> name >> size.x >> size.y >> rims.left >> rims.top >> rims.right >> rims.bottom;
+  if (!(index >> texture.size.x >> texture.size.y >> has_half)) return nullptr;
+  texture.make_pixels = std::bind_front(LoadPixels, name);
+  if (has_half) texture.make_half_pixels = std::bind_front(LoadPixels, name + ".half");
+  return data;
+}
+
 const Catalogue& PackagedPictures() {
   if (!catalogue.empty()) return catalogue;
   std::istringstream index(services().files.Read(kIndexFile).value_or(""));
-  for (Picture::Data data; index >> data.name >> data.size.x >> data.size.y >> data.rims.left >>
-                           data.rims.top >> data.rims.right >> data.rims.bottom;) {
-    const std::string name = data.name;
-    data.texture.make_pixels = [name] { return LoadPixels(name); };
-    catalogue.emplace(name, std::make_shared<Picture::Data>(std::move(data)));
-  }
+  while (const auto data = ReadIndexLine(index)) catalogue.emplace(data->name, data);
   return catalogue;
 }
 
@@ -56,7 +62,7 @@ Picture::Picture(std::string_view name) {
 
 Picture::Picture(Bitmap bitmap) {
   auto data = std::make_shared<Data>();
-  data->size = {bitmap.width, bitmap.height};
+  data->size = data->texture.size = {bitmap.width, bitmap.height};
   data->texture.make_pixels = [bitmap = std::move(bitmap)] { return bitmap; };
   data_ = std::move(data);
 }

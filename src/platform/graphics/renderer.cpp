@@ -27,6 +27,14 @@ Vec2 TexelsPerPixel(std::span<const DrawList::Vertex, 3> corners, Vec2 size) {
   return pixels.x > 0 && pixels.y > 0 ? 1.f / pixels : Vec2{1, 1};
 }
 
+int LevelCount(Vec2i size) {
+  int count = 1;
+  for (int side = std::max(size.x, size.y); side >= kSmallestHalvedSide && count < kMostLevels; ++count) {
+    side = (side + 1) / 2;
+  }
+  return count;
+}
+
 int LevelFor(float texels_per_pixel, int level_count) {
   int level = 0;
   for (; texels_per_pixel > kMostTexelsPerPixel && level + 1 < level_count; texels_per_pixel /= 2) ++level;
@@ -41,20 +49,25 @@ SDL_Color Premultiplied(const std::array<std::uint8_t, 4>& color, Blend blend) {
 
 }  // namespace
 
-/// A picture at its full size, at a half, a quarter and so on: SDL keeps no mipmaps, and a window is often
-/// far smaller than the screen that the art is rendered for. There are no levels if it has no pixels.
-struct Renderer::Reductions final : Texture::Uploaded {
-  bool IsLost() const { return !levels.empty() && levels.front()->texture() == nullptr; }
+/// A picture at one of its sizes.
+struct Renderer::Level {
+  bool is_tried = false;
+  Vec2 size;
+  /// Null if it has no pixels.
+  std::unique_ptr<TextureAtlas::Place> place;
+};
 
-  Vec2 size{};
-  std::vector<std::unique_ptr<TextureAtlas::Place>> levels;
+/// A picture at its full size, at a half, a quarter and so on: SDL keeps no mipmaps, and a window is often
+/// far smaller than the screen that the art is rendered for.
+struct Renderer::Reductions final : Texture::Uploaded {
+  std::array<Level, kMostLevels> levels;
 };
 
 Renderer::Renderer(SDL_Window& window)
     : renderer_(
           OwnOrFail(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), "cannot draw without OpenGL")),
       atlas_(*renderer_),
-      white_{.make_pixels = [] {
+      white_{.size = {1, 1}, .make_pixels = [] {
         return Bitmap{1, 1, {255, 255, 255, 255}};
       }} {}
 
@@ -73,35 +86,58 @@ void Renderer::Draw(const DrawList& list) {
 
   const Rect screen = ScreenInWindow();
   const Transform screen_to_window{{PixelScale(), 0}, {0, -PixelScale()}, {screen.min.x, screen.max.y}};
-  draw_calls_ = 0;
+  vertices_.clear();
+  calls_.clear();
   for (const DrawList::Batch& batch : list.batches) {
     Guarded("drawing", [&] { AddBatch(list, batch, screen_to_window); });
   }
-  Flush();
+  // Only now that all is uploaded: a texture that changes between calls makes the driver wait for them.
+  for (const auto& [texture, first, count] : calls_) {
+    if (SDL_RenderGeometry(renderer_.get(), texture, &vertices_[first], count, nullptr, 0) != 0) {
+      ReportError("drawing", SDL_GetError());
+    }
+  }
 }
 
-const Renderer::Reductions& Renderer::Uploaded(const Texture& texture) {
-  const auto* known = static_cast<const Reductions*>(texture.uploaded.get());
-  if (known != nullptr && !known->IsLost()) return *known;
+const Renderer::Level& Renderer::Uploaded(const Texture& texture, int level) {
+  if (texture.uploaded == nullptr) texture.uploaded = std::make_unique<Reductions>();
+  const std::span<Level> levels = static_cast<Reductions&>(*texture.uploaded).levels;
+  const Level& wanted = levels[level];
+  const bool is_lost = wanted.place != nullptr && wanted.place->texture() == nullptr;
+  if (wanted.is_tried && !is_lost) return wanted;
 
+  const int count = LevelCount(texture.size);
+  if (!texture.make_half_pixels) {
+    Upload(texture.make_pixels, levels.first(count));
+  } else if (level == 0) {
+    Upload(texture.make_pixels, levels.first(1));
+  } else {
+    Upload(texture.make_half_pixels, levels.subspan(1, count - 1));
+  }
+  return wanted;
+}
+
+void Renderer::Upload(const std::function<Bitmap()>& make_pixels, std::span<Level> levels) {
   // It is noted first, so that a picture that cannot be had is not tried again in every frame.
-  texture.uploaded = std::make_unique<Reductions>();
-  auto& picture = static_cast<Reductions&>(*texture.uploaded);
-  const Bitmap bitmap = texture.make_pixels();
-  if (bitmap.pixels.empty()) return picture;
-  picture.size = {bitmap.width, bitmap.height};
-  for (Texels texels(bitmap);; texels = texels.Halved()) {
-    picture.levels.push_back(atlas_.Add(texels));
-    const bool is_tiny = std::max(texels.size().x, texels.size().y) < kSmallestHalvedSide;
-    if (is_tiny || picture.levels.size() == kMostLevels) return picture;
+  for (Level& level : levels) level = {.is_tried = true};
+  const Bitmap bitmap = make_pixels();
+  if (bitmap.pixels.empty()) return;
+  Texels texels(bitmap);
+  Vec2 size = texels.size();
+  for (Level& level : levels) {
+    if (&level != &levels.front()) {
+      texels = texels.Halved();
+      size /= 2;
+    }
+    level.size = size;
+    level.place = atlas_.Add(texels);
   }
 }
 
 void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
                         const Transform& screen_to_window) {
-  const Reductions& picture = Uploaded(batch.texture != nullptr ? *batch.texture : white_);
-  if (picture.levels.empty()) return;
-
+  const Texture& texture = batch.texture != nullptr ? *batch.texture : white_;
+  const int level_count = LevelCount(texture.size);
   std::optional<float> unstretched_scale;
   for (int first = batch.first_index; first < batch.first_index + batch.index_count; first += 3) {
     Triangle triangle;
@@ -110,33 +146,24 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
       triangle[corner].position = screen_to_window.Point(triangle[corner].position);
     }
     // The stretched sides of a nine-slice must be as sharp as its corners, or the joins would show.
-    const Vec2 scale = TexelsPerPixel(triangle, picture.size);
+    const Vec2 scale = TexelsPerPixel(triangle, texture.size);
     const auto [least, most] = std::minmax(scale.x, scale.y);
     if (most < least * kStretchedRatio) unstretched_scale = least;
-    const int level = LevelFor(unstretched_scale.value_or(least), std::ssize(picture.levels));
-    AddTriangle(triangle, picture, level, batch.blend);
+    const Level& level = Uploaded(texture, LevelFor(unstretched_scale.value_or(least), level_count));
+    if (level.place != nullptr) AddTriangle(triangle, level, batch.blend);
   }
 }
 
-void Renderer::AddTriangle(const Triangle& triangle, const Reductions& picture, int level, Blend blend) {
-  const TextureAtlas::Place& place = *picture.levels[level];
-  if (place.texture() != waiting_texture_) Flush();
-  waiting_texture_ = place.texture();
-  const Vec2 size = picture.size / static_cast<float>(1 << level);
+void Renderer::AddTriangle(const Triangle& triangle, const Level& level, Blend blend) {
+  SDL_Texture* const texture = level.place->texture();
+  if (calls_.empty() || calls_.back().texture != texture) {
+    calls_.push_back({texture, static_cast<int>(vertices_.size())});
+  }
   for (const auto& [position, color, uv] : triangle) {
-    const Vec2 point = place.Coordinates(glm::clamp(uv, 0.f, 1.f) * size);
-    waiting_.push_back({{position.x, position.y}, Premultiplied(color, blend), {point.x, point.y}});
+    const Vec2 point = level.place->Coordinates(glm::clamp(uv, 0.f, 1.f) * level.size);
+    vertices_.push_back({{position.x, position.y}, Premultiplied(color, blend), {point.x, point.y}});
+    ++calls_.back().vertex_count;
   }
-}
-
-void Renderer::Flush() {
-  if (waiting_.empty()) return;
-  if (SDL_RenderGeometry(renderer_.get(), waiting_texture_, waiting_.data(), std::ssize(waiting_), nullptr,
-                         0) != 0) {
-    ReportError("drawing", SDL_GetError());
-  }
-  waiting_.clear();
-  ++draw_calls_;
 }
 
 Bitmap Renderer::ReadPixels() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
@@ -22,24 +23,31 @@ class Renderer {
   void Present();
 
   /// How many calls the last `Draw` took.
-  int draw_calls() const { return draw_calls_; }
+  int draw_calls() const { return std::ssize(calls_); }
 
  private:
+  struct Level;
   struct Reductions;
+  /// A run of `vertices_`.
+  struct Call {
+    SDL_Texture* texture;
+    int first_vertex;
+    int vertex_count = 0;
+  };
   using Triangle = std::array<DrawList::Vertex, 3>;
 
-  const Reductions& Uploaded(const Texture& texture);
+  const Level& Uploaded(const Texture& texture, int level);
+  /// Fills the first of `levels` with the pixels, and each further one with half of the one before.
+  void Upload(const std::function<Bitmap()>& make_pixels, std::span<Level> levels);
   void AddBatch(const DrawList& list, const DrawList::Batch& batch, const Transform& screen_to_window);
-  void AddTriangle(const Triangle& triangle, const Reductions& picture, int level, Blend blend);
-  void Flush();
+  void AddTriangle(const Triangle& triangle, const Level& level, Blend blend);
 
   SdlPointer<SDL_Renderer> renderer_;
   TextureAtlas atlas_;
   /// What plain colour is drawn with, so that it does not end a call.
   Texture white_;
-  SDL_Texture* waiting_texture_ = nullptr;
-  std::vector<SDL_Vertex> waiting_;
-  int draw_calls_ = 0;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<Call> calls_;
 };
 
 }  // namespace tilva

@@ -60,10 +60,10 @@ SDL_RWops StreamInto(std::string& bytes) {
 std::optional<Bitmap> SdlImageCodec::Decode(std::string_view bytes) {
   const auto side = LongestSide(bytes);
   if (!side || *side > kLongestSide) return std::nullopt;
-  const SdlPointer<SDL_Surface> loaded(
-      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), true));
-  if (!loaded) return std::nullopt;
-  const SdlPointer<SDL_Surface> image(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  SdlPointer<SDL_Surface> image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), true));
+  if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
+    image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!image) return std::nullopt;
   const auto* pixels = static_cast<const std::uint8_t*>(image->pixels);
   return Bitmap{image->w, image->h, {pixels, pixels + image->w * image->h * kBytesPerPixel}};

@@ -8,9 +8,10 @@
 namespace tilva {
 namespace {
 
-constexpr int kPageSide = 2048;
+/// A software driver clears a page as it makes it; a larger one would cost a frame.
+constexpr int kPageSide = 1024;
 /// A larger picture is a backdrop or a dialog, and gets a texture of its own.
-constexpr Vec2i kLargestShared{1024, 512};
+constexpr Vec2i kLargestShared{1024, 256};
 /// Rooms come in steps, so that a counter's next text fits where its last one was.
 constexpr int kRoomStep = 16;
 
