@@ -11,7 +11,8 @@ namespace tilva {
 inline void FurnishTank(SettingsStore& store, int fish_count) {
   constexpr int kDecorations = 8;
   std::string fish = "0";
-  for (int count = 1; count < fish_count; ++count) fish += "," + std::to_string(count % std::size(kFishKinds));
+  for (int count = 1; count < fish_count; ++count)
+    fish += "," + std::to_string(count % std::size(kFishKinds));
   store.SetString("tilvaSaveFish", fish);
   store.SetInt("tilvaPassLevel", 2);
   store.SetInt("tilvaquenbrol_Main_Guide_1", 1);

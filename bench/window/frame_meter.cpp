@@ -35,7 +35,8 @@ void FrameMeter::EndPresenting() {
 }
 
 void FrameMeter::EndFrame() {
-  frames_.push_back({frame_.elapsed + Read(CLOCK_MONOTONIC), frame_.processor + Read(CLOCK_PROCESS_CPUTIME_ID),
+  frames_.push_back({frame_.elapsed + Read(CLOCK_MONOTONIC),
+                     frame_.processor + Read(CLOCK_PROCESS_CPUTIME_ID),
                      frame_.own + Read(CLOCK_THREAD_CPUTIME_ID)});
 }
 

@@ -43,7 +43,7 @@ void BuildBackground(Object& background, SimulateData& data) {
     data.scenesInBack.push_back(
         backdrop.SetAnchor(anchor::kBottom).SetPivot(anchor::kBottom).SetActive(false));
   }
-  AddFarWater(background);
+  AddFarWater(background, Sunlight::kToTheFloor);
   background.AddChild("Decorations").Stretch().Add<TestUnlocks>();
   Object& crab = background.AddChild("crab").SetAnchor(anchor::kBottom).At(-160, 462).SetScale(.8f);
   crab.Add<Rig>("home/crab");

@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/label.h"
+#include "engine/draw/painter.h"
 #include "engine/draw/sprite.h"
 #include "platform/graphics/sdl_image_codec.h"
 #include "tests/support/test_game.h"
@@ -28,6 +29,12 @@ Pixel PixelAt(const Bitmap& bitmap, int x, int y) {
 MATCHER_P3(IsColor, red, green, blue, "") {
   return std::abs(arg[0] - red) + std::abs(arg[1] - green) + std::abs(arg[2] - blue) <= 6 && arg[3] == 255;
 }
+
+struct TexturedBox final : Drawable {
+  void Draw(Painter& painter) override { painter.Quad(&texture, object().LocalRect()); }
+
+  Texture texture;
+};
 
 /// A window a quarter as high as the virtual screen, with a bar 15 pixels wide on either side.
 class RendererTest : public testing::Test {
@@ -66,6 +73,25 @@ TEST_F(RendererTest, FineStripesShrinkToAnEvenGrey) {
   for (int x = -20; x < 20; ++x) EXPECT_THAT(PixelAt(shot, kMiddle.x + x, kMiddle.y), IsColor(128, 128, 128));
 }
 
+TEST_F(RendererTest, ALargePictureIsLoadedAtTheSizesThatItIsDrawnAt) {
+  constexpr int kSide = 256;
+  int loads = 0;
+  const auto maker = [&loads](int side, Pixel color) {
+    return [&loads, side, color] { return ++loads, MakeBitmap(side, [color](int, int) { return color; }); };
+  };
+  auto& drawn = canvas->AddChild("picture").Add<TexturedBox>();
+  drawn.texture = {.size = {kSide, kSide},
+                   .make_pixels = maker(kSide, {255, 0, 0, 255}),
+                   .make_half_pixels = maker(kSide / 2, {0, 255, 0, 255})};
+  // A unit is a quarter of a pixel.
+  for (const auto& [units, red, loads_so_far] :
+       {std::array{128, 0, 1}, {512, 0, 1}, {1024, 255, 2}, {256, 0, 2}}) {
+    drawn.object().SetSize({units, units});
+    EXPECT_THAT(PixelAt(game.Shot(), kMiddle.x, kMiddle.y), IsColor(red, 255 - red, 0)) << units;
+    EXPECT_EQ(loads, loads_so_far) << units;
+  }
+}
+
 TEST_F(RendererTest, EdgesPickUpNeitherClearBlackNorANeighbourInTheAtlas) {
   AddBox(kWhite);
   AddSprite(*canvas, "neighbour",
@@ -89,7 +115,7 @@ TEST_F(RendererTest, ABoardOfPiecesAndAChangingTextStayOneDrawCall) {
   for (int cell = 0; cell < 99; ++cell) AddSprite(*canvas, "piece", kPieces[cell % 4]);
   AddBox(kBlack.WithAlpha(.5f));
   // Together its texts would fill several pages.
-  Label& counter = AddLabel(*canvas, "counter", "", {.size = 900});
+  Label& counter = AddLabel(*canvas, "counter", "", {.size = 450});
   for (int number = 1000; number < 1030; ++number) {
     counter.SetNumber(number);
     game.Shot();

@@ -39,6 +39,7 @@ constexpr ParticleStyle kBubbleStream{.picture = "ui/bubble",
                                       .follows = true,
                                       .warm = true};
 
+constexpr float kWavePeriods[] = {6, 8.5f};
 constexpr float kKelpLinkLength = 80;
 constexpr Color kDistantWeed = Color::Hex(0x9fd8e8);
 
@@ -62,20 +63,25 @@ Object& OnFloor(Object& tank, std::string_view name, Vec2 position) {
   return tank.AddChild(name).SetAnchor(anchor::kBottom).SetAnchoredPosition(position);
 }
 
-void AddLight(Object& tank) {
+void AddLight(Object& tank, float reach) {
   struct Ray {
     float x, lean, width, period;
   };
   for (const Ray& ray : {Ray{-430, 9, 1.2f, 9}, {-190, 12, .7f, 7}, {40, 14, 1.4f, 11}, {270, 16, .8f, 8}}) {
     Object& beam = AddSprite(tank, "ray", "home/light_ray").object();
     beam.SetAnchor(anchor::kTop).SetPivot(anchor::kTop).At(ray.x, 60).SetRotation(ray.lean);
-    beam.SetScale({ray.width, 1.1f}).Add<Sway>(Sway::Motion{.period = ray.period, .turn = 2.5f, .dim = .65f});
+    beam.SetScale({ray.width, reach})
+        .Add<Sway>(Sway::Motion{.period = ray.period, .turn = 2.5f, .dim = .65f});
   }
-  for (const float period : {6.f, 8.5f}) {
+  for (const float period : kWavePeriods) {
     Object& waves = AddSprite(tank, "surface", "home/surface").object();
     waves.SetAnchor(anchor::kTop).At(0, -period * 11).SetAlpha(.55f);
     waves.Add<Sway>(Sway::Motion{.period = period, .shift = {140, 10}});
+  }
+}
 
+void AddRipples(Object& tank) {
+  for (const float period : kWavePeriods) {
     Object& ripples = OnFloor(tank, "caustics", {0, 590}).SetScale({period > 7 ? -1 : 1, 1}).SetAlpha(.5f);
     ripples.Add<Sprite>("home/caustics");
     ripples.Add<Sway>(Sway::Motion{.period = period, .shift = {50, 8}, .dim = .8f});
@@ -113,7 +119,7 @@ void AddTuft(Object& tank, std::string_view picture, Vec2 root, float scale) {
 
 }  // namespace
 
-void AddFarWater(Object& tank) {
+void AddFarWater(Object& tank, Sunlight sunlight) {
   AddShoal(tank, {-300, 1380}, 1, 42);
   AddShoal(tank, {420, 1120}, .7f, -28);
   AddKelp(tank, {-500, 830}, 9, 1.05f);
@@ -124,7 +130,8 @@ void AddFarWater(Object& tank) {
   AddTuft(tank, "home/weed_blade", {-190, 830}, .45f);
   AddTuft(tank, "home/weed_blade", {320, 805}, .7f);
   AddTuft(tank, "home/weed_plume", {200, 835}, .45f);
-  AddLight(tank);
+  AddLight(tank, sunlight == Sunlight::kToTheFloor ? .95f : .5f);
+  if (sunlight == Sunlight::kToTheFloor) AddRipples(tank);
 }
 
 void AddNearWater(Object& tank) {

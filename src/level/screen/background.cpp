@@ -24,7 +24,7 @@ Game_Background::Game_Background() {
   image = AddSprite(object(), "backdrop", kBackdrops[band % std::size(kBackdrops)]);
   image->object().SetAnchor(anchor::kBottom).SetPivot(anchor::kBottom);
   if (!IsDrawing()) return;
-  AddFarWater(object());
+  AddFarWater(object(), Sunlight::kShallow);
   AddNearWater(object());
 }
 

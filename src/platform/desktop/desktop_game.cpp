@@ -59,7 +59,8 @@ DesktopGame::DesktopGame(SettingsStore& store, std::optional<Vec2i> window_size)
     : files_({ContentFolder()}),
       window_(window_size),
       audio_(OpenAudio(files_)),
-      engine_({store, clock_, files_, *audio_, http_, images_, typesetter_, window_}, std::random_device()()) {
+      engine_({store, clock_, files_, *audio_, http_, images_, typesetter_, window_},
+              std::random_device()()) {
   window_.SetIcon(LoadIcon(files_, images_));
   SetWindowSize(window_.renderer().PixelSize());
   SetDrawing(true);

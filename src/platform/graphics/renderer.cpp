@@ -68,8 +68,8 @@ Renderer::Renderer(SDL_Window& window)
           OwnOrFail(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), "cannot draw without OpenGL")),
       atlas_(*renderer_),
       white_{.size = {1, 1}, .make_pixels = [] {
-        return Bitmap{1, 1, {255, 255, 255, 255}};
-      }} {}
+               return Bitmap{1, 1, {255, 255, 255, 255}};
+             }} {}
 
 Vec2i Renderer::PixelSize() const {
   Vec2i size;
@@ -80,7 +80,6 @@ Vec2i Renderer::PixelSize() const {
 void Renderer::SetVerticalSync(bool on) { SDL_RenderSetVSync(renderer_.get(), on); }
 
 void Renderer::Draw(const DrawList& list) {
-  atlas_.DropEmptyPages();
   SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
   SDL_RenderClear(renderer_.get());
 
@@ -91,6 +90,7 @@ void Renderer::Draw(const DrawList& list) {
   for (const DrawList::Batch& batch : list.batches) {
     Guarded("drawing", [&] { AddBatch(list, batch, screen_to_window); });
   }
+  atlas_.Tidy();
   // Only now that all is uploaded: a texture that changes between calls makes the driver wait for them.
   for (const auto& [texture, first, count] : calls_) {
     if (SDL_RenderGeometry(renderer_.get(), texture, &vertices_[first], count, nullptr, 0) != 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/graphics/texels.h"
 
@@ -23,7 +24,7 @@ SDL_BlendMode PremultipliedBlend() {
 
 }  // namespace
 
-/// One texture, filled shelf by shelf. A shelf holds rooms of one height.
+/// One texture, filled shelf by shelf. A picture takes a room on a shelf that is up to half as high again.
 class TextureAtlas::Page {
  public:
   Page(SDL_Renderer& renderer, Vec2i size)
@@ -36,14 +37,15 @@ class TextureAtlas::Page {
   }
 
   std::optional<SDL_Rect> Take(Vec2i size) {
-    auto gap =
-        std::ranges::find_if(gaps_, [&](const SDL_Rect& gap) { return gap.h == size.y && gap.w >= size.x; });
+    auto gap = std::ranges::find_if(gaps_, [&](const SDL_Rect& gap) {
+      return gap.w >= size.x && gap.h >= size.y && gap.h <= size.y * 3 / 2;
+    });
     if (gap == gaps_.end()) {
       if (size.x > size_.x || shelves_height_ + size.y > size_.y) return std::nullopt;
       gap = gaps_.insert(gap, {0, shelves_height_, size_.x, size.y});
       shelves_height_ += size.y;
     }
-    const SDL_Rect room{gap->x, gap->y, size.x, size.y};
+    const SDL_Rect room{gap->x, gap->y, size.x, gap->h};
     gap->x += size.x;
     gap->w -= size.x;
     if (gap->w == 0) gaps_.erase(gap);
@@ -58,7 +60,9 @@ class TextureAtlas::Page {
       return adjoins;
     });
     gaps_.push_back(room);
-    --rooms_taken_;
+    if (--rooms_taken_ > 0) return;
+    gaps_.clear();
+    shelves_height_ = 0;
   }
 
   bool empty() const { return rooms_taken_ == 0; }
@@ -89,6 +93,7 @@ Vec2 TextureAtlas::Place::Coordinates(Vec2 pixel) const {
 std::unique_ptr<TextureAtlas::Place> TextureAtlas::Add(const Texels& texels) {
   const Vec2i size = texels.size_with_rim();
   const auto [page, room] = FindRoom(size);
+  has_grown_ = true;
   const SDL_Rect filled{room.x, room.y, size.x, size.y};
   SDL_UpdateTexture(page->texture(), &filled, texels.bytes(), texels.bytes_per_row());
   return std::make_unique<Place>(page, room);
@@ -106,8 +111,13 @@ std::pair<std::shared_ptr<TextureAtlas::Page>, SDL_Rect> TextureAtlas::FindRoom(
   return {page, *page->Take(size)};
 }
 
-void TextureAtlas::DropEmptyPages() {
-  std::erase_if(pages_, [](const auto& page) { return page->empty(); });
+void TextureAtlas::Tidy() {
+  bool has_spare = false;
+  std::erase_if(pages_, [&](const auto& page) {
+    return page->empty() && (page->size() != Vec2(kPageSide) || std::exchange(has_spare, true));
+  });
+  const bool was_quiet = !std::exchange(has_grown_, false);
+  if (was_quiet && !has_spare) pages_.push_back(std::make_shared<Page>(renderer_, Vec2i(kPageSide)));
 }
 
 }  // namespace tilva

@@ -36,14 +36,16 @@ class TextureAtlas {
   explicit TextureAtlas(SDL_Renderer& renderer) : renderer_(renderer) {}
 
   std::unique_ptr<Place> Add(const Texels& texels);
-  /// Gives the textures that no picture is on back to the graphics card.
-  void DropEmptyPages();
+  /// Ends a frame: gives the textures that no picture is on back to the graphics card, but for one. If there
+  /// is none, a frame that added no picture makes it, so that a busy frame does not have to.
+  void Tidy();
 
  private:
   std::pair<std::shared_ptr<Page>, SDL_Rect> FindRoom(Vec2i size);
 
   SDL_Renderer& renderer_;
   std::vector<std::shared_ptr<Page>> pages_;
+  bool has_grown_ = false;
 };
 
 }  // namespace tilva
