@@ -14,10 +14,12 @@
 namespace tilva {
 namespace {
 
-constexpr float kChestY = -130;
+constexpr float kChestY = -190;
 constexpr float kButtonY = -560;
+/// Clear of the button that it follows, so that a double tap does not start a video.
+constexpr float kVideoButtonY = -720;
 /// Where the three rewards come to rest.
-constexpr Vec2 poss[] = {{-310, 340}, {310, 340}, {0, 400}};
+constexpr Vec2 poss[] = {{-320, 360}, {320, 360}, {0, 420}};
 
 constexpr float kFirstPause = .1f;
 constexpr float kPauseBetweenPrizes = .7f;
@@ -34,14 +36,14 @@ void BoxPanelBase::BuildView() {
   const kit::Sheet sheet(*this, kit::Backdrop::kDark);
   sheet.Picture("ui/title", {700, 156}).At(0, 720).Label(Title(), 72, 600).At(0, 6);
   boxFx = sheet.Rays(1200).At(0, kChestY + 160);
-  skeleton = sheet.Group("chest", {1, 1}).At(0, kChestY).object().Add<Rig>("chests/chest");
+  skeleton = sheet.Group("chest", {1, 1}).At(0, kChestY).object().Add<Rig>(chest_.rig);
 
   const auto filling = sheet.Group("filling");
   panel1 = filling;
   TextStyle message = kit::Brown(54);
   message.wraps = message.markup = true;
-  text = filling.Row({820, 220}).At(0, 420).Styled("", message, {740, 170});
-  fillObj = filling.Bar({640, 84}).At(0, -460);
+  text = filling.Row({820, 220}).At(0, 400).Styled("", message, {740, 170});
+  fillObj = filling.Bar({640, 84}).At(0, -500);
 
   const auto opening = sheet.Group("opening");
   panel2 = opening;
@@ -50,7 +52,7 @@ void BoxPanelBase::BuildView() {
   claimBtObj = opening.Button("claim", Text("Claim"), {this, &BoxPanelBase::ClickClaim}).At(0, kButtonY);
   freeAdsObj =
       opening.VideoButton("again", Text("Open again"), {this, &BoxPanelBase::ClickOpenBox_Free}, {600, 150})
-          .At(0, kButtonY);
+          .At(0, kVideoButtonY);
   closeObj = sheet.PictureButton("close", "ui/close", {this, &BoxPanelBase::Close}).At(440, 720);
 }
 

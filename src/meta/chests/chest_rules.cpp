@@ -31,7 +31,10 @@ std::vector<ChestPrize> Chest::Draw() const {
   return prizes;
 }
 
+bool IsLastLevelChestTaken() { return kLastLevelChestTaken.Get(); }
+
 const Chest kKeyChest{
+    .rig = "chests/chest",
     .placement = "KeyBox",
     .table = TableOf<DataKeyBox>,
     .count = [] { return UserData::DB_QelKeyBoxCount.Get(); },
@@ -44,6 +47,7 @@ const Chest kKeyChest{
 };
 
 const Chest kLevelChest{
+    .rig = "chests/level_chest",
     .placement = "LevelBox",
     .table = TableOf<DataLevelBox>,
     .count = [] { return kLastLevelChestTaken.Get() ? 0 : UserData::DB_QelLevelBoxNumber.Get(); },
@@ -57,6 +61,7 @@ const Chest kLevelChest{
 };
 
 const Chest kStarChest{
+    .rig = "chests/star_chest",
     .placement = "StarBox",
     .table = TableOf<DataStarBox>,
     .count = [] { return UserData::DB_QelStarBoxCount.Get(); },

@@ -21,6 +21,8 @@ struct Chest {
   /// One reward for each position of its table, drawn by weight. Throws for a position without any.
   std::vector<ChestPrize> Draw() const;
 
+  /// In content/animation/.
+  std::string_view rig;
   /// Of the video that opens it a second time.
   std::string_view placement;
   const ChestTable& (*table)();
@@ -33,5 +35,8 @@ struct Chest {
 extern const Chest kKeyChest;
 extern const Chest kLevelChest;
 extern const Chest kStarChest;
+
+/// No level chest follows that of the highest level of the map.
+bool IsLastLevelChestTaken();
 
 }  // namespace tilva

@@ -40,6 +40,7 @@ void LevelBox::OnStart() {
 void LevelBox::Refresh(std::optional<int> count) {
   UserData::DB_QelLevelBoxNumber.Set(UserData::DB_PassLevel.Get());
   ChestWidget::Refresh(count);
+  if (IsLastLevelChestTaken()) object().SetActive(false);
 }
 
 StarBox::StarBox(ProgresssBox* bar) : ChestWidget(kStarChest, bar) { instance = this; }

@@ -62,6 +62,10 @@ void EditProfilePanel::Show(const PanelArgs& args) {
   ShowChoice();
 }
 
+void EditProfilePanel::Back() {
+  if (!PassBackToCover()) Close();
+}
+
 void EditProfilePanel::ShowChoice() {
   iconImage->SetPicture(newImagereward::GetPlayerIcon(icon));
   frameImage->SetPicture(newImagereward::GetPlayerFrame(frame));

@@ -14,6 +14,7 @@ class Sprite;
 class EditProfilePanel final : public MyUIBase {
  public:
   void Show(const PanelArgs& args) override;
+  void Back() override;
 
   void ClickIconButton(int value);
   void ClickFrameButton(int value);

@@ -35,7 +35,7 @@ std::vector<int> NumbersOf(int day, DataSignType column) {
 DayObjInit::DayObjInit(int index) {
   const kit::Box card(object());
   card.Heading(Text("Day *", index + 1), 42, 210).At(0, 100);
-  const auto rewards = card.Group("rewards").At(0, -22);
+  const auto rewards = card.Group("rewards").At(0, -10);
   rewards_ = rewards;
   const std::vector<int> types = NumbersOf(index + 1, DataSignType::RewardId);
   const std::vector<int> counts = NumbersOf(index + 1, DataSignType::RewardCount);
@@ -44,7 +44,7 @@ DayObjInit::DayObjInit(int index) {
     rewards.Item(MyImages::GetRewardSprite(types[cell]), RewardAmountText(types[cell], counts.at(cell)), 150)
         .At(kit::Spread(cell, cells, 220), 0);
   }
-  OKobj = card.Icon("ui/tick", 150).At(0, -24);
+  OKobj = card.Icon("ui/tick", 150).At(0, -12);
 }
 
 void DayObjInit::SetTaken(bool taken) {

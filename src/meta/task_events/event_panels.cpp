@@ -27,8 +27,8 @@ void TaskEventPanel::BuildView() {
 
   const auto well = dialog.Well({780, 200}).At(0, -190);
   line = well.Bar({500, 72}).At(-110, 0);
-  well.Icon("icons/coins_3", 160).At(265, 14);
-  gbcount = well.Label("", 50, 200).At(265, -62);
+  well.Icon("icons/coins_3", 150).At(265, 20);
+  gbcount = well.Label("", 50, 200).At(265, -54);
 
   playobj = dialog.Button("play", Text("Play"), {this, &TaskEventPanel::clickplay}).At(0, -450);
   lingquobj = dialog.Button("claim", Text("Claim"), {this, &TaskEventPanel::clicklingqu}, kit::Tone::kGreen,
