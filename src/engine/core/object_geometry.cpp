@@ -6,7 +6,8 @@ Vec2 Object::LocalPosition() const { return AnchorPoint() + position_; }
 
 Object& Object::SetLocalPosition(Vec2 position) { return SetAnchoredPosition(position - AnchorPoint()); }
 
-Object& Object::SetWorldPosition(Vec2 position) {
+// Flattened, like `UpdateWorldTransform`: a `Vec2` passes between functions through memory, which stalls.
+[[gnu::flatten]] Object& Object::SetWorldPosition(Vec2 position) {
   if (parent_ == nullptr) return SetLocalPosition(position);
   const Transform& above = parent_->WorldTransform();
   // The usual case on the board, and exact: a piece put on its cell is then on it to the last bit.
@@ -77,8 +78,9 @@ Object& Object::MarkMoved() {
   return *this;
 }
 
-void Object::UpdateWorldTransform() const {
-  const Transform local = Transform::Of(LocalPosition(), rotation_, scale_);
+[[gnu::flatten]] void Object::UpdateWorldTransform() const {
+  Transform local{{scale_.x, 0}, {0, scale_.y}, LocalPosition()};
+  if (rotation_ != 0) local = Transform::Of(local.origin, rotation_, scale_);
   world_ = parent_ ? parent_->WorldTransform() * local : local;
   moved_ = false;
 }
