@@ -25,7 +25,8 @@ float Overdraw(const DrawList& list) {
   return area / (ScreenSize().x * ScreenSize().y);
 }
 
-/// Loads the whole scene of each level in turn, and names the one that paints most once its board is in place.
+/// Loads the whole scene of each level in turn, and names the one that paints most once its board is in
+/// place.
 void LoadEveryLevel(benchmark::State& state) {
   TestGame game({.start = {.first_scene = ""}, .drawing = true});
   game.Boot();

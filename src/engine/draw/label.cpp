@@ -81,21 +81,24 @@ void Label::Rasterise(float pixels_per_unit) {
 void Label::Draw(Painter& painter) {
   if (block_.text.empty()) return;
   Fit();
+  const float unit = object().art_unit();
+  const Rect box = object().LocalRect();
+  const float slack = (box.size().x - text_size_.x * unit) / 2;
+  const TextAlign align = block_.style.align;
+  const float shift = align == TextAlign::kLeft ? -slack : align == TextAlign::kRight ? slack : 0;
+  const Vec2 centre = box.centre() + Vec2{shift, 0};
+  // The rows of a long list are rasterised as they scroll in. Accents and outlines reach beyond the lines.
+  if (!painter.Shows(Rect::Around(centre, (text_size_ + 2 * block_.style.size) * unit))) return;
+
   // The object's own scale is left out, or a text that bounces would be rasterised every frame. Some pixels
   // to spare keep it sharp when it lies between pixels.
   constexpr float kOversampling = 1.5f;
-  const float unit = object().art_unit();
   const float screen_pixels_per_unit =
       unit == kWorldArtUnit ? unit * ScreenSize().y / ViewRect().size().y : 1;
   const float density =
       screen_pixels_per_unit * std::max(PixelScale(), std::min(PixelScale() * kOversampling, 1.f));
   if (density != texture_density_) Rasterise(density);
-
-  const Rect box = object().LocalRect();
-  const float slack = (box.size().x - text_size_.x * unit) / 2;
-  const TextAlign align = block_.style.align;
-  const float shift = align == TextAlign::kLeft ? -slack : align == TextAlign::kRight ? slack : 0;
-  painter.Quad(texture_.get(), Rect::Around(box.centre() + Vec2{shift, 0}, texture_size_ * unit));
+  painter.Quad(texture_.get(), Rect::Around(centre, texture_size_ * unit));
 }
 
 Label& AddLabel(Object& parent, std::string_view name, std::string_view text, const TextStyle& style,

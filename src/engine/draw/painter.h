@@ -37,6 +37,11 @@ class Painter {
   void UseWorldSpace() { settings_.local_to_screen = settings_.world_to_screen; }
   void SetBlend(Blend blend) { settings_.blend = blend; }
 
+  /// Whether any of `rect` lies within the clip.
+  bool Shows(const Rect& rect) const {
+    return !settings_.local_to_screen.Bounds(rect).Intersection(settings_.clip).empty();
+  }
+
   /// The `part` of `texture` over `rect`, which is first put through `place`.
   void Quad(const Texture* texture, const Rect& rect, const Rect& part = kWholePicture, Color color = kWhite,
             const Transform& place = {});

@@ -75,7 +75,7 @@ void AddLight(Object& tank, float reach) {
   }
   for (const float period : kWavePeriods) {
     Object& waves = AddSprite(tank, "surface", "home/surface").object();
-    waves.SetAnchor(anchor::kTop).At(0, -period * 11).SetAlpha(.55f);
+    waves.SetAnchor(anchor::kTop).At(0, 24 - period * 11).SetAlpha(.55f);
     waves.Add<Sway>(Sway::Motion{.period = period, .shift = {140, 10}});
   }
 }

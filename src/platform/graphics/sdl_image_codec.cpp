@@ -61,12 +61,17 @@ std::optional<Bitmap> SdlImageCodec::Decode(std::string_view bytes) {
   const auto side = LongestSide(bytes);
   if (!side || *side > kLongestSide) return std::nullopt;
   SdlPointer<SDL_Surface> image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), true));
-  if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
+  // Plain pixels, as all of the game's own are, go into the bitmap without this further copy.
+  if (image && (image->format->palette != nullptr || SDL_HasColorKey(image.get()))) {
     image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!image) return std::nullopt;
-  const auto* pixels = static_cast<const std::uint8_t*>(image->pixels);
-  return Bitmap{image->w, image->h, {pixels, pixels + image->w * image->h * kBytesPerPixel}};
+  Bitmap bitmap{image->w, image->h, std::vector<std::uint8_t>(image->w * image->h * kBytesPerPixel)};
+  const int result =
+      SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels, image->pitch,
+                        SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), image->w * kBytesPerPixel);
+  if (result != 0) return std::nullopt;
+  return bitmap;
 }
 
 std::string SdlImageCodec::Encode(const Bitmap& bitmap, Format format) {
