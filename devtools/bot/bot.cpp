@@ -118,7 +118,7 @@ std::string Bot::TakeTurn() {
                      move.to.y);
 }
 
-Outcome Bot::PlayLevel() {
+Outcome Bot::PlayLevel(int most_moves) {
   // A swap that the board takes back spends nothing, so it could be tried for ever.
   constexpr int kMostTurnsWithoutAMove = 10;
   const Developer& board = TheBoard();
@@ -131,6 +131,8 @@ Outcome Bot::PlayLevel() {
     if (LevelVerdict() != Verdict::kNone) break;
     if (!settled) {
       outcome.stuck = fmt::format("the board does not come to rest: {}", fmt::join(RestFaults(board), "; "));
+    } else if (outcome.moves_spent >= most_moves) {
+      break;
     } else if (idle_turns > kMostTurnsWithoutAMove || !AwaitsMove()) {
       outcome.stuck = "the board takes no move";
     } else {

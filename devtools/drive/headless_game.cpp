@@ -78,6 +78,7 @@ void HeadlessGame::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     clock().AdvanceOneFrame();
     engine_->Step();
+    if (after_frame) after_frame();
   }
 }
 

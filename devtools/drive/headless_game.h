@@ -65,6 +65,9 @@ class HeadlessGame {
   HeadlessDevice& device();
   ManualClock& clock() { return options_.clock; }
 
+  /// Called after every frame, if set.
+  std::function<void()> after_frame;
+
  private:
   struct Machine;
 

@@ -33,7 +33,7 @@ void ShowProgress(int done, int total) {
       if (result.size() >= PIPE_BUF) Fail("the result is too long");
       if (write(pipe, result.c_str(), result.size() + 1) < 0) Fail("the result cannot be handed over");
     } catch (const std::exception& error) {
-      fmt::print(stderr, "level {}: {}\n", number, error.what());
+      fmt::print(stderr, "number {}: {}\n", number, error.what());
     }
   }
   _exit(EXIT_SUCCESS);
@@ -70,7 +70,7 @@ std::map<int, std::string> RunOnEveryCore(int first, int last, const std::functi
   munmap(shared, sizeof(std::atomic<int>));
 
   for (int number = first; number <= last; ++number) {
-    if (!results.contains(number)) Fail("the work on level {} failed", number);
+    if (!results.contains(number)) Fail("the work on number {} failed", number);
   }
   return results;
 }

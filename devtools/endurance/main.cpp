@@ -1,0 +1,34 @@
+#include <CLI/CLI.hpp>
+
+#include "app/command_line.h"
+#include "devtools/endurance/trials.h"
+
+int main(int argc, char** argv) {
+  using namespace tilva;
+  CLI::App program("Treats the whole game roughly, for a long time, and tells what gives way.", "tilva-endurance");
+  program.require_subcommand(1);
+  const auto add_number = [](CLI::App& command, const char* name, int& number, const char* help) {
+    command.add_option(name, number, help)->check(CLI::Range(1, 100'000'000))->capture_default_str();
+  };
+  int first = 1, games = 1000, actions = 1000, levels = 200, deaths = 200, files = 10'000;
+
+  CLI::App& monkey = *program.add_subcommand("monkey", "Taps, drags, moves the clock and restarts at random");
+  add_number(monkey, "games", games, "How many games");
+  add_number(monkey, "--first", first, "The number of the first game");
+  add_number(monkey, "--actions", actions, "Actions a game");
+  CLI::App& journey = *program.add_subcommand("journey", "Plays from an empty store and watches the memory");
+  add_number(journey, "levels", levels, "The last level");
+  CLI::App& kills = *program.add_subcommand("kills", "Kills the game at random instants and counts its rewards");
+  add_number(kills, "times", deaths, "How often");
+  CLI::App& damage = *program.add_subcommand("damage", "Loads and plays damaged level files");
+  add_number(damage, "files", files, "How many files");
+  add_number(damage, "--first", first, "The number of the first file");
+
+  return RunProgram(program, argc, argv, [&] {
+    const bool well = monkey    ? RunMonkeys(first, first + games - 1, actions)
+                      : journey ? RunJourney(levels)
+                      : kills   ? RunKills(deaths)
+                                : RunDamagedLevels(first, first + files - 1);
+    return well ? EXIT_SUCCESS : EXIT_FAILURE;
+  });
+}

@@ -1,0 +1,119 @@
+#include "devtools/endurance/monkey.h"
+
+#include "board/developer.h"
+#include "board/rest_check.h"
+#include "devtools/bot/bot.h"
+#include "devtools/drive/headless_game.h"
+#include "devtools/drive/screen_contents.h"
+#include "devtools/endurance/holdings.h"
+#include "devtools/endurance/player.h"
+#include "effects/tutorials/level_guide.h"
+#include "effects/tutorials/step_runner.h"
+#include "engine/core/errors.h"
+#include "engine/draw/screen.h"
+#include "engine/ui/ui_queries.h"
+
+namespace tilva {
+namespace {
+
+constexpr int kHour = 60 * 60, kDay = 24 * kHour;
+constexpr int kClockJumps[] = {60, kHour / 2, 3 * kHour, 13 * kHour, kDay, 4 * kDay, 35 * kDay, -kHour, -2 * kDay};
+constexpr int kPauseFrames[] = {0, 1, 3, 8, 15, 15, 30, 45};
+constexpr const char* kWords[] = {"Ann", " ", "a|b,c:d#", "<b>{}*%s", "魚🐟", "مرحبا", "a name that is far too long"};
+constexpr Key kEditingKeys[] = {Key::kBackspace, Key::kEnter, Key::kLeft, Key::kDelete, Key::kHome};
+/// Long enough for the splash, and for the home to have paid what it owes.
+constexpr float kArrivalSeconds = 12;
+
+}  // namespace
+
+void Monkey::Act() {
+  struct Habit {
+    void (Monkey::*act)();
+    /// How often, relative to the others, in front of a board and elsewhere.
+    int at_board, elsewhere;
+  };
+  static constexpr Habit kHabits[] = {
+      {&Monkey::PressButton, 30, 250}, {&Monkey::TapTwice, 5, 40},      {&Monkey::TapAnywhere, 60, 50},
+      {&Monkey::DragAnywhere, 60, 40}, {&Monkey::HoldOrLetGo, 8, 8},    {&Monkey::PlayMove, 250, 0},
+      {&Monkey::PressBack, 5, 40},     {&Monkey::Type, 1, 10},          {&Monkey::Wait, 30, 30},
+      {&Monkey::MoveClock, 3, 8},      {&Monkey::VisitBackground, 3, 3}, {&Monkey::Restart, 1, 3},
+  };
+  const auto weight = IsInLevel() && PanelNames().empty() ? &Habit::at_board : &Habit::elsewhere;
+  int total = 0;
+  for (const Habit& habit : kHabits) total += habit.*weight;
+  const Habit* habit = kHabits;
+  for (int lot = random_.Int(0, total); lot >= habit->*weight; ++habit) lot -= habit->*weight;
+  (this->*habit->act)();
+  game_.Step(random_.Pick(kPauseFrames));
+}
+
+void Monkey::PressButton() { game_.Tap(AnyButton()); }
+
+void Monkey::TapTwice() {
+  const Vec2 first = AnyButton();
+  const Vec2 second = random_.Chance(.5f) ? first : AnyButton();
+  game_.Tap(first);
+  game_.Step(random_.Int(0, 8));
+  game_.Tap(second);
+}
+
+void Monkey::TapAnywhere() { game_.Tap(AnyPoint()); }
+
+void Monkey::DragAnywhere() {
+  const Vec2 from = AnyPoint();
+  game_.Drag(from, Lerp(from, AnyPoint(), random_.Float(0, 1)));
+}
+
+void Monkey::HoldOrLetGo() {
+  input().MovePointer(random_.Chance(.5f) ? AnyButton() : AnyPoint());
+  input().SetButton(PointerButton::kPrimary, random_.Chance(.7f));
+}
+
+void Monkey::PlayMove() {
+  Bot bot([this] { game_.Step(); });
+  if (LevelGuide::running && LevelGuideOperate::self && LevelGuideOperate::self->step()) {
+    const TutorialStep& step = *LevelGuideOperate::self->step();
+    return bot.Make({step.a, step.b});
+  }
+  if (random_.Chance(.5f)) game_.RunUntil([] { return !IsInLevel() || IsStill(TheBoard()); }, 5);
+  if (!IsInLevel()) return;
+  const std::vector<Move> moves = RankMoves(TheBoard());
+  if (!moves.empty()) bot.Make(random_.Chance(.7f) ? moves.front() : random_.Pick(moves));
+}
+
+void Monkey::PressBack() { game_.PressKey(Key::kEscape); }
+
+void Monkey::Type() {
+  game_.Type(random_.Pick(kWords));
+  game_.PressKey(random_.Pick(kEditingKeys));
+}
+
+void Monkey::Wait() { game_.Run(random_.Float(1, 4)); }
+
+void Monkey::MoveClock() { game_.clock().Advance(random_.Pick(kClockJumps)); }
+
+void Monkey::VisitBackground() {
+  if (IsAppPaused()) return;
+  SetAppPaused(true);
+  if (random_.Chance(.5f)) MoveClock();
+  SetAppPaused(false);
+}
+
+void Monkey::Restart() {
+  game_.Restart();
+  const Holdings before = HoldingsIn(game_.store());
+  if (random_.Chance(.5f)) MoveClock();
+  if (random_.Chance(.5f)) return;
+  game_.Run(kArrivalSeconds);
+  const std::string changes = Differences(before, HoldingsIn(game_.store()));
+  if (!changes.empty()) Fail("a restart has changed {}", changes);
+}
+
+Vec2 Monkey::AnyPoint() { return {random_.Float(0, ScreenSize().x), random_.Float(0, ScreenSize().y)}; }
+
+Vec2 Monkey::AnyButton() {
+  const std::vector<ReachableButton> buttons = ReachableButtons();
+  return buttons.empty() ? AnyPoint() : random_.Pick(buttons).screen_point;
+}
+
+}  // namespace tilva
