@@ -4,8 +4,27 @@
 
 #include "engine/services/settings_store.h"
 #include "foundation/player/user_data.h"
+#include "foundation/rewards/grants.h"
+#include "meta/treasure_hunt/hunt_rules.h"
 
 namespace tilva {
+namespace {
+
+void AddWhatIsOwed(Holdings& holdings, const SettingsStore& store) {
+  using namespace UserData;
+  using namespace zhenbao_TreasureHuntReward;
+  holdings[DB_Coin.key] += store.GetInt("tilvaquenbrol_MainCoin");
+  for (int task = store.GetInt("tilvaBook_Receive") + 1; task <= kLastTask; ++task) {
+    const TaskReward& reward = *GetTaskReward(task);
+    const bool earned = store.GetInt(fmt::format("tilvacollectionCount{}", task)) >= reward.TaskCount;
+    if (earned && reward.RewardId == item::kCoins) holdings[DB_Coin.key] += reward.RewardCount;
+  }
+  if (holdings[DB_PassLevel.key] == GetPlayPropsOpenLevel() && !store.GetInt(DB_PlayPropsSkill_OpenState.key)) {
+    for (int booster = 0; booster < 3; ++booster) ++holdings[fmt::format("tilvaPlayPropsSkill{}", booster)];
+  }
+}
+
+}  // namespace
 
 Holdings HoldingsIn(const SettingsStore& store) {
   using namespace UserData;
@@ -13,12 +32,12 @@ Holdings HoldingsIn(const SettingsStore& store) {
   for (const Value<int>& value : {DB_PassLevel, DB_Coin, DB_NewStar, DB_FishCoin, DB_QelStarBoxCount}) {
     holdings[value.key] = store.GetInt(value.key, value.fallback);
   }
-  holdings[DB_Coin.key] += store.GetInt("tilvaquenbrol_MainCoin");
   for (const auto& [key, value] : store.values()) {
     for (const std::string_view stock : {"tilvaPropsSkill", "tilvaPlayPropsSkill", "tilvaFishCount"}) {
       if (key.starts_with(stock) && key.find("_OpenState") == key.npos) holdings[key] = store.GetInt(key);
     }
   }
+  AddWhatIsOwed(holdings, store);
   std::erase_if(holdings, [](const auto& holding) { return holding.second == 0; });
   return holdings;
 }

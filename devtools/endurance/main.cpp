@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   add_number(monkey, "games", games, "How many games");
   add_number(monkey, "--first", first, "The number of the first game");
   add_number(monkey, "--actions", actions, "Actions a game");
+  bool trace = false;
+  monkey.add_flag("--trace", trace, "Describes the screen after every action");
   CLI::App& journey = *program.add_subcommand("journey", "Plays from an empty store and watches the memory");
   add_number(journey, "levels", levels, "The last level");
   CLI::App& kills = *program.add_subcommand("kills", "Kills the game at random instants and counts its rewards");
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
   add_number(damage, "--first", first, "The number of the first file");
 
   return RunProgram(program, argc, argv, [&] {
-    const bool well = monkey    ? RunMonkeys(first, first + games - 1, actions)
+    const bool well = monkey    ? RunMonkeys(first, first + games - 1, actions, trace)
                       : journey ? RunJourney(levels)
                       : kills   ? RunKills(deaths)
                                 : RunDamagedLevels(first, first + files - 1);

@@ -26,18 +26,27 @@ constexpr float kArrivalSeconds = 12;
 
 }  // namespace
 
-void Monkey::Act() {
+std::string_view Monkey::Act() {
   struct Habit {
+    std::string_view name;
     void (Monkey::*act)();
     /// How often, relative to the others, in front of a board and elsewhere.
     int at_board, elsewhere;
   };
   static constexpr Habit kHabits[] = {
-      {&Monkey::PressButton, 30, 250}, {&Monkey::TapTwice, 5, 40},      {&Monkey::TapAnywhere, 60, 50},
-      {&Monkey::DragAnywhere, 60, 40}, {&Monkey::HoldOrLetGo, 8, 8},    {&Monkey::PlayMove, 250, 0},
-      {&Monkey::PressBack, 5, 40},     {&Monkey::Type, 1, 10},          {&Monkey::Wait, 30, 30},
-      {&Monkey::MoveClock, 3, 8},      {&Monkey::VisitBackground, 3, 3}, {&Monkey::Restart, 1, 3},
-  };
+      {"press button", &Monkey::PressButton, 30, 250},
+{"tap twice", &Monkey::TapTwice, 5, 40},
+{"tap anywhere", &Monkey::TapAnywhere, 60, 50},
+{"drag anywhere", &Monkey::DragAnywhere, 60, 40},
+{"hold or let go", &Monkey::HoldOrLetGo, 8, 8},
+{"play move", &Monkey::PlayMove, 250, 0},
+{"press back", &Monkey::PressBack, 5, 40},
+{"type", &Monkey::Type, 1, 10},
+{"wait", &Monkey::Wait, 30, 30},
+{"move clock", &Monkey::MoveClock, 3, 8},
+{"visit background", &Monkey::VisitBackground, 3, 3},
+{"restart", &Monkey::Restart, 1, 3},
+};
   const auto weight = IsInLevel() && PanelNames().empty() ? &Habit::at_board : &Habit::elsewhere;
   int total = 0;
   for (const Habit& habit : kHabits) total += habit.*weight;
@@ -45,6 +54,7 @@ void Monkey::Act() {
   for (int lot = random_.Int(0, total); lot >= habit->*weight; ++habit) lot -= habit->*weight;
   (this->*habit->act)();
   game_.Step(random_.Pick(kPauseFrames));
+  return habit->name;
 }
 
 void Monkey::PressButton() { game_.Tap(AnyButton()); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/math.h"
 #include "engine/time/random.h"
 
@@ -12,9 +14,9 @@ class Monkey {
  public:
   Monkey(HeadlessGame& game, std::uint64_t seed) : game_(game), random_(seed) {}
 
-  /// One action and the pause after it, which is often too short for the game to have answered.
+  /// One action and the pause after it, which is often too short for the game to have answered. Tells its name.
   /// Throws when a restart has changed what the player owns.
-  void Act();
+  std::string_view Act();
 
  private:
   void PressButton();

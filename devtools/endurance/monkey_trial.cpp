@@ -4,8 +4,6 @@
 #include <set>
 #include <sstream>
 
-#include "board/developer.h"
-#include "board/ending/complete_or_failure.h"
 #include "devtools/drive/headless_game.h"
 #include "devtools/drive/screen_contents.h"
 #include "devtools/endurance/holdings.h"
@@ -47,6 +45,7 @@ void StoreAnyProgress(SettingsStore& store, Random& random) {
   store.SetInt(DB_NewStar.key, random.Int(0, level));
   store.SetInt(DB_QelStarBoxCount.key, random.Int(0, 2 * kStarChestStars));
   store.SetInt(DB_QelLevelBoxNumber.key, random.Int(0, 11));
+  store.SetInt(DB_FishCoin.key, random.Int(0, 5000));
   store.SetInt(DB_ZhouMoKey.key, random.Int(0, 30));
   store.SetInt(DB_PlayPropsSkill_OpenState.key, level > GetPlayPropsOpenLevel());
   for (int booster = 0; booster < 5; ++booster) {
@@ -65,7 +64,7 @@ void CheckStocks(const SettingsStore& store) {
 }
 
 /// The names of the panels that were seen, and on a second line the fault, if there was one.
-std::string PlayOneGame(int number, int actions) {
+std::string PlayOneGame(int number, int actions, bool trace) {
   Random random(number);
   HeadlessGame game(AnyMachine(random, number));
   StoreAnyProgress(game.store(), random);
@@ -79,7 +78,8 @@ std::string PlayOneGame(int number, int actions) {
   int action = 1;
   try {
     for (; action <= actions; ++action) {
-      monkey.Act();
+      const std::string_view done = monkey.Act();
+      if (trace) fmt::print(stderr, "{} {}: {}\n", action, done, DescribeScreen());
       FailOnLoggedError();
       CheckStocks(game.store());
       if (action % kActionsBetweenWaysHome != 0 && action != actions) continue;
@@ -103,10 +103,10 @@ std::set<std::string> RegisteredPanels() {
 
 }  // namespace
 
-bool RunMonkeys(int first, int last, int actions) {
+bool RunMonkeys(int first, int last, int actions, bool trace) {
   int faults = 0;
   std::map<std::string, int> reached;
-  const auto play = [actions](int number) { return PlayOneGame(number, actions); };
+  const auto play = [=](int number) { return PlayOneGame(number, actions, trace); };
   for (const auto& [number, result] : RunOnEveryCore(first, last, play)) {
     const size_t line_end = result.find('\n');
     std::istringstream panels(result.substr(0, line_end));

@@ -93,6 +93,7 @@ void Player::StepTowardsLevel() {
 }
 
 void Player::PlayBoard() {
+  if (CanReach("music") && Press("settings")) return;
   Bot bot([this] { game_.Step(); });
   if (Skill_UI::self->useing && !LevelGuide::running) {
     // A tap away from the board calls the booster off.

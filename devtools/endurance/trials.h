@@ -5,8 +5,9 @@ namespace tilva {
 // Each prints what it found and tells whether all was well. What happens in a run depends on its number
 // alone, so a run that failed can be repeated by itself.
 
-/// Lets the monkey loose in the games numbered `first` to `last`, for `actions` actions each.
-bool RunMonkeys(int first, int last, int actions);
+/// Lets the monkey loose in the games numbered `first` to `last`, for `actions` actions each. With `trace`
+/// the screen is described after every action.
+bool RunMonkeys(int first, int last, int actions, bool trace);
 /// The bot plays from an empty store through the real screens until it has passed `last_level`.
 bool RunJourney(int last_level);
 /// Kills one player's game `kills` times, and looks at what each death has left on the disk.
