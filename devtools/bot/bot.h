@@ -22,7 +22,8 @@ class Bot {
   /// `step` runs one frame of the game.
   explicit Bot(std::function<void()> step) : step_(std::move(step)) {}
 
-  /// Plays until the arbiter has decided or `most_moves` are spent, and checks the board at rest after every move.
+  /// Plays until the arbiter has decided or `most_moves` are spent, and checks the board at rest after every
+  /// move.
   Outcome PlayLevel(int most_moves = INT_MAX);
 
   /// Waits until the board is at rest and takes input, the level is decided, or a panel is shown.

@@ -33,7 +33,9 @@ bool ShowsNotice() { return PanelNames() == std::vector<std::string>{"BrokenLeve
 /// `kNotice`, `kPlayable` or the fault.
 std::string PlayDamagedLevel(int number) {
   const TemporaryFolder content;
-  HeadlessGame game({.start = {.first_scene = ""}, .seed = static_cast<std::uint64_t>(number), .content_folder = content.path()});
+  HeadlessGame game({.start = {.first_scene = ""},
+                     .seed = static_cast<std::uint64_t>(number),
+                     .content_folder = content.path()});
   game.Boot();
   // The game warns of every damaged file.
   SetLogLevel(LogLevel::kError);

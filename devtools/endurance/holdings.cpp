@@ -19,7 +19,8 @@ void AddWhatIsOwed(Holdings& holdings, const SettingsStore& store) {
     const bool earned = store.GetInt(fmt::format("tilvacollectionCount{}", task)) >= reward.TaskCount;
     if (earned && reward.RewardId == item::kCoins) holdings[DB_Coin.key] += reward.RewardCount;
   }
-  if (holdings[DB_PassLevel.key] == GetPlayPropsOpenLevel() && !store.GetInt(DB_PlayPropsSkill_OpenState.key)) {
+  if (holdings[DB_PassLevel.key] == GetPlayPropsOpenLevel() &&
+      !store.GetInt(DB_PlayPropsSkill_OpenState.key)) {
     for (int booster = 0; booster < 3; ++booster) ++holdings[fmt::format("tilvaPlayPropsSkill{}", booster)];
   }
 }

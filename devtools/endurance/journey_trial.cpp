@@ -45,7 +45,8 @@ bool RunJourney(int last_level) {
       const double used = MegabytesInUse();
       if (level <= kWarmLevel) warm = used;
       growth = std::max(growth, used - warm);
-      if (level % 10 == 0) fmt::print("level {} passed after {} games, {:.2f} MB in use\n", level, tries, used);
+      if (level % 10 == 0)
+        fmt::print("level {} passed after {} games, {:.2f} MB in use\n", level, tries, used);
     }
   } catch (const GameError& error) {
     fmt::print("{} ({})\n", error.what(), DescribeScreen());

@@ -5,7 +5,8 @@
 
 int main(int argc, char** argv) {
   using namespace tilva;
-  CLI::App program("Treats the whole game roughly, for a long time, and tells what gives way.", "tilva-endurance");
+  CLI::App program("Treats the whole game roughly, for a long time, and tells what gives way.",
+                   "tilva-endurance");
   program.require_subcommand(1);
   const auto add_number = [](CLI::App& command, const char* name, int& number, const char* help) {
     command.add_option(name, number, help)->check(CLI::Range(1, 100'000'000))->capture_default_str();
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
   monkey.add_flag("--trace", trace, "Describes the screen after every action");
   CLI::App& journey = *program.add_subcommand("journey", "Plays from an empty store and watches the memory");
   add_number(journey, "levels", levels, "The last level");
-  CLI::App& kills = *program.add_subcommand("kills", "Kills the game at random instants and counts its rewards");
+  CLI::App& kills =
+      *program.add_subcommand("kills", "Kills the game at random instants and counts its rewards");
   add_number(kills, "times", deaths, "How often");
   CLI::App& damage = *program.add_subcommand("damage", "Loads and plays damaged level files");
   add_number(damage, "files", files, "How many files");

@@ -12,15 +12,23 @@
 #include "engine/core/errors.h"
 #include "engine/draw/screen.h"
 #include "engine/ui/ui_queries.h"
+#include "foundation/panels/panel_manager.h"
 
 namespace tilva {
 namespace {
 
 constexpr int kHour = 60 * 60, kDay = 24 * kHour;
-constexpr int kClockJumps[] = {60, kHour / 2, 3 * kHour, 13 * kHour, kDay, 4 * kDay, 35 * kDay, -kHour, -2 * kDay};
+constexpr int kClockJumps[] = {60,       kHour / 2, 3 * kHour, 13 * kHour, kDay,
+                               4 * kDay, 35 * kDay, -kHour,    -2 * kDay};
 constexpr int kPauseFrames[] = {0, 1, 3, 8, 15, 15, 30, 45};
-constexpr const char* kWords[] = {"Ann", " ", "a|b,c:d#", "<b>{}*%s", "魚🐟", "مرحبا", "a name that is far too long"};
+constexpr const char* kWords[] = {
+    "Ann", " ", "a|b,c:d#", "<b>{}*%s", "魚🐟", "مرحبا", "a name that is far too long"};
 constexpr Key kEditingKeys[] = {Key::kBackspace, Key::kEnter, Key::kLeft, Key::kDelete, Key::kHome};
+/// No button of the fish tank's home leads to these.
+constexpr std::string_view kUnlinkedPanels[] = {
+    "BuyFishWarnPanel", "BuyHotSale1Panel",    "BuyHotSale2Panel",   "ChooseLogoPanel", "CrownPanel",
+    "GetLifePanel",     "KeyBoxPanel",         "PhbNamePanel",       "TimeGuidePanel",  "UnlockPanel",
+    "huodong100Panel",  "huodong100losePanel", "huodong100winPanel", "qelWarnUI",       "tongyiPanel"};
 /// Long enough for the splash, and for the home to have paid what it owes.
 constexpr float kArrivalSeconds = 12;
 
@@ -35,18 +43,19 @@ std::string_view Monkey::Act() {
   };
   static constexpr Habit kHabits[] = {
       {"press button", &Monkey::PressButton, 30, 250},
-{"tap twice", &Monkey::TapTwice, 5, 40},
-{"tap anywhere", &Monkey::TapAnywhere, 60, 50},
-{"drag anywhere", &Monkey::DragAnywhere, 60, 40},
-{"hold or let go", &Monkey::HoldOrLetGo, 8, 8},
-{"play move", &Monkey::PlayMove, 250, 0},
-{"press back", &Monkey::PressBack, 5, 40},
-{"type", &Monkey::Type, 1, 10},
-{"wait", &Monkey::Wait, 30, 30},
-{"move clock", &Monkey::MoveClock, 3, 8},
-{"visit background", &Monkey::VisitBackground, 3, 3},
-{"restart", &Monkey::Restart, 1, 3},
-};
+      {"tap twice", &Monkey::TapTwice, 5, 40},
+      {"tap anywhere", &Monkey::TapAnywhere, 60, 50},
+      {"drag anywhere", &Monkey::DragAnywhere, 60, 40},
+      {"hold or let go", &Monkey::HoldOrLetGo, 8, 8},
+      {"play move", &Monkey::PlayMove, 250, 0},
+      {"press back", &Monkey::PressBack, 5, 40},
+      {"type", &Monkey::Type, 1, 10},
+      {"wait", &Monkey::Wait, 30, 30},
+      {"move clock", &Monkey::MoveClock, 3, 8},
+      {"visit background", &Monkey::VisitBackground, 3, 3},
+      {"restart", &Monkey::Restart, 1, 3},
+      {"open unlinked panel", &Monkey::OpenUnlinkedPanel, 0, 8},
+  };
   const auto weight = IsInLevel() && PanelNames().empty() ? &Habit::at_board : &Habit::elsewhere;
   int total = 0;
   for (const Habit& habit : kHabits) total += habit.*weight;
@@ -117,6 +126,10 @@ void Monkey::Restart() {
   game_.Run(kArrivalSeconds);
   const std::string changes = Differences(before, HoldingsIn(game_.store()));
   if (!changes.empty()) Fail("a restart has changed {}", changes);
+}
+
+void Monkey::OpenUnlinkedPanel() {
+  if (IsAtHome()) MyUiManager::OpenUI(random_.Pick(kUnlinkedPanels));
 }
 
 Vec2 Monkey::AnyPoint() { return {random_.Float(0, ScreenSize().x), random_.Float(0, ScreenSize().y)}; }

@@ -14,8 +14,8 @@ class Monkey {
  public:
   Monkey(HeadlessGame& game, std::uint64_t seed) : game_(game), random_(seed) {}
 
-  /// One action and the pause after it, which is often too short for the game to have answered. Tells its name.
-  /// Throws when a restart has changed what the player owns.
+  /// One action and the pause after it, which is often too short for the game to have answered. Tells its
+  /// name. Throws when a restart has changed what the player owns.
   std::string_view Act();
 
  private:
@@ -31,6 +31,7 @@ class Monkey {
   void MoveClock();
   void VisitBackground();
   void Restart();
+  void OpenUnlinkedPanel();
 
   Vec2 AnyPoint();
   /// Any point, when there is no button.

@@ -14,6 +14,7 @@
 #include "engine/core/errors.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
+#include "home/star_map/star_maps.h"
 #include "level/load_level.h"
 
 namespace tilva {
@@ -26,11 +27,13 @@ constexpr Vec2i kWindows[] = {{1080, 1920}, {1080, 2400}, {1920, 1080}};
 constexpr int kEarlyLevels = 45;
 
 HeadlessOptions AnyMachine(Random& random, int number) {
-  return {.seed = static_cast<std::uint64_t>(number),
-          .clock = ManualClock({.year = 2027, .month = random.Int(1, 13), .day = random.Int(1, 29), .hour = random.Int(0, 24)}),
-          .language = random.Pick(kLanguages),
-          .size = random.Pick(kWindows),
-          .drawing = random.Chance(.1f)};
+  return {
+      .seed = static_cast<std::uint64_t>(number),
+      .clock = ManualClock(
+          {.year = 2027, .month = random.Int(1, 13), .day = random.Int(1, 29), .hour = random.Int(0, 24)}),
+      .language = random.Pick(kLanguages),
+      .size = random.Pick(kWindows),
+      .drawing = random.Chance(.1f)};
 }
 
 /// A new player, or one who has come some way, rich or poor.
@@ -54,6 +57,17 @@ void StoreAnyProgress(SettingsStore& store, Random& random) {
   }
 }
 
+/// Any of the star maps, often with little left to buy. The game must be running.
+void StoreAnyDecorations(Random& random) {
+  const StarMap map(random.Int(0, StarMap::allMapMaxIndex + 1));
+  StarMap::kCurrentMap.Set(map.id());
+  const int bought = random.Int(0, map.size() + 1);
+  for (int item = 0; item < bought; ++item) {
+    map.Unlock(item);
+    map.UpdateOrder();
+  }
+}
+
 void CheckStocks(const SettingsStore& store) {
   for (const auto& [key, count] : HoldingsIn(store)) {
     if (count < 0) Fail("{} is {}", key, count);
@@ -69,10 +83,11 @@ std::string PlayOneGame(int number, int actions, bool trace) {
   HeadlessGame game(AnyMachine(random, number));
   StoreAnyProgress(game.store(), random);
   std::set<std::string> seen;
-  game.after_frame = [&seen] {
+  game.after_frame = [&] {
     for (const MyUIBase* panel : MyUiManager::ShownPanels()) seen.insert(panel->object().name());
   };
   game.Boot();
+  if (UserData::DB_PassLevel.Get() > kEarlyLevels) StoreAnyDecorations(random);
   Monkey monkey(game, ~number);
   std::string fault;
   int action = 1;

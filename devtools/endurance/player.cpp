@@ -32,19 +32,20 @@ constexpr std::string_view kWaysOn[] = {"cancel", "WINUIPanel/continue", "tongyi
 
 bool CanReach(std::string_view button) { return std::ranges::count(ButtonNames(), button) > 0; }
 
-bool IsAtHome() { return !LoadingObj::instance && Pages::pages && PanelNames().empty() && CanReach("play"); }
-
 bool IsUndecided() {
   return CompleteOrFailure::self && CompleteOrFailure::self->verdict() == CompleteOrFailure::Verdict::kNone;
 }
 
 }  // namespace
 
+bool IsAtHome() { return !LoadingObj::instance && Pages::pages && PanelNames().empty() && CanReach("play"); }
+
 bool IsInLevel() { return !LoadingObj::instance && Developer::developer && TheBoard().cellMatrix; }
 
 std::string DescribeScreen() {
   return fmt::format("scene {}, level {}, panels [{}], buttons [{}]", LoadedSceneName(),
-                     UserData::DB_SelectLevel.Get(), fmt::join(PanelNames(), " "), fmt::join(ButtonNames(), " "));
+                     UserData::DB_SelectLevel.Get(), fmt::join(PanelNames(), " "),
+                     fmt::join(ButtonNames(), " "));
 }
 
 void FailOnLoggedError() {
@@ -67,7 +68,8 @@ void Player::TryNextLevel() {
 }
 
 void Player::Repeat(void (Player::*act)(), const std::function<bool()>& done, std::string_view aim) {
-  game_.Boot();
+  // A button that has just been tapped is yet to act.
+  game_.Run(kStepSeconds);
   for (int steps = 0; !done(); ++steps) {
     if (steps == kMostSteps) Fail("there is no way {}", aim);
     if (!LoadingObj::instance) (this->*act)();

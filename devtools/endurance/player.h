@@ -31,6 +31,8 @@ class Player {
   int backs_ = 0;
 };
 
+/// The home's main page is there, uncovered, and takes taps.
+bool IsAtHome();
 /// A level's board is there, and no change of scene is under way.
 bool IsInLevel();
 /// The scene, the panels and the buttons, for a report.

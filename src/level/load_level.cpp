@@ -73,6 +73,10 @@ bool LoadLevel::LoadBoard() {
     LogWarning("level {} has a board of {} by {}", level, data.x, data.y);
     return false;
   }
+  if (HasRunawayWeight(data)) {
+    LogWarning("level {} drops next to nothing but one kind", level);
+    return false;
+  }
   BuildBoard(board, data);
   return true;
 }

@@ -25,6 +25,17 @@ std::array<int, kColourCount> ColourWeights(const LevelData& level) {
           level.purpleProbability};
 }
 
+/// Every kind that the level drops, with its weight.
+std::vector<FallData> Drops(const LevelData& level) {
+  std::vector<FallData> drops;
+  const auto weights = ColourWeights(level);
+  for (int index = 0; index < kColourCount; ++index) drops.push_back({index + 1, weights[index]});
+  drops.push_back({IdOf(BlockType::zero), level.coinProbability});
+  drops.push_back({IdOf(BlockType::shell), level.eggProbability});
+  if (level.fallDatas) drops.insert(drops.end(), level.fallDatas->begin(), level.fallDatas->end());
+  return drops;
+}
+
 void AddWeighted(std::vector<int>& list, int value, int weight) {
   // A damaged file must not be able to ask for gigabytes.
   constexpr int kMaxWeight = 100'000;
@@ -56,6 +67,16 @@ void LoadCell(Cell& square, const LevelData& level) {
 bool HasPlayableSize(const LevelData& level) {
   return level.x >= 1 && level.x <= kMaxColumns && level.y >= 1 && level.y <= kMaxRows &&
          Contains(level.cellDatas, level.x - 1, level.y - 1);
+}
+
+bool HasRunawayWeight(const LevelData& level) {
+  constexpr int kMostPlausibleWeight = 100;
+  std::int64_t total = 0, heaviest = 0;
+  for (const FallData& drop : Drops(level)) {
+    total += std::max(drop.pro, 0);
+    heaviest = std::max<std::int64_t>(heaviest, drop.pro);
+  }
+  return heaviest > kMostPlausibleWeight && heaviest > total / 2;
 }
 
 void LoadColours(Developer& board, const LevelData& level) {
@@ -134,14 +155,8 @@ void LoadGoals(Developer& board, const LevelData& level) {
 }
 
 void LoadDropList(Developer& board, const LevelData& level) {
-  std::vector<int>& list = board.probabilityIDs;
-  list.clear();
-  const auto weights = ColourWeights(level);
-  for (int index = 0; index < kColourCount; ++index) AddWeighted(list, index + 1, weights[index]);
-  AddWeighted(list, IdOf(BlockType::zero), level.coinProbability);
-  AddWeighted(list, IdOf(BlockType::shell), level.eggProbability);
-  if (!level.fallDatas) return;
-  for (const FallData& drop : *level.fallDatas) AddWeighted(list, drop.id, drop.pro);
+  board.probabilityIDs.clear();
+  for (const FallData& drop : Drops(level)) AddWeighted(board.probabilityIDs, drop.id, drop.pro);
 }
 
 void LoadDifficulty(Developer& board, const LevelData& level) {

@@ -10,6 +10,9 @@ class Developer;
 
 /// Whether its size is one that can be played, and it has a record for every square.
 bool HasPlayableSize(const LevelData& level);
+/// One kind has a weight beyond a percentage and outweighs all the rest, as damage to a file makes it. The
+/// board would cascade for ever, or fill with pieces that match nothing.
+bool HasRunawayWeight(const LevelData& level);
 
 void LoadColours(Developer& board, const LevelData& level);
 /// A new grid, with its holes and generators.

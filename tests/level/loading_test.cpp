@@ -68,8 +68,13 @@ TEST(Loading, ABadFileGivesANoticeAndStartsNothing) {
   too_wide.x = 10;
   LevelData short_of_squares = DecodeLevel(PlainLevel());
   short_of_squares.y = 3;
+  LevelData endless_cascade = DecodeLevel(PlainLevel());
+  endless_cascade.redProbability = 37386;
+  LevelData flood_of_eggs = DecodeLevel(PlainLevel());
+  flood_of_eggs.eggProbability = INT_MAX;
   for (const std::string& bytes :
-       {std::string(), PlainLevel().substr(0, 900), EncodeLevel(too_wide), EncodeLevel(short_of_squares)}) {
+       {std::string(), PlainLevel().substr(0, 900), EncodeLevel(too_wide), EncodeLevel(short_of_squares),
+        EncodeLevel(endless_cascade), EncodeLevel(flood_of_eggs)}) {
     LoadedLevel game;
     Developer& board = game.Load(1, bytes);
     board.started.Connect([] { ADD_FAILURE() << "tutorials and boosters would start"; });

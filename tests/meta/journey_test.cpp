@@ -195,6 +195,18 @@ TEST_F(JourneyTest, ALevelThatIsLeftIsLostOnceAndOneThatIsWonCannotBeLeft) {
   EXPECT_EQ(Stored("tilvaPassLevel"), 7);
 }
 
+TEST_F(JourneyTest, APanelUnderThePlayPanelIsNotTakenIntoTheLevel) {
+  StartAtLevel(6);
+  Back();
+  Back();
+  MyUiManager::OpenUI("PlayPanel");
+  game.Run(1);
+  ASSERT_THAT(PanelNames(), ElementsAre("PlayPanel", "ExitGamePanel"));
+  Press("PlayPanel/play");
+  AwaitLevel();
+  EXPECT_THAT(PanelNames(), IsEmpty());
+}
+
 TEST_F(JourneyTest, LosingTheFirstLevelOfTheFirstRunStrandsNobody) {
   AwaitLevel();
   RunOutOfMoves();

@@ -5,6 +5,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "foundation/panels/panel_manager.h"
 #include "foundation/player/configuration.h"
 #include "foundation/scenes/loading_overlay.h"
 #include "foundation/sound/audio_manage.h"
@@ -17,6 +18,14 @@ constexpr std::string_view kSceneNames[] = {"fishhome", "HomeMap", "tilvamatch3"
 
 /// Lets the panel that asked for the change slide away first.
 constexpr float kOverlayDelay = 0.3f;
+
+/// Panels outlive scenes. One that lay under the panel that asked for the change would cover the next scene.
+void CloseShownPanels() {
+  const std::vector<MyUIBase*> shown = MyUiManager::ShownPanels();
+  for (const Ref<MyUIBase>& panel : std::vector<Ref<MyUIBase>>(shown.begin(), shown.end())) {
+    if (panel) MyUiManager::CloseUI(*panel);
+  }
+}
 
 }  // namespace
 
@@ -51,6 +60,7 @@ Sequence Transition::Change(SceneType level, float duration, InLoad inLoad, bool
   if (isLoad) {
     // An overlay that stayed because of an error would block the game for good.
     Guarded("scene change", [&] {
+      CloseShownPanels();
       inLoad();
       LoadScene(level);
     });
