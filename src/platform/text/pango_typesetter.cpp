@@ -17,6 +17,8 @@ constexpr char kFont[] =
 /// boxes.
 constexpr float kLineHeight = 1.25f;
 constexpr int kLongestBitmapSide = 4000;
+/// Every text is laid out at this size and then scaled, because fontconfig searches anew for each size.
+constexpr float kLayoutSize = 64;
 
 struct Deleter {
   void operator()(cairo_t* pen) const { cairo_destroy(pen); }
@@ -57,6 +59,11 @@ PangoAlignment PangoAlign(TextAlign align) {
   return align == TextAlign::kLeft ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
 }
 
+/// The units of `block` that one unit of its layout makes.
+float ScaleOf(const TextBlock& block) {
+  return std::max(block.style.size * block.shrink, .01f) / kLayoutSize;
+}
+
 void SetRuns(PangoLayout& layout, const TextBlock& block) {
   const Owned<char> valid(g_utf8_make_valid(block.text.data(), std::ssize(block.text)));
   const Owned<PangoAttrList> attributes(pango_attr_list_new());
@@ -68,7 +75,7 @@ void SetRuns(PangoLayout& layout, const TextBlock& block) {
       attribute->end_index = text.size() + run.text.size();
       pango_attr_list_insert(attributes.get(), attribute);
     };
-    const float size = run.size.value_or(block.style.size) * block.shrink;
+    const float size = run.size ? *run.size * block.shrink / ScaleOf(block) : kLayoutSize;
     const Color color = run.color.value_or(block.style.color);
     apply(pango_attr_size_new_absolute(PangoUnits(size)));
     apply(pango_attr_line_height_new_absolute(PangoUnits(size * kLineHeight)));
@@ -84,11 +91,12 @@ void SetRuns(PangoLayout& layout, const TextBlock& block) {
 Owned<PangoLayout> LayOut(const TextBlock& block) {
   Owned<PangoLayout> layout(pango_layout_new(Context()));
   const Owned<PangoFontDescription> font(pango_font_description_from_string(kFont));
-  pango_font_description_set_absolute_size(font.get(), PangoUnits(block.style.size * block.shrink));
+  pango_font_description_set_absolute_size(font.get(), PangoUnits(kLayoutSize));
   pango_layout_set_font_description(layout.get(), font.get());
   pango_layout_set_alignment(layout.get(), PangoAlign(block.style.align));
   pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
-  if (block.wrap_width > 0) pango_layout_set_width(layout.get(), PangoUnits(block.wrap_width));
+  if (block.wrap_width > 0)
+    pango_layout_set_width(layout.get(), PangoUnits(block.wrap_width / ScaleOf(block)));
   SetRuns(*layout, block);
   return layout;
 }
@@ -136,20 +144,24 @@ Bitmap ToBitmap(cairo_surface_t* surface, Vec2i size) {
 
 }  // namespace
 
-Vec2 PangoTypesetter::Measure(const TextBlock& block) { return Extents(*LayOut(block)).lines.size(); }
+Vec2 PangoTypesetter::Measure(const TextBlock& block) {
+  return Extents(*LayOut(block)).lines.size() * ScaleOf(block);
+}
 
 Bitmap PangoTypesetter::Rasterise(const TextBlock& block, float pixels_per_unit) {
   const Owned<PangoLayout> layout = LayOut(block);
   const auto [ink, lines] = Extents(*layout);
-  const float outline = block.style.outline.a > 0 ? block.style.outline_width * block.shrink : 0;
+  const float scale = ScaleOf(block);
+  const float zoom = pixels_per_unit * scale;
+  const float outline = block.style.outline.a > 0 ? block.style.outline_width * block.shrink / scale : 0;
   const Vec2 overhang = glm::max(glm::max(lines.min - ink.min, ink.max - lines.max), 0.f);
-  const Vec2 covered = (lines.size() + 2.f * (overhang + outline)) * pixels_per_unit;
+  const Vec2 covered = (lines.size() + 2.f * (overhang + outline)) * zoom;
   const Vec2i size = glm::min(Vec2i(glm::ceil(covered)) + 2, kLongestBitmapSide);
 
   const Owned<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y));
   const Owned<cairo_t> pen(cairo_create(surface.get()));
   cairo_translate(pen.get(), size.x / 2., size.y / 2.);
-  cairo_scale(pen.get(), pixels_per_unit, pixels_per_unit);
+  cairo_scale(pen.get(), zoom, zoom);
   cairo_translate(pen.get(), -lines.centre().x, -lines.centre().y);
   if (outline > 0) StrokeOutline(pen.get(), *layout, block.style.outline, outline);
   pango_cairo_show_layout(pen.get(), layout.get());
