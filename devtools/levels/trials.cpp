@@ -2,6 +2,7 @@
 
 #include "board/records/level_data.h"
 #include "devtools/drive/headless_game.h"
+#include "effects/tutorials/scripts.h"
 #include "engine/core/errors.h"
 #include "engine/core/scene.h"
 #include "engine/draw/camera.h"
@@ -54,7 +55,7 @@ Outcome PlayPackaged(int number, std::uint64_t seed) {
 }
 
 Band BandOf(int number, bool gentle) {
-  if (number <= kLastEasyLevel) return {.9f, 1, 1};
+  if (number <= kLastEasyLevel || !TutorialOf(number).empty()) return {.9f, 1, 1};
   const Band band = PaysExtra(number) ? Band{.15f, .5f, .32f} : Band{.45f, .9f, .69f};
   return gentle ? Band{band.least, 1, .85f} : band;
 }
