@@ -13,7 +13,7 @@ namespace {
 void AddWhatIsOwed(Holdings& holdings, const SettingsStore& store) {
   using namespace UserData;
   using namespace zhenbao_TreasureHuntReward;
-  holdings[DB_Coin.key] += store.GetInt("tilvaquenbrol_MainCoin");
+  holdings[DB_Coin.key] += store.GetInt(kCoinsForHomeKey);
   for (int task = store.GetInt("tilvaBook_Receive") + 1; task <= kLastTask; ++task) {
     const TaskReward& reward = *GetTaskReward(task);
     const bool earned = store.GetInt(fmt::format("tilvacollectionCount{}", task)) >= reward.TaskCount;

@@ -7,6 +7,11 @@ namespace tilva {
 
 class SettingsStore;
 
+/// Where a won level leaves its coins for the home to pay.
+inline constexpr char kCoinsForHomeKey[] = "tilvaquenbrol_MainCoin";
+/// Long enough after a start for the splash to pass, and for the home to have paid what it owes.
+inline constexpr float kArrivalSeconds = 12;
+
 /// What the player owns, by stored key: levels passed, coins, stars, fish and boosters.
 using Holdings = std::map<std::string, int>;
 

@@ -28,8 +28,6 @@ constexpr int kMostFrames = 60 * 60 * kFramesPerSecond;
 /// About as long as a frame takes that saves something.
 constexpr int kLongestFuseNanoseconds = 600'000;
 constexpr int kSecondsBetweenLives = 3 * 60 * 60;
-/// Long enough for the splash, and for the home to have paid what it owes.
-constexpr float kArrivalSeconds = 12;
 
 /// What the processes of one life tell each other.
 struct Script {
@@ -63,7 +61,7 @@ void Live(HeadlessGame& game) {
   if (!changes.empty()) Fail("starting again has changed {}", changes);
   Player player(game);
   player.GoHome();
-  if (game.store().GetInt("tilvaquenbrol_MainCoin") != 0) Fail("the coins of a level were not paid");
+  if (game.store().GetInt(kCoinsForHomeKey) != 0) Fail("the coins of a level were not paid");
   player.TryNextLevel();
 }
 

@@ -29,8 +29,6 @@ constexpr std::string_view kUnlinkedPanels[] = {
     "BuyFishWarnPanel", "BuyHotSale1Panel",    "BuyHotSale2Panel",   "ChooseLogoPanel", "CrownPanel",
     "GetLifePanel",     "KeyBoxPanel",         "PhbNamePanel",       "TimeGuidePanel",  "UnlockPanel",
     "huodong100Panel",  "huodong100losePanel", "huodong100winPanel", "qelWarnUI",       "tongyiPanel"};
-/// Long enough for the splash, and for the home to have paid what it owes.
-constexpr float kArrivalSeconds = 12;
 
 }  // namespace
 

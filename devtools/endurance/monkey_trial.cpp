@@ -4,6 +4,8 @@
 #include <set>
 #include <sstream>
 
+#include "board/developer.h"
+#include "board/goals/collection_node.h"
 #include "devtools/drive/headless_game.h"
 #include "devtools/drive/screen_contents.h"
 #include "devtools/endurance/holdings.h"
@@ -11,6 +13,7 @@
 #include "devtools/endurance/player.h"
 #include "devtools/endurance/trials.h"
 #include "devtools/levels/workers.h"
+#include "effects/tutorials/level_guide.h"
 #include "engine/core/errors.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
@@ -77,7 +80,21 @@ void CheckStocks(const SettingsStore& store) {
   }
 }
 
-/// The names of the panels that were seen, and on a second line the fault, if there was one.
+/// The next win would write over them.
+void CheckNoCoinsAreLeftBehind(const SettingsStore& store) {
+  if (IsInLevel() && store.GetInt(kCoinsForHomeKey) != 0)
+    Fail("a level has begun before the last one's coins were paid");
+}
+
+std::string KindOfLevel() {
+  if (LevelGuide::running) return "(tutorial)";
+  if (TheBoard().IsBuildingLevel()) return "(buildings)";
+  const auto& goals = TheBoard().collectionNode->cts;
+  return !goals.empty() && goals.front()->IsCoinGoal() ? "(coins)" : "(goals)";
+}
+
+/// The names of the panels and kinds of level that were seen, and on a second line the fault, if there was
+/// one.
 std::string PlayOneGame(int number, int actions, bool trace) {
   Random random(number);
   HeadlessGame game(AnyMachine(random, number));
@@ -97,6 +114,8 @@ std::string PlayOneGame(int number, int actions, bool trace) {
       if (trace) fmt::print(stderr, "{} {}: {}\n", action, done, DescribeScreen());
       FailOnLoggedError();
       CheckStocks(game.store());
+      CheckNoCoinsAreLeftBehind(game.store());
+      if (IsInLevel() && !TheBoard().completed) seen.insert(KindOfLevel());
       if (action % kActionsBetweenWaysHome != 0 && action != actions) continue;
       input().SetButton(PointerButton::kPrimary, false);
       Player(game).GoHome();
@@ -131,7 +150,7 @@ bool RunMonkeys(int first, int last, int actions, bool trace) {
     fmt::print("game {}, {}\n", number, result.substr(line_end + 1));
   }
   std::set<std::string> missed = RegisteredPanels();
-  fmt::print("panels reached, and in how many games:");
+  fmt::print("kinds of level and panels reached, and in how many games:");
   for (const auto& [panel, games] : reached) {
     fmt::print(" {} {}", panel, games);
     missed.erase(panel);
