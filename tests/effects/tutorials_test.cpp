@@ -101,6 +101,14 @@ TEST_F(Tutorial, ABoosterCalledOffBetweenTwoStepsCanBeChosenAgainAndNoOther) {
   EXPECT_FALSE(NextStep());
 }
 
+TEST_F(Tutorial, SkipsTheTapOnASpecialThatIsNotThere) {
+  Start(2);
+  while (NextStep() && NextStep()->conditionType != clickCell) bot.FollowTutorial();
+  ASSERT_TRUE(NextStep() && bot.Settle());
+  TheBoard().ReplacePiece(TheBoard().cellMatrix->At(NextStep()->a), BlockType::purple);
+  EXPECT_EQ(bot.PlayLevel().stuck, "");
+}
+
 TEST_F(Tutorial, EndsWithItsLevel) {
   Start(2);
   ASSERT_TRUE(NextStep());

@@ -5,6 +5,8 @@
 #include "board/developer.h"
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"
+#include "board/pieces/block.h"
+#include "board/rest_check.h"
 #include "effects/booster_bar/booster_bar.h"
 #include "effects/booster_bar/booster_button.h"
 #include "effects/hint/prompt.h"
@@ -22,6 +24,8 @@ using enum TutorialStep::ConditionType;
 constexpr std::string_view kLiftedTag = "NoHideUI";
 /// A step that any tap ends ignores taps for this long.
 constexpr float protectTime = .5f;
+/// A step that cannot be done is skipped after this long; a board can be still for a moment in mid-cascade.
+constexpr float kPatience = 1;
 
 // The hand: where it is from the square that it points at, and the parts of its gestures.
 constexpr Vec2 offset{.2f, -.61f};
@@ -31,6 +35,13 @@ constexpr float setMoveTime = .3f;
 constexpr float kRestTime = 1.1f;
 
 Cell& Square(Vec2i at) { return TheBoard().cellMatrix->At(at); }
+
+/// Only a special takes a tap, and a damaged level may not have made the one that its tutorial counts on.
+bool AsksForImpossibleTap(const TutorialStep& step) {
+  if (step.conditionType != clickCell) return false;
+  const Block* piece = Square(step.a).block;
+  return !(piece && piece->IsSpecial()) && IsStill(TheBoard());
+}
 
 }  // namespace
 
@@ -43,7 +54,7 @@ void LevelGuideOperate::OnCreate() {
 void LevelGuideOperate::Begin(const TutorialStep& step, std::vector<Ref<Object>> items) {
   step_ = step;
   for (const Vec2i& square : step.cells) highCells.emplace_back(Square(square));
-  protectTimer = 0;
+  protectTimer = impossible_for_ = 0;
   TheBoard().showMaskLoad();
   Skill_UI::self->OffButton();
   // The shuffle waits for a quiet board, and none becomes quiet while this is enabled.
@@ -115,6 +126,8 @@ void LevelGuideOperate::SetReleaseSkill() {
 }
 
 void LevelGuideOperate::OnUpdate() {
+  impossible_for_ = AsksForImpossibleTap(*step_) ? impossible_for_ + DeltaTime() : 0;
+  if (impossible_for_ > kPatience) return Completed();
   if (step_->conditionType != touchAny) return;
   if (protectTimer < protectTime) {
     protectTimer += DeltaTime();

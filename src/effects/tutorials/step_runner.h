@@ -49,6 +49,7 @@ class LevelGuideOperate final : public Component {
   std::vector<Ref<Object>> displayItems;
   std::vector<Ref<Object>> beforeParents;
   float protectTimer = 0;
+  float impossible_for_ = 0;
 };
 
 }  // namespace tilva
