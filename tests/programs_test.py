@@ -46,7 +46,8 @@ class ProgramsTest(unittest.TestCase):
 
     def test_drive_fails_when_the_game_logs_an_error(self):
         (self.home / "art/pieces").mkdir(parents=True)
-        (self.home / "art/pieces/bomb.png").write_text("damaged")
+        for size in ("bomb.png", "bomb.half.png"):
+            (self.home / "art/pieces" / size).write_text("damaged")
         flags = ["--content", self.home, "--scene", "sampler", "--size", "108x192"]
         result = self.run_program("tilva-drive", *flags, lines=f"shot {self.home}/a.png\n")
         self.assertTrue(json.loads(result.stdout)["ok"])
