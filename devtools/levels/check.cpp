@@ -15,7 +15,6 @@
 #include "engine/services/packaged_files.h"
 #include "level/level_check.h"
 #include "level/load_level.h"
-#include "level/piece_catalogue.h"
 #include "level/placement.h"
 #include "platform/desktop/folders.h"
 
