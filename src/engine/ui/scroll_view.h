@@ -25,6 +25,7 @@ class ScrollView final : public PointerTarget {
   Vec2 PositionOf(const Object& item);
   void ScrollTo(const Object& item) { SetNormalisedPosition(PositionOf(item)); }
 
+  bool IsDragging() const { return dragging_; }
   /// In its own units a second.
   Vec2 velocity() const { return velocity_; }
   void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
