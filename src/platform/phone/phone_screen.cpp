@@ -50,7 +50,7 @@ TestStoreSheet::TestStoreSheet(std::string_view product_key, std::string_view na
 
   const auto row = sheet.Well({860, 220}).At(0, 20 + extra / 2);
   const auto picture =
-      row.Icon(kit::ProductPicture(product_key), 160).At(-320, contents.size() == 1 ? 20 : 0);
+      row.Icon(kit::ProductPicture(product_key), 160).At(-290, contents.size() == 1 ? 20 : 0);
   row.Heading(name, 56, 580).At(100, 44);
   row.Label(price, 68, 580).At(100, -42);
   if (contents.size() == 1) {
