@@ -139,6 +139,9 @@ TEST_F(LevelScreen, TheWinBonusTurnsMovesIntoSpecialsAndPiecesIntoCoins) {
   ASSERT_TRUE(WinPanelOpens());
   EXPECT_THAT(PanelNames(), ElementsAre(panel::kWin));
   EXPECT_GT(TheBoard().addgoldcount, 15);
+  // Coins still on their way when the panel opens count for it, and only once.
+  Run(30);
+  EXPECT_EQ(Coins(), TheBoard().addgoldcount);
 }
 
 TEST_F(LevelScreen, ATapSkipsTheBonusAndBooksTheWinOnce) {

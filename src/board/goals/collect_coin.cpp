@@ -28,6 +28,15 @@ constexpr ParticleStyle kGlitter{.picture = "effects/spark",
                                  .color = Color::Hex(0xffe27a),
                                  .additive = true};
 
+/// The index of the first coin goal, or -1.
+int CoinGoal() {
+  const auto& goals = TheBoard().collectionNode->cts;
+  const auto goal = std::ranges::find_if(goals, [](const auto& each) { return each->IsCoinGoal(); });
+  return goal == goals.end() ? -1 : static_cast<int>(goal - goals.begin());
+}
+
+void ShowCoinGoal() { TheBoard().collectionNode->cts[CoinGoal()]->CoinTrigger(); }
+
 }  // namespace
 
 CollectCoin* CollectCoin::Drop(Vec2 position) {
@@ -36,6 +45,16 @@ CollectCoin* CollectCoin::Drop(Vec2 position) {
   const Vec2 swing = kSwing.PointAt({LooksRandom().Float(0, 1), LooksRandom().Float(0, 1)});
   const Vec2 goal = board.collectionNode->cts.front()->object().WorldPosition();
   return &board.effectTranform->AddChild("coin").Add<CollectCoin>(position, position + swing, goal);
+}
+
+void CollectCoin::CountFlyingCoins() {
+  bool counted = false;
+  for (Object* child : TheBoard().effectTranform->children()) {
+    auto* coin = child->Get<CollectCoin>();
+    // A skip destroys the coins that it pays for.
+    if (coin != nullptr && !child->IsBeingDestroyed()) counted = coin->Count() || counted;
+  }
+  if (counted) ShowCoinGoal();
 }
 
 CollectCoin::CollectCoin(Vec2 start, Vec2 control, Vec2 goal) : a(start), b(control), c(goal) {
@@ -72,11 +91,15 @@ void CollectCoin::Arrive() {
   object().Destroy();
   end();
   AudioManager::PlayAudio("coin_collect");
-  CollectionNode& goals = *TheBoard().collectionNode;
-  const auto goal = std::ranges::find_if(goals.cts, [](const auto& each) { return each->IsCoinGoal(); });
-  if (!collect || goal == goals.cts.end()) return;
-  goals.SubCount(static_cast<int>(goal - goals.cts.begin()));
-  (*goal)->CoinTrigger();
+  if (Count()) ShowCoinGoal();
+}
+
+bool CollectCoin::Count() {
+  const int goal = CoinGoal();
+  if (!collect || goal < 0) return false;
+  collect = false;
+  TheBoard().collectionNode->SubCount(goal);
+  return true;
 }
 
 }  // namespace tilva

@@ -11,6 +11,10 @@ class CollectCoin final : public Component {
   /// Sends a coin from `position`, in its turn, to the first goal icon. Null when there is no icon.
   static CollectCoin* Drop(Vec2 position);
 
+  /// Counts at once every coin that is still on its way, so that the coin goal shows its final sum while they
+  /// fly on; the win panel reads that sum.
+  static void CountFlyingCoins();
+
   CollectCoin(Vec2 start, Vec2 control, Vec2 goal);
 
   /// It leaves no trail.
@@ -24,6 +28,8 @@ class CollectCoin final : public Component {
   void OnUpdate() override;
   void WaitForItsTurn();
   void Arrive();
+  /// Lowers the first coin goal by this coin, once. Whether it did.
+  bool Count();
 
   Vec2 a;
   Vec2 b;

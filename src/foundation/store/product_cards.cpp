@@ -112,6 +112,11 @@ Widget<Sprite> ProductCard(const Box& parent, std::string_view product_key, Call
                             : BundleCard(parent, *look, std::move(buy), height);
 }
 
+std::string_view ProductPicture(std::string_view product_key) {
+  const auto* look = std::ranges::find(kLooks, product_key, &ProductLook::key);
+  return look == std::end(kLooks) ? "icons/gift" : look->picture;
+}
+
 Widget<ButtonAnimation> StoreButton(const Box& parent, std::string_view name, std::string_view product_key,
                                     Callback<> buy, Vec2 size) {
   const auto button = parent.Button(name, "", std::move(buy), Tone::kGreen, size);

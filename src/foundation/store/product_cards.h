@@ -17,6 +17,9 @@ inline constexpr Vec2 kCoinCardSize{1000, 200};
 /// button is named by the key. A bundle of few items can be given a smaller `height`.
 Widget<Sprite> ProductCard(const Box& parent, std::string_view product_key, Callback<> buy, float height = 0);
 
+/// The picture of a product's card in the shop, or a gift for a product that the shop does not show.
+std::string_view ProductPicture(std::string_view product_key);
+
 /// A green button with the store's price of a product, read afresh whenever it appears.
 Widget<ButtonAnimation> StoreButton(const Box& parent, std::string_view name, std::string_view product_key,
                                     Callback<> buy, Vec2 size = kButtonSize);

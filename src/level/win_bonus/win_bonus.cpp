@@ -147,6 +147,7 @@ void GoldCoinSkill::End() {
   if (!IsEnabled()) return;
   SetEnabled(false);
   StopSequences();
+  CollectCoin::CountFlyingCoins();
   OpenWinPanel();
 }
 

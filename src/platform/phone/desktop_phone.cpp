@@ -92,7 +92,8 @@ Sequence DesktopPhone::Cover(std::string name, bool& finished, Args... args) {
 Sequence DesktopPhone::Sell(std::string product_key) {
   const TableRow product = DataShopProduct::Instance().dDataObj().At(product_key);
   bool bought = false;
-  co_await Cover<TestStoreSheet>("TestStore", bought, Text(product[Column::name]), PriceOf(product));
+  co_await Cover<TestStoreSheet>("TestStore", bought, product_key, Text(product[Column::name]),
+                                 PriceOf(product));
   tlivamatchAPI::Receive(bought ? "tilvapaysuccess" : "PayFailureCallBack", product_key);
 }
 

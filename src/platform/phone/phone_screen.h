@@ -25,10 +25,10 @@ class PhoneScreen : public Component {
   std::optional<bool> finished_;
 };
 
-/// Asks whether to buy a product, and takes no money.
+/// Asks whether to buy a product, shows what it holds, and takes no money.
 class TestStoreSheet final : public PhoneScreen {
  public:
-  TestStoreSheet(std::string_view product, std::string_view price);
+  TestStoreSheet(std::string_view product_key, std::string_view name, std::string_view price);
 };
 
 /// Stands in for a video or an interstitial for a few seconds.
