@@ -130,6 +130,25 @@ TEST_F(RendererTest, ABoardOfPiecesAndAChangingTextStayOneDrawCall) {
   }
 }
 
+TEST_F(RendererTest, LetsGoOfPicturesLongUnseenAndDrawsThemAgain) {
+  AddSprite(*canvas, "seen", "pieces/red_piece");
+  Object& unseen = AddSprite(*canvas, "unseen", "pieces/blue_piece").object();
+  const Texture& seen_texture = *Picture("pieces/red_piece").texture();
+  const Texture& unseen_texture = *Picture("pieces/blue_piece").texture();
+  const Bitmap before = game.Shot();
+  ASSERT_TRUE(seen_texture.uploaded && unseen_texture.uploaded);
+
+  unseen.SetActive(false);
+  for (int second = 0; second < 12; ++second) {
+    game.Run(1);
+    game.Shot();
+  }
+  EXPECT_NE(seen_texture.uploaded, nullptr);
+  EXPECT_EQ(unseen_texture.uploaded, nullptr);
+  unseen.SetActive(true);
+  EXPECT_EQ(game.Shot().pixels, before.pixels);
+}
+
 TEST(SdlImageCodecTest, ReadsWhatItWrites) {
   SdlImageCodec codec;
   const Bitmap varied = MakeBitmap(5, [](int x, int y) { return Pixel{x * 50, y * 50, 7, x * y * 10}; });
