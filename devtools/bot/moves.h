@@ -13,8 +13,6 @@ struct Move {
   Vec2i from;
   Vec2i to;
   float worth = 0;
-
-  bool IsTap() const { return from == to; }
 };
 
 /// Every move that a board at rest allows, the best for its goals first. It looks no further than the move

@@ -14,6 +14,7 @@
 
 namespace tilva {
 
+/// How a `HeadlessGame` starts, and the machine that it imagines.
 struct HeadlessOptions {
   StartOptions start;
   std::uint64_t seed = 1;

@@ -15,7 +15,6 @@
 #include "engine/services/packaged_files.h"
 #include "level/level_check.h"
 #include "level/load_level.h"
-#include "level/piece_catalogue.h"
 #include "level/placement.h"
 #include "platform/desktop/folders.h"
 
@@ -25,6 +24,8 @@ namespace {
 constexpr int kSeedsThatTell = 20;
 constexpr int kLeastLevelsOfAKind = 10;
 constexpr int kFirstRepeatedLevel = 601;
+/// How many levels in ten must lie in their band, once the seeds tell.
+constexpr int kTenthsInBand = 9;
 
 using Levels = std::map<int, LevelData>;
 using Faults = std::vector<std::string>;
@@ -55,7 +56,8 @@ void Validate(int number, const LevelData& level, Faults& faults) {
     faults.push_back(fmt::format("level {}: {}", number, what));
   };
   if (const std::string refusal = SaveDetection(level, fault); !refusal.empty()) fault(refusal);
-  if (level.controls < 15 || level.controls > 45) fault("its moves are not 15 to 45");
+  if (level.controls < kLeastMoves || level.controls > kMostMoves)
+    fault(fmt::format("its moves are not {} to {}", kLeastMoves, kMostMoves));
   for (const auto* layer : {&level.blockData, &level.topData, &level.bottomData}) {
     Zone taken;
     for (const BlockDtat& record : *layer) {
@@ -155,7 +157,7 @@ bool CheckLevels(const CheckOptions& options) {
   for (const std::string& fault : faults) fmt::print("{}\n", fault);
   fmt::print("{} levels, {} games, {} faults\n", levels.size(), levels.size() * options.seeds, faults.size());
   if (rates_tell) fmt::print("{} levels lie in their band\n", in_band);
-  return faults.empty() && (!rates_tell || in_band * 10 >= std::ssize(levels) * 9);
+  return faults.empty() && (!rates_tell || in_band * 10 >= std::ssize(levels) * kTenthsInBand);
 }
 
 }  // namespace tilva

@@ -5,6 +5,7 @@
 
 namespace tilva {
 
+/// The levels to check, and how many games of each.
 struct CheckOptions {
   int first;
   int last;

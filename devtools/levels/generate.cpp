@@ -19,8 +19,6 @@ namespace tilva {
 namespace {
 
 constexpr std::string_view kHandMade = "// Made by hand";
-constexpr int kLeastMoves = 15;
-constexpr int kMostMoves = 45;
 /// What a generated level should need; longer ones drag.
 constexpr int kMostWantedMoves = 36;
 /// Measured with `check`: a draft asks for about one move more than the packaged level needs.

@@ -15,6 +15,10 @@ Outcome PlayDraft(const LevelData& level, std::uint64_t seed);
 /// In the level scene, from the packaged file, with its tutorial.
 Outcome PlayPackaged(int number, std::uint64_t seed);
 
+/// The moves that a level may have.
+inline constexpr int kLeastMoves = 15;
+inline constexpr int kMostMoves = 45;
+
 /// Such a level is meant to be hard.
 constexpr bool PaysExtra(int number) { return number % 10 == 5 || number % 10 == 9; }
 

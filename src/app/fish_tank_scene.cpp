@@ -50,7 +50,8 @@ void JoinBattlePass(const HomePlaces& home) {
 
 void JoinChests(const HomePlaces& home) {
   // The bar of the star chest is the home's own, and shows the stars owned.
-  home.main.star_chest->object().Add<StarBox>(nullptr);
+  auto& star_box = home.main.star_chest->object().Add<StarBox>(nullptr);
+  home.manager.star_landed.Connect(&star_box, [&star_box] { star_box.Refresh(); });
   home.main.level_chest->object().Add<LevelBox>(home.main.level_chest->progresssBox);
 }
 

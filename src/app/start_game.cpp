@@ -19,8 +19,6 @@ void StartGame(const StartOptions& options) {
 
   DesktopPhone::Install(PhoneLog(options.log_folder));
   WireFoundation();
-  WireBoard();
-  WireEffects();
   WireLevel();
   WireHome();
   WireMeta();

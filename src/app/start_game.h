@@ -6,6 +6,7 @@
 
 namespace tilva {
 
+/// How a game starts: its first scene, debug mode, the servers that it calls and where it logs.
 struct StartOptions {
   /// Empty for none: the caller then furnishes the scene's root, or loads a scene of its own.
   std::string first_scene = "fishhome";

@@ -27,6 +27,8 @@ int LocksOfTheLevel(const Developer& board) {
   return !board.play + (arbiter ? arbiter->IsComplete() + arbiter->IsOutOfMoves() : 0);
 }
 
+/// Looks once over a board that should be at rest, and lists every count, lock, square and piece that says
+/// otherwise.
 class Inspection {
  public:
   explicit Inspection(const Developer& board) : board_(board) {}

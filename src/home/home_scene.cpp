@@ -5,7 +5,6 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/sprite.h"
-#include "engine/ui/scroll_view.h"
 #include "foundation/kit/kit.h"
 #include "foundation/scenery/water.h"
 #include "foundation/text/text.h"

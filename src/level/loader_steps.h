@@ -2,7 +2,8 @@
 
 #include "board/records/level_data.h"
 
-// The steps that turn a level record into a board. The editor runs them one by one.
+// The checks of a level record, then the steps that turn it into a board, in the order in which `BuildBoard`
+// runs them.
 namespace tilva {
 
 class Cell;

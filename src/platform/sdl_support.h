@@ -10,6 +10,7 @@
 
 namespace tilva {
 
+/// Frees each kind of thing that SDL makes in the way that SDL asks.
 struct SdlDeleter {
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "board/seams.h"
 #include "board/specials/skill_blocks.h"
 #include "engine/time/game_time.h"

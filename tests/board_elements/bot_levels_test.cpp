@@ -9,7 +9,6 @@
 #include "devtools/bot/bot.h"
 #include "engine/time/random.h"
 #include "level/piece_catalogue.h"
-#include "level/placement.h"
 #include "tests/support/board.h"
 
 namespace tilva {

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "board/goals/collection_node.h"
+#include "board/pieces/gravity_block.h"
+#include "board/pieces/resting_blocks.h"
+#include "engine/draw/picture.h"
 #include "level/piece_catalogue.h"
 #include "tests/board_elements/strikes.h"
 

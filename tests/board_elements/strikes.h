@@ -1,8 +1,5 @@
 #pragma once
 
-#include "board/pieces/gravity_block.h"
-#include "board/pieces/resting_blocks.h"
-#include "engine/draw/picture.h"
 #include "tests/support/board.h"
 
 namespace tilva {

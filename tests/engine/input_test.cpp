@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "engine/input/hit_box.h"
 #include "tests/support/test_engine.h"
 

@@ -9,7 +9,6 @@
 #include "level/board_assembly.h"
 #include "level/broken_level_panel.h"
 #include "level/load_level.h"
-#include "level/piece_catalogue.h"
 #include "level/placement.h"
 #include "tests/support/board.h"
 

@@ -6,8 +6,10 @@
 #include "engine/draw/label.h"
 #include "foundation/player/user_data.h"
 #include "home/counters/gold.h"
+#include "home/home_manager.h"
 #include "home/pager/pages.h"
 #include "meta/chests/chest_rules.h"
+#include "meta/chests/chest_widgets.h"
 #include "meta/store/pay_manager.h"
 #include "meta/task_events/festivals.h"
 #include "tests/support/screen_test.h"
@@ -308,6 +310,20 @@ TEST_F(EventsTest, ARevealIgnoresBackAndKeepsItsRewardsIfTheGameEnds) {
   EXPECT_GT(Coins(), before);
   EXPECT_THAT(VisibleTexts(), Contains("Collect 20 stars to open!"));
   EXPECT_THAT(ButtonNames(), ElementsAre("StarBoxPanel/close"));
+}
+
+TEST_F(EventsTest, TheStarOfAWinOnALevelMapMarksTheStarChestThatItFills) {
+  const auto marked = [] {
+    const std::vector<Label*> labels = StarBox::instance->object().GetAllInTree<Label>();
+    return std::ranges::any_of(
+        labels, [](Label* label) { return label->text() == "!" && label->object().IsActiveInScene(); });
+  };
+  GoHome();
+  ASSERT_FALSE(marked());
+  Store(kStars, UserData::kStarChestStars);
+  MapManagerUI::action->CheckWinGoMap();
+  ASSERT_TRUE(game.RunUntil([] { return !PanelNames().empty(); }));
+  EXPECT_TRUE(marked());
 }
 
 TEST_F(EventsTest, TheLastLevelChestOpensOnceAndThenLeavesTheHome) {

@@ -127,5 +127,32 @@ TEST_F(ProfileTest, AChooserThatIsClosedAtOnceStillListsEveryLanguageOnce) {
   EXPECT_THAT(ButtonNames(), Not(Contains("LanguagePanel/Vietnamese#2")));
 }
 
+TEST_F(ProfileTest, TheChooserOpensAtTheLanguageInUse) {
+  DataMathLangauge::Instance().SetLanguageKey(DataLangaugeType::Thai);
+  const auto thai = Contains("LanguagePanel/Thai");
+  Press("language");
+  game.Run(1);
+  EXPECT_THAT(ButtonNames(), thai);
+  EXPECT_THAT(ButtonNames(), Not(Contains("LanguagePanel/English")));
+
+  game.Drag({540, 1500}, {540, 600});
+  game.Run(2);
+  EXPECT_THAT(ButtonNames(), Not(thai));
+  Back();
+  Press("language");
+  game.Run(1);
+  EXPECT_THAT(ButtonNames(), thai);
+}
+
+TEST_F(ProfileTest, AChooserThatThePlayerHoldsWhileItFillsStaysWhereTheyLeaveIt) {
+  DataMathLangauge::Instance().SetLanguageKey(DataLangaugeType::Thai);
+  Press("language");
+  game.Run(0.1f);
+  game.Drag({540, 1500}, {540, 600});
+  game.Run(2);
+  EXPECT_THAT(ButtonNames(), Contains("LanguagePanel/English"));
+  EXPECT_THAT(ButtonNames(), Not(Contains("LanguagePanel/Thai")));
+}
+
 }  // namespace
 }  // namespace tilva

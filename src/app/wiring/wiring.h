@@ -8,12 +8,10 @@ class Object;
 void AddSceneBasics(Object& scene);
 
 // Each registers the scenes, templates and panels of one floor, and fills the seams that the floors below
-// have left for it. They run in this order as every game starts, before its first frame.
+// have left for it; the board and the effects need none. They run in this order as every game starts, before
+// its first frame.
 
 void WireFoundation();
-/// With the board's elements.
-void WireBoard();
-void WireEffects();
 void WireLevel();
 void WireHome();
 void WireMeta();

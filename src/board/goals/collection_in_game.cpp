@@ -5,7 +5,6 @@
 #include "board/developer.h"
 #include "board/goals/collection_node.h"
 #include "engine/draw/sprite.h"
-#include "engine/time/game_time.h"
 #include "foundation/sound/audio_manager.h"
 
 namespace tilva {

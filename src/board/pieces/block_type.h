@@ -98,7 +98,8 @@ constexpr bool IsSpecialId(int id) {
   return id >= IdOf(BlockType::airplane) && id <= IdOf(BlockType::colorball);
 }
 
-/// The enumerator's name; empty for a number that is none.
+/// The enumerator's name; empty for a number that is none. The names are in `board/records/kind_names.cpp`,
+/// beside the level files that write them.
 std::string_view NameOf(BlockType type);
 std::optional<BlockType> BlockTypeNamed(std::string_view name);
 

@@ -23,7 +23,8 @@ namespace {
 /// bomb.
 constexpr float kChainDelay = 0.1f;
 
-/// The lowest id wins a tie; nothing when no colour piece is usable.
+}  // namespace
+
 std::optional<int> CommonestColour(const CellMatrix& grid) {
   std::array<int, kColourCount> counts{};
   for (const Cell* square : grid.cells()) {
@@ -33,8 +34,6 @@ std::optional<int> CommonestColour(const CellMatrix& grid) {
   if (*most == 0) return std::nullopt;
   return static_cast<int>(most - counts.begin()) + 1;
 }
-
-}  // namespace
 
 void DelayPropellerOrBomb(Block& piece, float seconds) {
   if (piece.id == BlockType::airplane || piece.id == BlockType::bomb) {

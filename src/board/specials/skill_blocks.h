@@ -6,6 +6,8 @@
 
 namespace tilva {
 
+class CellMatrix;
+
 /// A special piece. It falls but never matches; once set off it waits its time, leaves, and starts its
 /// effect.
 class SkillBlock : public GravityBlock {
@@ -27,6 +29,10 @@ class SkillBlock : public GravityBlock {
   virtual float& TimeToFire() { return waitingTime; }
   virtual void Fire() = 0;
 };
+
+/// The colour that most free colour pieces of the grid have, the lowest id among equals; none on a grid
+/// without one. A mystery box, and a colour ball without a colour partner, take it.
+std::optional<int> CommonestColour(const CellMatrix& grid);
 
 /// Of all that a blast catches, only these two wait before they fire.
 void DelayPropellerOrBomb(Block& piece, float seconds);

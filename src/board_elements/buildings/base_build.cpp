@@ -17,6 +17,15 @@
 namespace tilva {
 namespace {
 
+/// The template of a building.
+struct BuildingKind {
+  std::string_view art;
+  /// The columns that it stands over, and the half rows that it is high.
+  Vec2i size;
+  int sethp;
+};
+
+/// By `BuildData::id`.
 constexpr BuildingKind kBuildings[] = {
     {"elements/tower", {1, 3}, 12},
     {"elements/keep", {2, 3}, 24},
@@ -45,8 +54,6 @@ ProgressBar& AddBar(int columns) {
 }
 
 }  // namespace
-
-std::span<const BuildingKind> BuildingKinds() { return kBuildings; }
 
 BaseBuild::BaseBuild(int kind_index, Vec2i at)
     : id(kind_index),

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -15,17 +13,6 @@ class ProgressBar;
 class Skills;
 class Sprite;
 struct BuildData;
-
-/// The template of a building.
-struct BuildingKind {
-  std::string_view art;
-  /// The columns that it stands over, and the half rows that it is high.
-  Vec2i size;
-  int sethp;
-};
-
-/// By `BuildData::id`.
-std::span<const BuildingKind> BuildingKinds();
 
 /// A fort above the board of a building level. The level is won when the last one is down.
 class BaseBuild final : public Component {

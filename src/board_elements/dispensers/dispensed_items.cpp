@@ -6,8 +6,8 @@
 #include "board/goals/collection_node.h"
 #include "board/pieces/piece_kind.h"
 #include "board_elements/common/board_work.h"
-#include "board_elements/common/piece_view.h"
 #include "engine/animation/animator.h"
+#include "engine/draw/sprite.h"
 #include "engine/time/game_time.h"
 
 namespace tilva {

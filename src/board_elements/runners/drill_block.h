@@ -34,7 +34,7 @@ class DrillBlock final : public FixedBlock, public ColourReceiver {
   void ClearOnce(Block& piece);
 
   Vec2i velocity{0, 0};
-  /// Pieces that have still to arrive.
+  /// Pieces that have still to arrive, and the label that shows them.
   int textCount = 0;
   Ref<Label> tmp;
   std::vector<Ref<Block>> triggereds;

@@ -10,10 +10,10 @@
 #include "board_elements/common/debris.h"
 #include "board_elements/common/direction.h"
 #include "board_elements/common/hits.h"
-#include "board_elements/common/piece_view.h"
 #include "board_elements/common/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/draw/particles.h"
+#include "engine/draw/sprite.h"
 #include "engine/time/game_time.h"
 
 namespace tilva {

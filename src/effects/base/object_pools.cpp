@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kPooledPerColour = 35;
 constexpr int kPooledPerSpecial = 30;
+/// As many as can be seen at once: bombs go off in numbers, the blasts of two bombs or two balls seldom.
+constexpr int kBombWaves = 20;
+constexpr int kDoubleBombWaves = 3;
+constexpr int kRainbowWaves = 2;
 constexpr Vec2 kFarAboveTheBoard{0, 50};
 
 ObjectPools::Waves MakeWaves(Object& parent, Blast blast, int count) {
@@ -41,9 +45,9 @@ void ObjectPools::PlayWave(const Waves& pool, Vec2 position) {
 
 void ObjectPools::OnCreate() {
   self = this;
-  bombWavve = MakeWaves(object(), Blast::kBomb, 20);
-  superBombWave = MakeWaves(object(), Blast::kDoubleBomb, 3);
-  superColorBallWave = MakeWaves(object(), Blast::kRainbowWave, 2);
+  bombWavve = MakeWaves(object(), Blast::kBomb, kBombWaves);
+  superBombWave = MakeWaves(object(), Blast::kDoubleBomb, kDoubleBombWaves);
+  superColorBallWave = MakeWaves(object(), Blast::kRainbowWave, kRainbowWaves);
 }
 
 void ObjectPools::OnStart() {

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "foundation/player/level_handover.h"
 #include "foundation/player/user_data.h"
+#include "foundation/rewards/reward_types.h"
 
 namespace tilva {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr float cooling = .3f;
 /// By `PlayPropsSkillType`, and by timed booster from `kFirstTimedBooster`.
 constexpr BlockType kBoosters[] = {BlockType::bomb, BlockType::rocket, BlockType::colorball};
-constexpr int kFirstTimedBooster = 10;
+constexpr int kFirstTimedBooster = static_cast<int>(RewardType::TimeSkill10);
 
 }  // namespace
 

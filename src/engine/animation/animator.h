@@ -35,7 +35,6 @@ class Animator final : public Component {
 
   /// Empty before the first.
   std::string_view state() const;
-  bool IsPlaying() const { return !playhead_.IsResting(); }
 
   /// Calls `action` whenever a clip passes the event `name`.
   void OnEvent(std::string_view name, Callback<> action);

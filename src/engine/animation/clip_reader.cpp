@@ -173,6 +173,7 @@ T& Put(std::vector<T>& items, T item) {
   return same == items.end() ? items.emplace_back(std::move(item)) : *same = std::move(item);
 }
 
+/// Reads a set's file, and the files that it includes, into one `ClipSet`.
 class SetReader {
  public:
   SetReader(const PackagedFiles& files, ClipSet& set) : files_(files), set_(set) {}

@@ -14,7 +14,6 @@ namespace {
 using Templates = std::map<std::string, Template, std::less<>>;
 
 Templates& scenes = GameStatic<Templates>();
-Templates& templates = GameStatic<Templates>();
 std::optional<std::string>& requested_scene = GameStatic<std::optional<std::string>>();
 std::string& loaded_scene = GameStatic<std::string>();
 Template& scene_basics = GameStatic<Template>();
@@ -58,21 +57,6 @@ Object& KeptRoot() {
 void KeepAcrossScenes(Object& object) { object.SetParent(KeptRoot()); }
 
 Object* FindObject(std::string_view name) { return FindActive(WorldRoot(), name); }
-
-void RegisterTemplate(std::string_view path, Template build) {
-  templates[std::string(path)] = std::move(build);
-}
-
-bool HasTemplate(std::string_view path) { return templates.contains(path); }
-
-Object& SpawnTemplate(std::string_view path, Object& parent) {
-  const auto found = templates.find(path);
-  if (found == templates.end()) Fail("there is no template at {}", path);
-  return parent.Spawn(path.substr(path.rfind('/') + 1), [&](Object& object) -> Object& {
-    found->second(object);
-    return object;
-  });
-}
 
 bool IsSceneRequested() { return requested_scene.has_value(); }
 

@@ -30,12 +30,6 @@ Object& WorldRoot();
 /// The first active object of that name, in the scene or kept; or null.
 Object* FindObject(std::string_view name);
 
-/// Makes a template known by a resource path.
-void RegisterTemplate(std::string_view path, Template build);
-bool HasTemplate(std::string_view path);
-/// A new child of `parent`, named like the end of `path`. Throws for a path that is not registered.
-Object& SpawnTemplate(std::string_view path, Object& parent);
-
 /// Whether a `LoadScene` is waiting for the next frame.
 bool IsSceneRequested();
 /// The engine's step, when one is.

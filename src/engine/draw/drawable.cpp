@@ -22,11 +22,5 @@ Tween& Fade(Drawable& drawable, float alpha, float seconds) {
       [&drawable](float value) { drawable.SetAlpha(value); });
 }
 
-Tween& Tint(Drawable& drawable, Color to, float seconds) {
-  return Value(
-      drawable, to, seconds, [&drawable] { return drawable.color(); },
-      [&drawable](Color value) { drawable.SetColor(value); });
-}
-
 }  // namespace tween
 }  // namespace tilva

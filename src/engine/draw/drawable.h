@@ -42,7 +42,6 @@ void SetDrawing(bool drawing);
 namespace tween {
 
 Tween& Fade(Drawable& drawable, float alpha, float seconds);
-Tween& Tint(Drawable& drawable, Color to, float seconds);
 
 }  // namespace tween
 }  // namespace tilva

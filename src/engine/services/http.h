@@ -7,12 +7,14 @@
 
 namespace tilva {
 
+/// A GET. It fails if it takes longer than `timeout_seconds`, or if the body grows past `most_bytes`.
 struct HttpRequest {
   std::string url;
   float timeout_seconds = 15;
   std::size_t most_bytes = 1 << 20;
 };
 
+/// What came back for a request.
 struct HttpResponse {
   /// 0 when no answer came.
   int status = 0;

@@ -80,11 +80,6 @@ Tween& Tween::Repeating(Repeat repeat) {
   return *this;
 }
 
-Tween& Tween::Unscaled() {
-  unscaled_ = true;
-  return *this;
-}
-
 Tween& Tween::OnUpdate(Callback<> callback) {
   on_update_ = std::move(callback);
   return *this;
@@ -103,7 +98,7 @@ float Tween::Progress() const {
 }
 
 void Tween::Advance() {
-  elapsed_ += unscaled_ ? kFrameSeconds : DeltaTime();
+  elapsed_ += DeltaTime();
   if (!HasCome(0, elapsed_)) return;
   if (!apply_) apply_ = begin_();
   const float progress = Progress();
@@ -144,8 +139,6 @@ Tween& MoveWorld(Object& object, Vec2 to, float seconds) {
 Tween& MoveLocal(Object& object, Vec2 to, float seconds) {
   return Property(object, &Object::LocalPosition, &Object::SetLocalPosition, to, seconds);
 }
-
-Tween& MoveLocalX(Object& object, float to, float seconds) { return MoveAlongAxis(object, 0, to, seconds); }
 
 Tween& MoveLocalY(Object& object, float to, float seconds) { return MoveAlongAxis(object, 1, to, seconds); }
 

@@ -32,8 +32,6 @@ class Tween final : public Entity {
   Tween& WithEase(Ease ease);
   Tween& WithDelay(float seconds);
   Tween& Repeating(Repeat repeat);
-  /// Ignores the time scale.
-  Tween& Unscaled();
   Tween& OnUpdate(Callback<> callback);
   Tween& OnComplete(Callback<> callback);
 
@@ -57,7 +55,6 @@ class Tween final : public Entity {
   double elapsed_ = 0;
   Ease ease_ = Ease::kOutQuad;
   Repeat repeat_ = Repeat::kNever;
-  bool unscaled_ = false;
   bool paused_ = false;
   Begin begin_;
   Apply apply_;
@@ -79,7 +76,6 @@ Tween& Value(const Entity& target, T to, float seconds, Get get, Set set) {
 Tween& Number(const Entity& target, float from, float to, float seconds, std::function<void(float)> set);
 Tween& MoveWorld(Object& object, Vec2 to, float seconds);
 Tween& MoveLocal(Object& object, Vec2 to, float seconds);
-Tween& MoveLocalX(Object& object, float to, float seconds);
 Tween& MoveLocalY(Object& object, float to, float seconds);
 Tween& MoveAnchored(Object& object, Vec2 to, float seconds);
 Tween& Scale(Object& object, Vec2 to, float seconds);

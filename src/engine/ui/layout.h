@@ -26,6 +26,7 @@ class Layout : public Component {
   virtual void PlaceAll(std::span<Object* const> children) = 0;
 };
 
+/// How a `StackLayout` lines its children up.
 struct StackOptions {
   /// `kVertical` runs down, `kHorizontal` to the right.
   Axes direction = Axes::kVertical;
@@ -48,6 +49,7 @@ class StackLayout final : public Layout {
   void PlaceAll(std::span<Object* const> children) override;
 };
 
+/// How a `GridLayout` sizes and fills its cells.
 struct GridOptions {
   int columns = 1;
   Vec2 cell{};

@@ -96,7 +96,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   for (const int axis : {0, 1}) {
     if (!HasAxis(axes_, axis)) continue;
     position[axis] = std::clamp(wanted[axis], limits.min[axis], limits.max[axis]);
-    if (elastic_) position[axis] += Stretched(wanted[axis] - position[axis], object().Size()[axis]);
+    position[axis] += Stretched(wanted[axis] - position[axis], object().Size()[axis]);
   }
   content_->SetLocalPosition(position);
 }
@@ -115,7 +115,7 @@ void ScrollView::OnDisable() {
 void ScrollView::OnLateUpdate() {
   Vec2 position = content_->LocalPosition();
   if (dragging_) {
-    const float fastest = inertia_ ? kFastestGlide * object().art_unit() : 0;
+    const float fastest = kFastestGlide * object().art_unit();
     const Vec2 speed = glm::clamp((position - last_position_) / kFrameSeconds, -fastest, fastest);
     velocity_ = Lerp(velocity_, speed, kVelocitySmoothing);
   } else {
@@ -144,10 +144,9 @@ float ScrollView::Glide(int axis, float position, const Rect& limits) {
   float& speed = velocity_[axis];
   position += speed * kFrameSeconds;
   const float beyond = position - within(position);
-  speed *= beyond == 0 ? kGlideKept : elastic_ ? kGlideKeptBeyondEnd : 0;
+  speed *= beyond == 0 ? kGlideKept : kGlideKeptBeyondEnd;
   if (std::abs(speed) < kRestSpeed * unit) speed = 0;
-  return !elastic_ || std::abs(beyond) < kHairline * unit ? within(position)
-                                                          : position - beyond * kSpringShare;
+  return std::abs(beyond) < kHairline * unit ? within(position) : position - beyond * kSpringShare;
 }
 
 }  // namespace tilva

@@ -17,9 +17,6 @@ class ScrollView final : public PointerTarget {
   /// Which ways the player can move it now.
   Axes axes() const { return axes_; }
   void SetAxes(Axes axes) { axes_ = axes; }
-  /// Whether it can be pulled beyond its ends; so it is at first.
-  void SetElastic(bool elastic) { elastic_ = elastic; }
-  void SetInertia(bool inertia) { inertia_ = inertia; }
 
   /// What the window shows: x from 0 (the left end) to 1, y from 0 (the bottom) to 1 (the top).
   Vec2 NormalisedPosition() const;
@@ -55,8 +52,6 @@ class ScrollView final : public PointerTarget {
 
   Ref<Object> content_;
   Axes axes_;
-  bool elastic_ = true;
-  bool inertia_ = true;
   bool dragging_ = false;
   /// From the pointer to the content, as the drag began.
   Vec2 grip_{};

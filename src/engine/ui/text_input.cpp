@@ -128,7 +128,7 @@ void TextInput::Insert(std::string_view typed) {
     const std::string_view bytes = typed.substr(0, NextBoundary(typed, 0));
     typed.remove_prefix(bytes.size());
     const char32_t character = Decode(bytes);
-    if (character < U' ' || character == U'\x7f' || (accepts_ && !accepts_(character))) continue;
+    if (character < U' ' || character == U'\x7f') continue;
     text_.insert(caret_, bytes);
     caret_ += bytes.size();
     ++length;

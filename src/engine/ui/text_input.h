@@ -21,8 +21,6 @@ class TextInput final : public PointerTarget {
   void SetText(std::string_view text);
   /// In characters; 0 sets no limit.
   void SetLimit(int characters) { limit_ = characters; }
-  /// Only the characters that `accepts` can be entered.
-  void SetFilter(Callback<bool(char32_t)> accepts) { accepts_ = std::move(accepts); }
 
   bool IsFocused() const;
   void Focus();
@@ -54,7 +52,6 @@ class TextInput final : public PointerTarget {
   Ref<Label> label_;
   Ref<Object> placeholder_;
   Ref<Object> caret_mark_;
-  Callback<bool(char32_t)> accepts_;
   std::string text_;
   /// In bytes, always between characters.
   std::size_t caret_ = 0;

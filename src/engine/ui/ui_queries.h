@@ -21,6 +21,7 @@ bool HearsInput(const Object& object);
 /// A point of the screen at which a tap reaches `target` now; none when it is hidden, covered or deaf.
 std::optional<Vec2> PointThatReaches(const PointerTarget& target);
 
+/// A button, and a point of the screen at which a tap reaches it.
 struct ReachableButton {
   Object* object;
   Vec2 screen_point;

@@ -29,6 +29,8 @@ std::string Quote(std::string_view name) {
   return '"' + shown + '"';
 }
 
+/// Reads the objects of a stream into a `Stream`. It fails at the first byte that fits neither the format nor
+/// the classes that the root class leads to.
 class Parser {
  public:
   Parser(std::string_view bytes, const Class& root) : bytes_(bytes) { Learn(root); }

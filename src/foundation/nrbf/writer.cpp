@@ -42,6 +42,8 @@ const T& As(const Value& value, const Type& type) {
   return *held;
 }
 
+/// Writes a record and all that it refers to as one stream: the header and the library, the root, and then
+/// each object that has been referred to, in turn.
 class Writer {
  public:
   std::string Run(const Record& root) {

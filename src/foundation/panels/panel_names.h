@@ -12,11 +12,8 @@ inline constexpr char kLose[] = "LosePanel";
 inline constexpr char kExitLevel[] = "ExitPanel";
 inline constexpr char kExitGame[] = "ExitGamePanel";
 inline constexpr char kSkipLevel[] = "SkipGKPanel";
-inline constexpr char kCrowns[] = "CrownPanel";
-inline constexpr char kLadder[] = "huodong100Panel";
 
 // Shops and offers.
-inline constexpr char kBuyLives[] = "BuyLovePanelUI";
 inline constexpr char kCoinShop[] = "BuyGoldPanel";
 /// Takes the booster's reward type.
 inline constexpr char kBoosterShop[] = "BuySkillPanel";

@@ -42,6 +42,7 @@ inline constexpr float promptTime10 = 0;
 inline constexpr float promptTime100 = 1;
 inline constexpr float promptTime500 = 1;
 inline constexpr float promptTime1000 = 2;
+/// Seconds for each square between the mine that goes off and another of its layer, which follows it.
 inline constexpr float mineTime = 0.2f;
 
 // Difficulty.

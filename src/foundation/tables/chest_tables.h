@@ -16,19 +16,16 @@ class ChestTable : public DataTable<ChestColumn::Weight> {
   static std::string GetDicKey(const std::vector<TableRow>& rows);
 };
 
-using DataKeyBoxType = ChestColumn;
 /// Rewards of the key chest.
 struct DataKeyBox final : ChestTable, Singleton<DataKeyBox> {
   void Init() override { Load("DataKeyBox"); }
 };
 
-using DataLevelBoxType = ChestColumn;
 /// Rewards of the level chest.
 struct DataLevelBox final : ChestTable, Singleton<DataLevelBox> {
   void Init() override { Load("DataLevelBox"); }
 };
 
-using DataStarBoxType = ChestColumn;
 /// Rewards of the star chest.
 struct DataStarBox final : ChestTable, Singleton<DataStarBox> {
   void Init() override { Load("DataStarBox"); }

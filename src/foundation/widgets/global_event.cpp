@@ -1,5 +1,7 @@
 #include "foundation/widgets/global_event.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <utility>

@@ -1,5 +1,4 @@
 #include "engine/animation/animator.h"
-#include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/kit/dialog.h"

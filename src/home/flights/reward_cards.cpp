@@ -11,6 +11,7 @@
 #include "foundation/bridge/bridge.h"
 #include "foundation/kit/kit.h"
 #include "foundation/player/configuration.h"
+#include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/rewards/reward_types.h"
 #include "foundation/sound/audio_manager.h"
@@ -19,9 +20,6 @@
 
 namespace tilva {
 namespace {
-
-constexpr int kInfiniteLivesItem = 10;
-constexpr int kCoinsItem = 14;
 
 constexpr float kHoldRate = 1.5f;
 constexpr float kDashRate = 1.3f;
@@ -63,12 +61,12 @@ Sequence Send_Item::Fly(int id, int count, float wait) {
   animator->Play("Send_Item_Show");
   AudioManager::PlayAudio("booster_appear");
   co_await Seconds(state1 / kHoldRate);
-  if (id == kCoinsItem) {
+  if (id == item::kCoins) {
     Gold::gold->AddCoin(count, start);
     co_await Shrink();
   } else {
     co_await Dash();
-    id == kInfiniteLivesItem ? lives_arrived() : PlayButton::self->PlayCollectedAni();
+    id == item::kInfiniteLives ? lives_arrived() : PlayButton::self->PlayCollectedAni();
   }
   AudioManager::PlayAudio("pass_step_up_bar_change");
   object().Destroy();
@@ -113,7 +111,7 @@ void UI_Main_Sends::SendEnd() {
 void UI_Main_Sends::OnUpdate() {
   if (!Configuration::debugmode || !input().WentDown(KeyOf('Q'))) return;
   for (int place = 0; place < kMostCards; ++place) {
-    const int id = RulesRandom().Int(1, kCoinsItem + 1);
+    const int id = RulesRandom().Int(1, item::kCoins + 1);
     Deal(id, RulesRandom().Int(1, 501), place);
   }
 }

@@ -1,4 +1,3 @@
-#include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/layout.h"
 #include "foundation/kit/dialog.h"

@@ -1,7 +1,6 @@
 #include "level/screen/moves_counter.h"
 
 #include "board/developer.h"
-#include "board/seams.h"
 #include "engine/animation/animator.h"
 #include "foundation/kit/kit.h"
 

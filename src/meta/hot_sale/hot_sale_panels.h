@@ -39,6 +39,7 @@ class HotGiftPane : public HotSaleWindow {
   using HotSaleWindow::HotSaleWindow;
 };
 
+/// The first hot sale, which logs a tap after paying.
 class HotGift1Pane final : public HotGiftPane {
  public:
   HotGift1Pane() : HotGiftPane(1) {}
@@ -46,6 +47,7 @@ class HotGift1Pane final : public HotGiftPane {
   void Click() override;
 };
 
+/// The second hot sale, which logs its showing too, and a tap before paying.
 class HotGift2Pane final : public HotGiftPane {
  public:
   HotGift2Pane() : HotGiftPane(2) {}

@@ -1,5 +1,6 @@
 #include "meta/language/language_panel.h"
 
+#include "engine/ui/scroll_view.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/scenes/transition.h"
@@ -27,6 +28,7 @@ void LanguagePanel::BuildView() {
 void LanguagePanel::Show(const PanelArgs& args) {
   if (isOpenIng()) return;
   MyUIBase::Show(args);
+  follow_current_ = true;
   StartSequence(MakeRows());
   Choose(DataMathLangauge::Instance().languageKey());
 }
@@ -43,7 +45,20 @@ Sequence LanguagePanel::MakeRows() {
     row.Heading(DataMathLangauge::Instance().GetKeyAndType("Language1", language), 50, 520).At(0, 3);
     languageItems.push_back({language, row, row.Icon("ui/tick", 80).At(310, 3)});
     Choose(type);
+    ShowCurrentRow();
     co_await NextFrame();
+  }
+  ShowCurrentRow();
+}
+
+void LanguagePanel::ShowCurrentRow() {
+  ScrollView& list = *contenc->GetInParents<ScrollView>();
+  // Once the player has taken hold of the list, it stays where they leave it.
+  if (list.IsDragging()) follow_current_ = false;
+  if (!follow_current_) return;
+  const DataLangaugeType current = DataMathLangauge::Instance().languageKey();
+  for (const LanguageItem& item : languageItems) {
+    if (item.type == current) list.ScrollTo(*item.row);
   }
 }
 

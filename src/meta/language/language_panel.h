@@ -28,12 +28,15 @@ class LanguagePanel final : public MyUIBase {
   void BuildView() override;
   /// One a frame, because each script has a font to load.
   Sequence MakeRows();
+  /// Keeps the row of the language in use in view while the rows are being made, so that the player sees it.
+  void ShowCurrentRow();
 
   Ref<Object> contenc;
   std::vector<LanguageItem> languageItems;
   Ref<Button> save_;
   /// The pending choice.
   DataLangaugeType type = DataLangaugeType::English;
+  bool follow_current_ = true;
 };
 
 }  // namespace tilva

@@ -5,6 +5,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/reward_pictures.h"
+#include "foundation/rewards/reward_types.h"
 #include "foundation/sound/audio_manage.h"
 #include "foundation/util/clock_text.h"
 
@@ -12,7 +13,8 @@ namespace tilva {
 namespace {
 
 constexpr std::string_view kButtonNames[] = {"bomb", "rocket", "colour_ball"};
-constexpr int kFirstTimedSlot = 10;
+/// The timed booster of the first kind; the others follow in the order of `PlayPropsSkillType`.
+constexpr int kFirstTimedSlot = static_cast<int>(RewardType::TimeSkill10);
 /// With fewer seconds left, a timed booster counts as over.
 constexpr int kLeastTimeLeft = 2;
 

@@ -44,6 +44,8 @@ class Hush {
 
 SDL_RWops* StreamOf(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)); }
 
+/// The sound device, through SDL_mixer: effects on a few channels, the oldest giving way, and one music that
+/// loops. The lengths of clips come from the silent base.
 class MixerAudio final : public SilentAudio {
  public:
   explicit MixerAudio(const PackagedFiles& files) : SilentAudio(files) {

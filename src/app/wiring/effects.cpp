@@ -1,7 +1,0 @@
-#include "app/wiring/wiring.h"
-
-namespace tilva {
-
-void WireEffects() {}
-
-}  // namespace tilva
