@@ -79,7 +79,6 @@ void Engine::Step(const Presenter& present) {
   RunningSequence::ResumeAtEndOfFrame();
   RunningSequence::FreeEnded();
   lifecycle_->FreeDestroyed();
-  if (FrameNumber() % kFramesPerSecond == 0) Picture::UnloadUnseen();
   services_.store.Commit();
 }
 

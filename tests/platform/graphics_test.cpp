@@ -133,6 +133,8 @@ TEST_F(RendererTest, ABoardOfPiecesAndAChangingTextStayOneDrawCall) {
 TEST_F(RendererTest, LetsGoOfPicturesLongUnseenAndDrawsThemAgain) {
   AddSprite(*canvas, "seen", "pieces/red_piece");
   Object& unseen = AddSprite(*canvas, "unseen", "pieces/blue_piece").object();
+  // A text's pixels are made again too.
+  AddLabel(unseen, "text", "Tilva", {.size = 100});
   const Texture& seen_texture = *Picture("pieces/red_piece").texture();
   const Texture& unseen_texture = *Picture("pieces/blue_piece").texture();
   const Bitmap before = game.Shot();

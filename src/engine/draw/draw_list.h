@@ -25,8 +25,6 @@ struct Texture {
   /// The same at half the size, rounded up, if that is to be had without the whole.
   std::function<Bitmap()> make_half_pixels;
   mutable std::unique_ptr<Uploaded> uploaded;
-  /// The last frame that drew it, so that a picture long out of sight can give back its memory.
-  mutable std::int64_t drawn_in_frame = 0;
 };
 
 enum class Blend { kNormal, kAdditive };

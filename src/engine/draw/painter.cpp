@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/time/game_time.h"
-
 namespace tilva {
 namespace {
 
@@ -91,7 +89,6 @@ void Painter::Emit(const Texture* texture, const Shape& shape) {
   auto& [vertices, indices, batches] = list_;
   if (batches.empty() || batches.back().texture != texture || batches.back().blend != settings_.blend) {
     batches.push_back({texture, settings_.blend, static_cast<int>(indices.size()), 0});
-    if (texture != nullptr) texture->drawn_in_frame = FrameNumber();
   }
   const int first = static_cast<int>(vertices.size());
   for (const auto& [position, uv, color] : std::span(shape.corners).first(shape.count)) {

@@ -8,7 +8,6 @@
 #include "engine/draw/draw_list.h"
 #include "engine/services/packaged_files.h"
 #include "engine/services/services.h"
-#include "engine/time/game_time.h"
 
 namespace tilva {
 
@@ -22,8 +21,6 @@ struct Picture::Data {
 namespace {
 
 constexpr std::string_view kIndexFile = "art/index.txt";
-/// Long enough that a panel opened again soon, or art that scrolls back in, is still there.
-constexpr std::int64_t kUnseenFrames = 10 * kFramesPerSecond;
 
 using Catalogue = std::map<std::string, std::shared_ptr<const Picture::Data>, std::less<>>;
 
@@ -74,12 +71,6 @@ bool Picture::Exists(std::string_view name) { return PackagedPictures().contains
 
 void Picture::UnloadAll() {
   for (const auto& [name, data] : catalogue) data->texture.uploaded.reset();
-}
-
-void Picture::UnloadUnseen() {
-  for (const auto& [name, data] : catalogue) {
-    if (FrameNumber() - data->texture.drawn_in_frame > kUnseenFrames) data->texture.uploaded.reset();
-  }
 }
 
 std::string_view Picture::name() const { return data_ ? data_->name : std::string_view(); }

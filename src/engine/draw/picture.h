@@ -33,9 +33,6 @@ class Picture {
   static bool Exists(std::string_view name);
   /// The engine's step as a scene loads: frees all pixels. Those still in use come back when drawn.
   static void UnloadAll();
-  /// The engine's step now and then: frees the pixels of those not drawn for a while, such as the art of a
-  /// panel that was closed. They come back when drawn.
-  static void UnloadUnseen();
 
   explicit operator bool() const { return data_ != nullptr; }
   bool operator==(const Picture&) const = default;
