@@ -1,5 +1,6 @@
 #include "devtools/levels/workers.h"
 
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +40,14 @@ void ShowProgress(int done, int total) {
   _exit(EXIT_SUCCESS);
 }
 
+/// The cores that this process may run on, which `taskset` can narrow, unlike `hardware_concurrency`.
+int UsableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof(cores), &cores) != 0)
+    return static_cast<int>(std::thread::hardware_concurrency());
+  return CPU_COUNT(&cores);
+}
+
 }  // namespace
 
 std::map<int, std::string> RunOnEveryCore(int first, int last, const std::function<std::string(int)>& job) {
@@ -48,7 +57,7 @@ std::map<int, std::string> RunOnEveryCore(int first, int last, const std::functi
   int ends[2];
   if (shared == MAP_FAILED || pipe(ends) != 0) Fail("cannot start the workers");
   std::atomic<int>& next = *new (shared) std::atomic<int>(first);
-  for (int workers = std::clamp<int>(std::thread::hardware_concurrency(), 1, total); workers > 0; --workers) {
+  for (int workers = std::clamp(UsableCores(), 1, total); workers > 0; --workers) {
     if (fork() == 0) Work(next, last, job, ends[1]);
   }
   close(ends[1]);

@@ -12,7 +12,7 @@
 #include "engine/time/game_time.h"
 #include "engine/ui/ui_queries.h"
 #include "foundation/player/configuration.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 namespace {

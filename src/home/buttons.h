@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 
 namespace tilva {
 

@@ -4,7 +4,7 @@
 #include "engine/time/random.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_names.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/tables.h"
 #include "home/counters/gold.h"
 #include "home/counters/star.h"

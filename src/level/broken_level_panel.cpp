@@ -2,7 +2,7 @@
 
 #include "foundation/kit/dialog.h"
 #include "foundation/scenes/transition.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 
 namespace tilva {
 

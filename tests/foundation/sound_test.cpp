@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "foundation/player/user_data.h"
-#include "foundation/sound/audio_manage.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "tests/support/test_engine.h"
 
 namespace tilva {

@@ -11,7 +11,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_names.h"
 #include "foundation/player/user_data.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "level/screen/top_bar.h"
 #include "level/win_bonus/win_bonus.h"
 #include "tests/support/level_scene.h"

@@ -10,7 +10,7 @@
 #include "engine/time/game_time.h"
 #include "engine/time/random.h"
 #include "foundation/bridge/bridge.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 namespace {

@@ -4,8 +4,8 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
-#include "foundation/sound/audio_manage.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
+#include "foundation/sound/music_and_sounds.h"
 
 namespace tilva {
 namespace {

@@ -5,7 +5,7 @@
 #include "board/developer.h"
 #include "board/goals/collection_node.h"
 #include "engine/draw/sprite.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 namespace {

@@ -8,7 +8,7 @@
 #include "board/pieces/block.h"
 #include "board/records/level_data.h"
 #include "board/seams.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 namespace {

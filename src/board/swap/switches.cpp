@@ -5,7 +5,7 @@
 #include "board/specials/skill_blocks.h"
 #include "board/swap/combinations.h"
 #include "engine/time/game_time.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 namespace {

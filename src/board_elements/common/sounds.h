@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 

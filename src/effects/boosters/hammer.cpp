@@ -6,7 +6,7 @@
 #include "effects/looks/blasts.h"
 #include "effects/looks/views.h"
 #include "engine/animation/rig.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 namespace {

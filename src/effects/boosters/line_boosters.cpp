@@ -7,7 +7,7 @@
 #include "effects/looks/views.h"
 #include "engine/draw/particles.h"
 #include "engine/time/game_time.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 namespace {

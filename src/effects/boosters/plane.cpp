@@ -11,7 +11,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/particles.h"
 #include "engine/time/game_time.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 namespace {

@@ -8,7 +8,7 @@
 #include "effects/base/make_effect.h"
 #include "effects/looks/blasts.h"
 #include "engine/core/log.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 namespace {

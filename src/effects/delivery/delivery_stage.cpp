@@ -11,7 +11,7 @@
 #include "effects/hint/move_search.h"
 #include "effects/looks/blasts.h"
 #include "engine/time/random.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 namespace {

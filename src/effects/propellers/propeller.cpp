@@ -14,7 +14,7 @@
 #include "engine/draw/particles.h"
 #include "engine/time/game_time.h"
 #include "engine/time/random.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 namespace {

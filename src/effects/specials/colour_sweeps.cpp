@@ -14,7 +14,7 @@
 #include "effects/looks/views.h"
 #include "engine/animation/rig.h"
 #include "engine/time/random.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/input/hit_box.h"
 #include "engine/time/game_time.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 namespace {

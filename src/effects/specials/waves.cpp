@@ -10,7 +10,7 @@
 #include "engine/animation/rig.h"
 #include "engine/core/log.h"
 #include "engine/time/game_time.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 namespace tilva {
 namespace {

@@ -9,7 +9,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/scenes/transition.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 
 namespace tilva {
 namespace {

@@ -5,7 +5,7 @@
 #include "foundation/boot/boot_scene.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/network/addresses.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 
 namespace tilva {
 namespace {

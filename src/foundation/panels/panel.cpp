@@ -10,7 +10,7 @@
 #include "engine/time/tween.h"
 #include "engine/ui/pointer_target.h"
 #include "foundation/panels/panel_manager.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 
 namespace tilva {
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/configuration.h"
 #include "foundation/scenes/loading_overlay.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 
 namespace tilva {
 namespace {

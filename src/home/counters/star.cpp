@@ -7,7 +7,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_names.h"
 #include "foundation/player/user_data.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 #include "foundation/text/text.h"
 #include "home/counters/counter_view.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/reward_pictures.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/text/text.h"
 
 namespace tilva {

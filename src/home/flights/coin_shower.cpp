@@ -4,7 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/draw/label.h"
 #include "engine/time/random.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 #include "foundation/widgets/coin_spin.h"
 #include "home/counters/counter_view.h"
 #include "home/counters/gold.h"

@@ -14,7 +14,7 @@
 #include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/rewards/reward_types.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 #include "home/counters/gold.h"
 #include "home/counters/play_button.h"
 

@@ -7,7 +7,7 @@
 #include "engine/draw/particles.h"
 #include "engine/time/game_time.h"
 #include "foundation/kit/kit.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 #include "home/counters/counter_view.h"
 #include "home/counters/star.h"
 #include "home/flights/animation_layer.h"

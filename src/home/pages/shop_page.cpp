@@ -6,7 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "foundation/bridge/bridge.h"
 #include "foundation/player/configuration.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/store/product_cards.h"
 #include "foundation/text/text.h"
 

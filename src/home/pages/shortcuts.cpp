@@ -5,7 +5,7 @@
 #include "engine/services/settings_store.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_names.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/util/ulti.h"
 
 namespace tilva {

@@ -5,7 +5,7 @@
 #include "engine/draw/particles.h"
 #include "engine/draw/sprite.h"
 #include "foundation/scenery/sway.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "home/home_manager.h"
 #include "home/pager/pages.h"
 #include "home/star_map/star_maps.h"

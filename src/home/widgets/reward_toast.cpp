@@ -8,7 +8,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/rewards/reward_types.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 #include "home/counters/gold.h"
 #include "home/flights/reward_cards.h"
 

@@ -1,6 +1,6 @@
 #include "home/widgets/rig_items.h"
 
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/tables.h"
 #include "foundation/widgets/anim_skelo.h"
 

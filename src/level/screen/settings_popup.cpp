@@ -9,7 +9,7 @@
 #include "foundation/panels/panel_names.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 
 namespace tilva {
 

@@ -8,7 +8,7 @@
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/reward_pictures.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/text/text.h"
 #include "foundation/util/strings.h"
 #include "level/screen/goal_icons.h"

@@ -14,7 +14,7 @@
 #include "board/specials/skill_blocks.h"
 #include "engine/input/input.h"
 #include "engine/time/random.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 #include "level/screen/moves_counter.h"
 #include "level/win_bonus/bonus_ray.h"
 

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/time/game_time.h"
 #include "foundation/kit/kit.h"
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 #include "meta/battle_pass/pass_rules.h"
 
 namespace tilva {

@@ -4,7 +4,7 @@
 #include "foundation/kit/dialog.h"
 #include "foundation/kit/sparkles.h"
 #include "foundation/rewards/reward_pictures.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/text/text.h"
 #include "foundation/widgets/progress_bar.h"
 #include "meta/rewards/reward_amount.h"

@@ -7,7 +7,7 @@
 #include "foundation/kit/dialog.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "meta/crowns/crown_gifts.h"
 
 namespace tilva {

@@ -10,7 +10,7 @@
 #include "foundation/kit/dialog.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/store/product_cards.h"
 #include "meta/rewards/rewards_received_panel.h"
 #include "meta/store/pay_manager.h"

@@ -11,7 +11,7 @@
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/util/ulti.h"
 #include "level/load_level.h"
 #include "meta/rewards/rewards_received_panel.h"

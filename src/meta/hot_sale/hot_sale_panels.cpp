@@ -8,7 +8,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
 #include "foundation/scenes/transition.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/store/product_cards.h"
 #include "foundation/util/ulti.h"
 #include "meta/store/pay_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/services/services.h"
 #include "foundation/bridge/bridge.h"
 #include "foundation/kit/dialog.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "meta/level_end/give_up.h"
 
 namespace tilva {

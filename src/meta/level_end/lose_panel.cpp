@@ -5,7 +5,7 @@
 #include "foundation/player/level_handover.h"
 #include "foundation/player/user_data.h"
 #include "foundation/scenes/transition.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "meta/lives/lives_panels.h"
 #include "meta/store/pay_manager.h"
 

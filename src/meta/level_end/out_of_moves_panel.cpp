@@ -7,7 +7,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "level/screen/top_bar.h"
 #include "meta/level_end/exit_panels.h"
 #include "meta/level_end/give_up.h"

@@ -15,7 +15,7 @@
 #include "foundation/player/level_handover.h"
 #include "foundation/player/user_data.h"
 #include "foundation/scenes/transition.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/text/text.h"
 #include "foundation/util/ulti.h"
 #include "home/flights/coin_shower.h"

@@ -6,7 +6,7 @@
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/rewards/reward_types.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/util/clock_text.h"
 
 namespace tilva {

@@ -10,7 +10,7 @@
 #include "foundation/player/level_handover.h"
 #include "foundation/player/user_data.h"
 #include "foundation/scenes/transition.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/text/text.h"
 #include "meta/crowns/victory_gift.h"
 #include "meta/level_entry/booster_button.h"

@@ -3,7 +3,7 @@
 #include "foundation/bridge/bridge.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/player/user_data.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "meta/store/coin_counters.h"
 
 namespace tilva {

@@ -2,7 +2,7 @@
 
 #include "foundation/kit/dialog.h"
 #include "foundation/player/user_data.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "meta/lives/heart.h"
 #include "meta/lives/life_clock.h"
 #include "meta/store/coin_counters.h"

@@ -6,7 +6,7 @@
 #include "foundation/kit/dialog.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/configuration.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "home/pages/entry.h"
 #include "meta/offline/offline_row.h"
 #include "meta/offline/offline_rules.h"

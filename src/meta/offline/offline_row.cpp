@@ -6,7 +6,7 @@
 #include "engine/time/game_time.h"
 #include "foundation/kit/kit.h"
 #include "foundation/rewards/reward_pictures.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/text/text.h"
 #include "home/widgets/reward_toast.h"
 #include "meta/offline/offline_panel.h"

@@ -5,7 +5,7 @@
 #include "foundation/kit/dialog.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/text/text.h"
 #include "home/pages/profile_card.h"
 #include "meta/profile/profile_panel.h"

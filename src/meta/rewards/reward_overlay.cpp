@@ -8,7 +8,7 @@
 #include "engine/ui/layout.h"
 #include "foundation/kit/kit.h"
 #include "foundation/rewards/reward_pictures.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/store/store_seams.h"
 #include "home/counters/gold.h"
 #include "meta/shops/booster_shop_panel.h"

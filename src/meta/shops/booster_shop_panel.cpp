@@ -9,7 +9,7 @@
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/store/store_seams.h"
 #include "foundation/tables/tables.h"
 #include "meta/store/coin_counters.h"

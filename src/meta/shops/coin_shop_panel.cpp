@@ -7,7 +7,7 @@
 #include "foundation/kit/dialog.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/store/product_cards.h"
 #include "meta/free_rewards/video_offer.h"
 #include "meta/store/coin_counters.h"

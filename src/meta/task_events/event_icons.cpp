@@ -1,7 +1,7 @@
 #include "meta/task_events/event_icons.h"
 
 #include "foundation/panels/panel_manager.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/util/clock_text.h"
 #include "home/pages/entry.h"
 #include "meta/task_events/event_panels.h"

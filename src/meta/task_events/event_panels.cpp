@@ -6,7 +6,7 @@
 #include "foundation/kit/dialog.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/configuration.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/text/text.h"
 #include "foundation/util/clock_text.h"
 #include "foundation/widgets/progress_bar.h"

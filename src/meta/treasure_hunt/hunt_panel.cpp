@@ -4,7 +4,7 @@
 #include "engine/time/game_time.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/panels/panel_manager.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/util/clock_text.h"
 #include "meta/level_entry/play_panel.h"
 #include "meta/treasure_hunt/hunt_rules.h"

@@ -1,4 +1,4 @@
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 
 #include <map>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "foundation/sound/audio_manager.h"
+#include "foundation/sound/board_sounds.h"
 
 #include <map>
 #include <string>
@@ -7,7 +7,7 @@
 #include "engine/services/audio.h"
 #include "engine/services/services.h"
 #include "engine/time/game_time.h"
-#include "foundation/sound/audio_manage.h"
+#include "foundation/sound/music_and_sounds.h"
 
 namespace tilva::AudioManager {
 namespace {
