@@ -1,6 +1,7 @@
 """Renders the sheets of content/art to one PNG a picture, and lists them in art/index.txt.
 
-A large picture is also rendered at half its size, which is all that a small window has to load.
+Any but the smallest pictures are also rendered at half their size, which is all that a small window has to
+load.
 
 The sheet format is described in docs/content.md.
 """
@@ -16,7 +17,7 @@ from pipeline import Job, SourceError, main, run_tool, text_job
 SVG = "http://www.w3.org/2000/svg"
 PALETTE = "palette.svg"
 DEFAULT_DENSITY = 1.25
-MOST_PIXELS_WITHOUT_HALF = 160 * 160
+MOST_PIXELS_WITHOUT_HALF = 64 * 64
 
 ElementTree.register_namespace("", SVG)
 

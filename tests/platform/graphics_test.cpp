@@ -1,11 +1,18 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/label.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/sprite.h"
+#include "platform/desktop/folders.h"
+#include "platform/graphics/png_reader.h"
 #include "platform/graphics/sdl_image_codec.h"
+#include "platform/sdl_support.h"
 #include "tests/support/test_game.h"
 
 namespace tilva {
@@ -123,6 +130,27 @@ TEST_F(RendererTest, ABoardOfPiecesAndAChangingTextStayOneDrawCall) {
   }
 }
 
+TEST_F(RendererTest, LetsGoOfPicturesLongUnseenAndDrawsThemAgain) {
+  AddSprite(*canvas, "seen", "pieces/red_piece");
+  Object& unseen = AddSprite(*canvas, "unseen", "pieces/blue_piece").object();
+  // A text's pixels are made again too.
+  AddLabel(unseen, "text", "Tilva", {.size = 100});
+  const Texture& seen_texture = *Picture("pieces/red_piece").texture();
+  const Texture& unseen_texture = *Picture("pieces/blue_piece").texture();
+  const Bitmap before = game.Shot();
+  ASSERT_TRUE(seen_texture.uploaded && unseen_texture.uploaded);
+
+  unseen.SetActive(false);
+  for (int second = 0; second < 12; ++second) {
+    game.Run(1);
+    game.Shot();
+  }
+  EXPECT_NE(seen_texture.uploaded, nullptr);
+  EXPECT_EQ(unseen_texture.uploaded, nullptr);
+  unseen.SetActive(true);
+  EXPECT_EQ(game.Shot().pixels, before.pixels);
+}
+
 TEST(SdlImageCodecTest, ReadsWhatItWrites) {
   SdlImageCodec codec;
   const Bitmap varied = MakeBitmap(5, [](int x, int y) { return Pixel{x * 50, y * 50, 7, x * y * 10}; });
@@ -141,6 +169,61 @@ TEST(SdlImageCodecTest, RefusesOtherFormatsStumpsAndGiants) {
     EXPECT_FALSE(codec.Decode(codec.Encode(giant, format)));
     EXPECT_FALSE(codec.Decode(codec.Encode({1, 1, {1, 2, 3, 4}}, format).substr(0, 40)));
   }
+}
+
+std::string PackagedFile(const std::string& name) {
+  std::ifstream file(ContentFolder() + "/" + name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+/// As SDL_image reads it.
+std::optional<Bitmap> ReadGenerally(std::string_view bytes) {
+  SdlPointer<SDL_Surface> image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), true));
+  if (!image) return std::nullopt;
+  image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  Bitmap bitmap{image->w, image->h};
+  const auto* pixels = static_cast<const std::uint8_t*>(image->pixels);
+  for (int y = 0; y < image->h; ++y) {
+    bitmap.pixels.insert(bitmap.pixels.end(), pixels + y * image->pitch,
+                         pixels + y * image->pitch + image->w * 4);
+  }
+  return bitmap;
+}
+
+TEST(PlainPngTest, ReadsTheArtAsSdlImageDoes) {
+  // The piece has rows of all five filters; the backdrop has no alpha.
+  for (const char* name :
+       {"art/pieces/red_piece.png", "art/home/backdrops/coral_garden.half.png", "art/ui/arrow.half.png"}) {
+    const std::string bytes = PackagedFile(name);
+    const std::optional<Bitmap> plain = ReadPlainPng(bytes), general = ReadGenerally(bytes);
+    ASSERT_TRUE(plain && general) << name;
+    EXPECT_EQ(plain->width, general->width) << name;
+    EXPECT_EQ(plain->pixels, general->pixels) << name;
+  }
+}
+
+TEST(PlainPngTest, RefusesDamageAndLeavesPalettesToTheGeneralDecoder) {
+  const std::string bytes = PackagedFile("art/pieces/red_piece.png");
+  std::string damaged = bytes;
+  damaged[damaged.size() / 2] ^= 1;
+  EXPECT_FALSE(ReadPlainPng(damaged));
+  EXPECT_FALSE(ReadPlainPng(bytes.substr(0, bytes.size() - 20)));
+  std::string claims_more = bytes;
+  claims_more[19] = 100;  // the width, whose check sum would then be wrong
+  EXPECT_FALSE(ReadPlainPng(claims_more));
+
+  const SdlPointer<SDL_Surface> indexed(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 8, SDL_PIXELFORMAT_INDEX8));
+  const SDL_Color green{0, 200, 0, 255};
+  SDL_SetPaletteColors(indexed->format->palette, &green, 0, 1);
+  std::string palette_png(4096, '\0');
+  SDL_RWops* stream = SDL_RWFromMem(palette_png.data(), std::ssize(palette_png));
+  ASSERT_EQ(IMG_SavePNG_RW(indexed.get(), stream, false), 0);
+  palette_png.resize(SDL_RWtell(stream));
+  SDL_RWclose(stream);
+  EXPECT_FALSE(ReadPlainPng(palette_png));
+  EXPECT_THAT(PixelAt(SdlImageCodec().Decode(palette_png).value(), 3, 3), IsColor(0, 200, 0));
 }
 
 }  // namespace

@@ -75,7 +75,11 @@ void Label::Rasterise(float pixels_per_unit) {
   texture_density_ = pixels_per_unit;
   texture_ = std::make_unique<Texture>();
   texture_->size = {bitmap.width, bitmap.height};
-  texture_->make_pixels = [bitmap = std::move(bitmap)]() mutable { return std::exchange(bitmap, {}); };
+  // The backend may let go of its copy, and then needs the pixels again.
+  texture_->make_pixels = [bitmap = std::move(bitmap), block = block_, pixels_per_unit]() mutable {
+    return bitmap.pixels.empty() ? services().typesetter.Rasterise(block, pixels_per_unit)
+                                 : std::exchange(bitmap, {});
+  };
 }
 
 void Label::Draw(Painter& painter) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/draw/screen.h"
+#include "engine/time/game_time.h"
 #include "platform/graphics/texels.h"
 
 namespace tilva {
@@ -16,6 +17,8 @@ constexpr int kSmallestHalvedSide = 16;
 constexpr float kMostTexelsPerPixel = 1.75f;
 /// Beyond this ratio between its two scales, a triangle counts as stretched.
 constexpr float kStretchedRatio = 1.2f;
+/// Long enough that a panel opened again soon, or art that scrolls back in, is still there.
+constexpr std::int64_t kUnseenFrames = 10 * kFramesPerSecond;
 
 /// How many texels of a picture of `size` one pixel spans, along the picture's width and along its height.
 Vec2 TexelsPerPixel(std::span<const DrawList::Vertex, 3> corners, Vec2 size) {
@@ -61,7 +64,21 @@ struct Renderer::Level {
 /// far smaller than the screen that the art is rendered for.
 struct Renderer::Reductions final : Texture::Uploaded {
   std::array<Level, kMostLevels> levels;
+  std::shared_ptr<Keeping> keeping;
 };
+
+/// What the renderer knows of a texture that it keeps pixels of.
+struct Renderer::Keeping {
+  const Texture& texture;
+  std::int64_t drawn_in_frame;
+};
+
+namespace {
+
+/// A new game counts its frames from 0 again.
+std::int64_t FramesSince(std::int64_t frame) { return std::abs(FrameNumber() - frame); }
+
+}  // namespace
 
 Renderer::Renderer(SDL_Window& window)
     : renderer_(
@@ -90,6 +107,7 @@ void Renderer::Draw(const DrawList& list) {
   for (const DrawList::Batch& batch : list.batches) {
     Guarded("drawing", [&] { AddBatch(list, batch, screen_to_window); });
   }
+  if (FramesSince(last_forgetting_) >= kFramesPerSecond) ForgetUnseen();
   atlas_.Tidy();
   // Only now that all is uploaded: a texture that changes between calls makes the driver wait for them.
   for (const auto& [texture, first, count] : calls_) {
@@ -99,9 +117,28 @@ void Renderer::Draw(const DrawList& list) {
   }
 }
 
+void Renderer::ForgetUnseen() {
+  last_forgetting_ = FrameNumber();
+  std::erase_if(kept_, [](const std::weak_ptr<Keeping>& kept) {
+    // It outlives the pixels that it is kept with, so that they can go now.
+    const std::shared_ptr<Keeping> keeping = kept.lock();
+    if (keeping == nullptr) return true;
+    if (FramesSince(keeping->drawn_in_frame) <= kUnseenFrames) return false;
+    keeping->texture.uploaded.reset();
+    return true;
+  });
+}
+
 const Renderer::Level& Renderer::Uploaded(const Texture& texture, int level) {
-  if (texture.uploaded == nullptr) texture.uploaded = std::make_unique<Reductions>();
-  const std::span<Level> levels = static_cast<Reductions&>(*texture.uploaded).levels;
+  if (texture.uploaded == nullptr) {
+    auto reductions = std::make_unique<Reductions>();
+    reductions->keeping = std::make_shared<Keeping>(texture, FrameNumber());
+    kept_.push_back(reductions->keeping);
+    texture.uploaded = std::move(reductions);
+  }
+  auto& reductions = static_cast<Reductions&>(*texture.uploaded);
+  reductions.keeping->drawn_in_frame = FrameNumber();
+  const std::span<Level> levels = reductions.levels;
   const Level& wanted = levels[level];
   const bool is_lost = wanted.place != nullptr && wanted.place->texture() == nullptr;
   if (wanted.is_tried && !is_lost) return wanted;

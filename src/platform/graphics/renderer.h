@@ -28,6 +28,7 @@ class Renderer {
  private:
   struct Level;
   struct Reductions;
+  struct Keeping;
   /// A run of `vertices_`.
   struct Call {
     SDL_Texture* texture;
@@ -41,6 +42,8 @@ class Renderer {
   void Upload(const std::function<Bitmap()>& make_pixels, std::span<Level> levels);
   void AddBatch(const DrawList& list, const DrawList::Batch& batch, const Transform& screen_to_window);
   void AddTriangle(const Triangle& triangle, const Level& level, Blend blend);
+  /// Lets go of the pixels that have not been drawn for a while, such as those of a panel that was closed.
+  void ForgetUnseen();
 
   SdlPointer<SDL_Renderer> renderer_;
   TextureAtlas atlas_;
@@ -48,6 +51,9 @@ class Renderer {
   Texture white_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<Call> calls_;
+  /// Of every texture with pixels here; each goes when its texture does.
+  std::vector<std::weak_ptr<Keeping>> kept_;
+  std::int64_t last_forgetting_ = 0;
 };
 
 }  // namespace tilva

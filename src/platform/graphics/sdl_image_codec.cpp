@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/graphics/png_reader.h"
 #include "platform/sdl_support.h"
 
 namespace tilva {
@@ -60,6 +61,7 @@ SDL_RWops StreamInto(std::string& bytes) {
 std::optional<Bitmap> SdlImageCodec::Decode(std::string_view bytes) {
   const auto side = LongestSide(bytes);
   if (!side || *side > kLongestSide) return std::nullopt;
+  if (std::optional<Bitmap> plain = ReadPlainPng(bytes)) return plain;
   SdlPointer<SDL_Surface> image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), true));
   // Plain pixels, as all of the game's own are, go into the bitmap without this further copy.
   if (image && (image->format->palette != nullptr || SDL_HasColorKey(image.get()))) {

@@ -3,6 +3,15 @@
 #include <algorithm>
 
 namespace tilva {
+namespace {
+
+/// (value * alpha + 127) / 255 to the last bit, without the division, which would take most of the time.
+std::uint8_t Premultiplied(int value, int alpha) {
+  const int product = value * alpha + 128;
+  return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+}
+
+}  // namespace
 
 Texels::Texels(Vec2i size) : size_(size), bytes_(bytes_per_row() * size_with_rim().y) {}
 
@@ -11,8 +20,11 @@ Texels::Texels(const Bitmap& bitmap) : Texels(Vec2i{bitmap.width, bitmap.height}
   for (int y = 0; y < size_.y; ++y) {
     std::uint8_t* to = &bytes_[Offset(0, y)];
     for (int x = 0; x < size_.x; ++x, from += kBytesEach, to += kBytesEach) {
-      const int alpha = to[3] = from[3];
-      for (const int part : {0, 1, 2}) to[part] = (from[part] * alpha + 127) / 255;
+      const int alpha = from[3];
+      to[0] = Premultiplied(from[0], alpha);
+      to[1] = Premultiplied(from[1], alpha);
+      to[2] = Premultiplied(from[2], alpha);
+      to[3] = alpha;
     }
   }
   FillRim();
