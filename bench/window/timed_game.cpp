@@ -1,5 +1,7 @@
 // The real game in its real window, with its frames run back to back and timed.
 
+#include <algorithm>
+
 #include "app/command_line.h"
 #include "app/start_game.h"
 #include "bench/full_tank.h"
@@ -73,10 +75,12 @@ void TimeHome(SettingsStore& store) {
   game.Report("home");
 }
 
-void TimePanels(SettingsStore& store) {
+/// All panels if `names` is empty.
+void TimePanels(SettingsStore& store, const std::vector<std::string>& names) {
   TimedGame game(store, SceneType::fishmap);
   game.Load("the home");
   for (const PanelKind& kind : std::vector(MyUiManager::Registered())) {
+    if (!names.empty() && std::ranges::find(names, kind.name) == names.end()) continue;
     game.Step([&] { MyUiManager::OpenUI(kind.name); });
     game.Run(1);
     game.Report(kind.name);
@@ -101,12 +105,14 @@ int main(int argc, char** argv) {
 
   std::string data_folder;
   int level = 0;
+  std::vector<std::string> panel_names;
   CLI::App program("Times the game's frames in a window. bench/window/run starts it.", "tilva-timed-game");
   program.add_option("--data-dir", data_folder, "An empty folder for the store")->required();
   program.require_subcommand(1);
   const auto* splash = program.add_subcommand("splash", "The first frame");
   const auto* home = program.add_subcommand("home", "A full tank");
-  const auto* panels = program.add_subcommand("panels", "Every panel's first opening, over the home");
+  auto* panels = program.add_subcommand("panels", "Every panel's first opening, over the home");
+  panels->add_option("names", panel_names, "Only these panels");
   program.add_subcommand("level", "The bot plays a level")->add_option("number", level)->required();
 
   return RunProgram(program, argc, argv, [&] {
@@ -114,7 +120,7 @@ int main(int argc, char** argv) {
     FurnishTank(store, kFishCount);
     if (*splash) TimeSplash(store);
     if (*home) TimeHome(store);
-    if (*panels) TimePanels(store);
+    if (*panels) TimePanels(store, panel_names);
     if (level > 0) TimeLevel(store, level);
     return ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   });
