@@ -36,6 +36,19 @@ class Till : public MyUIBase {
 
 class OtherTill final : public Till {};
 
+/// Its buttons come one a frame.
+class SlowTill final : public Till {
+ public:
+  void Show(const PanelArgs& args) override {
+    Till::Show(args);
+    RevealInTurn({object().FindDescendant("pay"), object().FindDescendant("tip")});
+  }
+
+  std::pair<float, float> Alphas() const {
+    return {object().FindDescendant("pay")->alpha(), object().FindDescendant("tip")->alpha()};
+  }
+};
+
 template <int>
 struct Menu final : Till {
   static constexpr MyUILayer kLayer = MyUILayer::_meun;
@@ -93,6 +106,18 @@ TEST_F(PanelsTest, APanelIsKeptAndComesBackInPlace) {
   game.Run(0.3f);
   EXPECT_EQ(till.rect->LocalPosition(), Vec2(0, 0));
   EXPECT_THROW(MyUiManager::OpenUI("Nothing"), GameError);
+}
+
+TEST_F(PanelsTest, PartsShownInTurnAreAllThereByTheEndOfTheOpeningEvenAfterAnEarlyClosing) {
+  SlowTill& till = MyUiManager::OpenUI<SlowTill>();
+  for (const auto& drawn : {std::pair(0.f, 0.f), std::pair(1.f, 0.f), std::pair(1.f, 1.f)}) {
+    game.engine().Step([&](const DrawList&) { EXPECT_EQ(till.Alphas(), drawn); });
+  }
+  MyUiManager::CloseUI<SlowTill>();
+  MyUiManager::OpenUI<SlowTill>();
+  EXPECT_EQ(till.Alphas(), std::pair(0.f, 0.f));
+  game.Run(0.25f);
+  EXPECT_EQ(till.Alphas(), std::pair(1.f, 1.f));
 }
 
 TEST_F(PanelsTest, OpeningAMenuClosesTheOneBefore) {

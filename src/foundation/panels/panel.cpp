@@ -77,6 +77,22 @@ Sequence MyUIBase::ShowAnim() {
   co_await NextFrame();
 }
 
+void MyUIBase::RevealInTurn(std::vector<Ref<Object>> parts) {
+  if (reveal_) reveal_->Stop();
+  for (Object* part : parts) {
+    if (part) part->SetAlpha(0);
+  }
+  reveal_ = StartSequence(Reveal(std::move(parts)));
+}
+
+Sequence MyUIBase::Reveal(std::vector<Ref<Object>> parts) {
+  for (const Ref<Object>& part : parts) {
+    // Whether or not it is shown in the middle of a frame, the frame that comes next is drawn without it.
+    co_await EndOfFrame();
+    if (part) part->SetAlpha(1);
+  }
+}
+
 void MyUIBase::Close() {
   if (closing_ || !object().IsActiveInScene()) return;
   closing_ = true;

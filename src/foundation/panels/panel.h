@@ -77,6 +77,10 @@ class MyUIBase : public Component {
   virtual Sequence HideAnim();
   /// The end of the closing animation.
   virtual void LastClose() {}
+  /// Hides `parts`, and shows them again one a frame from the next frame on: a panel that draws much makes
+  /// its pixels over the frames of its opening animation, not all in the first. Call it from `Show`; each
+  /// part must be opaque otherwise.
+  void RevealInTurn(std::vector<Ref<Object>> parts);
 
   /// For a `Back` that costs the player something: when other panels lie over this one, the key was meant for
   /// the topmost, and goes there. Tells whether it did.
@@ -89,12 +93,14 @@ class MyUIBase : public Component {
   virtual void BuildView() = 0;
 
   void AnnounceClosed();
+  Sequence Reveal(std::vector<Ref<Object>> parts);
 
   Ref<InputGroup> input_;
   bool open_ = false;
   bool closing_ = false;
   /// The scene that has heard of its showing and not yet of its closing.
   Ref<Object> announced_in_;
+  Ref<RunningSequence> reveal_;
 };
 
 }  // namespace tilva

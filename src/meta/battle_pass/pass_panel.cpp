@@ -60,6 +60,8 @@ void tongxingzhengPanel::Show(const PanelArgs& args) {
   WriteSeasonClock(*timeText);
   boxy->UpdateState();
   UpdateBuyButton();
+  // Its art and texts take more than a frame to make: the list comes first, then the banner, then the rest.
+  RevealInTurn({scrollRect->object(), banner, overBanner});
 }
 
 void tongxingzhengPanel::Close() {

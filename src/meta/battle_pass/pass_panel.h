@@ -66,6 +66,9 @@ class tongxingzhengPanel final : public MyUIBase {
   void Scroll();
   void MoveHighlightToCard();
 
+  /// Shown in turn at the opening: the banner is the largest picture of all.
+  Ref<Object> banner;
+  Ref<Object> overBanner;
   /// The bar, its keys and its level.
   Ref<Sprite> imageline;
   Ref<Label> linecount;

@@ -40,8 +40,9 @@ void tongxingzhengPanel::BuildView() {
 }
 
 void tongxingzhengPanel::BuildHeader(Object& object) {
-  const kit::Box header(object);
-  header.Picture("pass/banner");
+  banner = kit::Box(object).Picture("pass/banner");
+  overBanner = kit::Box(object).Group("over banner", kHeaderSize);
+  const kit::Box header(*overBanner);
   header.Picture("ui/title", {620, 156}).At(0, 260).Label(Text("Season pass"), 72, 530).At(0, 8);
   header.PictureButton("help", "ui/help", {this, &tongxingzhengPanel::About}).At(-450, 266);
   header.PictureButton("close", "ui/close", {this, &tongxingzhengPanel::Close}).At(450, 266);

@@ -54,8 +54,10 @@ void BuyGoldPanel::BuildView() {
   Object& offers = Column(ad->content(), "offers", kHeadroom).object();
   for (UI_ADItem* offer : BuildVideoOffers(offers)) adItems.emplace_back(offer);
   FitContent(*ad, offers);
+  offers_ = offers;
 
   const auto awning = sheet.Picture("shop/awning").At(anchor::kTop, 0, -135);
+  awning_ = awning;
   awning.Blocker();
   awning.Picture("ui/title", {400, 156}).At(20, 14).Label(Text("Shop"), 76).At(0, 8);
   coins_ = awning.Counter("icons/coin", "", 260).At(-346, 22);
@@ -87,6 +89,11 @@ void BuyGoldPanel::Show(const PanelArgs& args) {
   UpdateBox1();
   buy->SetNormalisedPosition(anchor::kTopLeft);
   ShowCoins();
+  // Its art and texts take more than a frame to make. The wall comes first, and the cards from the top.
+  std::vector<Ref<Object>> parts{awning_};
+  if (Configuration::buy) parts.emplace_back(box1);
+  for (Object* card : (Configuration::buy ? nodes : offers_)->children()) parts.emplace_back(card);
+  RevealInTurn(std::move(parts));
 }
 
 void BuyGoldPanel::UpdateBox1() {

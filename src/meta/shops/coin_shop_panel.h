@@ -38,6 +38,8 @@ class BuyGoldPanel final : public MyUIBase {
   std::vector<Ref<UI_ADItem>> adItems;
   Ref<Object> nodes;
   Ref<Object> box1;
+  Ref<Object> offers_;
+  Ref<Object> awning_;
   Ref<Label> coins_;
 };
 
