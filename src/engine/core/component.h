@@ -25,6 +25,11 @@ class Component : public Entity {
   /// Created, enabled, on an object that is active in the scene, and not being destroyed.
   bool IsRunning() const { return running_; }
 
+  /// What the scene drawer makes of it. It is kept here because a cast for every component of a busy scene
+  /// is felt in each frame.
+  enum class DrawRole : std::uint8_t { kNone, kDrawable, kMask };
+  DrawRole draw_role() const { return draw_role_; }
+
   /// Stops its updates and sequences now, and removes it from its object at the end of the frame.
   void DestroyComponent(float delay = 0);
   /// The same, but it reads as absent at once.
@@ -39,6 +44,7 @@ class Component : public Entity {
 
  protected:
   Component();
+  explicit Component(DrawRole role) : Component() { draw_role_ = role; }
 
   /// Asks for `OnAnimate` each frame, or no longer.
   void SetAnimating(bool animating);
@@ -73,6 +79,7 @@ class Component : public Entity {
   bool started_ = false;
   bool enabled_ = true;
   bool running_ = false;
+  DrawRole draw_role_ = DrawRole::kNone;
   bool doomed_ = false;
   bool finishing_ = false;
   bool wants_[kPassCount] = {true, false, true};

@@ -26,6 +26,9 @@ class Drawable : public Component {
 
   virtual void Draw(Painter& painter) = 0;
 
+ protected:
+  Drawable() : Component(DrawRole::kDrawable) {}
+
  private:
   Color color_ = kWhite;
   bool additive_ = false;
@@ -33,7 +36,10 @@ class Drawable : public Component {
 };
 
 /// Its object's rectangle is an opening through which masked drawables show. Openings must not overlap.
-class SpriteMask final : public Component {};
+class SpriteMask final : public Component {
+ public:
+  SpriteMask() : Component(DrawRole::kMask) {}
+};
 
 /// Whether frames are being drawn. When they are not, skip what is purely seen; nothing else may differ.
 bool IsDrawing();

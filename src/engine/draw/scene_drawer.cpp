@@ -75,10 +75,11 @@ void SceneDrawer::Collect(const Object& object, Inherited inherited) {
   if (inherited.alpha <= 0 || inherited.clip.empty()) return;
 
   for (const auto& component : object.components()) {
-    if (!component->IsRunning()) continue;
-    if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
-      if (drawable->color().a > 0) items_.push_back({drawable, inherited, items_.size()});
-    } else if (dynamic_cast<SpriteMask*>(component.get())) {
+    if (component->draw_role() == Component::DrawRole::kNone || !component->IsRunning()) continue;
+    if (component->draw_role() == Component::DrawRole::kDrawable) {
+      auto& drawable = static_cast<Drawable&>(*component);
+      if (drawable.color().a > 0) items_.push_back({&drawable, inherited, items_.size()});
+    } else {
       mask_.push_back(OnScreen(object));
     }
   }
