@@ -176,6 +176,9 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
   const Texture& texture = batch.texture != nullptr ? *batch.texture : white_;
   const int level_count = LevelCount(texture.size);
   std::optional<float> unstretched_scale;
+  // Most triangles of a batch take the level that the one before took, which needs no second look.
+  std::optional<int> last_level_index;
+  const Level* last_level = nullptr;
   for (int first = batch.first_index; first < batch.first_index + batch.index_count; first += 3) {
     Triangle triangle;
     for (const int corner : {0, 1, 2}) {
@@ -186,8 +189,12 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
     const Vec2 scale = TexelsPerPixel(triangle, texture.size);
     const auto [least, most] = std::minmax(scale.x, scale.y);
     if (most < least * kStretchedRatio) unstretched_scale = least;
-    const Level& level = Uploaded(texture, LevelFor(unstretched_scale.value_or(least), level_count));
-    if (level.place != nullptr) AddTriangle(triangle, level, batch.blend);
+    const int level_index = LevelFor(unstretched_scale.value_or(least), level_count);
+    if (level_index != last_level_index) {
+      last_level = &Uploaded(texture, level_index);
+      last_level_index = level_index;
+    }
+    if (last_level->place != nullptr) AddTriangle(triangle, *last_level, batch.blend);
   }
 }
 
@@ -196,8 +203,12 @@ void Renderer::AddTriangle(const Triangle& triangle, const Level& level, Blend b
   if (calls_.empty() || calls_.back().texture != texture) {
     calls_.push_back({texture, static_cast<int>(vertices_.size())});
   }
-  for (const auto& [position, color, uv] : triangle) {
-    const Vec2 point = level.place->Coordinates(glm::clamp(uv, 0.f, 1.f) * level.size);
+  std::array<Vec2, 3> points;
+  for (int corner : {0, 1, 2}) points[corner] = glm::clamp(triangle[corner].uv, 0.f, 1.f) * level.size;
+  level.place->ToCoordinates(points);
+  for (int corner : {0, 1, 2}) {
+    const auto& [position, color, uv] = triangle[corner];
+    const Vec2 point = points[corner];
     vertices_.push_back({{position.x, position.y}, Premultiplied(color, blend), {point.x, point.y}});
     ++calls_.back().vertex_count;
   }

@@ -86,8 +86,10 @@ SDL_Texture* TextureAtlas::Place::texture() const {
   return page ? page->texture() : nullptr;
 }
 
-Vec2 TextureAtlas::Place::Coordinates(Vec2 pixel) const {
-  return (Vec2{room_.x + Texels::kRim, room_.y + Texels::kRim} + pixel) / page_.lock()->size();
+void TextureAtlas::Place::ToCoordinates(std::span<Vec2> pixels) const {
+  const Vec2 page_size = page_.lock()->size();
+  for (Vec2& pixel : pixels)
+    pixel = (Vec2{room_.x + Texels::kRim, room_.y + Texels::kRim} + pixel) / page_size;
 }
 
 std::unique_ptr<TextureAtlas::Place> TextureAtlas::Add(const Texels& texels) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -25,8 +26,9 @@ class TextureAtlas {
     ~Place();
 
     SDL_Texture* texture() const;
-    /// The texture coordinates of a point of the picture, which is given in pixels from its top left corner.
-    Vec2 Coordinates(Vec2 pixel) const;
+    /// Turns points of the picture, given in pixels from its top left corner, into texture coordinates. The
+    /// points come together, as each look at the page costs two atomic counts.
+    void ToCoordinates(std::span<Vec2> pixels) const;
 
    private:
     std::weak_ptr<Page> page_;
