@@ -185,11 +185,15 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
       triangle[corner] = list.vertices[list.indices[first + corner]];
       triangle[corner].position = screen_to_window.Point(triangle[corner].position);
     }
-    // The stretched sides of a nine-slice must be as sharp as its corners, or the joins would show.
-    const Vec2 scale = TexelsPerPixel(triangle, texture.size);
-    const auto [least, most] = std::minmax(scale.x, scale.y);
-    if (most < least * kStretchedRatio) unstretched_scale = least;
-    const int level_index = LevelFor(unstretched_scale.value_or(least), level_count);
+    // A picture too small to be halved, as the white of plain shapes, needs no measuring.
+    int level_index = 0;
+    if (level_count > 1) {
+      // The stretched sides of a nine-slice must be as sharp as its corners, or the joins would show.
+      const Vec2 scale = TexelsPerPixel(triangle, texture.size);
+      const auto [least, most] = std::minmax(scale.x, scale.y);
+      if (most < least * kStretchedRatio) unstretched_scale = least;
+      level_index = LevelFor(unstretched_scale.value_or(least), level_count);
+    }
     if (level_index != last_level_index) {
       last_level = &Uploaded(texture, level_index);
       last_level_index = level_index;
