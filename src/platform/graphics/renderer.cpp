@@ -179,6 +179,7 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
   // Most triangles of a batch take the level that the one before took, which needs no second look.
   std::optional<int> last_level_index;
   const Level* last_level = nullptr;
+  SDL_Texture* last_texture = nullptr;
   for (int first = batch.first_index; first < batch.first_index + batch.index_count; first += 3) {
     Triangle triangle;
     for (const int corner : {0, 1, 2}) {
@@ -197,13 +198,13 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
     if (level_index != last_level_index) {
       last_level = &Uploaded(texture, level_index);
       last_level_index = level_index;
+      last_texture = last_level->place != nullptr ? last_level->place->texture() : nullptr;
     }
-    if (last_level->place != nullptr) AddTriangle(triangle, *last_level, batch.blend);
+    if (last_level->place != nullptr) AddTriangle(triangle, *last_level, last_texture, batch.blend);
   }
 }
 
-void Renderer::AddTriangle(const Triangle& triangle, const Level& level, Blend blend) {
-  SDL_Texture* const texture = level.place->texture();
+void Renderer::AddTriangle(const Triangle& triangle, const Level& level, SDL_Texture* texture, Blend blend) {
   if (calls_.empty() || calls_.back().texture != texture) {
     calls_.push_back({texture, static_cast<int>(vertices_.size())});
   }

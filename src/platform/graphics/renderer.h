@@ -41,7 +41,8 @@ class Renderer {
   /// Fills the first of `levels` with the pixels, and each further one with half of the one before.
   void Upload(const std::function<Bitmap()>& make_pixels, std::span<Level> levels);
   void AddBatch(const DrawList& list, const DrawList::Batch& batch, const Transform& screen_to_window);
-  void AddTriangle(const Triangle& triangle, const Level& level, Blend blend);
+  /// `texture` is that of `level`, looked up once for the triangles that share it.
+  void AddTriangle(const Triangle& triangle, const Level& level, SDL_Texture* texture, Blend blend);
   /// Lets go of the pixels that have not been drawn for a while, such as those of a panel that was closed.
   void ForgetUnseen();
 
