@@ -42,8 +42,8 @@ class Renderer {
   void Upload(const std::function<Bitmap()>& make_pixels, std::span<Level> levels);
   void AddBatch(const DrawList& list, const DrawList::Batch& batch, const Transform& screen_to_window);
   void AddTriangle(const Triangle& triangle, const Level& level, Blend blend);
-  /// Lets go of the pixels that have not been drawn for a while, such as those of a panel that was closed.
-  void ForgetUnseen();
+  /// Lets go of the pixels that have not been drawn for `frames`, such as those of a panel that was closed.
+  void ForgetUnseen(std::int64_t frames);
 
   SdlPointer<SDL_Renderer> renderer_;
   TextureAtlas atlas_;
@@ -54,6 +54,8 @@ class Renderer {
   /// Of every texture with pixels here; each goes when its texture does.
   std::vector<std::weak_ptr<Keeping>> kept_;
   std::int64_t last_forgetting_ = 0;
+  /// The frame that last let go of pixels to spare the atlas a texture.
+  std::int64_t last_making_room_ = -1;
 };
 
 }  // namespace tilva
