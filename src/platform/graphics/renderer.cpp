@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/draw/screen.h"
 #include "engine/time/game_time.h"
@@ -19,6 +20,8 @@ constexpr float kMostTexelsPerPixel = 1.75f;
 constexpr float kStretchedRatio = 1.2f;
 /// Long enough that a panel opened again soon, or art that scrolls back in, is still there.
 constexpr std::int64_t kUnseenFrames = 10 * kFramesPerSecond;
+/// Before the atlas takes another texture, what has been out of sight for this long makes room instead.
+constexpr std::int64_t kUnseenFramesBeforeGrowing = kFramesPerSecond;
 
 /// How many texels of a picture of `size` one pixel spans, along the picture's width and along its height.
 Vec2 TexelsPerPixel(std::span<const DrawList::Vertex, 3> corners, Vec2 size) {
@@ -107,7 +110,10 @@ void Renderer::Draw(const DrawList& list) {
   for (const DrawList::Batch& batch : list.batches) {
     Guarded("drawing", [&] { AddBatch(list, batch, screen_to_window); });
   }
-  if (FramesSince(last_forgetting_) >= kFramesPerSecond) ForgetUnseen();
+  if (FramesSince(last_forgetting_) >= kFramesPerSecond) {
+    last_forgetting_ = FrameNumber();
+    ForgetUnseen(kUnseenFrames);
+  }
   atlas_.Tidy();
   // Only now that all is uploaded: a texture that changes between calls makes the driver wait for them.
   for (const auto& [texture, first, count] : calls_) {
@@ -117,13 +123,12 @@ void Renderer::Draw(const DrawList& list) {
   }
 }
 
-void Renderer::ForgetUnseen() {
-  last_forgetting_ = FrameNumber();
-  std::erase_if(kept_, [](const std::weak_ptr<Keeping>& kept) {
+void Renderer::ForgetUnseen(std::int64_t frames) {
+  std::erase_if(kept_, [frames](const std::weak_ptr<Keeping>& kept) {
     // It outlives the pixels that it is kept with, so that they can go now.
     const std::shared_ptr<Keeping> keeping = kept.lock();
     if (keeping == nullptr) return true;
-    if (FramesSince(keeping->drawn_in_frame) <= kUnseenFrames) return false;
+    if (FramesSince(keeping->drawn_in_frame) <= frames) return false;
     keeping->texture.uploaded.reset();
     return true;
   });
@@ -167,7 +172,13 @@ void Renderer::Upload(const std::function<Bitmap()>& make_pixels, std::span<Leve
       size /= 2;
     }
     level.size = size;
-    level.place = atlas_.Add(texels);
+    level.place = atlas_.Add(texels, /*may_grow=*/false);
+    if (level.place == nullptr) {
+      // Once a frame is enough: what was not drawn for a while is gone after the first time.
+      if (std::exchange(last_making_room_, FrameNumber()) != FrameNumber())
+        ForgetUnseen(kUnseenFramesBeforeGrowing);
+      level.place = atlas_.Add(texels);
+    }
   }
 }
 

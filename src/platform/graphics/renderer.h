@@ -43,8 +43,8 @@ class Renderer {
   void AddBatch(const DrawList& list, const DrawList::Batch& batch, const Transform& screen_to_window);
   /// `texture` is that of `level`, looked up once for the triangles that share it.
   void AddTriangle(const Triangle& triangle, const Level& level, SDL_Texture* texture, Blend blend);
-  /// Lets go of the pixels that have not been drawn for a while, such as those of a panel that was closed.
-  void ForgetUnseen();
+  /// Lets go of the pixels that have not been drawn for `frames`, such as those of a panel that was closed.
+  void ForgetUnseen(std::int64_t frames);
 
   SdlPointer<SDL_Renderer> renderer_;
   TextureAtlas atlas_;
@@ -55,6 +55,8 @@ class Renderer {
   /// Of every texture with pixels here; each goes when its texture does.
   std::vector<std::weak_ptr<Keeping>> kept_;
   std::int64_t last_forgetting_ = 0;
+  /// The frame that last let go of pixels to spare the atlas a texture.
+  std::int64_t last_making_room_ = -1;
 };
 
 }  // namespace tilva

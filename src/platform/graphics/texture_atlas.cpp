@@ -92,25 +92,29 @@ void TextureAtlas::Place::ToCoordinates(std::span<Vec2> pixels) const {
     pixel = (Vec2{room_.x + Texels::kRim, room_.y + Texels::kRim} + pixel) / page_size;
 }
 
-std::unique_ptr<TextureAtlas::Place> TextureAtlas::Add(const Texels& texels) {
+std::unique_ptr<TextureAtlas::Place> TextureAtlas::Add(const Texels& texels, bool may_grow) {
   const Vec2i size = texels.size_with_rim();
-  const auto [page, room] = FindRoom(size);
+  const auto found = FindRoom(size, may_grow);
+  if (!found) return nullptr;
+  const auto& [page, room] = *found;
   has_grown_ = true;
   const SDL_Rect filled{room.x, room.y, size.x, size.y};
   SDL_UpdateTexture(page->texture(), &filled, texels.bytes(), texels.bytes_per_row());
   return std::make_unique<Place>(page, room);
 }
 
-std::pair<std::shared_ptr<TextureAtlas::Page>, SDL_Rect> TextureAtlas::FindRoom(Vec2i size) {
+std::optional<std::pair<std::shared_ptr<TextureAtlas::Page>, SDL_Rect>> TextureAtlas::FindRoom(
+    Vec2i size, bool may_grow) {
   const bool shares = size.x <= kLargestShared.x && size.y <= kLargestShared.y;
   if (shares) {
     size = (size + kRoomStep - 1) / kRoomStep * kRoomStep;
     for (const auto& page : pages_) {
-      if (const auto room = page->Take(size)) return {page, *room};
+      if (const auto room = page->Take(size)) return std::pair{page, *room};
     }
   }
+  if (!may_grow) return std::nullopt;
   const auto& page = pages_.emplace_back(std::make_shared<Page>(renderer_, shares ? Vec2i(kPageSide) : size));
-  return {page, *page->Take(size)};
+  return std::pair{page, *page->Take(size)};
 }
 
 void TextureAtlas::Tidy() {

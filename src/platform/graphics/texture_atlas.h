@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,13 +38,14 @@ class TextureAtlas {
 
   explicit TextureAtlas(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-  std::unique_ptr<Place> Add(const Texels& texels);
+  /// Null if the pictures would need a new texture and `may_grow` is false.
+  std::unique_ptr<Place> Add(const Texels& texels, bool may_grow = true);
   /// Ends a frame: gives the textures that no picture is on back to the graphics card, but for one. If there
   /// is none, a frame that added no picture makes it, so that a busy frame does not have to.
   void Tidy();
 
  private:
-  std::pair<std::shared_ptr<Page>, SDL_Rect> FindRoom(Vec2i size);
+  std::optional<std::pair<std::shared_ptr<Page>, SDL_Rect>> FindRoom(Vec2i size, bool may_grow);
 
   SDL_Renderer& renderer_;
   std::vector<std::shared_ptr<Page>> pages_;
