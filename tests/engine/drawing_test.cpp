@@ -47,6 +47,15 @@ TEST_F(Drawing, LayersThenOrdersThenTheTreeDecideWhatIsInFront) {
   EXPECT_THAT(order, ElementsAre(1, 2, 3, 4, 5));
 }
 
+TEST_F(Drawing, ADrawableTakenOffOrPutOnIsSeenAtOnce) {
+  Object& square = Square(canvas, 10);
+  square.Get<Sprite>()->DestroyComponentNow();
+  EXPECT_TRUE(game.engine().Draw().vertices.empty());
+  square.Add<Sprite>(kWhite);
+  square.Add<Sprite>(kBlack).DestroyComponentNow();
+  EXPECT_EQ(game.engine().Draw().vertices.size(), 4);
+}
+
 TEST_F(Drawing, AnchorsFollowTheWindowAndTheCamera) {
   Object& badge = Square(canvas, 100).SetAnchor(anchor::kTopRight).SetPivot(anchor::kTopRight).At(-20, -30);
   SceneRoot().AddChild("camera").At(3, 4).Add<Camera>(8);

@@ -195,6 +195,7 @@ void Lifecycle::DestroyNow(Component& component) {
   auto& siblings = component.object_.components_;
   const auto owned = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
   if (owned == siblings.end()) return;
+  if (component.draw_role() != Component::DrawRole::kNone) --component.object_.drawing_components_;
   dead_components_.push_back(std::move(*owned));
   siblings.erase(owned);
 }

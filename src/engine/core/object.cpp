@@ -121,6 +121,7 @@ void Object::PrepareToReceive() {
 
 void Object::Attach(Component* component) {
   components_.emplace_back(component);
+  if (component->draw_role() != Component::DrawRole::kNone) ++drawing_components_;
   component->attached_ = true;
   lifecycle().Refresh(*component);
 }

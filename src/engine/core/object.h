@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +105,8 @@ class Object final : public Entity {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Whether any of its components draws or masks, running or not.
+  bool HasDrawingComponents() const { return drawing_components_ > 0; }
 
   // Life.
 
@@ -210,11 +213,20 @@ class Object final : public Entity {
   Object& MarkMoved();
   void UpdateWorldTransform() const;
 
-  mutable Transform world_;
-  mutable bool moved_ = true;
+  // What the scene drawer reads of every object in each frame comes first, so that it shares as few cache
+  // lines as can be.
   State own_;
   State effective_;
   bool finishing_ = false;
+  bool clips_ = false;
+  /// Of its components, those that the scene drawer draws or masks with.
+  std::uint16_t drawing_components_ = 0;
+  float alpha_ = 1;
+  std::optional<Sorting> sorting_;
+  std::vector<Object*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  mutable Transform world_;
+  mutable bool moved_ = true;
   Object* parent_;
   Vec2 position_{0, 0};
   Vec2 scale_{1, 1};
@@ -223,12 +235,7 @@ class Object final : public Entity {
   Vec2 anchor_min_ = anchor::kCentre;
   Vec2 anchor_max_ = anchor::kCentre;
   Vec2 pivot_ = anchor::kCentre;
-  float alpha_ = 1;
   float art_unit_;
-  bool clips_ = false;
-  std::optional<Sorting> sorting_;
-  std::vector<Object*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
   std::string name_;
   std::string tag_;
 };

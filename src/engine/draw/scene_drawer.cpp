@@ -74,6 +74,12 @@ void SceneDrawer::Collect(const Object& object, Inherited inherited) {
   if (object.clips()) inherited.clip = inherited.clip.Intersection(OnScreen(object));
   if (inherited.alpha <= 0 || inherited.clip.empty()) return;
 
+  // Most objects draw nothing themselves, and then their components need not be fetched from memory.
+  if (object.HasDrawingComponents()) CollectComponents(object, inherited);
+  for (const Object* child : object.children()) Collect(*child, inherited);
+}
+
+void SceneDrawer::CollectComponents(const Object& object, const Inherited& inherited) {
   for (const auto& component : object.components()) {
     if (component->draw_role() == Component::DrawRole::kNone || !component->IsRunning()) continue;
     if (component->draw_role() == Component::DrawRole::kDrawable) {
@@ -83,7 +89,6 @@ void SceneDrawer::Collect(const Object& object, Inherited inherited) {
       mask_.push_back(OnScreen(object));
     }
   }
-  for (const Object* child : object.children()) Collect(*child, inherited);
 }
 
 }  // namespace tilva

@@ -29,6 +29,7 @@ class SceneDrawer {
   };
 
   void Collect(const Object& object, Inherited inherited);
+  void CollectComponents(const Object& object, const Inherited& inherited);
   Rect OnScreen(const Object& object) const { return world_to_screen_.Bounds(object.WorldRect()); }
 
   Transform world_to_screen_;
