@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <tuple>
 
 #include "engine/core/errors.h"
@@ -42,29 +43,34 @@ void JoinAlong(int axis, std::vector<Rect>& rects) {
 const DrawList& SceneDrawer::Draw(const Object& root) {
   world_to_screen_ = ScreenToWorld().Inverse();
   items_.clear();
+  runs_.clear();
   mask_.clear();
   list_.vertices.clear();
   list_.indices.clear();
   list_.batches.clear();
 
   Collect(root, {.sorting = {}, .alpha = 1, .clip = {{0, 0}, ScreenSize()}});
-  std::ranges::sort(items_, {},
-                    [](const Item& item) { return std::tie(item.inherited.sorting, item.tree_order); });
+  // By sorting, then in tree order.
+  std::ranges::sort(runs_, {}, [](const Run& run) { return std::tie(run.sorting, run.first); });
   JoinAlong(0, mask_);
   JoinAlong(1, mask_);
 
-  for (const Item& item : items_) {
-    Drawable& drawable = *item.drawable;
-    Painter painter(list_, {.local_to_screen = world_to_screen_ * drawable.object().WorldTransform(),
-                            .world_to_screen = world_to_screen_,
-                            .tint = drawable.color() * kWhite.WithAlpha(item.inherited.alpha),
-                            .blend = drawable.additive() ? Blend::kAdditive : Blend::kNormal,
-                            .clip = item.inherited.clip,
-                            .masked = drawable.masked(),
-                            .mask = mask_});
-    Guarded(drawable.object().name(), [&] { drawable.Draw(painter); });
+  for (const Run& run : runs_) {
+    for (const Item& item : std::span(items_).subspan(run.first, run.count)) DrawItem(item);
   }
   return list_;
+}
+
+void SceneDrawer::DrawItem(const Item& item) {
+  Drawable& drawable = *item.drawable;
+  Painter painter(list_, {.local_to_screen = world_to_screen_ * drawable.object().WorldTransform(),
+                          .world_to_screen = world_to_screen_,
+                          .tint = drawable.color() * kWhite.WithAlpha(item.inherited.alpha),
+                          .blend = drawable.additive() ? Blend::kAdditive : Blend::kNormal,
+                          .clip = item.inherited.clip,
+                          .masked = drawable.masked(),
+                          .mask = mask_});
+  Guarded(drawable.object().name(), [&] { drawable.Draw(painter); });
 }
 
 void SceneDrawer::Collect(const Object& object, Inherited inherited) {
@@ -84,11 +90,19 @@ void SceneDrawer::CollectComponents(const Object& object, const Inherited& inher
     if (component->draw_role() == Component::DrawRole::kNone || !component->IsRunning()) continue;
     if (component->draw_role() == Component::DrawRole::kDrawable) {
       auto& drawable = static_cast<Drawable&>(*component);
-      if (drawable.color().a > 0) items_.push_back({&drawable, inherited, items_.size()});
+      if (drawable.color().a > 0) AddItem(drawable, inherited);
     } else {
       mask_.push_back(OnScreen(object));
     }
   }
+}
+
+void SceneDrawer::AddItem(Drawable& drawable, const Inherited& inherited) {
+  if (runs_.empty() || runs_.back().sorting != inherited.sorting) {
+    runs_.push_back({inherited.sorting, items_.size(), 0});
+  }
+  items_.push_back({&drawable, inherited});
+  ++runs_.back().count;
 }
 
 }  // namespace tilva

@@ -25,15 +25,25 @@ class SceneDrawer {
   struct Item {
     Drawable* drawable;
     Inherited inherited;
-    std::size_t tree_order;
+  };
+
+  /// Items next to each other in tree order that share a sorting. There are far fewer of these than items,
+  /// and they are sorted in place of them.
+  struct Run {
+    Sorting sorting;
+    std::size_t first;
+    std::size_t count;
   };
 
   void Collect(const Object& object, Inherited inherited);
   void CollectComponents(const Object& object, const Inherited& inherited);
+  void AddItem(Drawable& drawable, const Inherited& inherited);
+  void DrawItem(const Item& item);
   Rect OnScreen(const Object& object) const { return world_to_screen_.Bounds(object.WorldRect()); }
 
   Transform world_to_screen_;
   std::vector<Item> items_;
+  std::vector<Run> runs_;
   std::vector<Rect> mask_;
   DrawList list_;
 };
