@@ -17,6 +17,14 @@ constexpr float kBlendSeconds = .15f;
 Rig::Rig(const ClipSet& set) : set_(set) {
   for (const Bone& bone : set.bones)
     bones_.push_back({.parent = set.BoneIndex(bone.parent), .picture = bone.picture});
+  std::vector<int> depths;
+  for (const PlacedBone& bone : bones_) {
+    int depth = 0;
+    for (int above = bone.parent; above >= 0; above = bones_[above].parent) ++depth;
+    depths.push_back(depth);
+    parents_first_.push_back(static_cast<int>(parents_first_.size()));
+  }
+  std::ranges::stable_sort(parents_first_, {}, [&depths](int bone) { return depths[bone]; });
   SetAnimating(true);
 }
 
@@ -74,15 +82,27 @@ void Rig::OnAnimate() {
   }
 }
 
+const std::vector<int>& Rig::TrackBones(Lane& lane) {
+  const Clip* clip = lane.playhead.clip();
+  if (lane.mapped_clip == clip) return lane.track_bones;
+  lane.mapped_clip = clip;
+  lane.track_bones.clear();
+  // Rigs that share their clips need not have the same bones.
+  for (const Track& track : clip->tracks) lane.track_bones.push_back(set_.BoneIndex(track.target));
+  return lane.track_bones;
+}
+
 void Rig::PoseBones() {
   for (std::size_t index = 0; index < bones_.size(); ++index) {
     bones_[index].pose = {.color = set_.bones[index].color, .picture = set_.bones[index].picture};
   }
-  for (const Lane& lane : lanes_) {
+  for (Lane& lane : lanes_) {
     if (lane.playhead.clip() == nullptr) continue;
-    for (const Track& track : lane.playhead.clip()->tracks) {
-      // Rigs that share their clips need not have the same bones.
-      const int bone = set_.BoneIndex(track.target);
+    const std::vector<Track>& tracks = lane.playhead.clip()->tracks;
+    const std::vector<int>& track_bones = TrackBones(lane);
+    for (std::size_t index = 0; index < tracks.size(); ++index) {
+      const Track& track = tracks[index];
+      const int bone = track_bones[index];
       if (bone < 0) continue;
       BonePose& pose = bones_[bone].pose;
       const KeyValue value = track.At(lane.playhead.time());
@@ -118,36 +138,39 @@ void Rig::PoseBones() {
     }
   }
   if (blended_ == 1) return;
-  for (auto& [parent, picture, pose, from] : bones_) {
+  for (PlacedBone& bone : bones_) {
+    BonePose& pose = bone.pose;
+    const BonePose& from = bone.blend_from;
     pose.shift = Lerp(from.shift, pose.shift, blended_);
     pose.turn = Lerp(from.turn, pose.turn, blended_);
     pose.scale = Lerp(from.scale, pose.scale, blended_);
   }
 }
 
-Transform Rig::Place(int bone) const {
-  if (bone < 0) return Transform::Of({}, 0, Vec2(object().art_unit()));
-  const Bone& rest = set_.bones[bone];
-  const BonePose& pose = bones_[bone].pose;
-  return Place(bones_[bone].parent) *
-         Transform::Of(rest.position + pose.shift, rest.rotation + pose.turn, rest.scale * pose.scale);
-}
-
-float Rig::Alpha(int bone) const {
-  return bone < 0 ? 1 : bones_[bone].pose.color.a * Alpha(bones_[bone].parent);
+void Rig::PlaceBones() {
+  const Transform root = Transform::Of({}, 0, Vec2(object().art_unit()));
+  for (const int index : parents_first_) {
+    PlacedBone& bone = bones_[index];
+    const Bone& rest = set_.bones[index];
+    const bool on_root = bone.parent < 0;
+    const Transform local = Transform::Of(rest.position + bone.pose.shift, rest.rotation + bone.pose.turn,
+                                          rest.scale * bone.pose.scale);
+    bone.place = (on_root ? root : bones_[bone.parent].place) * local;
+    bone.alpha = bone.pose.color.a * (on_root ? 1 : bones_[bone.parent].alpha);
+  }
 }
 
 void Rig::Draw(Painter& painter) {
   PoseBones();
+  PlaceBones();
   for (int index = 0; index < std::ssize(bones_); ++index) {
     PlacedBone& bone = bones_[index];
     const Bone& rest = set_.bones[index];
     if (bone.picture.name() != bone.pose.picture) bone.picture = bone.pose.picture;
-    const float alpha = Alpha(index);
-    if (!bone.picture || alpha <= 0) continue;
+    if (!bone.picture || bone.alpha <= 0) continue;
     painter.SetBlend(rest.additive || additive() ? Blend::kAdditive : Blend::kNormal);
     painter.Quad(bone.picture.texture(), Rect::Around(rest.offset, bone.picture.size()),
-                 Painter::kWholePicture, bone.pose.color.WithAlpha(alpha), Place(index));
+                 Painter::kWholePicture, bone.pose.color.WithAlpha(bone.alpha), bone.place);
   }
 }
 

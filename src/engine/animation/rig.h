@@ -43,6 +43,9 @@ class Rig final : public Drawable {
   struct Lane {
     Playhead playhead;
     std::vector<Playhead> queue;
+    /// The bone that each track of `mapped_clip` moves, or -1; found again when the playhead's clip changes.
+    const Clip* mapped_clip = nullptr;
+    std::vector<int> track_bones;
   };
 
   /// How a bone differs from its rest pose.
@@ -61,18 +64,24 @@ class Rig final : public Drawable {
     BonePose pose;
     /// The pose that a change of clip blends away from.
     BonePose blend_from;
+    /// From the bone's space into the object's, and its alpha with its parents'.
+    Transform place;
+    float alpha = 1;
   };
 
   void OnAnimate() override;
   Playhead Cue(std::string_view clip, bool loop) const;
   void Begin(Lane& lane, Playhead playhead);
+  const std::vector<int>& TrackBones(Lane& lane);
   void PoseBones();
-  Transform Place(int bone) const;
-  float Alpha(int bone) const;
+  /// Works out every bone's place and alpha, each once.
+  void PlaceBones();
 
   const ClipSet& set_;
   std::array<Lane, kTrackCount> lanes_;
   std::vector<PlacedBone> bones_;
+  /// The bones' indices, each after its parent's.
+  std::vector<int> parents_first_;
   float speed_ = 1;
   /// From 0 at a change of clip to 1.
   float blended_ = 1;
