@@ -9,6 +9,10 @@ float Area(const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.si
 
 std::uint8_t Byte(float share) { return static_cast<std::uint8_t>(std::clamp(share, 0.f, 1.f) * 255 + .5f); }
 
+std::array<std::uint8_t, 4> Bytes(const Color& color) {
+  return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+}
+
 }  // namespace
 
 /// A convex shape on the screen.
@@ -44,8 +48,15 @@ struct Painter::Shape {
     return kept;
   }
 
-  Shape Within(const Rect& rect) const {
-    return Cut(0, rect.min.x, 1).Cut(0, rect.max.x, -1).Cut(1, rect.min.y, 1).Cut(1, rect.max.y, -1);
+  /// Cuts only at the sides of `rect` that `bounds`, its own, cross: a cut that keeps every corner changes
+  /// nothing.
+  Shape Within(const Rect& rect, const Rect& bounds) const {
+    Shape kept = *this;
+    if (bounds.min.x < rect.min.x) kept = kept.Cut(0, rect.min.x, 1);
+    if (bounds.max.x > rect.max.x) kept = kept.Cut(0, rect.max.x, -1);
+    if (bounds.min.y < rect.min.y) kept = kept.Cut(1, rect.min.y, 1);
+    if (bounds.max.y > rect.max.y) kept = kept.Cut(1, rect.max.y, -1);
+    return kept;
   }
 };
 
@@ -68,12 +79,17 @@ void Painter::Polygon(const Texture* texture, std::span<const Corner> corners) {
   if (seen.empty()) return;
 
   if (!settings_.masked || LiesWithinMask(seen)) {
-    Emit(texture, seen == bounds ? shape : shape.Within(settings_.clip));
+    // Two calls, as a choice between the shape and a cut one would copy the shape.
+    if (seen == bounds) {
+      Emit(texture, shape);
+    } else {
+      Emit(texture, shape.Within(settings_.clip, bounds));
+    }
     return;
   }
   for (const Rect& opening : settings_.mask) {
     const Rect part = seen.Intersection(opening);
-    if (!part.empty()) Emit(texture, shape.Within(part));
+    if (!part.empty()) Emit(texture, shape.Within(part, bounds));
   }
 }
 
@@ -91,14 +107,20 @@ void Painter::Emit(const Texture* texture, const Shape& shape) {
     batches.push_back({texture, settings_.blend, static_cast<int>(indices.size()), 0});
   }
   const int first = static_cast<int>(vertices.size());
+  // The corners of most shapes share one colour, which then need only be turned into bytes once.
+  Color converted = shape.corners[0].color;
+  std::array<std::uint8_t, 4> bytes = Bytes(converted);
   for (const auto& [position, uv, color] : std::span(shape.corners).first(shape.count)) {
-    vertices.push_back(
-        {position, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {uv.x, 1 - uv.y}});
+    if (color != converted) bytes = Bytes(converted = color);
+    vertices.push_back({position, bytes, {uv.x, 1 - uv.y}});
   }
-  for (int last = first + 2; last < static_cast<int>(vertices.size()); ++last) {
-    indices.insert(indices.end(), {first, last - 1, last});
-    batches.back().index_count += 3;
+  const int end = static_cast<int>(vertices.size());
+  for (int last = first + 2; last < end; ++last) {
+    indices.push_back(first);
+    indices.push_back(last - 1);
+    indices.push_back(last);
   }
+  batches.back().index_count += 3 * (end - first - 2);
 }
 
 }  // namespace tilva
