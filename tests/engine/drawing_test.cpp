@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/errors.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/draw_list.h"
@@ -11,7 +12,9 @@
 namespace tilva {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 MATCHER_P2(IsAbout, x, y, "") { return glm::distance(arg, Vec2(x, y)) < .05f; }
 
@@ -54,6 +57,16 @@ TEST_F(Drawing, ADrawableTakenOffOrPutOnIsSeenAtOnce) {
   square.Add<Sprite>(kWhite);
   square.Add<Sprite>(kBlack).DestroyComponentNow();
   EXPECT_EQ(game.engine().Draw().vertices.size(), 4);
+}
+
+TEST_F(Drawing, ADrawableThatFailsIsReportedByNameAndTheOthersAreDrawn) {
+  struct Failing final : Drawable {
+    void Draw(Painter& /*painter*/) override { Fail("no pixels"); }
+  };
+  canvas.AddChild("broken").Add<Failing>();
+  Square(canvas, 10);
+  EXPECT_EQ(game.engine().Draw().vertices.size(), 4);
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("broken"), HasSubstr("no pixels"))));
 }
 
 TEST_F(Drawing, AnchorsFollowTheWindowAndTheCamera) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <span>
 #include <tuple>
 
@@ -70,7 +71,12 @@ void SceneDrawer::DrawItem(const Item& item) {
                           .clip = item.inherited.clip,
                           .masked = drawable.masked(),
                           .mask = mask_});
-  Guarded(drawable.object().name(), [&] { drawable.Draw(painter); });
+  // Not `Guarded`, which would fetch every name from memory for the few drawables that ever fail.
+  try {
+    drawable.Draw(painter);
+  } catch (const std::exception& error) {
+    ReportError(drawable.object().name(), error.what());
+  }
 }
 
 void SceneDrawer::Collect(const Object& object, Inherited inherited) {
