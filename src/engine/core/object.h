@@ -213,29 +213,29 @@ class Object final : public Entity {
   Object& MarkMoved();
   void UpdateWorldTransform() const;
 
-  // What the scene drawer reads of every object in each frame comes first, so that it shares as few cache
-  // lines as can be.
+  // In the order in which the scene drawer reads them in each frame: what it reads of every object, the
+  // place of one that draws, and its rectangle. Kept together, they share as few cache lines as can be.
   State own_;
   State effective_;
   bool finishing_ = false;
   bool clips_ = false;
+  mutable bool moved_ = true;
   /// Of its components, those that the scene drawer draws or masks with.
   std::uint16_t drawing_components_ = 0;
   float alpha_ = 1;
   std::optional<Sorting> sorting_;
+  mutable Transform world_;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  mutable Transform world_;
-  mutable bool moved_ = true;
   Object* parent_;
-  Vec2 position_{0, 0};
-  Vec2 scale_{1, 1};
-  float rotation_ = 0;
   Vec2 extra_size_{0, 0};
   Vec2 anchor_min_ = anchor::kCentre;
   Vec2 anchor_max_ = anchor::kCentre;
   Vec2 pivot_ = anchor::kCentre;
   float art_unit_;
+  Vec2 position_{0, 0};
+  Vec2 scale_{1, 1};
+  float rotation_ = 0;
   std::string name_;
   std::string tag_;
 };
