@@ -111,7 +111,10 @@ void Painter::Emit(const Texture* texture, const Shape& shape) {
   Color converted = shape.corners[0].color;
   std::array<std::uint8_t, 4> bytes = Bytes(converted);
   for (const auto& [position, uv, color] : std::span(shape.corners).first(shape.count)) {
-    if (color != converted) bytes = Bytes(converted = color);
+    if (color != converted) {
+      converted = color;
+      bytes = Bytes(color);
+    }
     vertices.push_back({position, bytes, {uv.x, 1 - uv.y}});
   }
   const int end = static_cast<int>(vertices.size());
