@@ -22,6 +22,17 @@ constexpr float kStretchedRatio = 1.2f;
 constexpr std::int64_t kUnseenFrames = 10 * kFramesPerSecond;
 /// Before the atlas takes another texture, what has been out of sight for this long makes room instead.
 constexpr std::int64_t kUnseenFramesBeforeGrowing = kFramesPerSecond;
+/// A software driver pays dearly for every call: a tank whose fish have parts on two textures took 150.
+constexpr int kCallsToLookBack = 16;
+/// Runs nearer than this may colour the same pixel, at the edges of their triangles.
+constexpr float kPixelsApart = 1;
+
+bool MayOverlap(const Rect& first, const Rect& second) {
+  const Vec2 margin{kPixelsApart, kPixelsApart};
+  return !Rect{first.min - margin, first.max + margin}.Intersection(second).empty();
+}
+
+Rect Joined(const Rect& first, const Rect& second) { return first.Including(second.min).Including(second.max); }
 
 /// How many texels of a picture of `size` one pixel spans, along the picture's width and along its height.
 Vec2 TexelsPerPixel(std::span<const DrawList::Vertex, 3> corners, Vec2 size) {
@@ -106,7 +117,7 @@ void Renderer::Draw(const DrawList& list) {
   const Rect screen = ScreenInWindow();
   const Transform screen_to_window{{PixelScale(), 0}, {0, -PixelScale()}, {screen.min.x, screen.max.y}};
   vertices_.clear();
-  calls_.clear();
+  runs_.clear();
   for (const DrawList::Batch& batch : list.batches) {
     Guarded("drawing", [&] { AddBatch(list, batch, screen_to_window); });
   }
@@ -115,11 +126,44 @@ void Renderer::Draw(const DrawList& list) {
     ForgetUnseen(kUnseenFrames);
   }
   atlas_.Tidy();
+  JoinRuns();
   // Only now that all is uploaded: a texture that changes between calls makes the driver wait for them.
-  for (const auto& [texture, first, count] : calls_) {
-    if (SDL_RenderGeometry(renderer_.get(), texture, &vertices_[first], count, nullptr, 0) != 0) {
+  for (const Call& call : calls_) {
+    call_vertices_.clear();
+    for (int index = call.first_run; index != -1; index = runs_[index].next) {
+      const Run& run = runs_[index];
+      call_vertices_.insert(call_vertices_.end(), vertices_.begin() + run.first_vertex,
+                            vertices_.begin() + run.first_vertex + run.vertex_count);
+    }
+    if (SDL_RenderGeometry(renderer_.get(), call.texture, call_vertices_.data(), std::ssize(call_vertices_),
+                           nullptr, 0) != 0) {
       ReportError("drawing", SDL_GetError());
     }
+  }
+}
+
+void Renderer::JoinRuns() {
+  calls_.clear();
+  for (int index = 0; index < std::ssize(runs_); ++index) {
+    const Run& run = runs_[index];
+    // A run may be drawn earlier, with a call on its texture, if it covers nothing that is drawn in between.
+    Call* joined = nullptr;
+    const int oldest = std::max(0, static_cast<int>(std::ssize(calls_)) - kCallsToLookBack);
+    for (int back = std::ssize(calls_) - 1; back >= oldest; --back) {
+      Call& call = calls_[back];
+      if (call.texture == run.texture) {
+        joined = &call;
+        break;
+      }
+      if (MayOverlap(call.bounds, run.bounds)) break;
+    }
+    if (joined == nullptr) {
+      calls_.push_back({run.texture, run.bounds, index, index});
+      continue;
+    }
+    runs_[joined->last_run].next = index;
+    joined->last_run = index;
+    joined->bounds = Joined(joined->bounds, run.bounds);
   }
 }
 
@@ -216,9 +260,11 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
 }
 
 void Renderer::AddTriangle(const Triangle& triangle, const Level& level, SDL_Texture* texture, Blend blend) {
-  if (calls_.empty() || calls_.back().texture != texture) {
-    calls_.push_back({texture, static_cast<int>(vertices_.size())});
+  if (runs_.empty() || runs_.back().texture != texture) {
+    const Vec2 corner = triangle[0].position;
+    runs_.push_back({texture, static_cast<int>(vertices_.size()), 0, {corner, corner}});
   }
+  Run& run = runs_.back();
   std::array<Vec2, 3> points;
   for (int corner : {0, 1, 2}) points[corner] = glm::clamp(triangle[corner].uv, 0.f, 1.f) * level.size;
   level.place->ToCoordinates(points);
@@ -226,7 +272,8 @@ void Renderer::AddTriangle(const Triangle& triangle, const Level& level, SDL_Tex
     const auto& [position, color, uv] = triangle[corner];
     const Vec2 point = points[corner];
     vertices_.push_back({{position.x, position.y}, Premultiplied(color, blend), {point.x, point.y}});
-    ++calls_.back().vertex_count;
+    ++run.vertex_count;
+    run.bounds = run.bounds.Including(position);
   }
 }
 

@@ -49,6 +49,7 @@ class TextureAtlas {
 
   SDL_Renderer& renderer_;
   std::vector<std::shared_ptr<Page>> pages_;
+  std::weak_ptr<Page> first_page_;
   bool has_grown_ = false;
 };
 
