@@ -134,7 +134,8 @@ TEST_F(RendererTest, APictureJoinsAnEarlierCallOnItsTextureUnlessItCoversWhatCam
   const Picture small_red(MakeBitmap(20, [](int, int) { return Pixel{255, 0, 0, 255}; }));
   // Too tall to share a texture, at a pixel a texel.
   Bitmap tall_blue{20, 300};
-  for (int pixel = 0; pixel < 20 * 300; ++pixel) tall_blue.pixels.insert(tall_blue.pixels.end(), {0, 0, 255, 255});
+  for (int pixel = 0; pixel < 20 * 300; ++pixel)
+    tall_blue.pixels.insert(tall_blue.pixels.end(), {0, 0, 255, 255});
   AddSprite(*canvas, "before", small_red).object().At(-400, 0);
   AddSprite(*canvas, "between", Picture(tall_blue)).object().SetScale(4);
   Object& after = AddSprite(*canvas, "after", small_red).object().At(400, 0);

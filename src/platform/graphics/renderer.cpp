@@ -32,7 +32,9 @@ bool MayOverlap(const Rect& first, const Rect& second) {
   return !Rect{first.min - margin, first.max + margin}.Intersection(second).empty();
 }
 
-Rect Joined(const Rect& first, const Rect& second) { return first.Including(second.min).Including(second.max); }
+Rect Joined(const Rect& first, const Rect& second) {
+  return first.Including(second.min).Including(second.max);
+}
 
 /// How many texels of a picture of `size` one pixel spans, along the picture's width and along its height.
 Vec2 TexelsPerPixel(std::span<const DrawList::Vertex, 3> corners, Vec2 size) {
