@@ -27,6 +27,15 @@ constexpr int kCallsToLookBack = 16;
 /// Runs nearer than this may colour the same pixel, at the edges of their triangles.
 constexpr float kPixelsApart = 1;
 
+/// Sparing a smaller triangle its blending would not make up for the call that it might take.
+constexpr float kLeastPixelsUnblended = 128 * 128;
+
+float PixelArea(std::span<const DrawList::Vertex, 3> corners) {
+  const Vec2 first = corners[1].position - corners[0].position,
+             second = corners[2].position - corners[0].position;
+  return std::abs(first.x * second.y - first.y * second.x) / 2;
+}
+
 bool MayOverlap(const Rect& first, const Rect& second) {
   const Vec2 margin{kPixelsApart, kPixelsApart};
   return !Rect{first.min - margin, first.max + margin}.Intersection(second).empty();
@@ -74,6 +83,7 @@ struct Renderer::Level {
   Vec2 size;
   /// Null if it has no pixels.
   std::unique_ptr<TextureAtlas::Place> place;
+  bool is_opaque = false;
 };
 
 /// A picture at its full size, at a half, a quarter and so on: SDL keeps no mipmaps, and a window is often
@@ -137,6 +147,8 @@ void Renderer::Draw(const DrawList& list) {
       call_vertices_.insert(call_vertices_.end(), vertices_.begin() + run.first_vertex,
                             vertices_.begin() + run.first_vertex + run.vertex_count);
     }
+    // Blending costs a software driver a tenth of the time of a backdrop.
+    SDL_SetTextureBlendMode(call.texture, call.is_opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
     if (SDL_RenderGeometry(renderer_.get(), call.texture, call_vertices_.data(), std::ssize(call_vertices_),
                            nullptr, 0) != 0) {
       ReportError("drawing", SDL_GetError());
@@ -153,14 +165,14 @@ void Renderer::JoinRuns() {
     const int oldest = std::max(0, static_cast<int>(std::ssize(calls_)) - kCallsToLookBack);
     for (int back = std::ssize(calls_) - 1; back >= oldest; --back) {
       Call& call = calls_[back];
-      if (call.texture == run.texture) {
+      if (call.texture == run.texture && call.is_opaque == run.is_opaque) {
         joined = &call;
         break;
       }
       if (MayOverlap(call.bounds, run.bounds)) break;
     }
     if (joined == nullptr) {
-      calls_.push_back({run.texture, run.bounds, index, index});
+      calls_.push_back({run.texture, run.is_opaque, run.bounds, index, index});
       continue;
     }
     runs_[joined->last_run].next = index;
@@ -218,6 +230,7 @@ void Renderer::Upload(const std::function<Bitmap()>& make_pixels, std::span<Leve
       size /= 2;
     }
     level.size = size;
+    level.is_opaque = texels.is_opaque();
     level.place = atlas_.Add(texels, /*may_grow=*/false);
     if (level.place == nullptr) {
       // Once a frame is enough: what was not drawn for a while is gone after the first time.
@@ -262,9 +275,12 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
 }
 
 void Renderer::AddTriangle(const Triangle& triangle, const Level& level, SDL_Texture* texture, Blend blend) {
-  if (runs_.empty() || runs_.back().texture != texture) {
+  const bool is_opaque =
+      level.is_opaque && blend == Blend::kNormal && PixelArea(triangle) >= kLeastPixelsUnblended &&
+      std::ranges::all_of(triangle, [](const auto& corner) { return corner.color[3] == 255; });
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().is_opaque != is_opaque) {
     const Vec2 corner = triangle[0].position;
-    runs_.push_back({texture, static_cast<int>(vertices_.size()), 0, {corner, corner}});
+    runs_.push_back({texture, is_opaque, static_cast<int>(vertices_.size()), 0, {corner, corner}});
   }
   Run& run = runs_.back();
   std::array<Vec2, 3> points;

@@ -32,6 +32,8 @@ class Renderer {
   /// A run of `vertices_` on one texture, in the order of the draw list.
   struct Run {
     SDL_Texture* texture;
+    /// Covers what lies below wholly, which needs no blending.
+    bool is_opaque;
     int first_vertex;
     int vertex_count = 0;
     /// Round its triangles, in window pixels.
@@ -42,6 +44,7 @@ class Renderer {
   /// Runs on one texture that are drawn together.
   struct Call {
     SDL_Texture* texture;
+    bool is_opaque;
     Rect bounds;
     int first_run;
     int last_run;

@@ -20,13 +20,13 @@ constexpr Vec2i kLargestShared{1024, 256};
 /// Rooms come in steps, so that a counter's next text fits where its last one was.
 constexpr int kRoomStep = 16;
 
+}  // namespace
+
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
                                     SDL_BLENDOPERATION_ADD);
 }
-
-}  // namespace
 
 /// One texture, filled shelf by shelf. A picture takes a room on a shelf that is up to half as high again.
 class TextureAtlas::Page {
