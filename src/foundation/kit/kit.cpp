@@ -43,7 +43,7 @@ class IconBeforeText final : public Component {
  private:
   static constexpr float kGap = 10;
 
-  // Also at once, as a button that shows up in the middle of a frame is drawn before that frame's late update.
+  // Also at once: a button that shows up in the middle of a frame is drawn before the frame's late update.
   void OnEnable() override { Place(); }
   void OnLateUpdate() override { Place(); }
 
