@@ -17,14 +17,18 @@ constexpr float kBlendSeconds = .15f;
 Rig::Rig(const ClipSet& set) : set_(set) {
   for (const Bone& bone : set.bones)
     bones_.push_back({.parent = set.BoneIndex(bone.parent), .picture = bone.picture});
-  std::vector<int> depths;
-  for (const PlacedBone& bone : bones_) {
-    int depth = 0;
-    for (int above = bone.parent; above >= 0; above = bones_[above].parent) ++depth;
-    depths.push_back(depth);
-    parents_first_.push_back(static_cast<int>(parents_first_.size()));
+  // The roots, then their children, and so on. The reader has made sure that every bone comes to a root.
+  const auto depth = [this](int bone) {
+    int steps = 0;
+    for (int above = bones_[bone].parent; above >= 0; above = bones_[above].parent) ++steps;
+    return steps;
+  };
+  parents_first_.reserve(bones_.size());
+  for (int level = 0; parents_first_.size() < bones_.size(); ++level) {
+    for (int bone = 0; bone < std::ssize(bones_); ++bone) {
+      if (depth(bone) == level) parents_first_.push_back(bone);
+    }
   }
-  std::ranges::stable_sort(parents_first_, {}, [&depths](int bone) { return depths[bone]; });
   SetAnimating(true);
 }
 
