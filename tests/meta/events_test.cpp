@@ -223,6 +223,18 @@ TEST_F(EventsTest, AVideoDoublesAnEventsCoinsButPaysNothingAfterAPlainClaim) {
   }
 }
 
+TEST_F(EventsTest, AnEventsBarCountsTheTasksDoneAgainstTheTasksNeeded) {
+  game.clock().SetLocalTime(kSpringTide);
+  for (const TaskEventCase& event : kTaskEvents) {
+    SCOPED_TRACE(event.button);
+    Store(event.tasks_key, 4);
+    GoHome();
+    Press(event.button);
+    EXPECT_THAT(VisibleTexts(), Contains("4/10"));
+    LeavePanels();
+  }
+}
+
 TEST_F(EventsTest, AnEventThatEndsUnderItsPanelStopsAtZeroAndStillPaysOnce) {
   for (const TaskEventCase& event : kTaskEvents) {
     SCOPED_TRACE(event.button);
