@@ -5,6 +5,7 @@
 
 #include "engine/draw/label.h"
 #include "foundation/player/user_data.h"
+#include "foundation/text/language.h"
 #include "home/counters/gold.h"
 #include "home/home_manager.h"
 #include "home/pager/pages.h"
@@ -336,6 +337,12 @@ TEST_F(EventsTest, TheStarOfAWinOnALevelMapMarksTheStarChestThatItFills) {
   MapManagerUI::action->CheckWinGoMap();
   ASSERT_TRUE(game.RunUntil([] { return !PanelNames().empty(); }));
   EXPECT_TRUE(marked());
+}
+
+TEST_F(EventsTest, TheLevelChestsButtonNamesTheLevelInThePlayersLanguage) {
+  Store("tilvaLanguageKey", static_cast<int>(DataLangaugeType::Russian));
+  GoHome();
+  EXPECT_THAT(VisibleTexts(), Contains("Ур. 10/10"));
 }
 
 TEST_F(EventsTest, TheLastLevelChestOpensOnceAndThenLeavesTheHome) {
