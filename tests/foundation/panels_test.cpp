@@ -228,5 +228,14 @@ TEST_F(PanelsTest, ALongTextShrinksToItsButton) {
   EXPECT_LT(button.label().object().WorldRect().max.x, button.object().WorldRect().max.x);
 }
 
+TEST_F(PanelsTest, AButtonsIconStandsBeforeItsTextInTheFrameThatMakesIt) {
+  const auto button = kit::Box(MyUiManager::OpenUI<Till>().object()).PriceButton("buy", 800, {});
+  // World rectangles wait for the frame; these do not.
+  const Object& icon = *button.object().Find("coin");
+  const Object& label = button.label().object();
+  EXPECT_LT(icon.AnchoredPosition().x + icon.Size().x / 2,
+            label.AnchoredPosition().x - button.label().TextSize().x / 2);
+}
+
 }  // namespace
 }  // namespace tilva

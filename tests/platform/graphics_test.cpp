@@ -130,6 +130,23 @@ TEST_F(RendererTest, ABoardOfPiecesAndAChangingTextStayOneDrawCall) {
   }
 }
 
+TEST_F(RendererTest, APictureJoinsAnEarlierCallOnItsTextureUnlessItCoversWhatCameBetween) {
+  const Picture small_red(MakeBitmap(20, [](int, int) { return Pixel{255, 0, 0, 255}; }));
+  // Too tall to share a texture, at a pixel a texel.
+  Bitmap tall_blue{20, 300};
+  for (int pixel = 0; pixel < 20 * 300; ++pixel)
+    tall_blue.pixels.insert(tall_blue.pixels.end(), {0, 0, 255, 255});
+  AddSprite(*canvas, "before", small_red).object().At(-400, 0);
+  AddSprite(*canvas, "between", Picture(tall_blue)).object().SetScale(4);
+  Object& after = AddSprite(*canvas, "after", small_red).object().At(400, 0);
+  EXPECT_THAT(PixelAt(game.Shot(), kMiddle.x + 100, kMiddle.y), IsColor(255, 0, 0));
+  EXPECT_EQ(game.DrawCalls(), 2);
+
+  after.At(0, 0);
+  EXPECT_THAT(PixelAt(game.Shot(), kMiddle.x, kMiddle.y), IsColor(255, 0, 0));
+  EXPECT_EQ(game.DrawCalls(), 3);
+}
+
 TEST_F(RendererTest, LetsGoOfPicturesLongUnseenAndDrawsThemAgain) {
   AddSprite(*canvas, "seen", "pieces/red_piece");
   Object& unseen = AddSprite(*canvas, "unseen", "pieces/blue_piece").object();

@@ -43,7 +43,11 @@ class IconBeforeText final : public Component {
  private:
   static constexpr float kGap = 10;
 
-  void OnLateUpdate() override {
+  // Also at once: a button that shows up in the middle of a frame is drawn before the frame's late update.
+  void OnEnable() override { Place(); }
+  void OnLateUpdate() override { Place(); }
+
+  void Place() {
     icon_->At(-(label_->TextSize().x + kGap) / 2, kFaceRise);
     label_->object().At((icon_->Size().x + kGap) / 2, kFaceRise);
   }

@@ -22,6 +22,28 @@ constexpr float kStretchedRatio = 1.2f;
 constexpr std::int64_t kUnseenFrames = 10 * kFramesPerSecond;
 /// Before the atlas takes another texture, what has been out of sight for this long makes room instead.
 constexpr std::int64_t kUnseenFramesBeforeGrowing = kFramesPerSecond;
+/// A software driver pays dearly for every call: a tank whose fish have parts on two textures took 150.
+constexpr int kCallsToLookBack = 16;
+/// Runs nearer than this may colour the same pixel, at the edges of their triangles.
+constexpr float kPixelsApart = 1;
+
+/// Sparing a smaller triangle its blending would not make up for the call that it might take.
+constexpr float kLeastPixelsUnblended = 128 * 128;
+
+float PixelArea(std::span<const DrawList::Vertex, 3> corners) {
+  const Vec2 first = corners[1].position - corners[0].position,
+             second = corners[2].position - corners[0].position;
+  return std::abs(first.x * second.y - first.y * second.x) / 2;
+}
+
+bool MayOverlap(const Rect& first, const Rect& second) {
+  const Vec2 margin{kPixelsApart, kPixelsApart};
+  return !Rect{first.min - margin, first.max + margin}.Intersection(second).empty();
+}
+
+Rect Joined(const Rect& first, const Rect& second) {
+  return first.Including(second.min).Including(second.max);
+}
 
 /// How many texels of a picture of `size` one pixel spans, along the picture's width and along its height.
 Vec2 TexelsPerPixel(std::span<const DrawList::Vertex, 3> corners, Vec2 size) {
@@ -61,6 +83,7 @@ struct Renderer::Level {
   Vec2 size;
   /// Null if it has no pixels.
   std::unique_ptr<TextureAtlas::Place> place;
+  bool is_opaque = false;
 };
 
 /// A picture at its full size, at a half, a quarter and so on: SDL keeps no mipmaps, and a window is often
@@ -106,7 +129,7 @@ void Renderer::Draw(const DrawList& list) {
   const Rect screen = ScreenInWindow();
   const Transform screen_to_window{{PixelScale(), 0}, {0, -PixelScale()}, {screen.min.x, screen.max.y}};
   vertices_.clear();
-  calls_.clear();
+  runs_.clear();
   for (const DrawList::Batch& batch : list.batches) {
     Guarded("drawing", [&] { AddBatch(list, batch, screen_to_window); });
   }
@@ -115,11 +138,46 @@ void Renderer::Draw(const DrawList& list) {
     ForgetUnseen(kUnseenFrames);
   }
   atlas_.Tidy();
+  JoinRuns();
   // Only now that all is uploaded: a texture that changes between calls makes the driver wait for them.
-  for (const auto& [texture, first, count] : calls_) {
-    if (SDL_RenderGeometry(renderer_.get(), texture, &vertices_[first], count, nullptr, 0) != 0) {
+  for (const Call& call : calls_) {
+    call_vertices_.clear();
+    for (int index = call.first_run; index != -1; index = runs_[index].next) {
+      const Run& run = runs_[index];
+      call_vertices_.insert(call_vertices_.end(), vertices_.begin() + run.first_vertex,
+                            vertices_.begin() + run.first_vertex + run.vertex_count);
+    }
+    // Blending costs a software driver a tenth of the time of a backdrop.
+    SDL_SetTextureBlendMode(call.texture, call.is_opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    if (SDL_RenderGeometry(renderer_.get(), call.texture, call_vertices_.data(), std::ssize(call_vertices_),
+                           nullptr, 0) != 0) {
       ReportError("drawing", SDL_GetError());
     }
+  }
+}
+
+void Renderer::JoinRuns() {
+  calls_.clear();
+  for (int index = 0; index < std::ssize(runs_); ++index) {
+    const Run& run = runs_[index];
+    // A run may be drawn earlier, with a call on its texture, if it covers nothing that is drawn in between.
+    Call* joined = nullptr;
+    const int oldest = std::max(0, static_cast<int>(std::ssize(calls_)) - kCallsToLookBack);
+    for (int back = std::ssize(calls_) - 1; back >= oldest; --back) {
+      Call& call = calls_[back];
+      if (call.texture == run.texture && call.is_opaque == run.is_opaque) {
+        joined = &call;
+        break;
+      }
+      if (MayOverlap(call.bounds, run.bounds)) break;
+    }
+    if (joined == nullptr) {
+      calls_.push_back({run.texture, run.is_opaque, run.bounds, index, index});
+      continue;
+    }
+    runs_[joined->last_run].next = index;
+    joined->last_run = index;
+    joined->bounds = Joined(joined->bounds, run.bounds);
   }
 }
 
@@ -172,6 +230,7 @@ void Renderer::Upload(const std::function<Bitmap()>& make_pixels, std::span<Leve
       size /= 2;
     }
     level.size = size;
+    level.is_opaque = texels.is_opaque();
     level.place = atlas_.Add(texels, /*may_grow=*/false);
     if (level.place == nullptr) {
       // Once a frame is enough: what was not drawn for a while is gone after the first time.
@@ -216,9 +275,14 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
 }
 
 void Renderer::AddTriangle(const Triangle& triangle, const Level& level, SDL_Texture* texture, Blend blend) {
-  if (calls_.empty() || calls_.back().texture != texture) {
-    calls_.push_back({texture, static_cast<int>(vertices_.size())});
+  const bool is_opaque =
+      level.is_opaque && blend == Blend::kNormal && PixelArea(triangle) >= kLeastPixelsUnblended &&
+      std::ranges::all_of(triangle, [](const auto& corner) { return corner.color[3] == 255; });
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().is_opaque != is_opaque) {
+    const Vec2 corner = triangle[0].position;
+    runs_.push_back({texture, is_opaque, static_cast<int>(vertices_.size()), 0, {corner, corner}});
   }
+  Run& run = runs_.back();
   std::array<Vec2, 3> points;
   for (int corner : {0, 1, 2}) points[corner] = glm::clamp(triangle[corner].uv, 0.f, 1.f) * level.size;
   level.place->ToCoordinates(points);
@@ -226,7 +290,8 @@ void Renderer::AddTriangle(const Triangle& triangle, const Level& level, SDL_Tex
     const auto& [position, color, uv] = triangle[corner];
     const Vec2 point = points[corner];
     vertices_.push_back({{position.x, position.y}, Premultiplied(color, blend), {point.x, point.y}});
-    ++calls_.back().vertex_count;
+    ++run.vertex_count;
+    run.bounds = run.bounds.Including(position);
   }
 }
 

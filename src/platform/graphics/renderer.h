@@ -29,11 +29,25 @@ class Renderer {
   struct Level;
   struct Reductions;
   struct Keeping;
-  /// A run of `vertices_`.
-  struct Call {
+  /// A run of `vertices_` on one texture, in the order of the draw list.
+  struct Run {
     SDL_Texture* texture;
+    /// Covers what lies below wholly, which needs no blending.
+    bool is_opaque;
     int first_vertex;
     int vertex_count = 0;
+    /// Round its triangles, in window pixels.
+    Rect bounds;
+    /// The run that its call draws next, if any.
+    int next = -1;
+  };
+  /// Runs on one texture that are drawn together.
+  struct Call {
+    SDL_Texture* texture;
+    bool is_opaque;
+    Rect bounds;
+    int first_run;
+    int last_run;
   };
   using Triangle = std::array<DrawList::Vertex, 3>;
 
@@ -43,6 +57,8 @@ class Renderer {
   void AddBatch(const DrawList& list, const DrawList::Batch& batch, const Transform& screen_to_window);
   /// `texture` is that of `level`, looked up once for the triangles that share it.
   void AddTriangle(const Triangle& triangle, const Level& level, SDL_Texture* texture, Blend blend);
+  /// Gathers the runs into as few calls as keep what is drawn the same.
+  void JoinRuns();
   /// Lets go of the pixels that have not been drawn for `frames`, such as those of a panel that was closed.
   void ForgetUnseen(std::int64_t frames);
 
@@ -51,7 +67,10 @@ class Renderer {
   /// What plain colour is drawn with, so that it does not end a call.
   Texture white_;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<Run> runs_;
   std::vector<Call> calls_;
+  /// The vertices of one call, side by side.
+  std::vector<SDL_Vertex> call_vertices_;
   /// Of every texture with pixels here; each goes when its texture does.
   std::vector<std::weak_ptr<Keeping>> kept_;
   std::int64_t last_forgetting_ = 0;

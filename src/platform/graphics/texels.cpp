@@ -25,6 +25,7 @@ Texels::Texels(const Bitmap& bitmap) : Texels(Vec2i{bitmap.width, bitmap.height}
       to[1] = Premultiplied(from[1], alpha);
       to[2] = Premultiplied(from[2], alpha);
       to[3] = alpha;
+      is_opaque_ = is_opaque_ && alpha == 255;
     }
   }
   FillRim();
@@ -32,6 +33,7 @@ Texels::Texels(const Bitmap& bitmap) : Texels(Vec2i{bitmap.width, bitmap.height}
 
 Texels Texels::Halved() const {
   Texels half((size_ + 1) / 2);
+  half.is_opaque_ = is_opaque_;
   for (int y = 0; y < half.size_.y; ++y) {
     // On a side of odd length, the last pair ends in the rim.
     const std::uint8_t* upper = &bytes_[Offset(0, 2 * y)];

@@ -26,6 +26,8 @@ class Texels {
   /// With the rim, top row first.
   const std::uint8_t* bytes() const { return bytes_.data(); }
   int bytes_per_row() const { return size_with_rim().x * kBytesEach; }
+  /// Whether no texel lets anything through.
+  bool is_opaque() const { return is_opaque_; }
 
  private:
   explicit Texels(Vec2i size);
@@ -35,6 +37,7 @@ class Texels {
 
   Vec2i size_;
   std::vector<std::uint8_t> bytes_;
+  bool is_opaque_ = true;
 };
 
 }  // namespace tilva

@@ -11,18 +11,22 @@ namespace {
 
 /// A software driver clears a page as it makes it; a larger one would cost a frame.
 constexpr int kPageSide = 1024;
+/// The first page, made as the game starts, is large enough for all that a scene shows at once: a software
+/// driver pays dearly for every texture that a frame turns to, as a tank whose fish lay on two pages did for
+/// every fish.
+constexpr int kFirstPageSide = 2048;
 /// A larger picture is a backdrop or a dialog, and gets a texture of its own.
 constexpr Vec2i kLargestShared{1024, 256};
 /// Rooms come in steps, so that a counter's next text fits where its last one was.
 constexpr int kRoomStep = 16;
+
+}  // namespace
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
                                     SDL_BLENDOPERATION_ADD);
 }
-
-}  // namespace
 
 /// One texture, filled shelf by shelf. A picture takes a room on a shelf that is up to half as high again.
 class TextureAtlas::Page {
@@ -113,7 +117,15 @@ std::optional<std::pair<std::shared_ptr<TextureAtlas::Page>, SDL_Rect>> TextureA
     }
   }
   if (!may_grow) return std::nullopt;
-  const auto& page = pages_.emplace_back(std::make_shared<Page>(renderer_, shares ? Vec2i(kPageSide) : size));
+  if (!shares) {
+    const auto& page = pages_.emplace_back(std::make_shared<Page>(renderer_, size));
+    return std::pair{page, *page->Take(size)};
+  }
+  const bool is_first = first_page_.expired();
+  const auto page = std::make_shared<Page>(renderer_, Vec2i(is_first ? kFirstPageSide : kPageSide));
+  if (is_first) first_page_ = page;
+  // The first page is tried first.
+  pages_.insert(is_first ? pages_.begin() : pages_.end(), page);
   return std::pair{page, *page->Take(size)};
 }
 

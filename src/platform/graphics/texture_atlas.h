@@ -12,6 +12,9 @@ namespace tilva {
 
 class Texels;
 
+/// How a texture of premultiplied texels is drawn over what lies below.
+SDL_BlendMode PremultipliedBlend();
+
 /// Gathers pictures on a few large textures, so that a whole board takes a handful of draw calls.
 class TextureAtlas {
   class Page;
@@ -49,6 +52,7 @@ class TextureAtlas {
 
   SDL_Renderer& renderer_;
   std::vector<std::shared_ptr<Page>> pages_;
+  std::weak_ptr<Page> first_page_;
   bool has_grown_ = false;
 };
 
