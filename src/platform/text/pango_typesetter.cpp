@@ -19,6 +19,8 @@ constexpr float kLineHeight = 1.25f;
 constexpr int kLongestBitmapSide = 4000;
 /// Every text is laid out at this size and then scaled, because fontconfig searches anew for each size.
 constexpr float kLayoutSize = 64;
+/// Halvings of the width in the search for the narrowest that keeps a wrapped text's lines.
+constexpr int kBalanceSteps = 7;
 
 struct Deleter {
   void operator()(cairo_t* pen) const { cairo_destroy(pen); }
@@ -88,6 +90,20 @@ void SetRuns(PangoLayout& layout, const TextBlock& block) {
   pango_layout_set_attributes(&layout, attributes.get());
 }
 
+/// Narrows a wrapped layout as far as it keeps its number of lines, so that no line is left with a word or
+/// two while the others are full.
+void Balance(PangoLayout& layout) {
+  const int lines = pango_layout_get_line_count(&layout);
+  if (lines < 2) return;
+  int keeps = pango_layout_get_width(&layout), breaks = 0;
+  for (int step = 0; step < kBalanceSteps; ++step) {
+    const int width = (keeps + breaks) / 2;
+    pango_layout_set_width(&layout, width);
+    (pango_layout_get_line_count(&layout) == lines ? keeps : breaks) = width;
+  }
+  pango_layout_set_width(&layout, keeps);
+}
+
 Owned<PangoLayout> LayOut(const TextBlock& block) {
   Owned<PangoLayout> layout(pango_layout_new(Context()));
   const Owned<PangoFontDescription> font(pango_font_description_from_string(kFont));
@@ -98,6 +114,7 @@ Owned<PangoLayout> LayOut(const TextBlock& block) {
   if (block.wrap_width > 0)
     pango_layout_set_width(layout.get(), PangoUnits(block.wrap_width / ScaleOf(block)));
   SetRuns(*layout, block);
+  if (block.wrap_width > 0) Balance(*layout);
   return layout;
 }
 
