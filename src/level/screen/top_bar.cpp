@@ -107,7 +107,7 @@ void UI_Top_Auto::ShowGoalsOrBuildings() {
 }
 
 void UI_Top_Auto::ShowPlayer() {
-  nameText->SetText(tlivamatchAPI::getmyname());
+  nameText->SetText(tlivamatchAPI::getmyshownname());
   frame->SetPicture(newImagereward::GetPlayerFrame(tlivamatchAPI::getmyusericonf()));
   icon->SetPicture(
       newImagereward::GetPlayerIcon(TryParseInt<int>(tlivamatchAPI::getmyusericon()).value_or(0)));
