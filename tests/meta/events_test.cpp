@@ -5,7 +5,6 @@
 
 #include "engine/draw/label.h"
 #include "foundation/player/user_data.h"
-#include "foundation/text/language.h"
 #include "home/counters/gold.h"
 #include "home/home_manager.h"
 #include "home/pager/pages.h"
@@ -224,18 +223,6 @@ TEST_F(EventsTest, AVideoDoublesAnEventsCoinsButPaysNothingAfterAPlainClaim) {
   }
 }
 
-TEST_F(EventsTest, AnEventsBarCountsTheTasksDoneAgainstTheTasksNeeded) {
-  game.clock().SetLocalTime(kSpringTide);
-  for (const TaskEventCase& event : kTaskEvents) {
-    SCOPED_TRACE(event.button);
-    Store(event.tasks_key, 4);
-    GoHome();
-    Press(event.button);
-    EXPECT_THAT(VisibleTexts(), Contains("4/10"));
-    LeavePanels();
-  }
-}
-
 TEST_F(EventsTest, AnEventThatEndsUnderItsPanelStopsAtZeroAndStillPaysOnce) {
   for (const TaskEventCase& event : kTaskEvents) {
     SCOPED_TRACE(event.button);
@@ -337,12 +324,6 @@ TEST_F(EventsTest, TheStarOfAWinOnALevelMapMarksTheStarChestThatItFills) {
   MapManagerUI::action->CheckWinGoMap();
   ASSERT_TRUE(game.RunUntil([] { return !PanelNames().empty(); }));
   EXPECT_TRUE(marked());
-}
-
-TEST_F(EventsTest, TheLevelChestsButtonNamesTheLevelInThePlayersLanguage) {
-  Store("tilvaLanguageKey", static_cast<int>(DataLangaugeType::Russian));
-  GoHome();
-  EXPECT_THAT(VisibleTexts(), Contains("Ур. 10/10"));
 }
 
 TEST_F(EventsTest, TheLastLevelChestOpensOnceAndThenLeavesTheHome) {

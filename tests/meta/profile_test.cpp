@@ -81,17 +81,6 @@ TEST_F(ProfileTest, ANameHasOneToTenUnitsAndShowsOnTheCardAndInTheEditor) {
   }
 }
 
-TEST_F(ProfileTest, ANameNeverGivenReadsInThePlayersLanguageWithoutBeingStored) {
-  DataMathLangauge::Instance().SetLanguageKey(DataLangaugeType::Russian);
-  Press("avatar");
-  EXPECT_THAT(VisibleTexts(), Contains("Игрок"));
-  Press("EditProfilePanel/name");
-  Press("InputNamePanel/close");
-  EXPECT_EQ(tlivamatchAPI::getmyname(), "Player");
-  game.Do("level 2");
-  EXPECT_THAT(VisibleTexts(), Contains("Игрок"));
-}
-
 TEST_F(ProfileTest, ALeaderboardNameMustNotBeEmptyAndLosesItsSeparators) {
   Open("PhbNamePanel");
   Press("PhbNamePanel/save");

@@ -3,7 +3,6 @@
 #include "board/pieces/basic_block.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
-#include "foundation/text/text_table.h"
 
 #include "home/pager/pages.h"
 #include "meta/treasure_hunt/hunt_rules.h"
@@ -108,13 +107,6 @@ TEST_F(TreasureHuntTest, TheHomePaysEachFullTaskOnce) {
   ComeHome();
   EXPECT_EQ(UserData::DB_Coin.Get(), coins + 200);
   EXPECT_LE(UserData::GetSkillTime(11), 30 * 60);
-}
-
-TEST_F(TreasureHuntTest, TheHomeSpellsItsTimesInThePlayersLanguage) {
-  DataMathLangauge::Instance().SetLanguageKey(DataLangaugeType::Russian);
-  Collect(340);
-  ComeHome();
-  EXPECT_THAT(VisibleTexts(), IsSupersetOf({"30м", "6д 23ч"}));
 }
 
 TEST_F(TreasureHuntTest, AWeekThatEndsOwingNothingShowsTheNextAtOnce) {

@@ -92,8 +92,6 @@ class tlivamatchAPI final : public Component {
   // The player's profile.
 
   static std::string getmyname();
-  /// The name as the screens show it: one that was never set reads in the player's language.
-  static std::string getmyshownname();
   static void setmyname(const std::string& name);
   static std::string getmyusericon();
   static void setmyusericon(std::string_view icon);

@@ -14,7 +14,6 @@
 #include "foundation/network/addresses.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
-#include "foundation/text/text.h"
 #include "foundation/util/encoding.h"
 #include "foundation/util/strings.h"
 #include "foundation/util/ulti.h"
@@ -23,7 +22,6 @@ namespace tilva {
 namespace {
 
 constexpr char kNameKey[] = "tilvahomeusername";
-constexpr char kDefaultName[] = "Player";
 constexpr char kIconKey[] = "tilvamyusericon";
 constexpr char kFrameKey[] = "tilvamyusericonf";
 constexpr char kTeamIdKey[] = "tilvamyteamid";
@@ -70,12 +68,7 @@ void tlivamatchAPI::setuserbase() {
                        getmyname(), getmyteamid()});
 }
 
-std::string tlivamatchAPI::getmyname() { return Store().GetString(kNameKey, kDefaultName); }
-
-std::string tlivamatchAPI::getmyshownname() {
-  const std::string name = getmyname();
-  return name == kDefaultName ? Text(kDefaultName) : name;
-}
+std::string tlivamatchAPI::getmyname() { return Store().GetString(kNameKey, "Player"); }
 
 void tlivamatchAPI::setmyname(const std::string& name) {
   Store().SetString(kNameKey, name);

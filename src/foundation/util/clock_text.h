@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/text/text.h"
-
 namespace tilva {
 
 /// "05:07"; the minutes go on past 59.
@@ -20,11 +18,10 @@ inline std::string CountdownText(int seconds) {
   return fmt::format("{:02}:{}", seconds / 3600, MinutesAndSeconds(seconds % 3600));
 }
 
-/// The two largest units of a long wait, unpadded: "2d 3h" in the player's language, "5:7" (hours) or "4:9"
-/// (minutes).
+/// The two largest units of a long wait, unpadded: "2d 3h", "5:7" (hours) or "4:9" (minutes).
 inline std::string RoughCountdownText(int64_t seconds) {
   const int64_t minutes = seconds / 60, hours = minutes / 60, days = hours / 24;
-  if (days > 0) return Text("*d", static_cast<int>(days)) + " " + Text("*h", static_cast<int>(hours % 24));
+  if (days > 0) return fmt::format("{}d {}h", days, hours % 24);
   return hours > 0 ? fmt::format("{}:{}", hours, minutes % 60) : fmt::format("{}:{}", minutes, seconds % 60);
 }
 

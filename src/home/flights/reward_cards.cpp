@@ -15,7 +15,6 @@
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/rewards/reward_types.h"
 #include "foundation/sound/board_sounds.h"
-#include "foundation/text/text.h"
 #include "home/counters/gold.h"
 #include "home/counters/play_button.h"
 
@@ -34,7 +33,7 @@ constexpr int kMostCards = 5;
 }  // namespace
 
 std::string ItemAmountText(int id, int count) {
-  return Ulti::getpidfortime(id) ? Text("*m", count) : "+" + std::to_string(count);
+  return Ulti::getpidfortime(id) ? std::to_string(count) + "m" : "+" + std::to_string(count);
 }
 
 Send_Item& Send_Item::Build(Object& object) {

@@ -47,7 +47,7 @@ void UI_Player_IDCard::OnStart() {
   tlivamatchAPI::readicon();
 }
 
-void UI_Player_IDCard::UpdateName() { SetName(tlivamatchAPI::getmyshownname()); }
+void UI_Player_IDCard::UpdateName() { SetName(tlivamatchAPI::getmyname()); }
 
 void UI_Player_IDCard::UpdateLevel() { SetLevel(UserData::DB_PassLevel.Get()); }
 

@@ -107,7 +107,7 @@ void UI_Top_Auto::ShowGoalsOrBuildings() {
 }
 
 void UI_Top_Auto::ShowPlayer() {
-  nameText->SetText(tlivamatchAPI::getmyshownname());
+  nameText->SetText(tlivamatchAPI::getmyname());
   frame->SetPicture(newImagereward::GetPlayerFrame(tlivamatchAPI::getmyusericonf()));
   icon->SetPicture(
       newImagereward::GetPlayerIcon(TryParseInt<int>(tlivamatchAPI::getmyusericon()).value_or(0)));

@@ -19,15 +19,15 @@ class ChestWidget : public Component {
   void CloseLight();
 
  protected:
-  /// Without a `bar` it only marks. A `label` is the text key that the count is put into.
-  ChestWidget(const Chest& chest, ProgresssBox* bar, std::string_view label = "");
+  /// Without a `bar` it only marks.
+  ChestWidget(const Chest& chest, ProgresssBox* bar, std::string_view prefix = "");
 
   void OnStart() override { Refresh(); }
 
  private:
   const Chest& chest_;
   Ref<ProgresssBox> bar_;
-  std::string_view label_;
+  std::string_view prefix_;
   Ref<Object> openBt;
 };
 

@@ -42,14 +42,14 @@ void InputNamePanel::BuildView() {
 
 void InputNamePanel::Show(const PanelArgs& args) {
   MyUIBase::Show(args);
-  inputField->SetText(tlivamatchAPI::getmyshownname());
+  inputField->SetText(tlivamatchAPI::getmyname());
 }
 
 void InputNamePanel::ClickContinue() {
   const std::string& name = inputField->text();
   if (Utf16Length(name) > kLongestName) return;
   if (!name.empty()) tlivamatchAPI::setmyname(name);
-  if (UI_Player_IDCard::self) UI_Player_IDCard::self->SetName(tlivamatchAPI::getmyshownname());
+  if (UI_Player_IDCard::self) UI_Player_IDCard::self->SetName(tlivamatchAPI::getmyname());
   if (auto* editor = MyUiManager::GetUI<EditProfilePanel>()) editor->UpdateName();
   Close();
 }

@@ -95,7 +95,7 @@ void EditProfilePanel::SelectedMenu(int id) {
 
 void EditProfilePanel::ClickSetNameButton() { MyUiManager::OpenUI<InputNamePanel>(); }
 
-void EditProfilePanel::UpdateName() { nameText->SetText(tlivamatchAPI::getmyshownname()); }
+void EditProfilePanel::UpdateName() { nameText->SetText(tlivamatchAPI::getmyname()); }
 
 void EditProfilePanel::Save() {
   if (icon != beforeIcon) tlivamatchAPI::setmyusericon(std::to_string(icon));

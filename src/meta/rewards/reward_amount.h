@@ -5,7 +5,6 @@
 #include <string>
 
 #include "foundation/rewards/reward_types.h"
-#include "foundation/text/text.h"
 
 namespace tilva {
 
@@ -13,7 +12,7 @@ namespace tilva {
 inline std::string RewardAmountText(int reward_type, int count) {
   const auto type = static_cast<RewardType>(reward_type);
   const bool timed = type >= RewardType::TimeSkill10 && type <= RewardType::TimeSkill12;
-  return timed ? Text("*m", count) : fmt::format("x{}", count);
+  return timed ? fmt::format("{}m", count) : fmt::format("x{}", count);
 }
 
 }  // namespace tilva

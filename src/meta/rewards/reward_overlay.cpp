@@ -10,7 +10,6 @@
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/store/store_seams.h"
-#include "foundation/text/text.h"
 #include "home/counters/gold.h"
 #include "meta/shops/booster_shop_panel.h"
 
@@ -73,7 +72,7 @@ void RewardItem::Init(int reward_type, int count) {
   Text->object().SetActive(!IsTimed(reward_type));
   Text->SetText(count > 0 ? "+" + std::to_string(count) : "");
   TimeObj->SetActive(IsTimed(reward_type));
-  timeText->SetText(count > 60 ? tilva::Text("*h", count / 60) : tilva::Text("*m", count));
+  timeText->SetText(count > 60 ? std::to_string(count / 60) + "h" : std::to_string(count) + "m");
 }
 
 RewardManager::RewardManager() {

@@ -8,7 +8,6 @@
 #include "foundation/kit/dialog.h"
 #include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
-#include "foundation/text/text.h"
 #include "home/flights/animation_layer.h"
 #include "home/flights/straight_flights.h"
 #include "home/pager/pages.h"
@@ -39,7 +38,7 @@ constexpr int kItemOfDisplayId[] = {0,
                                     item::kShuffle};
 
 std::string Hours(int minutes) {
-  return Text("*h", minutes % 60 == 0 ? std::to_string(minutes / 60) : fmt::format("{:.1f}", minutes / 60.0));
+  return minutes % 60 == 0 ? fmt::format("{}h", minutes / 60) : fmt::format("{:.1f}h", minutes / 60.0);
 }
 
 void DressAsItem(UnlockAreasBoxItmeAni& flight, const ProDuctS& entry) {

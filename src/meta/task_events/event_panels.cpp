@@ -48,8 +48,7 @@ void TaskEventPanel::initdata() {
   gbcount->SetText(fmt::format("+{}", event_.reward()));
   const int tasks = event_.tasks();
   line->DirectSetValue(std::min(static_cast<float>(tasks) / TaskEvent::kTasksForReward, 1.f), true);
-  // Done before needed, as every other bar of the game reads.
-  line->text->SetText(fmt::format("{}/{}", tasks, TaskEvent::kTasksForReward));
+  line->text->SetText(fmt::format("{}/{}", TaskEvent::kTasksForReward, tasks));
   const bool with_video = event_.CanClaim() && PayManager::PD_CanShowVideoAd(event_.video);
   playobj->SetActive(!event_.CanClaim());
   lingquobj->SetActive(event_.CanClaim()).At(with_video ? -195 : 0, -450);

@@ -4,7 +4,6 @@
 
 #include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
-#include "foundation/text/text.h"
 
 namespace tilva {
 
@@ -12,7 +11,7 @@ namespace hunt = zhenbao_TreasureHuntReward;
 
 std::string TaskRewardText(const hunt::TaskReward& task, std::string_view times) {
   return task.RewardId == item::kCoins ? fmt::format("{}{}", times, task.RewardCount)
-                                       : Text("*m", task.RewardCount);
+                                       : fmt::format("{}m", task.RewardCount);
 }
 
 kit::Widget<UI_BookPanel_Progress> UI_BookPanel_Progress::Build(const kit::Box& parent, Vec2 bar_size,
