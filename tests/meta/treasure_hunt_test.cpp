@@ -109,6 +109,16 @@ TEST_F(TreasureHuntTest, TheHomePaysEachFullTaskOnce) {
   EXPECT_LE(UserData::GetSkillTime(11), 30 * 60);
 }
 
+TEST_F(TreasureHuntTest, AWeekThatEndsOwingNothingShowsTheNextAtOnce) {
+  ComeHome();
+  game.clock().Advance(kWeek + 1);
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Step();
+    ASSERT_THAT(VisibleTexts(), Not(Contains("End"))) << frame;
+  }
+  EXPECT_THAT(VisibleTexts(), Contains("6d 23h"));
+}
+
 TEST_F(TreasureHuntTest, AWholeChainLeftFromAnEndedWeekIsPaidAcrossARestart) {
   const int coins = UserData::DB_Coin.Get();
   Collect(kAllItems);

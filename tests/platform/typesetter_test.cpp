@@ -59,6 +59,12 @@ TEST(PangoTypesetterTest, MeasuresWrappingShrinkingAndTextsThatArePlayersOwn) {
   EXPECT_EQ(typesetter.Measure({.text = "starfish", .wrap_width = 20}), word);
   EXPECT_NEAR(typesetter.Measure({.text = "starfish starfish", .wrap_width = word.x * 1.5f}).y, 2 * word.y,
               1);
+  // Broken evenly, rather than leaving the last line with one short word.
+  const TextBlock line{"Swap the bomb to set it off."};
+  const Vec2 whole = typesetter.Measure(line);
+  const Vec2 broken = typesetter.Measure({.text = line.text, .wrap_width = whole.x * .9f});
+  EXPECT_NEAR(broken.y, 2 * whole.y, 1);
+  EXPECT_LT(broken.x, whole.x * .6f);
   EXPECT_NEAR(typesetter.Measure({.text = "starfish", .shrink = .5f}).x, word.x / 2, 1);
   EXPECT_NEAR(typesetter.Measure({"<size=24>starfish</size>", {.markup = true}}).x, word.x / 2, 1);
   EXPECT_GT(typesetter.Measure({"<size=24>starfish</size>"}).x, word.x * 2);

@@ -79,9 +79,10 @@ void UI_Book::Click() {
 }
 
 void UI_Book::UpdateTime() {
+  // A week that can begin at once shows its own time rather than the end of the last.
+  if (hunt::SecondsLeft() <= 0) hunt::ResetData();
   const int64_t left = hunt::SecondsLeft();
   timeText->SetText(left > 0 ? RoughCountdownText(left) : Text("End"));
-  if (left <= 0) hunt::ResetData();
 }
 
 void UI_Book::RefreshNow() {

@@ -19,6 +19,11 @@ constexpr float kLineHeight = 1.25f;
 constexpr int kLongestBitmapSide = 4000;
 /// Every text is laid out at this size and then scaled, because fontconfig searches anew for each size.
 constexpr float kLayoutSize = 64;
+/// Halvings of the width in the search for the narrowest that keeps a wrapped text's lines. Each lays the
+/// text out again, which a panel's first opening pays for every paragraph.
+constexpr int kBalanceSteps = 3;
+/// In a longer text a short last line hardly shows.
+constexpr int kMostBalancedLines = 4;
 
 struct Deleter {
   void operator()(cairo_t* pen) const { cairo_destroy(pen); }
@@ -88,6 +93,21 @@ void SetRuns(PangoLayout& layout, const TextBlock& block) {
   pango_layout_set_attributes(&layout, attributes.get());
 }
 
+/// Narrows a wrapped layout as far as it keeps its number of lines, so that no line is left with a word or
+/// two while the others are full.
+void Balance(PangoLayout& layout) {
+  const int lines = pango_layout_get_line_count(&layout);
+  if (lines < 2 || lines > kMostBalancedLines) return;
+  // A text of n lines at least fills n - 1 of them, so the search starts no narrower than that.
+  int keeps = pango_layout_get_width(&layout), breaks = keeps / lines * (lines - 1);
+  for (int step = 0; step < kBalanceSteps; ++step) {
+    const int width = (keeps + breaks) / 2;
+    pango_layout_set_width(&layout, width);
+    (pango_layout_get_line_count(&layout) == lines ? keeps : breaks) = width;
+  }
+  pango_layout_set_width(&layout, keeps);
+}
+
 Owned<PangoLayout> LayOut(const TextBlock& block) {
   Owned<PangoLayout> layout(pango_layout_new(Context()));
   const Owned<PangoFontDescription> font(pango_font_description_from_string(kFont));
@@ -98,6 +118,7 @@ Owned<PangoLayout> LayOut(const TextBlock& block) {
   if (block.wrap_width > 0)
     pango_layout_set_width(layout.get(), PangoUnits(block.wrap_width / ScaleOf(block)));
   SetRuns(*layout, block);
+  if (block.wrap_width > 0) Balance(*layout);
   return layout;
 }
 
