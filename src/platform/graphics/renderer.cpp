@@ -141,15 +141,21 @@ void Renderer::Draw(const DrawList& list) {
   JoinRuns();
   // Only now that all is uploaded: a texture that changes between calls makes the driver wait for them.
   for (const Call& call : calls_) {
-    call_vertices_.clear();
-    for (int index = call.first_run; index != -1; index = runs_[index].next) {
-      const Run& run = runs_[index];
-      call_vertices_.insert(call_vertices_.end(), vertices_.begin() + run.first_vertex,
-                            vertices_.begin() + run.first_vertex + run.vertex_count);
+    // Only the vertices of a call of several runs need to be gathered.
+    std::span<const SDL_Vertex> call_vertices(vertices_.data() + runs_[call.first_run].first_vertex,
+                                              runs_[call.first_run].vertex_count);
+    if (call.first_run != call.last_run) {
+      call_vertices_.clear();
+      for (int index = call.first_run; index != -1; index = runs_[index].next) {
+        const Run& run = runs_[index];
+        call_vertices_.insert(call_vertices_.end(), vertices_.begin() + run.first_vertex,
+                              vertices_.begin() + run.first_vertex + run.vertex_count);
+      }
+      call_vertices = call_vertices_;
     }
     // Blending costs a software driver a tenth of the time of a backdrop.
     SDL_SetTextureBlendMode(call.texture, call.is_opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
-    if (SDL_RenderGeometry(renderer_.get(), call.texture, call_vertices_.data(), std::ssize(call_vertices_),
+    if (SDL_RenderGeometry(renderer_.get(), call.texture, call_vertices.data(), std::ssize(call_vertices),
                            nullptr, 0) != 0) {
       ReportError("drawing", SDL_GetError());
     }

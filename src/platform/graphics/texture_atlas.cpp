@@ -81,6 +81,9 @@ class TextureAtlas::Page {
   int rooms_taken_ = 0;
 };
 
+TextureAtlas::Place::Place(const std::shared_ptr<Page>& page, SDL_Rect room)
+    : page_(page), room_(room), page_size_(page->size()) {}
+
 TextureAtlas::Place::~Place() {
   if (const auto page = page_.lock()) page->GiveBack(room_);
 }
@@ -91,9 +94,8 @@ SDL_Texture* TextureAtlas::Place::texture() const {
 }
 
 void TextureAtlas::Place::ToCoordinates(std::span<Vec2> pixels) const {
-  const Vec2 page_size = page_.lock()->size();
   for (Vec2& pixel : pixels)
-    pixel = (Vec2{room_.x + Texels::kRim, room_.y + Texels::kRim} + pixel) / page_size;
+    pixel = (Vec2{room_.x + Texels::kRim, room_.y + Texels::kRim} + pixel) / page_size_;
 }
 
 std::unique_ptr<TextureAtlas::Place> TextureAtlas::Add(const Texels& texels, bool may_grow) {

@@ -24,19 +24,20 @@ class TextureAtlas {
   /// atlas, and has no texture then.
   class Place {
    public:
-    Place(const std::shared_ptr<Page>& page, SDL_Rect room) : page_(page), room_(room) {}
+    Place(const std::shared_ptr<Page>& page, SDL_Rect room);
     Place(const Place&) = delete;
     Place& operator=(const Place&) = delete;
     ~Place();
 
     SDL_Texture* texture() const;
-    /// Turns points of the picture, given in pixels from its top left corner, into texture coordinates. The
-    /// points come together, as each look at the page costs two atomic counts.
+    /// Turns points of the picture, given in pixels from its top left corner, into texture coordinates.
     void ToCoordinates(std::span<Vec2> pixels) const;
 
    private:
     std::weak_ptr<Page> page_;
     SDL_Rect room_;
+    /// Kept, as each look at the page costs two atomic counts.
+    Vec2 page_size_;
   };
 
   explicit TextureAtlas(SDL_Renderer& renderer) : renderer_(renderer) {}
