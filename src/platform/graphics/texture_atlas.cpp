@@ -9,7 +9,7 @@
 namespace tilva {
 namespace {
 
-/// A software driver clears a page as it makes it; a larger one would cost a frame.
+/// A software driver clears a page as it makes it; a larger one would cost a frame in play.
 constexpr int kPageSide = 1024;
 /// The first page, made as the game starts, is large enough for all that a scene shows at once: a software
 /// driver pays dearly for every texture that a frame turns to, as a tank whose fish lay on two pages did for
