@@ -16,6 +16,8 @@ constexpr int kSprites = 500;
 constexpr int kSpriteSide = 54;
 constexpr int kWarmUpFrames = 30;
 constexpr int kFrames = 600;
+/// The background once, and the sprites.
+constexpr double kScreensPainted = 1 + double(kSprites) * kSpriteSide * kSpriteSide / (kWidth * kHeight);
 
 template <class T>
 T* Require(T* made) {
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
     meter.BeginPresenting();
     SDL_RenderPresent(renderer);
     meter.EndPresenting();
-    meter.EndFrame();
+    meter.EndFrame(kScreensPainted);
   }
   meter.Report("bare loop");
   SDL_Quit();

@@ -34,10 +34,10 @@ void FrameMeter::EndPresenting() {
   if (first_presented_at_ == 0) first_presented_at_ = Read(CLOCK_MONOTONIC);
 }
 
-void FrameMeter::EndFrame() {
+void FrameMeter::EndFrame(double screens) {
   frames_.push_back({frame_.elapsed + Read(CLOCK_MONOTONIC),
                      frame_.processor + Read(CLOCK_PROCESS_CPUTIME_ID),
-                     frame_.own + Read(CLOCK_THREAD_CPUTIME_ID)});
+                     frame_.own + Read(CLOCK_THREAD_CPUTIME_ID), screens});
 }
 
 void FrameMeter::Report(std::string_view name) {
@@ -47,13 +47,14 @@ void FrameMeter::Report(std::string_view name) {
     mean.elapsed += frame.elapsed / frames_.size();
     mean.processor += frame.processor / frames_.size();
     mean.own += frame.own / frames_.size();
+    mean.screens += frame.screens / frames_.size();
     worst_own = std::max(worst_own, frame.own);
   }
   fmt::print(R"({{"name": "{}", "frames": {}, "elapsed": {:.3f}, "processor": {:.3f}, "own": {:.3f}, )"
-             R"("worst_own": {:.3f}, "megabytes": {:.1f}, "first_presented_at": {:.1f}}})"
+             R"("worst_own": {:.3f}, "screens": {:.2f}, "megabytes": {:.1f}, "first_presented_at": {:.1f}}})"
              "\n",
-             name, frames_.size(), mean.elapsed, mean.processor, mean.own, worst_own, PeakMegabytes(),
-             first_presented_at_);
+             name, frames_.size(), mean.elapsed, mean.processor, mean.own, worst_own, mean.screens,
+             PeakMegabytes(), first_presented_at_);
   Forget();
 }
 

@@ -12,7 +12,8 @@ class FrameMeter {
   /// What lies between these two is the graphics driver's work, not the program's own.
   void BeginPresenting();
   void EndPresenting();
-  void EndFrame();
+  /// `screens` is how many times over the frame painted the window, if that is known.
+  void EndFrame(double screens = 0);
 
   /// Prints the frames since the last report as one line of JSON, and forgets them.
   void Report(std::string_view name);
@@ -25,6 +26,7 @@ class FrameMeter {
     double processor = 0;
     /// Processor time of this thread, less presenting.
     double own = 0;
+    double screens = 0;
   };
 
   Frame frame_;

@@ -42,7 +42,8 @@ class TimedGame {
       renderer.Present();
       meter_.EndPresenting();
     });
-    meter_.EndFrame();
+    const Vec2i window = renderer.PixelSize();
+    meter_.EndFrame(renderer.painted_pixels() / (window.x * window.y));
   }
 
   void Run(double seconds) {

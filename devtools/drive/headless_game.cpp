@@ -144,6 +144,10 @@ void HeadlessGame::SaveShot(const std::string& png_file) {
 
 int HeadlessGame::DrawCalls() const { return machine_->renderer ? machine_->renderer->draw_calls() : 0; }
 
+double HeadlessGame::PaintedPixels() const {
+  return machine_->renderer ? machine_->renderer->painted_pixels() : 0;
+}
+
 SettingsStore& HeadlessGame::store() { return *machine_->store; }
 
 HeadlessAudio& HeadlessGame::audio() { return machine_->audio; }

@@ -60,6 +60,8 @@ class HeadlessGame {
   void SaveShot(const std::string& png_file);
   /// How many draw calls the last shot took.
   int DrawCalls() const;
+  /// How many pixels the last shot painted, each as often as it was painted over.
+  double PaintedPixels() const;
 
   SettingsStore& store();
   HeadlessAudio& audio();

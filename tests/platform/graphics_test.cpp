@@ -147,6 +147,53 @@ TEST_F(RendererTest, APictureJoinsAnEarlierCallOnItsTextureUnlessItCoversWhatCam
   EXPECT_EQ(game.DrawCalls(), 3);
 }
 
+TEST_F(RendererTest, AWideClearMarginIsNeitherPaintedNorMissed) {
+  // The same spot, in a picture that is mostly clear and in one that is not.
+  const auto spot = [](int side) {
+    return Picture(MakeBitmap(side, [side](int x, int y) {
+      const int from_middle = std::max(std::abs(2 * x + 1 - side), std::abs(2 * y + 1 - side));
+      return from_middle < 16 ? Pixel{255, 120, 0, 200} : Pixel{};
+    }));
+  };
+  AddBox(kWhite);
+  for (const float degrees : {0.f, 30.f}) {
+    Object& wide = AddSprite(*canvas, "wide", spot(96)).object().SetScale(8).SetRotation(degrees);
+    const Bitmap with_margin = game.Shot();
+    const double painted_with_margin = game.PaintedPixels();
+    wide.Destroy();
+    Object& narrow = AddSprite(*canvas, "narrow", spot(18)).object().SetScale(8).SetRotation(degrees);
+    const Bitmap without = game.Shot();
+    narrow.Destroy();
+
+    EXPECT_NEAR(painted_with_margin, game.PaintedPixels(), 1) << degrees;
+    EXPECT_EQ(with_margin.pixels, without.pixels) << degrees;
+  }
+}
+
+TEST_F(RendererTest, PaintsNothingTwiceUnderOpaqueTilesAndShowsTheSame) {
+  AddBox(Color::Hex(0x204060));
+  AddSprite(*canvas, "under", "pieces/red_piece").object().At(-100, 0);
+  std::vector<Object*> tiles;
+  for (int column = -3; column <= 3; ++column) {
+    for (int row = -3; row <= 3; ++row) {
+      Object& tile = AddBox(Color::Hex(0x80a0c0 + 0x10 * ((column + row) & 1)));
+      tile.SetAnchor({.5f, .5f}).SetSize({110, 110}).At(column * 108.5f, row * 108.5f);
+      tiles.push_back(&tile);
+    }
+  }
+  AddSprite(*canvas, "over", "pieces/blue_piece").object().At(100, 0);
+  const Bitmap covered = game.Shot();
+  const double painted = game.PaintedPixels();
+  // The tiles now let the backdrop and the piece under them show: seven by seven of them cover some 190
+  // pixels square.
+  for (Object* tile : tiles) tile->SetAlpha(.9f);
+  game.Shot();
+  EXPECT_LT(painted, game.PaintedPixels() - 190 * 190);
+  for (Object* tile : tiles) tile->SetAlpha(1);
+  EXPECT_EQ(game.Shot().pixels, covered.pixels);
+  EXPECT_THAT(PixelAt(covered, kMiddle.x + 25, kMiddle.y), testing::Not(IsColor(0x80, 0xa0, 0xc0)));
+}
+
 TEST_F(RendererTest, LetsGoOfPicturesLongUnseenAndDrawsThemAgain) {
   AddSprite(*canvas, "seen", "pieces/red_piece");
   Object& unseen = AddSprite(*canvas, "unseen", "pieces/blue_piece").object();

@@ -44,6 +44,7 @@ struct Rect {
   Vec2 size() const { return max - min; }
   Vec2 centre() const { return (min + max) / 2.f; }
   bool empty() const { return max.x <= min.x || max.y <= min.y; }
+  float area() const { return empty() ? 0 : size().x * size().y; }
   /// The point at `share` of the width and height.
   Vec2 PointAt(Vec2 share) const { return min + size() * share; }
   bool Contains(Vec2 point) const {

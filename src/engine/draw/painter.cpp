@@ -5,8 +5,6 @@
 namespace tilva {
 namespace {
 
-float Area(const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.size().y; }
-
 std::uint8_t Byte(float share) { return static_cast<std::uint8_t>(std::clamp(share, 0.f, 1.f) * 255 + .5f); }
 
 std::array<std::uint8_t, 4> Bytes(const Color& color) {
@@ -96,8 +94,8 @@ void Painter::Polygon(const Texture* texture, std::span<const Corner> corners) {
 bool Painter::LiesWithinMask(const Rect& bounds) const {
   constexpr float kRoundingAllowance = .999f;
   float covered = 0;
-  for (const Rect& opening : settings_.mask) covered += Area(bounds.Intersection(opening));
-  return covered >= Area(bounds) * kRoundingAllowance;
+  for (const Rect& opening : settings_.mask) covered += bounds.Intersection(opening).area();
+  return covered >= bounds.area() * kRoundingAllowance;
 }
 
 void Painter::Emit(const Texture* texture, const Shape& shape) {

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/core/errors.h"
+#include "engine/core/joined_rects.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/painter.h"
@@ -15,29 +16,8 @@
 namespace tilva {
 namespace {
 
-bool Near(float first, float second) {
-  constexpr float kHairline = .05f;
-  return std::abs(first - second) < kHairline;
-}
-
-/// Joins each rectangle with those that go on from it along `axis`, so that fewer shapes are cut in two.
-void JoinAlong(int axis, std::vector<Rect>& rects) {
-  const int across = 1 - axis;
-  std::ranges::sort(rects, {}, [axis](const Rect& rect) { return rect.min[axis]; });
-  auto joined_end = rects.begin();
-  for (const Rect& rect : rects) {
-    const auto before = std::find_if(rects.begin(), joined_end, [&](const Rect& other) {
-      return Near(other.max[axis], rect.min[axis]) && Near(other.min[across], rect.min[across]) &&
-             Near(other.max[across], rect.max[across]);
-    });
-    if (before == joined_end) {
-      *joined_end++ = rect;
-    } else {
-      before->max[axis] = rect.max[axis];
-    }
-  }
-  rects.erase(joined_end, rects.end());
-}
+/// Rectangles of a mask that meet to within this are joined, so that fewer shapes are cut in two.
+constexpr float kHairline = .05f;
 
 }  // namespace
 
@@ -53,8 +33,8 @@ const DrawList& SceneDrawer::Draw(const Object& root) {
   Collect(root, {.sorting = {}, .alpha = 1, .clip = {{0, 0}, ScreenSize()}});
   // By sorting, then in tree order.
   std::ranges::sort(runs_, {}, [](const Run& run) { return std::tie(run.sorting, run.first); });
-  JoinAlong(0, mask_);
-  JoinAlong(1, mask_);
+  JoinAlong(0, kHairline, mask_);
+  JoinAlong(1, kHairline, mask_);
 
   for (const Run& run : runs_) {
     for (const Item& item : std::span(items_).subspan(run.first, run.count)) DrawItem(item);

@@ -11,6 +11,7 @@ class OffscreenRenderer {
 
   Bitmap Draw(const DrawList& list);
   int draw_calls() const { return renderer_.draw_calls(); }
+  double painted_pixels() const { return renderer_.painted_pixels(); }
 
  private:
   SdlService video_;

@@ -27,6 +27,8 @@ constexpr int kCallsToLookBack = 16;
 /// Runs nearer than this may colour the same pixel, at the edges of their triangles.
 constexpr float kPixelsApart = 1;
 
+constexpr int kVerticesOfAQuad = 6;
+
 /// Sparing a smaller triangle its blending would not make up for the call that it might take.
 constexpr float kLeastPixelsUnblended = 128 * 128;
 
@@ -69,6 +71,15 @@ int LevelFor(float texels_per_pixel, int level_count) {
   return level;
 }
 
+/// The part of a picture, from 0 to 1, outside which every pixel would read only clear texels, as smoothing
+/// reads one texel beyond the point drawn.
+Rect SampledPart(const Texels& texels) {
+  const Rect shown = texels.shown();
+  if (shown.empty()) return {};
+  const Vec2 size = texels.size();
+  return {glm::max(shown.min - 1.f, 0.f) / size, glm::min(shown.max + 1.f, size) / size};
+}
+
 /// With premultiplied colours, light is added by covering nothing.
 SDL_Color Premultiplied(const std::array<std::uint8_t, 4>& color, Blend blend) {
   const auto part = [&](int index) { return static_cast<Uint8>((color[index] * color[3] + 127) / 255); };
@@ -84,6 +95,8 @@ struct Renderer::Level {
   /// Null if it has no pixels.
   std::unique_ptr<TextureAtlas::Place> place;
   bool is_opaque = false;
+  /// From 0 to 1: what lies outside it draws nothing.
+  Rect sampled;
 };
 
 /// A picture at its full size, at a half, a quarter and so on: SDL keeps no mipmaps, and a window is often
@@ -130,6 +143,9 @@ void Renderer::Draw(const DrawList& list) {
   const Transform screen_to_window{{PixelScale(), 0}, {0, -PixelScale()}, {screen.min.x, screen.max.y}};
   vertices_.clear();
   runs_.clear();
+  drawn_rects_.clear();
+  drawn_rect_vertices_.clear();
+  painted_pixels_ = 0;
   for (const DrawList::Batch& batch : list.batches) {
     Guarded("drawing", [&] { AddBatch(list, batch, screen_to_window); });
   }
@@ -138,6 +154,7 @@ void Renderer::Draw(const DrawList& list) {
     ForgetUnseen(kUnseenFrames);
   }
   atlas_.Tidy();
+  LeaveOutCovered();
   JoinRuns();
   // Only now that all is uploaded: a texture that changes between calls makes the driver wait for them.
   for (const Call& call : calls_) {
@@ -166,6 +183,7 @@ void Renderer::JoinRuns() {
   calls_.clear();
   for (int index = 0; index < std::ssize(runs_); ++index) {
     const Run& run = runs_[index];
+    if (run.vertex_count == 0) continue;
     // A run may be drawn earlier, with a call on its texture, if it covers nothing that is drawn in between.
     Call* joined = nullptr;
     const int oldest = std::max(0, static_cast<int>(std::ssize(calls_)) - kCallsToLookBack);
@@ -237,6 +255,7 @@ void Renderer::Upload(const std::function<Bitmap()>& make_pixels, std::span<Leve
     }
     level.size = size;
     level.is_opaque = texels.is_opaque();
+    level.sampled = SampledPart(texels);
     level.place = atlas_.Add(texels, /*may_grow=*/false);
     if (level.place == nullptr) {
       // Once a frame is enough: what was not drawn for a while is gone after the first time.
@@ -256,12 +275,14 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
   std::optional<int> last_level_index;
   const Level* last_level = nullptr;
   SDL_Texture* last_texture = nullptr;
-  for (int first = batch.first_index; first < batch.first_index + batch.index_count; first += 3) {
-    Triangle triangle;
-    for (const int corner : {0, 1, 2}) {
-      triangle[corner] = list.vertices[list.indices[first + corner]];
-      triangle[corner].position = screen_to_window.Point(triangle[corner].position);
-    }
+  const auto vertex = [&](int index) {
+    DrawList::Vertex corner = list.vertices[list.indices[index]];
+    corner.position = screen_to_window.Point(corner.position);
+    return corner;
+  };
+  const int end = batch.first_index + batch.index_count;
+  for (int first = batch.first_index; first < end; first += 3) {
+    const Triangle triangle{vertex(first), vertex(first + 1), vertex(first + 2)};
     // A picture too small to be halved, as the white of plain shapes, needs no measuring.
     int level_index = 0;
     if (level_count > 1) {
@@ -276,13 +297,104 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
       last_level_index = level_index;
       last_texture = last_level->place != nullptr ? last_level->place->texture() : nullptr;
     }
-    if (last_level->place != nullptr) AddTriangle(triangle, *last_level, last_texture, batch.blend);
+    if (last_level->place == nullptr) continue;
+
+    // The painter gives a quad as the two triangles of a fan from its first corner.
+    const std::span indices(list.indices);
+    const bool is_quad = first + 6 <= end && indices[first + 3] == indices[first] &&
+                         indices[first + 4] == indices[first + 2] &&
+                         (first + 6 == end || indices[first + 6] != indices[first]);
+    if (!is_quad) {
+      AddTriangle(triangle, *last_level, last_texture, batch.blend);
+      continue;
+    }
+    const Quad quad{triangle[0], triangle[1], triangle[2], vertex(first + 5)};
+    first += 3;
+    if (const std::optional<Quad> trimmed = Trimmed(quad, last_level->sampled)) {
+      const auto& [first_corner, second, third, fourth] = *trimmed;
+      const int first_vertex = std::ssize(vertices_);
+      AddTriangle({first_corner, second, third}, *last_level, last_texture, batch.blend);
+      AddTriangle({first_corner, third, fourth}, *last_level, last_texture, batch.blend);
+      if (runs_.back().first_vertex <= first_vertex)
+        NoteRect(*trimmed, *last_level, batch.blend, first_vertex);
+    }
   }
 }
 
+void Renderer::NoteRect(const Quad& quad, const Level& level, Blend blend, int first_vertex) {
+  Rect bounds{quad[0].position, quad[0].position};
+  for (const auto& corner : quad) bounds = bounds.Including(corner.position);
+  const bool is_upright = std::ranges::all_of(quad, [&bounds](const auto& corner) {
+    return (corner.position.x == bounds.min.x || corner.position.x == bounds.max.x) &&
+           (corner.position.y == bounds.min.y || corner.position.y == bounds.max.y);
+  });
+  const bool is_one_colour =
+      std::ranges::all_of(quad, [&quad](const auto& corner) { return corner.color == quad[0].color; });
+  if (!is_upright || !is_one_colour || bounds.empty()) return;
+  const bool is_opaque = level.is_opaque && blend == Blend::kNormal && quad[0].color[3] == 255;
+  drawn_rects_.push_back({bounds, is_opaque});
+  drawn_rect_vertices_.push_back(first_vertex);
+}
+
+void Renderer::LeaveOutCovered() {
+  FindCovered(drawn_rects_, left_overs_);
+  if (left_overs_.empty()) return;
+  // One pass over the vertices puts the pieces in place of what they are left of.
+  kept_vertices_.clear();
+  auto left_over = left_overs_.begin();
+  for (Run& run : runs_) {
+    const auto begin = vertices_.begin() + run.first_vertex, end = begin + run.vertex_count;
+    run.first_vertex = std::ssize(kept_vertices_);
+    auto from = begin;
+    for (; left_over != left_overs_.end(); ++left_over) {
+      const auto quad = vertices_.begin() + drawn_rect_vertices_[left_over->index];
+      if (quad >= end) break;
+      kept_vertices_.insert(kept_vertices_.end(), from, quad);
+      from = quad + kVerticesOfAQuad;
+      painted_pixels_ -= drawn_rects_[left_over->index].rect.area();
+      for (const Rect& piece : std::span(left_over->pieces).first(left_over->piece_count)) {
+        AddPiece(std::span<const SDL_Vertex, kVerticesOfAQuad>(quad, kVerticesOfAQuad),
+                 drawn_rects_[left_over->index].rect, piece);
+        painted_pixels_ += piece.area();
+      }
+    }
+    kept_vertices_.insert(kept_vertices_.end(), from, end);
+    run.vertex_count = std::ssize(kept_vertices_) - run.first_vertex;
+  }
+  vertices_.swap(kept_vertices_);
+}
+
+void Renderer::AddPiece(std::span<const SDL_Vertex, 6> quad, const Rect& rect, const Rect& piece) {
+  const auto position = [](const SDL_Vertex& vertex) { return Vec2{vertex.position.x, vertex.position.y}; };
+  const auto coordinates = [](const SDL_Vertex& vertex) {
+    return Vec2{vertex.tex_coord.x, vertex.tex_coord.y};
+  };
+  // The quad's corners in turn are its first three vertices and its last.
+  const std::array corners{&quad[0], &quad[1], &quad[2], &quad[5]};
+  const SDL_Vertex& origin = *corners[0];
+  const Transform to_pixels{position(*corners[1]) - position(origin),
+                            position(*corners[3]) - position(origin), position(origin)};
+  const Transform to_texture{coordinates(*corners[1]) - coordinates(origin),
+                             coordinates(*corners[3]) - coordinates(origin), coordinates(origin)};
+  const Transform pixel_to_texture = to_texture * to_pixels.Inverse();
+  // Each corner of the piece takes the place of the quad's corner on the same sides, so that the piece
+  // turns the same way, and a pixel centre on one of its sides goes to the same side.
+  std::array<SDL_Vertex, 4> piece_corners;
+  for (int index : {0, 1, 2, 3}) {
+    const Vec2 was = position(*corners[index]);
+    const Vec2 point{was.x == rect.min.x ? piece.min.x : piece.max.x,
+                     was.y == rect.min.y ? piece.min.y : piece.max.y};
+    const Vec2 texel = pixel_to_texture.Point(point);
+    piece_corners[index] = {{point.x, point.y}, corners[index]->color, {texel.x, texel.y}};
+  }
+  for (int index : {0, 1, 2, 0, 2, 3}) kept_vertices_.push_back(piece_corners[index]);
+}
+
 void Renderer::AddTriangle(const Triangle& triangle, const Level& level, SDL_Texture* texture, Blend blend) {
+  const float area = PixelArea(triangle);
+  painted_pixels_ += area;
   const bool is_opaque =
-      level.is_opaque && blend == Blend::kNormal && PixelArea(triangle) >= kLeastPixelsUnblended &&
+      level.is_opaque && blend == Blend::kNormal && area >= kLeastPixelsUnblended &&
       std::ranges::all_of(triangle, [](const auto& corner) { return corner.color[3] == 255; });
   if (runs_.empty() || runs_.back().texture != texture || runs_.back().is_opaque != is_opaque) {
     const Vec2 corner = triangle[0].position;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/draw/draw_list.h"
+#include "platform/graphics/covered_rects.h"
 #include "platform/graphics/texture_atlas.h"
+#include "platform/graphics/trimmed_quad.h"
 
 namespace tilva {
 
@@ -24,6 +26,8 @@ class Renderer {
 
   /// How many calls the last `Draw` took.
   int draw_calls() const { return std::ssize(calls_); }
+  /// How many pixels the last `Draw` painted, counting each time that one is painted over.
+  double painted_pixels() const { return painted_pixels_; }
 
  private:
   struct Level;
@@ -57,6 +61,12 @@ class Renderer {
   void AddBatch(const DrawList& list, const DrawList::Batch& batch, const Transform& screen_to_window);
   /// `texture` is that of `level`, looked up once for the triangles that share it.
   void AddTriangle(const Triangle& triangle, const Level& level, SDL_Texture* texture, Blend blend);
+  /// Notes a quad that `AddBatch` has just added from `first_vertex` on, if it is an upright rectangle.
+  void NoteRect(const Quad& quad, const Level& level, Blend blend, int first_vertex);
+  /// Leaves out what opaque rectangles drawn later hide: a software driver pays for every pixel.
+  void LeaveOutCovered();
+  /// Adds the `piece` of a `rect` that was drawn as `quad`.
+  void AddPiece(std::span<const SDL_Vertex, 6> quad, const Rect& rect, const Rect& piece);
   /// Gathers the runs into as few calls as keep what is drawn the same.
   void JoinRuns();
   /// Lets go of the pixels that have not been drawn for `frames`, such as those of a panel that was closed.
@@ -69,10 +79,16 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<Run> runs_;
   std::vector<Call> calls_;
+  std::vector<DrawnRect> drawn_rects_;
+  /// Where the vertices of each of `drawn_rects_` begin.
+  std::vector<int> drawn_rect_vertices_;
+  std::vector<LeftOver> left_overs_;
+  std::vector<SDL_Vertex> kept_vertices_;
   /// The vertices of one call, side by side.
   std::vector<SDL_Vertex> call_vertices_;
   /// Of every texture with pixels here; each goes when its texture does.
   std::vector<std::weak_ptr<Keeping>> kept_;
+  double painted_pixels_ = 0;
   std::int64_t last_forgetting_ = 0;
   /// The frame that last let go of pixels to spare the atlas a texture.
   std::int64_t last_making_room_ = -1;

@@ -29,6 +29,7 @@ Texels::Texels(const Bitmap& bitmap) : Texels(Vec2i{bitmap.width, bitmap.height}
     }
   }
   FillRim();
+  FindShown();
 }
 
 Texels Texels::Halved() const {
@@ -46,6 +47,7 @@ Texels Texels::Halved() const {
     }
   }
   half.FillRim();
+  half.FindShown();
   return half;
 }
 
@@ -56,6 +58,26 @@ void Texels::FillRim() {
   }
   std::copy_n(&bytes_[Offset(-1, 0)], bytes_per_row(), &bytes_[Offset(-1, -1)]);
   std::copy_n(&bytes_[Offset(-1, size_.y - 1)], bytes_per_row(), &bytes_[Offset(-1, size_.y)]);
+}
+
+void Texels::FindShown() {
+  if (is_opaque_) {
+    shown_ = {{0, 0}, Vec2(size_)};
+    return;
+  }
+  const auto clear = [this](int x, int y) { return bytes_[Offset(x, y) + 3] == 0; };
+  Vec2i least = size_, most{-1, -1};
+  for (int y = 0; y < size_.y; ++y) {
+    // Looking in from either end finds a row's ends without reading what lies between them.
+    int left = 0;
+    while (left < size_.x && clear(left, y)) ++left;
+    if (left == size_.x) continue;
+    int right = size_.x - 1;
+    while (clear(right, y)) --right;
+    least = glm::min(least, {left, y});
+    most = glm::max(most, {right, y});
+  }
+  shown_ = most.x < 0 ? Rect{} : Rect{Vec2(least), Vec2(most + 1)};
 }
 
 }  // namespace tilva

@@ -28,16 +28,22 @@ class Texels {
   int bytes_per_row() const { return size_with_rim().x * kBytesEach; }
   /// Whether no texel lets anything through.
   bool is_opaque() const { return is_opaque_; }
+  /// In texels from the top left corner: the smallest rectangle that all texels that are not clear lie in.
+  /// Empty if all are clear.
+  Rect shown() const { return shown_; }
 
  private:
   explicit Texels(Vec2i size);
 
   std::size_t Offset(int x, int y) const { return (y + kRim) * bytes_per_row() + (x + kRim) * kBytesEach; }
   void FillRim();
+  /// Finds `shown_`.
+  void FindShown();
 
   Vec2i size_;
   std::vector<std::uint8_t> bytes_;
   bool is_opaque_ = true;
+  Rect shown_;
 };
 
 }  // namespace tilva

@@ -1,0 +1,100 @@
+#include "platform/graphics/covered_rects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/joined_rects.h"
+
+namespace tilva {
+namespace {
+
+/// Opaque rectangles whose sides lie closer than this, in pixels, meet: the next pixel centre is half a pixel
+/// away.
+constexpr float kMeeting = 1e-3f;
+/// Cutting a rectangle into pieces costs the driver a few triangles more, which so many pixels make up for.
+constexpr float kLeastPixelsCut = 128 * 128;
+
+/// Opaque rectangles joined, and the first of them to be drawn.
+struct Cover {
+  Rect rect;
+  int first;
+};
+
+/// The pixels whose centres lie inside `rect`, as a rectangle of whole pixels: those are what it paints over.
+Rect CoveredPixels(const Rect& rect) { return {glm::floor(rect.min - .5f) + 1.f, glm::ceil(rect.max - .5f)}; }
+
+/// The pixels that `rect` may paint, those with their centres on its sides among them.
+Rect PaintedPixels(const Rect& rect) { return {glm::ceil(rect.min - .5f), glm::floor(rect.max - .5f) + 1.f}; }
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
+}
+
+/// Adds what of `piece` lies outside `block`, in up to four pieces.
+void AddOutside(const Rect& piece, const Rect& block, LeftOver& left_over) {
+  const auto add = [&left_over](const Rect& part) {
+    if (!part.empty()) left_over.pieces[left_over.piece_count++] = part;
+  };
+  const float bottom = std::max(piece.min.y, block.min.y), top = std::min(piece.max.y, block.max.y);
+  add({piece.min, {piece.max.x, bottom}});
+  add({{piece.min.x, top}, piece.max});
+  add({{piece.min.x, bottom}, {block.min.x, top}});
+  add({{block.max.x, bottom}, {piece.max.x, top}});
+}
+
+/// Cuts the covered parts out of `left_over`, which holds one piece, while there is room for more.
+void CutOut(const std::vector<Cover>& covers, int index, LeftOver& left_over) {
+  for (const Cover& cover : covers) {
+    if (cover.first <= index) continue;
+    const LeftOver before = left_over;
+    left_over.piece_count = 0;
+    for (const Rect& piece : std::span(before.pieces).first(before.piece_count)) {
+      const bool is_cut = piece.Intersection(cover.rect).area() >= kLeastPixelsCut &&
+                          left_over.piece_count + 4 <= LeftOver::kMostPieces;
+      if (is_cut) {
+        AddOutside(piece, cover.rect, left_over);
+      } else if (!Holds(cover.rect, PaintedPixels(piece))) {
+        left_over.pieces[left_over.piece_count++] = piece;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void FindCovered(std::span<const DrawnRect> drawn, std::vector<LeftOver>& left_overs) {
+  left_overs.clear();
+  std::vector<Cover> covers;
+  for (int index = 0; index < std::ssize(drawn); ++index) {
+    if (drawn[index].is_opaque) covers.push_back({drawn[index].rect, index});
+  }
+  if (covers.empty()) return;
+  const auto rect_of = [](Cover& cover) -> Rect& { return cover.rect; };
+  const auto join = [](Cover& into, const Cover& from) { into.first = std::min(into.first, from.first); };
+  JoinAlong(0, kMeeting, covers, rect_of, join);
+  JoinAlong(1, kMeeting, covers, rect_of, join);
+  for (Cover& cover : covers) cover.rect = CoveredPixels(cover.rect);
+  std::erase_if(covers, [](const Cover& cover) { return cover.rect.empty(); });
+  std::ranges::sort(covers, std::greater{}, [](const Cover& cover) { return cover.rect.area(); });
+
+  for (int index = 0; index < std::ssize(drawn); ++index) {
+    const Rect& rect = drawn[index].rect;
+    const Rect painted = PaintedPixels(rect);
+    const auto covers_it = [&](const Cover& cover) {
+      return cover.first > index && Holds(cover.rect, painted);
+    };
+    if (std::ranges::any_of(covers, covers_it)) {
+      left_overs.push_back({.index = index});
+      continue;
+    }
+    if (rect.area() < kLeastPixelsCut) continue;
+    LeftOver left_over{.index = index, .piece_count = 1};
+    left_over.pieces[0] = rect;
+    CutOut(covers, index, left_over);
+    const bool is_same = left_over.piece_count == 1 && left_over.pieces[0] == rect;
+    if (!is_same) left_overs.push_back(left_over);
+  }
+}
+
+}  // namespace tilva
