@@ -216,7 +216,7 @@ void Renderer::ForgetUnseen(std::int64_t frames) {
   });
 }
 
-const Renderer::Level& Renderer::Uploaded(const Texture& texture, int level) {
+Renderer::Placed Renderer::Uploaded(const Texture& texture, int level) {
   if (texture.uploaded == nullptr) {
     auto reductions = std::make_unique<Reductions>();
     reductions->keeping = std::make_shared<Keeping>(texture, FrameNumber());
@@ -227,8 +227,9 @@ const Renderer::Level& Renderer::Uploaded(const Texture& texture, int level) {
   reductions.keeping->drawn_in_frame = FrameNumber();
   const std::span<Level> levels = reductions.levels;
   const Level& wanted = levels[level];
-  const bool is_lost = wanted.place != nullptr && wanted.place->texture() == nullptr;
-  if (wanted.is_tried && !is_lost) return wanted;
+  // A place outlives the renderer that made it, and has no texture then.
+  SDL_Texture* on = wanted.place != nullptr ? wanted.place->texture() : nullptr;
+  if (wanted.is_tried && (wanted.place == nullptr || on != nullptr)) return {wanted, on};
 
   const int count = LevelCount(texture.size);
   if (!texture.make_half_pixels) {
@@ -238,7 +239,7 @@ const Renderer::Level& Renderer::Uploaded(const Texture& texture, int level) {
   } else {
     Upload(texture.make_half_pixels, levels.subspan(1, count - 1));
   }
-  return wanted;
+  return {wanted, wanted.place != nullptr ? wanted.place->texture() : nullptr};
 }
 
 void Renderer::Upload(const std::function<Bitmap()>& make_pixels, std::span<Level> levels) {
@@ -293,9 +294,10 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
       level_index = LevelFor(unstretched_scale.value_or(least), level_count);
     }
     if (level_index != last_level_index) {
-      last_level = &Uploaded(texture, level_index);
+      const auto [level, on] = Uploaded(texture, level_index);
+      last_level = &level;
       last_level_index = level_index;
-      last_texture = last_level->place != nullptr ? last_level->place->texture() : nullptr;
+      last_texture = on;
     }
     if (last_level->place == nullptr) continue;
 

@@ -55,7 +55,12 @@ class Renderer {
   };
   using Triangle = std::array<DrawList::Vertex, 3>;
 
-  const Level& Uploaded(const Texture& texture, int level);
+  /// A level and the texture that its pixels are on, if it has any.
+  struct Placed {
+    const Level& level;
+    SDL_Texture* texture;
+  };
+  Placed Uploaded(const Texture& texture, int level);
   /// Fills the first of `levels` with the pixels, and each further one with half of the one before.
   void Upload(const std::function<Bitmap()>& make_pixels, std::span<Level> levels);
   void AddBatch(const DrawList& list, const DrawList::Batch& batch, const Transform& screen_to_window);

@@ -82,7 +82,7 @@ class TextureAtlas::Page {
 };
 
 TextureAtlas::Place::Place(const std::shared_ptr<Page>& page, SDL_Rect room)
-    : page_(page), room_(room), page_size_(page->size()) {}
+    : page_(page), room_(room), per_page_pixel_(1.f / Vec2(page->size())) {}
 
 TextureAtlas::Place::~Place() {
   if (const auto page = page_.lock()) page->GiveBack(room_);
@@ -95,7 +95,7 @@ SDL_Texture* TextureAtlas::Place::texture() const {
 
 void TextureAtlas::Place::ToCoordinates(std::span<Vec2> pixels) const {
   for (Vec2& pixel : pixels)
-    pixel = (Vec2{room_.x + Texels::kRim, room_.y + Texels::kRim} + pixel) / page_size_;
+    pixel = (Vec2{room_.x + Texels::kRim, room_.y + Texels::kRim} + pixel) * per_page_pixel_;
 }
 
 std::unique_ptr<TextureAtlas::Place> TextureAtlas::Add(const Texels& texels, bool may_grow) {

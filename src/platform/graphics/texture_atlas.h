@@ -36,8 +36,8 @@ class TextureAtlas {
    private:
     std::weak_ptr<Page> page_;
     SDL_Rect room_;
-    /// Kept, as each look at the page costs two atomic counts.
-    Vec2 page_size_;
+    /// One over the page's size, kept, as each look at the page costs two atomic counts.
+    Vec2 per_page_pixel_;
   };
 
   explicit TextureAtlas(SDL_Renderer& renderer) : renderer_(renderer) {}
