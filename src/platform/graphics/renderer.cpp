@@ -307,18 +307,15 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
                          indices[first + 4] == indices[first + 2] &&
                          (first + 6 == end || indices[first + 6] != indices[first]);
     if (!is_quad) {
-      AddTriangle(triangle, *last_level, last_texture, batch.blend);
+      AddShape(triangle, *last_level, last_texture, batch.blend);
       continue;
     }
     const Quad quad{triangle[0], triangle[1], triangle[2], vertex(first + 5)};
     first += 3;
     if (const std::optional<Quad> trimmed = Trimmed(quad, last_level->sampled)) {
-      const auto& [first_corner, second, third, fourth] = *trimmed;
       const int first_vertex = std::ssize(vertices_);
-      AddTriangle({first_corner, second, third}, *last_level, last_texture, batch.blend);
-      AddTriangle({first_corner, third, fourth}, *last_level, last_texture, batch.blend);
-      if (runs_.back().first_vertex <= first_vertex)
-        NoteRect(*trimmed, *last_level, batch.blend, first_vertex);
+      AddShape(*trimmed, *last_level, last_texture, batch.blend);
+      NoteRect(*trimmed, *last_level, batch.blend, first_vertex);
     }
   }
 }
@@ -392,27 +389,39 @@ void Renderer::AddPiece(std::span<const SDL_Vertex, 6> quad, const Rect& rect, c
   for (int index : {0, 1, 2, 0, 2, 3}) kept_vertices_.push_back(piece_corners[index]);
 }
 
-void Renderer::AddTriangle(const Triangle& triangle, const Level& level, SDL_Texture* texture, Blend blend) {
-  const float area = PixelArea(triangle);
-  painted_pixels_ += area;
+void Renderer::AddShape(std::span<const DrawList::Vertex> corners, const Level& level, SDL_Texture* texture,
+                        Blend blend) {
+  // A triangle, or a quad as the two triangles that share its first corner.
+  constexpr int kTriangle[] = {0, 1, 2}, kQuad[] = {0, 1, 2, 0, 2, 3};
+  const bool is_quad = corners.size() == 4;
+  const float first_area = PixelArea(corners.first<3>());
+  const float second_area = is_quad ? PixelArea(std::array{corners[0], corners[2], corners[3]}) : first_area;
+  painted_pixels_ += is_quad ? first_area + second_area : first_area;
   const bool is_opaque =
-      level.is_opaque && blend == Blend::kNormal && area >= kLeastPixelsUnblended &&
-      std::ranges::all_of(triangle, [](const auto& corner) { return corner.color[3] == 255; });
+      level.is_opaque && blend == Blend::kNormal &&
+      std::min(first_area, second_area) >= kLeastPixelsUnblended &&
+      std::ranges::all_of(corners, [](const auto& corner) { return corner.color[3] == 255; });
   if (runs_.empty() || runs_.back().texture != texture || runs_.back().is_opaque != is_opaque) {
-    const Vec2 corner = triangle[0].position;
+    const Vec2 corner = corners[0].position;
     runs_.push_back({texture, is_opaque, static_cast<int>(vertices_.size()), 0, {corner, corner}});
   }
   Run& run = runs_.back();
-  std::array<Vec2, 3> points;
-  for (int corner : {0, 1, 2}) points[corner] = glm::clamp(triangle[corner].uv, 0.f, 1.f) * level.size;
-  level.place->ToCoordinates(points);
-  for (int corner : {0, 1, 2}) {
-    const auto& [position, color, uv] = triangle[corner];
-    const Vec2 point = points[corner];
-    vertices_.push_back({{position.x, position.y}, Premultiplied(color, blend), {point.x, point.y}});
-    ++run.vertex_count;
+  std::array<Vec2, 4> points;
+  for (std::size_t corner = 0; corner < corners.size(); ++corner)
+    points[corner] = glm::clamp(corners[corner].uv, 0.f, 1.f) * level.size;
+  level.place->ToCoordinates(std::span(points).first(corners.size()));
+  std::array<SDL_Vertex, 4> converted;
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    const auto& [position, color, uv] = corners[corner];
+    // The corners of most shapes share one colour.
+    const SDL_Color premultiplied =
+        corner > 0 && color == corners[0].color ? converted[0].color : Premultiplied(color, blend);
+    converted[corner] = {{position.x, position.y}, premultiplied, {points[corner].x, points[corner].y}};
     run.bounds = run.bounds.Including(position);
   }
+  for (const int corner : is_quad ? std::span<const int>(kQuad) : std::span<const int>(kTriangle))
+    vertices_.push_back(converted[corner]);
+  run.vertex_count += is_quad ? std::size(kQuad) : std::size(kTriangle);
 }
 
 Bitmap Renderer::ReadPixels() {

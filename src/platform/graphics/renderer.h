@@ -64,8 +64,10 @@ class Renderer {
   /// Fills the first of `levels` with the pixels, and each further one with half of the one before.
   void Upload(const std::function<Bitmap()>& make_pixels, std::span<Level> levels);
   void AddBatch(const DrawList& list, const DrawList::Batch& batch, const Transform& screen_to_window);
-  /// `texture` is that of `level`, looked up once for the triangles that share it.
-  void AddTriangle(const Triangle& triangle, const Level& level, SDL_Texture* texture, Blend blend);
+  /// Adds a triangle, or a quad of four corners in turn. `texture` is that of `level`, looked up once for
+  /// the shapes that share it.
+  void AddShape(std::span<const DrawList::Vertex> corners, const Level& level, SDL_Texture* texture,
+                Blend blend);
   /// Notes a quad that `AddBatch` has just added from `first_vertex` on, if it is an upright rectangle.
   void NoteRect(const Quad& quad, const Level& level, Blend blend, int first_vertex);
   /// Leaves out what opaque rectangles drawn later hide: a software driver pays for every pixel.
