@@ -327,9 +327,7 @@ void Renderer::NoteRect(const Quad& quad, const Level& level, Blend blend, int f
     return (corner.position.x == bounds.min.x || corner.position.x == bounds.max.x) &&
            (corner.position.y == bounds.min.y || corner.position.y == bounds.max.y);
   });
-  const bool is_one_colour =
-      std::ranges::all_of(quad, [&quad](const auto& corner) { return corner.color == quad[0].color; });
-  if (!is_upright || !is_one_colour || bounds.empty()) return;
+  if (!is_upright || !HasOneColour(quad) || bounds.empty()) return;
   const bool is_opaque = level.is_opaque && blend == Blend::kNormal && quad[0].color[3] == 255;
   drawn_rects_.push_back({bounds, is_opaque});
   drawn_rect_vertices_.push_back(first_vertex);

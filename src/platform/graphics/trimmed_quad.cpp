@@ -10,6 +10,10 @@ constexpr float kSkew = .01f;
 
 }  // namespace
 
+bool HasOneColour(const Quad& quad) {
+  return std::ranges::all_of(quad, [&quad](const auto& corner) { return corner.color == quad[0].color; });
+}
+
 std::optional<Quad> Trimmed(const Quad& quad, const Rect& shown) {
   Rect part{quad[0].uv, quad[0].uv};
   for (const auto& corner : quad) part = part.Including(corner.uv);
@@ -21,9 +25,7 @@ std::optional<Quad> Trimmed(const Quad& quad, const Rect& shown) {
     return (uv.x == part.min.x || uv.x == part.max.x) && (uv.y == part.min.y || uv.y == part.max.y);
   };
   const bool upright = std::ranges::all_of(quad, [&](const auto& corner) { return on_side(corner.uv); });
-  const bool one_colour =
-      std::ranges::all_of(quad, [&](const auto& corner) { return corner.color == quad[0].color; });
-  if (!upright || !one_colour || part.empty()) return quad;
+  if (!upright || !HasOneColour(quad) || part.empty()) return quad;
   if (kept.empty()) return std::nullopt;
 
   const auto at = [&quad](Vec2 uv) {

@@ -10,6 +10,9 @@ namespace tilva {
 /// Four corners in turn, as the painter gives a rectangle of a picture.
 using Quad = std::array<DrawList::Vertex, 4>;
 
+/// Whether all four corners have the same colour, as those of most quads do.
+bool HasOneColour(const Quad& quad);
+
 /// `quad` cut down to where it shows `shown`, a part of its picture from 0 to 1: a software driver pays
 /// as much for a clear pixel as for any other. None if it shows nothing of it. A quad that is not a
 /// parallelogram with its picture upright in it, or whose corners differ in colour, comes back whole.
