@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     meter.BeginPresenting();
     SDL_RenderPresent(renderer);
     meter.EndPresenting();
+    meter.NoteShown();
     meter.EndFrame(kScreensPainted);
   }
   meter.Report("bare loop");

@@ -29,8 +29,9 @@ void FrameMeter::BeginFrame() {
 
 void FrameMeter::BeginPresenting() { frame_.own += Read(CLOCK_THREAD_CPUTIME_ID); }
 
-void FrameMeter::EndPresenting() {
-  frame_.own -= Read(CLOCK_THREAD_CPUTIME_ID);
+void FrameMeter::EndPresenting() { frame_.own -= Read(CLOCK_THREAD_CPUTIME_ID); }
+
+void FrameMeter::NoteShown() {
   if (first_presented_at_ == 0) first_presented_at_ = Read(CLOCK_MONOTONIC);
 }
 

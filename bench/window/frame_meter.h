@@ -12,6 +12,8 @@ class FrameMeter {
   /// What lies between these two is the graphics driver's work, not the program's own.
   void BeginPresenting();
   void EndPresenting();
+  /// A frame has reached the screen.
+  void NoteShown();
   /// `screens` is how many times over the frame painted the window, if that is known.
   void EndFrame(double screens = 0);
 

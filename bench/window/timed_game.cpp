@@ -30,7 +30,8 @@ class TimedGame {
     StartGame({.first_scene = std::string(SceneName(scene))});
   }
 
-  /// `action` counts as work of the frame.
+  /// `action` counts as work of the frame. Frames run back to back, as in a game that has fallen behind: each
+  /// is made while the driver draws the one before.
   void Step(const std::function<void()>& action = nullptr) {
     Renderer& renderer = game_.window().renderer();
     meter_.BeginFrame();
@@ -39,7 +40,7 @@ class TimedGame {
     game_.engine().Step([&](const DrawList& list) {
       renderer.Draw(list);
       meter_.BeginPresenting();
-      renderer.Present();
+      renderer.PresentLater();
       meter_.EndPresenting();
     });
     const Vec2i window = renderer.PixelSize();
@@ -53,6 +54,10 @@ class TimedGame {
   /// Runs the frame in which the scene loads.
   void Load(std::string_view name) {
     Step();
+    meter_.BeginPresenting();
+    game_.window().renderer().ShowPresented();
+    meter_.EndPresenting();
+    meter_.NoteShown();
     game_.window().SetVerticalSync(false);
     Report(fmt::format("loading {}", name));
   }

@@ -8,9 +8,11 @@
 #include "engine/draw/canvas.h"
 #include "engine/draw/label.h"
 #include "engine/draw/painter.h"
+#include "engine/draw/screen.h"
 #include "engine/draw/sprite.h"
 #include "platform/desktop/folders.h"
 #include "platform/graphics/png_reader.h"
+#include "platform/graphics/renderer.h"
 #include "platform/graphics/sdl_image_codec.h"
 #include "platform/sdl_support.h"
 #include "tests/support/test_game.h"
@@ -213,6 +215,37 @@ TEST_F(RendererTest, LetsGoOfPicturesLongUnseenAndDrawsThemAgain) {
   EXPECT_EQ(unseen_texture.uploaded, nullptr);
   unseen.SetActive(true);
   EXPECT_EQ(game.Shot().pixels, before.pixels);
+}
+
+/// The whole virtual screen in one colour.
+DrawList ScreenIn(std::array<std::uint8_t, 4> color) {
+  const Vec2 size = ScreenSize();
+  return {.vertices = {{{0, 0}, color, {0, 0}},
+                       {{size.x, 0}, color, {1, 0}},
+                       {size, color, {1, 1}},
+                       {{0, size.y}, color, {0, 1}}},
+          .indices = {0, 1, 2, 0, 2, 3},
+          .batches = {{.texture = nullptr, .blend = Blend::kNormal, .first_index = 0, .index_count = 6}}};
+}
+
+TEST_F(RendererTest, AFramePresentedLaterIsReadUntilTheNextIsMade) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const SdlService video(SDL_INIT_VIDEO, "no video");
+  const SdlPointer<SDL_Window> window =
+      OwnOrFail(SDL_CreateWindow("", 0, 0, kMiddle.x * 2, kMiddle.y * 2, SDL_WINDOW_OPENGL), "no window");
+  Renderer renderer(*window);
+
+  renderer.Draw(ScreenIn({200, 0, 0, 255}));
+  renderer.PresentLater();
+  EXPECT_THAT(PixelAt(renderer.ReadPixels(), 150, 240), IsColor(200, 0, 0));
+  renderer.Draw(ScreenIn({0, 0, 200, 255}));
+  EXPECT_THAT(PixelAt(renderer.ReadPixels(), 150, 240), IsColor(0, 0, 200));
+  renderer.Present();
+  renderer.Draw(ScreenIn({0, 200, 0, 255}));
+  renderer.PresentLater();
+  renderer.ShowPresented();
+  renderer.Draw(ScreenIn({200, 200, 0, 255}));
+  EXPECT_THAT(PixelAt(renderer.ReadPixels(), 20, 20), IsColor(200, 200, 0));
 }
 
 TEST(SdlImageCodecTest, ReadsWhatItWrites) {

@@ -23,18 +23,23 @@ Bitmap LoadIcon(const PackagedFiles& files, ImageCodec& images) {
 
 /// Runs frames until the window is minimised or closed. Of frames that catch up, only the last is drawn.
 void Play(Engine& engine, Window& window) {
-  const Engine::Presenter present = [&renderer = window.renderer()](const DrawList& list) {
+  Renderer& renderer = window.renderer();
+  const Engine::Presenter present = [&renderer](const DrawList& list) {
     renderer.Draw(list);
-    renderer.Present();
+    renderer.PresentLater();
   };
   FramePacer pacer(FramePacer::Clock::now());
   while (!window.IsMinimised() && !window.IsClosing()) {
     for (int left = pacer.TakeFramesDue(FramePacer::Clock::now()); left > 0; --left) {
       engine.Step(left == 1 ? present : nullptr);
     }
+    // A frame is shown as soon as it is drawn, unless the next is due already: a machine that falls behind
+    // makes that one while the driver is still drawing this.
+    if (FramePacer::Clock::now() < pacer.next_frame_due()) renderer.ShowPresented();
     std::this_thread::sleep_until(pacer.next_frame_due());
     window.TakeEvents();
   }
+  renderer.ShowPresented();
 }
 
 /// Until the window is back. As on a phone, the game also goes to the background before it ends.

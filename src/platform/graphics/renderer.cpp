@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/draw/screen.h"
@@ -114,6 +115,14 @@ struct Renderer::Keeping {
 
 namespace {
 
+/// OpenGL's, if SDL draws with it.
+Renderer::GlFlush FlushOf(SDL_Renderer& renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(&renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+    return nullptr;
+  return reinterpret_cast<Renderer::GlFlush>(SDL_GL_GetProcAddress("glFlush"));
+}
+
 /// A new game counts its frames from 0 again.
 std::int64_t FramesSince(std::int64_t frame) { return std::abs(FrameNumber() - frame); }
 
@@ -123,9 +132,12 @@ Renderer::Renderer(SDL_Window& window)
     : renderer_(
           OwnOrFail(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), "cannot draw without OpenGL")),
       atlas_(*renderer_),
-      white_{.size = {1, 1}, .make_pixels = [] {
-               return Bitmap{1, 1, {255, 255, 255, 255}};
-             }} {}
+      white_{.size = {1, 1},
+             .make_pixels =
+                 [] {
+                   return Bitmap{1, 1, {255, 255, 255, 255}};
+                 }},
+      flush_(FlushOf(*renderer_)) {}
 
 Vec2i Renderer::PixelSize() const {
   Vec2i size;
@@ -136,9 +148,6 @@ Vec2i Renderer::PixelSize() const {
 void Renderer::SetVerticalSync(bool on) { SDL_RenderSetVSync(renderer_.get(), on); }
 
 void Renderer::Draw(const DrawList& list) {
-  SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-  SDL_RenderClear(renderer_.get());
-
   const Rect screen = ScreenInWindow();
   const Transform screen_to_window{{PixelScale(), 0}, {0, -PixelScale()}, {screen.min.x, screen.max.y}};
   vertices_.clear();
@@ -156,6 +165,15 @@ void Renderer::Draw(const DrawList& list) {
   atlas_.Tidy();
   LeaveOutCovered();
   JoinRuns();
+  is_built_ = true;
+}
+
+void Renderer::HandOver() {
+  if (!std::exchange(is_built_, false)) return;
+  // The frame before is still to be shown from where this one is drawn.
+  ShowPresented();
+  SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+  SDL_RenderClear(renderer_.get());
   // Only now that all is uploaded: a texture that changes between calls makes the driver wait for them.
   for (const Call& call : calls_) {
     // Only the vertices of a call of several runs need to be gathered.
@@ -177,6 +195,9 @@ void Renderer::Draw(const DrawList& list) {
       ReportError("drawing", SDL_GetError());
     }
   }
+  SDL_RenderFlush(renderer_.get());
+  // A software driver starts on the frame now instead of when it is shown.
+  if (flush_ != nullptr) flush_();
 }
 
 void Renderer::JoinRuns() {
@@ -423,6 +444,7 @@ void Renderer::AddShape(std::span<const DrawList::Vertex> corners, const Level& 
 }
 
 Bitmap Renderer::ReadPixels() {
+  HandOver();
   const Vec2i size = PixelSize();
   Bitmap bitmap{size.x, size.y, std::vector<std::uint8_t>(size.x * size.y * Texels::kBytesEach)};
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
@@ -432,6 +454,18 @@ Bitmap Renderer::ReadPixels() {
   return bitmap;
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
+void Renderer::Present() {
+  PresentLater();
+  ShowPresented();
+}
+
+void Renderer::PresentLater() {
+  HandOver();
+  is_handed_over_ = true;
+}
+
+void Renderer::ShowPresented() {
+  if (std::exchange(is_handed_over_, false)) SDL_RenderPresent(renderer_.get());
+}
 
 }  // namespace tilva

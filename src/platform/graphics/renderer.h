@@ -19,10 +19,20 @@ class Renderer {
   Vec2i PixelSize() const;
   void SetVerticalSync(bool on);
 
+  /// Makes the next frame, for `Present` or `PresentLater` to hand to the driver.
   void Draw(const DrawList& list);
   /// What `Draw` has drawn. Call it before `Present`.
   Bitmap ReadPixels();
+  /// Shows what `Draw` made.
   void Present();
+  /// Hands what `Draw` made to the driver, and returns without waiting for it: a software driver draws it on
+  /// its own threads while the caller makes the next frame. The next `Present`, `PresentLater` or
+  /// `ShowPresented` shows it.
+  void PresentLater();
+  /// Shows at once what `PresentLater` handed over, if anything.
+  void ShowPresented();
+
+  using GlFlush = void (*)();
 
   /// How many calls the last `Draw` took.
   int draw_calls() const { return std::ssize(calls_); }
@@ -78,6 +88,8 @@ class Renderer {
   void JoinRuns();
   /// Lets go of the pixels that have not been drawn for `frames`, such as those of a panel that was closed.
   void ForgetUnseen(std::int64_t frames);
+  /// Gives the driver the frame that `Draw` made, if it has not had it yet.
+  void HandOver();
 
   SdlPointer<SDL_Renderer> renderer_;
   TextureAtlas atlas_;
@@ -95,6 +107,12 @@ class Renderer {
   std::vector<SDL_Vertex> call_vertices_;
   /// Of every texture with pixels here; each goes when its texture does.
   std::vector<std::weak_ptr<Keeping>> kept_;
+  /// Null where SDL does not draw with OpenGL.
+  GlFlush flush_;
+  /// `Draw` made a frame that the driver has not had yet.
+  bool is_built_ = false;
+  /// `PresentLater` handed over a frame that is not shown yet.
+  bool is_handed_over_ = false;
   double painted_pixels_ = 0;
   std::int64_t last_forgetting_ = 0;
   /// The frame that last let go of pixels to spare the atlas a texture.
