@@ -115,6 +115,8 @@ struct Renderer::Keeping {
 
 namespace {
 
+Bitmap OneWhitePixel() { return Bitmap{1, 1, {255, 255, 255, 255}}; }
+
 /// OpenGL's, if SDL draws with it.
 Renderer::GlFlush FlushOf(SDL_Renderer& renderer) {
   SDL_RendererInfo info;
@@ -132,11 +134,7 @@ Renderer::Renderer(SDL_Window& window)
     : renderer_(
           OwnOrFail(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), "cannot draw without OpenGL")),
       atlas_(*renderer_),
-      white_{.size = {1, 1},
-             .make_pixels =
-                 [] {
-                   return Bitmap{1, 1, {255, 255, 255, 255}};
-                 }},
+      white_{.size = {1, 1}, .make_pixels = OneWhitePixel},
       flush_(FlushOf(*renderer_)) {}
 
 Vec2i Renderer::PixelSize() const {
