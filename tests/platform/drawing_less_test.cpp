@@ -53,29 +53,42 @@ TEST(TrimmedQuadTest, LeavesWholeWhatItCannotCutAndDropsWhatShowsNothing) {
   EXPECT_EQ(Trimmed(skewed, corner_shown)->at(2).position, Vec2(120, 100));
 }
 
+bool HasCentre(const Rect& rect, Vec2 centre) {
+  return rect.min.x < centre.x && centre.x < rect.max.x && rect.min.y < centre.y && centre.y < rect.max.y;
+}
+
 /// How many of `pieces` paint the pixel whose centre is `centre`.
 int Painting(const LeftOver& left_over, Vec2 centre) {
   return std::ranges::count_if(std::span(left_over.pieces).first(left_over.piece_count),
-                               [&](const Rect& piece) {
-                                 return piece.min.x < centre.x && centre.x < piece.max.x &&
-                                        piece.min.y < centre.y && centre.y < piece.max.y;
-                               });
+                               [&](const Rect& piece) { return HasCentre(piece, centre); });
 }
 
 TEST(CoveredRectsTest, CutsALargeRectangleSoThatEachPixelLeftShowingIsPaintedOnce) {
-  const Rect backdrop{{.3f, .2f}, {400.7f, 300.1f}};
-  const Rect board{{50.4f, 60.6f}, {250.2f, 280.9f}};
-  std::vector<LeftOver> left_overs;
-  FindCovered(std::vector<DrawnRect>{{backdrop, true}, {board, true}}, left_overs);
-  ASSERT_EQ(left_overs.size(), 1);
-  EXPECT_EQ(left_overs[0].index, 0);
-  for (float x = .5f; x < 401; ++x) {
-    for (float y = .5f; y < 301; ++y) {
-      const Vec2 centre{x, y};
-      const bool under_board = board.min.x < x && x < board.max.x && board.min.y < y && y < board.max.y;
-      const bool in_backdrop =
-          backdrop.min.x < x && x < backdrop.max.x && backdrop.min.y < y && y < backdrop.max.y;
-      ASSERT_EQ(Painting(left_overs[0], centre), in_backdrop && !under_board) << x << ", " << y;
+  const Rect backdrop{{.3f, .2f}, {539.7f, 959.1f}};
+  // Covers are cut out while there is room for pieces; what is left under the others is painted as before.
+  const std::vector<Rect> four_panels{
+      {{220, 140}, {370, 290}}, {{440, 490}, {670, 720}}, {{10, 390}, {320, 560}}, {{80, 730}, {300, 880}}};
+  for (const std::vector<Rect>& tiles :
+       {std::vector<Rect>{{{50.4f, 60.6f}, {250.2f, 280.9f}}}, four_panels}) {
+    std::vector<DrawnRect> drawn{{backdrop, true}};
+    for (const Rect& tile : tiles) drawn.push_back({tile, true});
+    std::vector<LeftOver> left_overs;
+    FindCovered(drawn, left_overs);
+    ASSERT_EQ(left_overs.size(), 1);
+    EXPECT_EQ(left_overs[0].index, 0);
+    ASSERT_LE(left_overs[0].piece_count, LeftOver::kMostPieces);
+    for (float x = .5f; x < 541; ++x) {
+      for (float y = .5f; y < 961; ++y) {
+        const Vec2 centre{x, y};
+        const bool is_hidden =
+            std::ranges::any_of(tiles, [&](const Rect& tile) { return HasCentre(tile, centre); });
+        const int painting = Painting(left_overs[0], centre);
+        if (tiles.size() == 1 || !is_hidden) {
+          ASSERT_EQ(painting, HasCentre(backdrop, centre) && !is_hidden) << x << ", " << y;
+        } else {
+          ASSERT_LE(painting, 1) << x << ", " << y;
+        }
+      }
     }
   }
 }

@@ -196,6 +196,22 @@ TEST_F(RendererTest, PaintsNothingTwiceUnderOpaqueTilesAndShowsTheSame) {
   EXPECT_THAT(PixelAt(covered, kMiddle.x + 25, kMiddle.y), testing::Not(IsColor(0x80, 0xa0, 0xc0)));
 }
 
+TEST_F(RendererTest, TheOpaqueMiddleOfANineSliceHidesWhatLiesUnderItAndNotWhatShowsThroughItsRim) {
+  AddBox(Color::Hex(0x204060));
+  AddSprite(*canvas, "under", "pieces/red_piece");
+  Object& block = canvas->AddChild("block").SetAnchor({.5f, .5f}).SetSize({1000, 1200});
+  block.Add<Sprite>("home/menu_bar");
+  const Bitmap covered = game.Shot();
+  const double painted = game.PaintedPixels();
+  // Seen through a little, it hides nothing.
+  block.SetAlpha(.99f);
+  const Bitmap seen_through = game.Shot();
+  EXPECT_LT(painted, game.PaintedPixels() - 150 * 150);
+  for (std::size_t part = 0; part < covered.pixels.size(); ++part) {
+    ASSERT_NEAR(covered.pixels[part], seen_through.pixels[part], 4) << part;
+  }
+}
+
 TEST_F(RendererTest, LetsGoOfPicturesLongUnseenAndDrawsThemAgain) {
   AddSprite(*canvas, "seen", "pieces/red_piece");
   Object& unseen = AddSprite(*canvas, "unseen", "pieces/blue_piece").object();

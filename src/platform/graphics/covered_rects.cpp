@@ -49,9 +49,12 @@ void CutOut(const std::vector<Cover>& covers, int index, LeftOver& left_over) {
     if (cover.first <= index) continue;
     const LeftOver before = left_over;
     left_over.piece_count = 0;
-    for (const Rect& piece : std::span(before.pieces).first(before.piece_count)) {
-      const bool is_cut = piece.Intersection(cover.rect).area() >= kLeastPixelsCut &&
-                          left_over.piece_count + 4 <= LeftOver::kMostPieces;
+    for (int next = 0; next < before.piece_count; ++next) {
+      const Rect& piece = before.pieces[next];
+      // Room for four pieces, and for each of those still to come.
+      const int room = LeftOver::kMostPieces - (before.piece_count - next - 1);
+      const bool is_cut =
+          piece.Intersection(cover.rect).area() >= kLeastPixelsCut && left_over.piece_count + 4 <= room;
       if (is_cut) {
         AddOutside(piece, cover.rect, left_over);
       } else if (!Holds(cover.rect, PaintedPixels(piece))) {
@@ -71,7 +74,14 @@ void FindCovered(std::span<const DrawnRect> drawn, std::vector<LeftOver>& left_o
   }
   if (covers.empty()) return;
   const auto rect_of = [](Cover& cover) -> Rect& { return cover.rect; };
-  const auto join = [](Cover& into, const Cover& from) { into.first = std::min(into.first, from.first); };
+  // A joined cover hides only what is drawn before both. So one that holds the other is better kept apart:
+  // the backdrop would take in the opaque bar over it, which then would hide nothing that is drawn in
+  // between.
+  const auto join = [](Cover& into, const Cover& from) {
+    if (Holds(into.rect, from.rect) || Holds(from.rect, into.rect)) return false;
+    into.first = std::min(into.first, from.first);
+    return true;
+  };
   JoinAlong(0, kMeeting, covers, rect_of, join);
   JoinAlong(1, kMeeting, covers, rect_of, join);
   for (Cover& cover : covers) cover.rect = CoveredPixels(cover.rect);

@@ -81,6 +81,17 @@ Rect SampledPart(const Texels& texels) {
   return {glm::max(shown.min - 1.f, 0.f) / size, glm::min(shown.max + 1.f, size) / size};
 }
 
+/// The part of a picture, from 0 to 1, inside which every pixel reads only opaque texels. Smoothing reads one
+/// texel beyond the point drawn, except at the picture's edges, where there is only the rim, which repeats
+/// them.
+Rect SolidPart(const Texels& texels) {
+  const Rect opaque = texels.opaque();
+  const Vec2 size = texels.size();
+  const Rect solid{glm::mix(opaque.min + 1.f, opaque.min, glm::equal(opaque.min, Vec2{0, 0})),
+                   glm::mix(opaque.max - 1.f, opaque.max, glm::equal(opaque.max, size))};
+  return solid.empty() ? Rect{} : Rect{solid.min / size, solid.max / size};
+}
+
 /// With premultiplied colours, light is added by covering nothing.
 SDL_Color Premultiplied(const std::array<std::uint8_t, 4>& color, Blend blend) {
   const auto part = [&](int index) { return static_cast<Uint8>((color[index] * color[3] + 127) / 255); };
@@ -98,6 +109,16 @@ struct Renderer::Level {
   bool is_opaque = false;
   /// From 0 to 1: what lies outside it draws nothing.
   Rect sampled;
+  /// From 0 to 1: what lies inside it lets nothing through.
+  Rect solid;
+
+  /// Whether a shape with these corners reads only opaque texels.
+  bool IsSolidUnder(std::span<const DrawList::Vertex> corners) const {
+    if (is_opaque) return true;
+    Rect read{corners[0].uv, corners[0].uv};
+    for (const auto& corner : corners) read = read.Including(corner.uv);
+    return !solid.empty() && solid.Contains(read.min) && solid.Contains(read.max);
+  }
 };
 
 /// A picture at its full size, at a half, a quarter and so on: SDL keeps no mipmaps, and a window is often
@@ -276,6 +297,7 @@ void Renderer::Upload(const std::function<Bitmap()>& make_pixels, std::span<Leve
     level.size = size;
     level.is_opaque = texels.is_opaque();
     level.sampled = SampledPart(texels);
+    level.solid = SolidPart(texels);
     level.place = atlas_.Add(texels, /*may_grow=*/false);
     if (level.place == nullptr) {
       // Once a frame is enough: what was not drawn for a while is gone after the first time.
@@ -347,7 +369,7 @@ void Renderer::NoteRect(const Quad& quad, const Level& level, Blend blend, int f
            (corner.position.y == bounds.min.y || corner.position.y == bounds.max.y);
   });
   if (!is_upright || !HasOneColour(quad) || bounds.empty()) return;
-  const bool is_opaque = level.is_opaque && blend == Blend::kNormal && quad[0].color[3] == 255;
+  const bool is_opaque = blend == Blend::kNormal && quad[0].color[3] == 255 && level.IsSolidUnder(quad);
   drawn_rects_.push_back({bounds, is_opaque});
   drawn_rect_vertices_.push_back(first_vertex);
 }
@@ -400,7 +422,8 @@ void Renderer::AddPiece(std::span<const SDL_Vertex, 6> quad, const Rect& rect, c
     const Vec2 was = position(*corners[index]);
     const Vec2 point{was.x == rect.min.x ? piece.min.x : piece.max.x,
                      was.y == rect.min.y ? piece.min.y : piece.max.y};
-    const Vec2 texel = pixel_to_texture.Point(point);
+    // Rounding may take a corner on the texture's edge a hair beyond it, where SDL would refuse the call.
+    const Vec2 texel = glm::clamp(pixel_to_texture.Point(point), 0.f, 1.f);
     piece_corners[index] = {{point.x, point.y}, corners[index]->color, {texel.x, texel.y}};
   }
   for (int index : {0, 1, 2, 0, 2, 3}) kept_vertices_.push_back(piece_corners[index]);
@@ -415,9 +438,9 @@ void Renderer::AddShape(std::span<const DrawList::Vertex> corners, const Level& 
   const float second_area = is_quad ? PixelArea(std::array{corners[0], corners[2], corners[3]}) : first_area;
   painted_pixels_ += is_quad ? first_area + second_area : first_area;
   const bool is_opaque =
-      level.is_opaque && blend == Blend::kNormal &&
-      std::min(first_area, second_area) >= kLeastPixelsUnblended &&
-      std::ranges::all_of(corners, [](const auto& corner) { return corner.color[3] == 255; });
+      blend == Blend::kNormal && std::min(first_area, second_area) >= kLeastPixelsUnblended &&
+      std::ranges::all_of(corners, [](const auto& corner) { return corner.color[3] == 255; }) &&
+      level.IsSolidUnder(corners);
   if (runs_.empty() || runs_.back().texture != texture || runs_.back().is_opaque != is_opaque) {
     const Vec2 corner = corners[0].position;
     runs_.push_back({texture, is_opaque, static_cast<int>(vertices_.size()), 0, {corner, corner}});

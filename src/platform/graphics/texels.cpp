@@ -30,6 +30,7 @@ Texels::Texels(const Bitmap& bitmap) : Texels(Vec2i{bitmap.width, bitmap.height}
   }
   FillRim();
   FindShown();
+  FindOpaque();
 }
 
 Texels Texels::Halved() const {
@@ -48,6 +49,7 @@ Texels Texels::Halved() const {
   }
   half.FillRim();
   half.FindShown();
+  half.FindOpaque();
   return half;
 }
 
@@ -78,6 +80,32 @@ void Texels::FindShown() {
     most = glm::max(most, {right, y});
   }
   shown_ = most.x < 0 ? Rect{} : Rect{Vec2(least), Vec2(most + 1)};
+}
+
+void Texels::FindOpaque() {
+  if (is_opaque_) {
+    opaque_ = {{0, 0}, Vec2(size_)};
+    return;
+  }
+  const auto solid = [this](int x, int y) { return bytes_[Offset(x, y) + 3] == 255; };
+  const Vec2i middle = size_ / 2;
+  if (size_.x == 0 || size_.y == 0 || !solid(middle.x, middle.y)) {
+    opaque_ = {};
+    return;
+  }
+  int left = middle.x, right = middle.x + 1;
+  while (left > 0 && solid(left - 1, middle.y)) --left;
+  while (right < size_.x && solid(right, middle.y)) ++right;
+  const auto row_is_solid = [&](int y) {
+    for (int x = left; x < right; ++x) {
+      if (!solid(x, y)) return false;
+    }
+    return true;
+  };
+  int top = middle.y, bottom = middle.y + 1;
+  while (top > 0 && row_is_solid(top - 1)) --top;
+  while (bottom < size_.y && row_is_solid(bottom)) ++bottom;
+  opaque_ = {Vec2(left, top), Vec2(right, bottom)};
 }
 
 }  // namespace tilva

@@ -31,6 +31,9 @@ class Texels {
   /// In texels from the top left corner: the smallest rectangle that all texels that are not clear lie in.
   /// Empty if all are clear.
   Rect shown() const { return shown_; }
+  /// In texels from the top left corner: a rectangle of opaque texels round the middle, as wide as the middle
+  /// row allows and then as high as it can be. Empty if the middle texel lets something through.
+  Rect opaque() const { return opaque_; }
 
  private:
   explicit Texels(Vec2i size);
@@ -39,11 +42,14 @@ class Texels {
   void FillRim();
   /// Finds `shown_`.
   void FindShown();
+  /// Finds `opaque_`.
+  void FindOpaque();
 
   Vec2i size_;
   std::vector<std::uint8_t> bytes_;
   bool is_opaque_ = true;
   Rect shown_;
+  Rect opaque_;
 };
 
 }  // namespace tilva
