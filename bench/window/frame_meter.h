@@ -9,6 +9,10 @@ namespace tilva {
 class FrameMeter {
  public:
   void BeginFrame();
+  /// What lies between these two is the renderer's, of the program's own work: what comes before it is the
+  /// update and the draw list.
+  void BeginRendering();
+  void EndRendering();
   /// What lies between these two is the graphics driver's work, not the program's own.
   void BeginPresenting();
   void EndPresenting();
@@ -28,6 +32,8 @@ class FrameMeter {
     double processor = 0;
     /// Processor time of this thread, less presenting.
     double own = 0;
+    /// Of `own`, the renderer's.
+    double rendering = 0;
     double screens = 0;
   };
 

@@ -38,7 +38,9 @@ class TimedGame {
     if (action) action();
     game_.window().TakeEvents();
     game_.engine().Step([&](const DrawList& list) {
+      meter_.BeginRendering();
       renderer.Draw(list);
+      meter_.EndRendering();
       meter_.BeginPresenting();
       renderer.PresentLater();
       meter_.EndPresenting();
