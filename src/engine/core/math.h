@@ -50,6 +50,7 @@ struct Rect {
   bool Contains(Vec2 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
   }
+  bool Contains(const Rect& other) const { return Contains(other.min) && Contains(other.max); }
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
   Rect Including(Vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
   bool operator==(const Rect&) const = default;

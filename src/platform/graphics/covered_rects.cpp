@@ -26,11 +26,6 @@ Rect CoveredPixels(const Rect& rect) { return {glm::floor(rect.min - .5f) + 1.f,
 /// The pixels that `rect` may paint, those with their centres on its sides among them.
 Rect PaintedPixels(const Rect& rect) { return {glm::ceil(rect.min - .5f), glm::floor(rect.max - .5f) + 1.f}; }
 
-bool Holds(const Rect& outer, const Rect& inner) {
-  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
-         outer.max.y >= inner.max.y;
-}
-
 /// Adds what of `piece` lies outside `block`, in up to four pieces.
 void AddOutside(const Rect& piece, const Rect& block, LeftOver& left_over) {
   const auto add = [&left_over](const Rect& part) {
@@ -57,7 +52,7 @@ void CutOut(const std::vector<Cover>& covers, int index, LeftOver& left_over) {
           piece.Intersection(cover.rect).area() >= kLeastPixelsCut && left_over.piece_count + 4 <= room;
       if (is_cut) {
         AddOutside(piece, cover.rect, left_over);
-      } else if (!Holds(cover.rect, PaintedPixels(piece))) {
+      } else if (!cover.rect.Contains(PaintedPixels(piece))) {
         left_over.pieces[left_over.piece_count++] = piece;
       }
     }
@@ -78,7 +73,7 @@ void FindCovered(std::span<const DrawnRect> drawn, std::vector<LeftOver>& left_o
   // the backdrop would take in the opaque bar over it, which then would hide nothing that is drawn in
   // between.
   const auto join = [](Cover& into, const Cover& from) {
-    if (Holds(into.rect, from.rect) || Holds(from.rect, into.rect)) return false;
+    if (into.rect.Contains(from.rect) || from.rect.Contains(into.rect)) return false;
     into.first = std::min(into.first, from.first);
     return true;
   };
@@ -92,7 +87,7 @@ void FindCovered(std::span<const DrawnRect> drawn, std::vector<LeftOver>& left_o
     const Rect& rect = drawn[index].rect;
     const Rect painted = PaintedPixels(rect);
     const auto covers_it = [&](const Cover& cover) {
-      return cover.first > index && Holds(cover.rect, painted);
+      return cover.first > index && cover.rect.Contains(painted);
     };
     if (std::ranges::any_of(covers, covers_it)) {
       left_overs.push_back({.index = index});

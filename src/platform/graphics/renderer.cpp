@@ -117,7 +117,7 @@ struct Renderer::Level {
     if (is_opaque) return true;
     Rect read{corners[0].uv, corners[0].uv};
     for (const auto& corner : corners) read = read.Including(corner.uv);
-    return !solid.empty() && solid.Contains(read.min) && solid.Contains(read.max);
+    return !solid.empty() && solid.Contains(read);
   }
 };
 
