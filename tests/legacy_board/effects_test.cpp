@@ -11,11 +11,8 @@
 #include "legacy_board/fx/props_effects.h"
 #include "tests/support/test_engine.h"
 
-namespace legacy {
+namespace tilva::legacy {
 namespace {
-
-using tilva::SceneRoot;
-using tilva::TestEngine;
 
 struct Effects : testing::Test {
   TestEngine game;
@@ -139,7 +136,7 @@ TEST(BoardCamera, TheLargerSideOfTheBoardSetsTheView) {
     EXPECT_EQ(CameraTr::SizeFor(width, height), size) << width << "x" << height;
   }
   TestEngine game;
-  auto& camera = SceneRoot().AddChild("camera").Add<tilva::Camera>();
+  auto& camera = SceneRoot().AddChild("camera").Add<Camera>();
   auto& fit = camera.object().Add<CameraTr>(camera);
   EXPECT_EQ(CameraTr::instance.get(), &fit);
   fit.Init(7, 4);
@@ -153,7 +150,7 @@ TEST(BoardCamera, ARectangleFitsByTheWidthOrTheHeightOfTheScreen) {
 
   TestEngine game;
   Object& holder = SceneRoot().AddChild("camera").SetLocalPosition({3, 4});
-  auto& camera = holder.Add<tilva::Camera>();
+  auto& camera = holder.Add<Camera>();
   holder.Add<CameraSize>(CameraSize::Bounds{.center = {1, -2}, .size = {22, 11}});
   game.Step();
   EXPECT_EQ(holder.WorldPosition(), Vec2(1, -2));
@@ -163,7 +160,7 @@ TEST(BoardCamera, ARectangleFitsByTheWidthOrTheHeightOfTheScreen) {
 TEST(Dissolve, FadesInFromWhereItStartsAtOneUnitASecond) {
   TestEngine game;
   Object& picture = SceneRoot().AddChild("picture");
-  auto& sprite = picture.Add<tilva::Sprite>();
+  auto& sprite = picture.Add<Sprite>();
   auto& dissolve = picture.Add<Dissolve>(0.4f);
   game.Run(0.3f);
   EXPECT_TRUE(dissolve.isDissolving);
@@ -188,4 +185,4 @@ TEST(AnimationEvents, TheEndOfTheReadyClipShowsTheSpecialsToSend) {
 }
 
 }  // namespace
-}  // namespace legacy
+}  // namespace tilva::legacy

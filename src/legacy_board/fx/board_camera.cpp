@@ -6,7 +6,7 @@
 #include "engine/draw/screen.h"
 #include "foundation/panels/panel_manager.h"
 
-namespace legacy {
+namespace tilva::legacy {
 
 float CameraTr::SizeFor(int width, int height) {
   const int larger = std::max(width, height);
@@ -30,16 +30,16 @@ float CameraSize::FittedSize(const Bounds& bounds, Vec2 screen, float size, Vec2
 }
 
 void CameraSize::OnStart() {
-  cam = object().Get<tilva::Camera>();
+  cam = object().Get<Camera>();
   Adaptation();
 }
 
 void CameraSize::Adaptation() {
   if (!cam) return;
-  const float size = FittedSize(bounds, tilva::ScreenSize(), cam->size(), object().WorldPosition());
+  const float size = FittedSize(bounds, ScreenSize(), cam->size(), object().WorldPosition());
   cam->SetSize(size);
   object().SetWorldPosition(bounds.center);
-  if (tilva::MyUiManager::action) tilva::MyUiManager::action->SetCamSize(size);
+  if (MyUiManager::action) MyUiManager::action->SetCamSize(size);
 }
 
-}  // namespace legacy
+}  // namespace tilva::legacy

@@ -6,25 +6,21 @@ namespace tilva {
 class Camera;
 }
 
-namespace legacy {
-
-using tilva::Component;
-using tilva::Ref;
-using tilva::Vec2;
+namespace tilva::legacy {
 
 /// Fits the board's camera to the level that is loaded.
 class CameraTr final : public Component {
  public:
   static inline Ref<CameraTr> instance;
 
-  explicit CameraTr(tilva::Camera& camera) : cam(camera) {}
+  explicit CameraTr(Camera& camera) : cam(camera) {}
 
   /// Half the height of the view that shows a board of that many columns and rows.
   static float SizeFor(int width, int height);
   /// Sets the camera for a board of that size.
   void Init(int width, int height);
 
-  Ref<tilva::Camera> cam;
+  Ref<Camera> cam;
 
  private:
   void OnCreate() override { instance = *this; }
@@ -47,7 +43,7 @@ class CameraSize final : public Component {
   void Adaptation();
 
   Bounds bounds;
-  Ref<tilva::Camera> cam;
+  Ref<Camera> cam;
 
  private:
   static constexpr float kMargin = 1.1f;
@@ -55,4 +51,4 @@ class CameraSize final : public Component {
   void OnStart() override;
 };
 
-}  // namespace legacy
+}  // namespace tilva::legacy

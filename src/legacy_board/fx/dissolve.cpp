@@ -3,16 +3,16 @@
 #include "engine/draw/sprite.h"
 #include "engine/time/game_time.h"
 
-namespace legacy {
+namespace tilva::legacy {
 
 void Dissolve::OnStart() {
-  material = object().Get<tilva::Sprite>();
+  material = object().Get<Sprite>();
   isDissolving = true;
 }
 
 void Dissolve::OnUpdate() {
   if (!isDissolving) return;
-  fade += tilva::DeltaTime();
+  fade += DeltaTime();
   if (fade >= 1) {
     fade = 1;
     isDissolving = false;
@@ -29,4 +29,4 @@ void animaEvent::OnEvent(std::string_view name) {
   if (name == "Endreadgo") Endreadgo();
 }
 
-}  // namespace legacy
+}  // namespace tilva::legacy

@@ -6,11 +6,7 @@ namespace tilva {
 class Sprite;
 }
 
-namespace legacy {
-
-using tilva::Component;
-using tilva::Object;
-using tilva::Ref;
+namespace tilva::legacy {
 
 /// Fades a sprite in once, at one unit a second from where it starts to 1.
 class Dissolve final : public Component {
@@ -24,7 +20,7 @@ class Dissolve final : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
-  Ref<tilva::Sprite> material;
+  Ref<Sprite> material;
 };
 
 /// Hears the events of the clip that brings in the level-start specials.
@@ -44,4 +40,4 @@ class animaEvent final : public Component {
   Ref<Object> SendSkillObj;
 };
 
-}  // namespace legacy
+}  // namespace tilva::legacy

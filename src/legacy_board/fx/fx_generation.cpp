@@ -3,7 +3,7 @@
 #include "effects/specials/rockets.h"
 #include "legacy_board/fx/props_effects.h"
 
-namespace legacy {
+namespace tilva::legacy {
 
 FxGeneration::FxGeneration(Object& parent, FxTemplates templates) : fxParent(parent), templates(templates) {}
 
@@ -42,7 +42,7 @@ void FxGeneration::Fx_V_Skill(Vec2 pos, int /*skillColor*/) {
 
 void FxGeneration::Fx_TH_Skill(Vec2 pos, int dir) {
   Object& copy = Upright(templates.THV_Skill_Prefab, pos, 3);
-  if (auto* blast = copy.Get<tilva::THVSKILL>()) blast->initSetDir(dir);
+  if (auto* blast = copy.Get<THVSKILL>()) blast->initSetDir(dir);
 }
 
 void FxGeneration::Fx_TT_Skill(Vec2 pos, int /*skillColor*/) { Upright(templates.tt_Skill_Prefab, pos, 2); }
@@ -65,7 +65,7 @@ void FxGeneration::Fx_ChuangsongUp(Vec2 posDown, Vec2 posUp) {
 }
 
 Sequence FxGeneration::PortalExit(Vec2 posUp) {
-  co_await tilva::Seconds(kPortalExitDelay);
+  co_await Seconds(kPortalExitDelay);
   Plain(templates.fx_chuangsongDown, posUp, kPortalSeconds);
 }
 
@@ -77,4 +77,4 @@ bool FxGeneration::checkFxingisNull() const {
   return true;
 }
 
-}  // namespace legacy
+}  // namespace tilva::legacy

@@ -5,13 +5,7 @@
 #include "engine/core/object.h"
 #include "legacy_board/fx/fx_templates.h"
 
-namespace legacy {
-
-using tilva::Component;
-using tilva::Object;
-using tilva::Ref;
-using tilva::Sequence;
-using tilva::Vec2;
+namespace tilva::legacy {
 
 /// Makes the short-lived effects of the older board, each a copy of a template under one parent, which it
 /// destroys after a fixed lifetime. While any of them lives the board counts as busy.
@@ -77,4 +71,4 @@ class FxGeneration final : public Component {
   Sequence PortalExit(Vec2 posUp);
 };
 
-}  // namespace legacy
+}  // namespace tilva::legacy

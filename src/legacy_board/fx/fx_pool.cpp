@@ -2,12 +2,12 @@
 
 #include "engine/draw/particles.h"
 
-namespace legacy {
+namespace tilva::legacy {
 namespace {
 
 void Show(Object& burst) {
   burst.SetActive(true);
-  for (tilva::Particles* particles : burst.GetAllInTree<tilva::Particles>()) particles->Play();
+  for (Particles* particles : burst.GetAllInTree<Particles>()) particles->Play();
 }
 
 }  // namespace
@@ -77,4 +77,4 @@ void fxLayer::ShowIndex(int index) {
   }
 }
 
-}  // namespace legacy
+}  // namespace tilva::legacy

@@ -7,12 +7,7 @@
 #include "engine/core/object.h"
 #include "legacy_board/fx/fx_templates.h"
 
-namespace legacy {
-
-using tilva::Component;
-using tilva::Object;
-using tilva::Ref;
-using tilva::Vec2;
+namespace tilva::legacy {
 
 /// The removal particles of plain pieces, made ahead and reused oldest first. Objects are never destroyed.
 class fxpool final : public Component {
@@ -64,4 +59,4 @@ class fxLayer final : public Component {
   std::vector<Ref<Object>> blast_partx;
 };
 
-}  // namespace legacy
+}  // namespace tilva::legacy

@@ -11,13 +11,8 @@
 #include "legacy_board/fx/fx_pool.h"
 #include "legacy_board/fx/props_effects.h"
 
-namespace legacy {
+namespace tilva::legacy {
 namespace {
-
-using tilva::AddView;
-using tilva::Blast;
-using tilva::Object;
-using tilva::Rig;
 
 /// The pitch of the older board's cells.
 constexpr float kCell = 0.76f;
@@ -29,35 +24,35 @@ constexpr float kArmSeconds = 0.6f;
 /// The colours of the older board, red, yellow, blue, green and purple, as the live pieces have them.
 constexpr int kLiveColourOf[kParticleColours] = {1, 4, 3, 2, 5};
 
-constexpr tilva::ParticleStyle kPieceBurst{.picture = "effects/shard",
-                                           .burst = 7,
-                                           .area = {30, 30},
-                                           .life = {.35f, .6f},
-                                           .size = {22, 40},
-                                           .growth = .4f,
-                                           .speed = {180, 420},
-                                           .gravity = {0, -700},
-                                           .drag = 2,
-                                           .angle = {0, 360},
-                                           .spin = {-400, 400}};
-constexpr tilva::ParticleStyle kPieceBubbles{.picture = "effects/bubble",
-                                             .burst = 5,
-                                             .area = {50, 50},
-                                             .life = {.5f, .9f},
-                                             .size = {16, 38},
-                                             .speed = {60, 200},
-                                             .gravity = {0, 420},
-                                             .drag = 3,
-                                             .sway = 6};
+constexpr ParticleStyle kPieceBurst{.picture = "effects/shard",
+                                    .burst = 7,
+                                    .area = {30, 30},
+                                    .life = {.35f, .6f},
+                                    .size = {22, 40},
+                                    .growth = .4f,
+                                    .speed = {180, 420},
+                                    .gravity = {0, -700},
+                                    .drag = 2,
+                                    .angle = {0, 360},
+                                    .spin = {-400, 400}};
+constexpr ParticleStyle kPieceBubbles{.picture = "effects/bubble",
+                                      .burst = 5,
+                                      .area = {50, 50},
+                                      .life = {.5f, .9f},
+                                      .size = {16, 38},
+                                      .speed = {60, 200},
+                                      .gravity = {0, 420},
+                                      .drag = 3,
+                                      .sway = 6};
 
-void PlayBlast(Object& copy, Blast blast) { tilva::AddBlast(copy, blast).Play(); }
+void PlayBlast(Object& copy, Blast blast) { AddBlast(copy, blast).Play(); }
 
 /// A rocket that flies from the copy along `direction`, nose first.
-void AddRocket(Object& copy, tilva::Vec2 direction) {
+void AddRocket(Object& copy, Vec2 direction) {
   Object& rocket = copy.AddChild("rocket");
-  rocket.SetRotation(tilva::AngleOf(direction) - 90);
+  rocket.SetRotation(AngleOf(direction) - 90);
   AddView(rocket, "rocket", "launch");
-  tilva::tween::MoveLocal(rocket, direction * kLineReach, kLineSeconds).WithEase(tilva::Ease::kInQuad);
+  tween::MoveLocal(rocket, direction * kLineReach, kLineSeconds).WithEase(Ease::kInQuad);
 }
 
 void LineBlast(Object& copy) {
@@ -66,7 +61,7 @@ void LineBlast(Object& copy) {
   AddRocket(copy, {-1, 0});
 }
 
-void DirectedLineBlast(Object& copy) { copy.Add<tilva::THVSKILL>(); }
+void DirectedLineBlast(Object& copy) { copy.Add<THVSKILL>(); }
 
 void BombBlast(Object& copy) { PlayBlast(copy, Blast::kBomb); }
 
@@ -80,8 +75,8 @@ void PlaneLanding(Object& copy) { PlayBlast(copy, Blast::kRocketLaunch); }
 
 void PlaneTakeOff(Object& copy) {
   AddView(copy, "propeller", "PropellerFlyAnimation");
-  tilva::tween::Scale(copy, 1.6f, 0.5f);
-  tilva::tween::Fade(copy, 0, 0.5f).WithDelay(0.3f);
+  tween::Scale(copy, 1.6f, 0.5f);
+  tween::Fade(copy, 0, 0.5f).WithDelay(0.3f);
 }
 
 void ColourPairSwap(Object& copy) { PlayBlast(copy, Blast::kTransformation); }
@@ -102,12 +97,12 @@ void PortalExit(Object& copy) { copy.AddChild("view").Add<Rig>("legacy/portal").
 void SwapStreak(Object& copy) { copy.AddChild("view").Add<Rig>("legacy/swap_streak").Set(0, "play", false); }
 
 /// One arm of a line booster, flying from where it is along `direction`.
-Object& AddArm(Object& parent, std::string_view name, std::string_view rig, tilva::Vec2 direction) {
+Object& AddArm(Object& parent, std::string_view name, std::string_view rig, Vec2 direction) {
   Object& arm = parent.AddChild(name);
   Object& body = arm.AddChild("body");
-  body.SetRotation(tilva::AngleOf(direction) - 90);
+  body.SetRotation(AngleOf(direction) - 90);
   AddView(body, rig, "launch");
-  tilva::tween::MoveLocal(body, direction * kLineReach, kArmSeconds).WithEase(tilva::Ease::kInOutSine);
+  tween::MoveLocal(body, direction * kLineReach, kArmSeconds).WithEase(Ease::kInOutSine);
   return arm;
 }
 
@@ -147,8 +142,8 @@ void RemovalParticle(Object& copy) {
   for (int colour = 0; colour < kParticleColours; ++colour) {
     Object& burst = copy.AddChild(fmt::format("colour{}", colour));
     burst.SetActive(false);
-    for (const tilva::ParticleStyle* style : {&kPieceBurst, &kPieceBubbles}) {
-      burst.Add<tilva::Particles>(*style).SetColor(tilva::TintOfColour(kLiveColourOf[colour]));
+    for (const ParticleStyle* style : {&kPieceBurst, &kPieceBubbles}) {
+      burst.Add<Particles>(*style).SetColor(TintOfColour(kLiveColourOf[colour]));
     }
     bursts.emplace_back(burst);
   }
@@ -184,4 +179,4 @@ FxTemplates DefaultFxTemplates() {
           .fxobj1 = RemovalParticle};
 }
 
-}  // namespace legacy
+}  // namespace tilva::legacy

@@ -4,10 +4,10 @@ namespace tilva {
 class Object;
 }
 
-namespace legacy {
+namespace tilva::legacy {
 
 /// Builds the look of one effect on the copy that it is given.
-using FxTemplate = void (*)(tilva::Object& copy);
+using FxTemplate = void (*)(Object& copy);
 
 /// The templates of the board's effects, as a scene wires them.
 struct FxTemplates {
@@ -41,4 +41,4 @@ struct FxTemplates {
 /// The looks of the legacy scene.
 FxTemplates DefaultFxTemplates();
 
-}  // namespace legacy
+}  // namespace tilva::legacy

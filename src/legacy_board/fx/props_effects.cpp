@@ -3,7 +3,7 @@
 #include "engine/animation/rig.h"
 #include "engine/time/tween.h"
 
-namespace legacy {
+namespace tilva::legacy {
 namespace {
 
 constexpr std::string_view kHold = "fangshou1";
@@ -31,9 +31,9 @@ void PropsSwop::Init(Object* piece1, Object* piece2) {
   obj1 = piece1;
   obj2 = piece2;
   if (!skeletonAnimation1Obj || !skeletonAnimation2Obj) return;
-  const auto add = [](Object& hand) -> tilva::Rig& {
-    auto& rig = hand.Add<tilva::Rig>(fmt::format("legacy/{}", hand.name()));
-    hand.SetSorting(tilva::Layer::kEffect, kSortingOrder);
+  const auto add = [](Object& hand) -> Rig& {
+    auto& rig = hand.Add<Rig>(fmt::format("legacy/{}", hand.name()));
+    hand.SetSorting(Layer::kEffect, kSortingOrder);
     rig.Set(0, kHold, false);
     rig.Queue(0, kMove, false);
     return rig;
@@ -53,12 +53,12 @@ void PropsSwop::OnUpdate() {
 }
 
 void PropsSwop::Shrink(Object& hand, bool ends_effect) {
-  auto& shrink = tilva::tween::Scale(hand, 0, kShrinkSeconds);
+  auto& shrink = tween::Scale(hand, 0, kShrinkSeconds);
   if (ends_effect) shrink.OnComplete({this, [this] { object().Destroy(); }});
 }
 
 void PropsSwop::Play2() {
-  const auto let_go = [this](const Ref<tilva::Rig>& rig, const Ref<Object>& hand, bool ends_effect) {
+  const auto let_go = [this](const Ref<Rig>& rig, const Ref<Object>& hand, bool ends_effect) {
     if (!rig || !hand) return;
     rig->Set(0, kLetGo, false);
     rig->completed.Connect(this, [this, hand, ends_effect](std::string_view clip) {
@@ -69,4 +69,4 @@ void PropsSwop::Play2() {
   let_go(skeletonAnimation2, skeletonAnimation2Obj, false);
 }
 
-}  // namespace legacy
+}  // namespace tilva::legacy

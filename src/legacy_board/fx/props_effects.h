@@ -6,12 +6,7 @@ namespace tilva {
 class Rig;
 }
 
-namespace legacy {
-
-using tilva::Component;
-using tilva::Object;
-using tilva::Ref;
-using tilva::Vec2;
+namespace tilva::legacy {
 
 /// The line boosters' effect, whose second arm is placed apart from the first.
 class PropsHV final : public Component {
@@ -36,7 +31,7 @@ class PropsSwop final : public Component {
 
   Ref<Object> obj1, obj2;
   Ref<Object> skeletonAnimation1Obj, skeletonAnimation2Obj;
-  Ref<tilva::Rig> skeletonAnimation1, skeletonAnimation2;
+  Ref<Rig> skeletonAnimation1, skeletonAnimation2;
 
  private:
   static constexpr float kShrinkSeconds = 0.2f;
@@ -47,4 +42,4 @@ class PropsSwop final : public Component {
   void Shrink(Object& hand, bool ends_effect);
 };
 
-}  // namespace legacy
+}  // namespace tilva::legacy
