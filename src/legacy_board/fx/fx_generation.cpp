@@ -9,7 +9,7 @@ FxGeneration::FxGeneration(Object& parent, FxTemplates templates) : fxParent(par
 
 void FxGeneration::OnCreate() { instance = *this; }
 
-Object& FxGeneration::Copy(FxTemplate make, Vec2 pos) {
+Object& FxGeneration::Copy(const Template& make, Vec2 pos) {
   Object& copy = fxParent->Spawn("fx", [&](Object& it) -> Object& {
     it.SetLocalPosition(pos);
     make(it);
@@ -18,13 +18,13 @@ Object& FxGeneration::Copy(FxTemplate make, Vec2 pos) {
   return copy;
 }
 
-Object& FxGeneration::Plain(FxTemplate make, Vec2 pos, float lifetime) {
+Object& FxGeneration::Plain(const Template& make, Vec2 pos, float lifetime) {
   Object& copy = Copy(make, pos);
   copy.Destroy(lifetime);
   return copy;
 }
 
-Object& FxGeneration::Upright(FxTemplate make, Vec2 pos, float lifetime) {
+Object& FxGeneration::Upright(const Template& make, Vec2 pos, float lifetime) {
   Object& copy = Plain(make, pos, lifetime);
   copy.SetRotation(0);
   return copy;

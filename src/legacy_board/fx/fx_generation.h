@@ -65,9 +65,9 @@ class FxGeneration final : public Component {
 
   void OnCreate() override;
 
-  Object& Plain(FxTemplate make, Vec2 pos, float lifetime);
-  Object& Upright(FxTemplate make, Vec2 pos, float lifetime);
-  Object& Copy(FxTemplate make, Vec2 pos);
+  Object& Plain(const Template& make, Vec2 pos, float lifetime);
+  Object& Upright(const Template& make, Vec2 pos, float lifetime);
+  Object& Copy(const Template& make, Vec2 pos);
   Sequence PortalExit(Vec2 posUp);
 };
 

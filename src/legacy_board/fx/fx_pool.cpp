@@ -17,14 +17,14 @@ void fxpool::OnCreate() {
   init(fxobj1, kInitialCapacity);
 }
 
-Object& fxpool::Make(FxTemplate obj) {
+Object& fxpool::Make(const Template& obj) {
   return fxParent->Spawn("Obj_RemoveObj", [&](Object& it) -> Object& {
     obj(it);
     return it;
   });
 }
 
-void fxpool::init(FxTemplate obj, int initialCapacity) {
+void fxpool::init(const Template& obj, int initialCapacity) {
   pool.clear();
   for (int i = 0; i < initialCapacity; ++i) {
     Object& made = Make(obj);

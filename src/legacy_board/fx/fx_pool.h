@@ -15,9 +15,9 @@ class fxpool final : public Component {
   static inline Ref<fxpool> action;
   static constexpr int kInitialCapacity = 10;
 
-  fxpool(Object& parent, FxTemplate particle) : fxParent(parent), fxobj1(particle) {}
+  fxpool(Object& parent, Template particle) : fxParent(parent), fxobj1(particle) {}
 
-  void init(FxTemplate obj, int initialCapacity);
+  void init(const Template& obj, int initialCapacity);
   /// The oldest free one, or a new one when none is free, shown at the world position `objPosition`.
   Object& GetObjFromPool(Vec2 objPosition, std::string_view name);
   void Recycle(Object& obj);
@@ -25,11 +25,11 @@ class fxpool final : public Component {
   int FreeCount() const { return static_cast<int>(pool.size()); }
 
   Ref<Object> fxParent;
-  FxTemplate fxobj1;
+  Template fxobj1;
 
  private:
   void OnCreate() override;
-  Object& Make(FxTemplate obj);
+  Object& Make(const Template& obj);
 
   std::deque<Ref<Object>> pool;
 };

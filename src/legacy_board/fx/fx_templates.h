@@ -1,41 +1,36 @@
 #pragma once
 
-namespace tilva {
-class Object;
-}
+#include "engine/core/scene.h"
 
 namespace tilva::legacy {
 
-/// Builds the look of one effect on the copy that it is given.
-using FxTemplate = void (*)(Object& copy);
-
-/// The templates of the board's effects, as a scene wires them.
+/// The templates of the board's effects, as a scene wires them: each builds one effect's look on its copy.
 struct FxTemplates {
-  FxTemplate cc_play2_Prefab;
-  FxTemplate cc_compose_Skill_Prefab;
-  FxTemplate cc_end_Skill_Prefab;
-  FxTemplate cc_swop_Skill_Prefab;
-  FxTemplate hv_Skill_Prefab;
-  FxTemplate THV_Skill_Prefab;
-  FxTemplate t_Skill_Prefab;
-  FxTemplate createskill_Prefab;
-  FxTemplate XDown_Prefab;
-  FxTemplate tt_Skill_Prefab;
-  FxTemplate fxSkill_X_Prefab;
-  FxTemplate fx_chuangsongUp;
-  FxTemplate fx_chuangsongDown;
-  FxTemplate fx_Swop;
-  FxTemplate TTMAxAni;
-  FxTemplate hv_PropsSkill_Prefab;
-  FxTemplate h_PropsSkill_Prefab;
-  FxTemplate rangeChangeSkillFx_Prefab;
-  FxTemplate potting_Prefab;
-  FxTemplate fx_jelly_Prefab;
-  FxTemplate winMoveHite_Prefab;
-  FxTemplate props_1;
-  FxTemplate props_3;
+  Template cc_play2_Prefab;
+  Template cc_compose_Skill_Prefab;
+  Template cc_end_Skill_Prefab;
+  Template cc_swop_Skill_Prefab;
+  Template hv_Skill_Prefab;
+  Template THV_Skill_Prefab;
+  Template t_Skill_Prefab;
+  Template createskill_Prefab;
+  Template XDown_Prefab;
+  Template tt_Skill_Prefab;
+  Template fxSkill_X_Prefab;
+  Template fx_chuangsongUp;
+  Template fx_chuangsongDown;
+  Template fx_Swop;
+  Template TTMAxAni;
+  Template hv_PropsSkill_Prefab;
+  Template h_PropsSkill_Prefab;
+  Template rangeChangeSkillFx_Prefab;
+  Template potting_Prefab;
+  Template fx_jelly_Prefab;
+  Template winMoveHite_Prefab;
+  Template props_1;
+  Template props_3;
   /// The removal particle of a plain piece, with one burst for each colour.
-  FxTemplate fxobj1;
+  Template fxobj1;
 };
 
 /// The looks of the legacy scene.
