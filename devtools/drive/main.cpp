@@ -39,6 +39,8 @@ int Main(int argc, char** argv) {
   program.add_option("--scene", options.start.first_scene, "The first scene, in place of the boot scene");
   program.add_flag("--debug", options.start.debug, "Debug mode");
   AddHomeOptions(program, options.start);
+  program.add_flag_callback(
+      "--no-video", [&] { options.start.phone.video_ready = false; }, "The phone side has no video ready");
 
   return RunProgram(program, argc, argv, [&] {
     options.size = size.value_or(options.size);
