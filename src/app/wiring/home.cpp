@@ -6,6 +6,7 @@
 #include "foundation/scenes/transition.h"
 #include "home/arrival/unlock_panel.h"
 #include "home/counters/star.h"
+#include "home/decoration/areas_completed_panel.h"
 #include "home/fish_shop/fish_coin_shop.h"
 #include "home/fish_shop/fish_shop_panel.h"
 #include "home/hub/fish_tasks.h"
@@ -23,6 +24,7 @@ void WireHome() {
   MyUiManager::Register<RenwuPanel>();
   MyUiManager::Register<CatWarnPanel>();
   MyUiManager::Register<SettingPanel>();
+  MyUiManager::Register<AreasCompletedPanel>();
   MyUiManager::Register<GetStarPanel>();
   MyUiManager::Register<FishShopPanel>();
   MyUiManager::Register<BuyFishWarnPanel>();

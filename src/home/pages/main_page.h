@@ -35,6 +35,8 @@ struct MainPage {
   Object* play = nullptr;
   Object* fish_shop = nullptr;
   Object* debug = nullptr;
+  /// Only while the decoration is on: empty, `kAreaButtonSize`.
+  Object* area = nullptr;
 };
 
 }  // namespace tilva
