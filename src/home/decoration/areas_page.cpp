@@ -34,11 +34,14 @@ SceneCard& BuildCard(Object& parent, int area) {
   const auto bar = box.Bar({620, 70}).At(0, -380);
   card.progress = bar;
   card.completed = box.Icon("ui/tick", 150).At(330, 330).Hidden().object();
-  const auto view = box.Button("view", Text("View"), {}, kit::Tone::kBlue, {360, 120}).At(0, -380).Hidden();
-  auto& button = view->object().Add<Area_View_Button>();
+  auto& button = object.AddChild("viewer").Add<Area_View_Button>();
   button.id = area;
-  view->on_click.Connect(&button, &Area_View_Button::Click);
+  const Ref<Area_View_Button> viewer = button;
+  const auto view =
+      box.Button("view", Text("View"), [viewer] { viewer->Click(); }, kit::Tone::kBlue, {360, 120});
+  view.At(0, -380).Hidden();
   card.viweButton = button;
+  card.view = view.object();
   return card;
 }
 
@@ -47,7 +50,7 @@ SceneCard& BuildCard(Object& parent, int area) {
 void SceneCard::ProgressUpdate() {
   if (targetUnlockCount != nowUnlockCount) return;
   completed->SetActive(true);
-  viweButton->object().SetActive(true);
+  view->SetActive(true);
   progress->object().SetActive(false);
 }
 
@@ -101,7 +104,7 @@ void AreasPage::UpdateScene() {
       continue;
     }
     const bool done = area < current || decoration::IsBoxOpened(area);
-    card.viweButton->object().SetActive(done);
+    card.view->SetActive(done);
     card.completed->SetActive(done);
     card.progress->object().SetActive(!done);
     card.colorsBack->SetActive(true);
@@ -125,7 +128,7 @@ void AreasPage::CompletedScene() {
   if (map < 0 || map >= decoration::kAreas) return;
   SceneCard& card = *cards[map];
   card.progress->object().SetActive(false);
-  card.viweButton->object().SetActive(true);
+  card.view->SetActive(true);
   card.completed->SetActive(true);
 }
 

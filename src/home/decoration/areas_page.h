@@ -31,6 +31,8 @@ class SceneCard final : public Component {
   Ref<ProgressBar> progress;
   Ref<Object> completed;
   Ref<Area_View_Button> viweButton;
+  /// The button that it acts for.
+  Ref<Object> view;
   int count = 0;
   int targetUnlockCount = 0;
   int nowUnlockCount = 0;

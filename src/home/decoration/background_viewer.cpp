@@ -29,13 +29,11 @@ UI_Display_Background& UI_Display_Background::Build(Object& object) {
   box.Button("viewer_close", "", {&viewer, &UI_Display_Background::Close}, kit::Tone::kRed, {130, 130})
       .At(anchor::kTopRight, -100, -130)
       .Icon("ui/close", 90);
+  // Hidden, it is never created: it is known from here.
+  UI_Display_Background::viewer = viewer;
+  viewer.Init();
   object.SetActive(false);
   return viewer;
-}
-
-void UI_Display_Background::OnCreate() {
-  viewer = this;
-  Init();
 }
 
 void UI_Display_Background::Init() { images.fill(nullptr); }

@@ -40,7 +40,6 @@ class UI_Display_Background final : public Component {
   float tapScale = 1;
 
  private:
-  void OnCreate() override;
   void OnUpdate() override;
 
   Vec2 Finger() const;
