@@ -5,10 +5,14 @@
 #include "home/counters/chest_buttons.h"
 #include "home/hub/hub.h"
 #include "home/hub/hub_view.h"
+#include "home/hub/page_scroller.h"
+#include "meta/banks/banks.h"
 #include "meta/cat/cat_tasks.h"
 #include "meta/chests/chest_widgets.h"
+#include "meta/leaderboards/leaderboards.h"
 #include "meta/rewards/reward_overlay.h"
 #include "meta/store/pay_manager.h"
+#include "meta/vip/vip.h"
 
 namespace tilva {
 namespace {
@@ -29,11 +33,23 @@ void JoinChests(const HubPlaces& hub) {
   chests.free_video_ready = [] { return PayManager::PD_CanShowVideoAd(kFreeRewardVideo); };
 }
 
+void JoinWorldPage(const HubPlaces& hub) {
+  PhbUI& page = PhbUI::Build(hub.world_page);
+  hub.hub.open_world_page = {&page, &PhbUI::ClickInPhb};
+  if (Object* list = hub.world_page.Find("list")) {
+    list->Add<NestedScrollRect>().anotherLevelScrollView = hub.hub.levelScrollView;
+  }
+}
+
 }  // namespace
 
 void BuildHubScene(Object& root) {
   const HubPlaces hub = BuildHub(root);
   JoinChests(hub);
+  bk::Build(hub.piggy_bank);
+  JingZhuIcon::Build(hub.coin_bank);
+  vipbtn::Build(hub.vip);
+  JoinWorldPage(hub);
   root.AddChild("RewardManager").Add<RewardManager>();
   root.AddChild("CatTaskManager").Add<CatTaskManager>();
 }

@@ -13,8 +13,10 @@
 #include "home/star_map/map_chest_panel.h"
 #include "home/star_map/star_map_panel.h"
 #include "home/widgets/time_guide_panel.h"
+#include "meta/banks/banks.h"
 #include "meta/cat/cat_tasks.h"
 #include "meta/settings/settings_panel.h"
+#include "meta/vip/vip.h"
 
 namespace tilva {
 
@@ -25,6 +27,9 @@ void WireHome() {
   MyUiManager::Register<CatWarnPanel>();
   MyUiManager::Register<SettingPanel>();
   MyUiManager::Register<AreasCompletedPanel>();
+  MyUiManager::Register<pigbkPanel>();
+  MyUiManager::Register<BuyJingZhuPanel>();
+  MyUiManager::Register<vipPanel>();
   MyUiManager::Register<GetStarPanel>();
   MyUiManager::Register<FishShopPanel>();
   MyUiManager::Register<BuyFishWarnPanel>();
