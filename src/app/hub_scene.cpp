@@ -1,11 +1,13 @@
 #include "app/hub_scene.h"
 
+#include "engine/animation/rig.h"
 #include "engine/core/object.h"
 #include "foundation/player/user_data.h"
 #include "home/counters/chest_buttons.h"
 #include "home/hub/hub.h"
 #include "home/hub/hub_view.h"
 #include "home/hub/page_scroller.h"
+#include "home/widgets/rig_items.h"
 #include "meta/banks/banks.h"
 #include "meta/cat/cat_tasks.h"
 #include "meta/chests/chest_widgets.h"
@@ -41,6 +43,14 @@ void JoinWorldPage(const HubPlaces& hub) {
   }
 }
 
+void JoinCat(const HubPlaces& hub, CatTaskManager& tasks) {
+  auto& feeder = hub.cat.object().Add<AnimEvents>();
+  hub.cat.event.Connect(&feeder, [&feeder](std::string_view event) {
+    if (event == "Askeloani11111pet1111111111") feeder.Askeloani11111pet1111111111(event);
+  });
+  SkinItem::played_with_cat.Connect(&tasks, &CatTaskManager::PlayCat);
+}
+
 }  // namespace
 
 void BuildHubScene(Object& root) {
@@ -51,7 +61,7 @@ void BuildHubScene(Object& root) {
   vipbtn::Build(hub.vip);
   JoinWorldPage(hub);
   root.AddChild("RewardManager").Add<RewardManager>();
-  root.AddChild("CatTaskManager").Add<CatTaskManager>();
+  JoinCat(hub, root.AddChild("CatTaskManager").Add<CatTaskManager>());
 }
 
 }  // namespace tilva
