@@ -64,6 +64,7 @@ class WorldPageTest : public ScreenTest {
   }
 
   void ShowAt(int level) {
+    game.store().SetString("tilvaPhbWorldData", std::string(kBuiltInWorldList));
     Store("tilvaPassLevel", level);
     game.Boot();
     PhbUI::action->ClickInPhb();
@@ -103,8 +104,10 @@ TEST_F(WorldPageTest, AListFromThePhoneReplacesTheStoredOneAndRowsBeyondItGoOff)
   EXPECT_EQ(Name(0), "Tova");
   // The game's own display name shows a first name in its place.
   EXPECT_EQ(Name(1), std::string(FirstName(1)));
-  EXPECT_EQ(Name(2), "Mara");
-  EXPECT_FALSE(Row(3).object().IsActive());
+  // Both players are above this one, who comes after them in a row of their own.
+  EXPECT_TRUE(PhbUI::action->playItem->object().IsActive());
+  EXPECT_EQ(PhbUI::action->playItem->nameText->text(), "Mara");
+  EXPECT_FALSE(Row(2).object().IsActive());
   EXPECT_FALSE(Row(49).object().IsActive());
 }
 
