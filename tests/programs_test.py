@@ -3,6 +3,7 @@
 import json
 import os
 import shutil
+import sqlite3
 import subprocess
 import tempfile
 import unittest
@@ -116,6 +117,21 @@ class ProgramsTest(unittest.TestCase):
                     self.assertRegex(result.stderr, rf"\A{command[0].name}: [^\n]*{name}[^\n]*\n\Z")
             target.unlink()
             target.symlink_to(path)
+
+    def test_times_after_2038_are_stored_whole(self):
+        start = 4102444800  # 2100-01-01, in seconds since 1970
+        flags = ["--data-dir", self.home, "--clock", "2100-01-01T00:00:00+00:00"]
+        lines = "set tilvaQelLoveCount 3\nwait 5\nautoplay\nwait 3\npress WINUIPanel/continue\nwait 10\n"
+        result = self.run_program("tilva-drive", *flags, lines=lines)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        with sqlite3.connect(self.home / "progress.sqlite") as store:
+            values = dict(store.execute("SELECT key, value FROM settings"))
+        self.assertEqual(values["tilvainitime"], start)
+        # The next life is half an hour after the home counted the lives, in the first minute.
+        self.assertGreaterEqual(values["tilvaResidueTime"], start + 1800)
+        self.assertLess(values["tilvaResidueTime"], start + 1800 + 60)
+        for key in ("tilvaquenbrol_Pass_EndTime", "tilvaquenbrol_Book_EndTime"):
+            self.assertGreater(int(values[key]), 66_000_000_000)
 
     def test_a_table_that_ends_in_a_line_feed_is_whole(self):
         (self.home / "tilvadb").mkdir()
