@@ -90,6 +90,15 @@ class ProgramsTest(unittest.TestCase):
         self.assertIn("pieces/bomb", result.stderr)
         self.assertEqual(result.returncode, 1)
 
+    def test_a_data_folder_that_is_a_file_is_refused(self):
+        (self.home / "file").write_text("")
+        for path in (self.home / "file", self.home / "file/below"):
+            for program, *rest in (("tilva",), ("tilva-drive",), ("tilva-timed-game", "splash")):
+                with self.subTest(program, path=path):
+                    result = self.run_program(program, "--data-dir", path, *rest, lines="get a\n")
+                    self.assertEqual(result.returncode, 1)
+                    self.assertRegex(result.stderr, rf"\A{program}: {path} [^\n]*a file[^\n]*\n\Z")
+
     def test_damaged_packaged_content_is_refused_at_start(self):
         # A game of its own, whose packaged files are links to the real ones but for the one damaged.
         (self.home / "bin").mkdir()
