@@ -62,13 +62,17 @@ void Debug_Setting_Game::SetFPS(int v) { SetFrameRate(v); }
 void FPSText::OnCreate() {
   if (!Configuration::debugmode) return object().Destroy();
   beforeTime = WallSeconds();
-  // The frame that it is created in ends after `beforeTime`, but was not made after it.
-  frameCount = -1;
 }
 
 void FPSText::OnUpdate() {
-  ++frameCount;
   const double now = WallSeconds();
+  // It may be created before its scene's first frame or during one: it counts from the end of its first.
+  if (!counting_) {
+    counting_ = true;
+    beforeTime = now;
+    return;
+  }
+  ++frameCount;
   const double elapsed = now - beforeTime;
   if (elapsed <= kFrameRateInterval) return;
   text->SetText(fmt::format("FPS {:02}", std::lround(frameCount / elapsed)));

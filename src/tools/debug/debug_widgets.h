@@ -86,6 +86,8 @@ class FPSText final : public Component {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+
+  bool counting_ = false;
 };
 
 /// How many effects run on the board, and how many of them explode. Only in debug mode, and only on a board.

@@ -70,12 +70,12 @@ void AddGear(SettingPage& page) {
 }
 
 void AddPattern(SettingPage& page) {
-  Object& body = *page.body;
-  auto& pattern = body.Add<UI_GM>();
+  const auto spots = kit::Box(*page.body).Group("UI_GM");
+  auto& pattern = spots.object().Add<UI_GM>();
   for (const int spot : {1, 2}) {
     const float side = spot == 1 ? 1 : -1;
     // Unmarked: a button without a picture.
-    kit::Box(body)
+    spots
         .PictureButton(fmt::format("UI_GM/{}", spot), {},
                        {&pattern, [&pattern, spot] { pattern.Click(spot); }}, kSpotSize)
         .At(spot == 1 ? anchor::kBottomLeft : anchor::kBottomRight, side * kSpotSize.x / 2, kSpotSize.y / 2);
