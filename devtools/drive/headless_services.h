@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/services/device.h"
+#include "engine/time/game_time.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/phone/desktop_phone.h"
 
@@ -12,16 +13,31 @@ namespace tilva {
 
 /// Plays nothing, and writes down what would be heard.
 struct HeadlessAudio final : SilentAudio {
+  /// A clip that was started, and in which frame.
+  struct Heard {
+    std::string clip;
+    bool music = false;
+    std::int64_t frame = 0;
+  };
+
   using SilentAudio::SilentAudio;
 
-  void PlayOnce(std::string_view clip) override { ++played[std::string(clip)]; }
-  void PlayMusic(std::string_view clip) override { ++played[music = clip]; }
+  void PlayOnce(std::string_view clip) override { Hear(clip, false); }
+  void PlayMusic(std::string_view clip) override { Hear(music = clip, true); }
   void PauseMusic() override { music.clear(); }
 
   /// How often each clip was asked for, whether it exists or not.
   std::map<std::string, int> played;
+  /// All that was started, in order, until someone clears it.
+  std::vector<Heard> heard;
   /// Empty while none plays.
   std::string music;
+
+ private:
+  void Hear(std::string_view clip, bool is_music) {
+    ++played[std::string(clip)];
+    heard.push_back({std::string(clip), is_music, FrameNumber()});
+  }
 };
 
 /// Does nothing to the machine, and writes down what it was asked.
