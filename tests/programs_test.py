@@ -136,6 +136,37 @@ class ProgramsTest(unittest.TestCase):
                 self.assertEqual("PlayPanel/video" in ask("state")["buttons"], bool(video_ready))
                 self.assertEqual(ask("phone")["calls"], [])
 
+    def test_drive_reaches_debug_mode_its_panel_and_the_level_bar(self):
+        home = ["set tilvaPassLevel 2", "set tilvaquenbrol_Main_Guide_1 1", "set tilvafishgame 1", "scene fishmap",
+                "wait 1"]
+        plain = self.start_drive("--size", "108x192")
+        for line in [*home, "key U", "key A"]:
+            plain(line)
+        self.assertEqual([plain("get tilvaPassLevel")["value"], plain("get tilvaNewStar")["value"]], [2, None])
+        plain("level 7")
+        self.assertNotIn("debugbar", plain("state")["buttons"])
+
+        ask = self.start_drive("--size", "108x192", "--debug")
+        for line in [*home, "press menu_settings", "wait 1", *["tap 540 1840"] * 15, "press menu_tank", "wait 1",
+                     "press debug", "wait 1"]:
+            ask(line)
+        self.assertEqual(ask("state")["panels"], ["DebugPanel"])
+        ask("press DebugPanel/ClickOpenBox1")
+        ask("wait 1")
+        self.assertIn("StarBoxPanel", ask("state")["panels"])
+
+        ask("level 7")
+        ask("press debugbar")
+        ask("wait 0.5")
+        self.assertIn("FPS 60", ask("state")["texts"])
+        ask("press clickMoveSet1")
+        ask("wait 0.5")
+        self.assertEqual(ask("state")["board"]["moves"], 2)
+        ask("press Next")
+        ask("wait 0.5")
+        ask("settle")
+        self.assertEqual(ask("get tilvaSelectLevel")["value"], 8)
+
     def test_drive_points_the_servers_at_a_test_server(self):
         served = Path(self.enterContext(tempfile.TemporaryDirectory()))
         (served / "netconfig0601.txt").write_text("movecountconfig:5,17\n")

@@ -41,6 +41,7 @@ void StartGame(const StartOptions& options) {
   WireLevel();
   WireHome();
   WireMeta();
+  WireTools();
 
   if (options.first_scene.empty()) return AddSceneBasics(SceneRoot());
   LoadScene(options.first_scene);
