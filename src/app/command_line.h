@@ -3,13 +3,18 @@
 #include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/run_program.h"
+#include "app/start_game.h"
 #include "engine/core/math.h"
 
 namespace tilva {
 
 /// Adds `--size WxH`.
 void AddSizeOption(CLI::App& program, std::optional<Vec2i>& size, const std::string& help);
+
+/// Adds the makers' `--home KIND` and `--team-mode`, and gives back the options that they add.
+std::vector<CLI::Option*> AddHomeOptions(CLI::App& program, StartOptions& options);
 
 }  // namespace tilva
