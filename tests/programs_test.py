@@ -62,6 +62,21 @@ class ProgramsTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertRegex(result.stderr, rf"\A{command[0]}: .*{complaint}.*\n\Z")
 
+    def test_every_program_answers_a_bad_word_and_help(self):
+        # The words before a stray one, for programs that take words of their own.
+        words_before = {"tilva-clips": ["a", "b"], "tilva-bare-loop": ["a.png", "b.png"]}
+        for program in ["tilva", "tilva-drive", "tilva-endurance", "tilva-sampler", "tilva-pack", "tilva-clips",
+                        "tilva-levels", "tilva-tests", "tilva-bench", "tilva-timed-game", "tilva-bare-loop"]:
+            for bad in ["--bogus-flag", "bogus-word"]:
+                with self.subTest(program=program, word=bad):
+                    result = self.run_program(program, *words_before.get(program, []), bad)
+                    self.assertNotEqual(result.returncode, 0)
+                    self.assertRegex(result.stderr, rf"\A{program}: .*{bad}.*\n\Z")
+            with self.subTest(program=program, word="--help"):
+                result = self.run_program(program, "--help")
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertNotEqual(result.stdout, "")
+
     def test_drive_keeps_its_store_and_exits_by_what_happened(self):
         flags = ["--data-dir", self.home, "--scene", "sampler", "--size", "108x192"]
         first = self.run_program("tilva-drive", *flags, lines=f"set coins 7\n\nshot {self.home}/a.png\n")
