@@ -4,6 +4,8 @@ import functools
 import http.server
 import json
 import os
+import shutil
+import sqlite3
 import subprocess
 import tempfile
 import threading
@@ -12,6 +14,40 @@ import unittest
 from pathlib import Path
 
 PROGRAMS = Path(os.environ["TILVA_PROGRAMS"])
+CONTENT = PROGRAMS.parent / "content"
+
+
+def with_table_text(data, change):
+    """A packaged table whose text is `change`d, with the text's length mended."""
+    for start in range(len(data) - 6):
+        length, shift, end = 0, 0, start + 5
+        while data[start] == 6 and end < len(data) and shift < 35:
+            length |= (data[end] & 0x7F) << shift
+            shift, end = shift + 7, end + 1
+            if data[end - 1] < 0x80:
+                break
+        if data[start] == 6 and end + length == len(data) - 1:
+            text = change(data[end:-1])
+            prefix, rest = bytearray(), len(text)
+            while True:
+                prefix.append((rest & 0x7F) | (0x80 if rest > 0x7F else 0))
+                rest >>= 7
+                if not rest:
+                    break
+            return data[: start + 5] + bytes(prefix) + text + data[-1:]
+    raise ValueError("not a table file")
+
+
+def damaged_table(data):
+    """With a row of one cell in the middle, which only the table's reader can see."""
+    return with_table_text(data, damaged_text)
+
+
+def damaged_text(data):
+    """With a line in the middle that is nothing that the file can hold."""
+    lines = data.split(b"\n")
+    lines.insert(max(len(lines) // 2, 2), b"%% damaged %%")
+    return b"\n".join(lines)
 
 
 class ProgramsTest(unittest.TestCase):
@@ -199,6 +235,59 @@ class ProgramsTest(unittest.TestCase):
                 break
             time.sleep(0.05)
         self.assertEqual(ask("get tilvakey_movecount_5")["value"], 17)
+
+
+    def test_damaged_packaged_content_is_refused_at_start(self):
+        # A game of its own, whose packaged files are links to the real ones but for the one damaged.
+        (self.home / "bin").mkdir()
+        shutil.copy(PROGRAMS / "tilva", self.home / "bin")
+        farm = self.home / "content"
+        for source in CONTENT.rglob("*"):
+            target = farm / source.relative_to(CONTENT)
+            if not source.is_dir():
+                target.parent.mkdir(parents=True, exist_ok=True)
+                target.symlink_to(source)
+        damaged = [(path, damaged_table) for path in sorted(CONTENT.glob("tilvadb/*.data"))]
+        lists = [CONTENT / "art/index.txt", CONTENT / "sounds.txt", *sorted(CONTENT.rglob("*.anim"))]
+        damaged += [(path, damaged_text) for path in lists]
+        self.assertGreater(len(damaged), 100)
+        for path, damage in damaged:
+            name = str(path.relative_to(CONTENT))
+            target = farm / name
+            target.unlink()
+            target.write_bytes(damage(path.read_bytes()))
+            for command in [[self.home / "bin/tilva"], [PROGRAMS / "tilva-drive", "--content", farm]]:
+                with self.subTest(name, program=command[0].name):
+                    result = self.run_program(*command, lines="get tilvaCoin\n")
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(result.stdout, "")
+                    self.assertRegex(result.stderr, rf"\A{command[0].name}: [^\n]*{name}[^\n]*\n\Z")
+            target.unlink()
+            target.symlink_to(path)
+
+    def test_times_after_2038_are_stored_whole(self):
+        start = 4102444800  # 2100-01-01, in seconds since 1970
+        flags = ["--data-dir", self.home, "--clock", "2100-01-01T00:00:00+00:00"]
+        lines = "set tilvaQelLoveCount 3\nwait 5\nautoplay\nwait 3\npress WINUIPanel/continue\nwait 10\n"
+        result = self.run_program("tilva-drive", *flags, lines=lines)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        with sqlite3.connect(self.home / "progress.sqlite") as store:
+            values = dict(store.execute("SELECT key, value FROM settings"))
+        self.assertEqual(values["tilvainitime"], start)
+        # The next life is half an hour after the home counted the lives, in the first minute.
+        self.assertGreaterEqual(values["tilvaResidueTime"], start + 1800)
+        self.assertLess(values["tilvaResidueTime"], start + 1800 + 60)
+        for key in ("tilvaquenbrol_Pass_EndTime", "tilvaquenbrol_Book_EndTime"):
+            self.assertGreater(int(values[key]), 66_000_000_000)
+
+    def test_a_table_that_ends_in_a_line_feed_is_whole(self):
+        (self.home / "tilvadb").mkdir()
+        table = (CONTENT / "tilvadb/tilvaDatajieri.data").read_bytes()
+        (self.home / "tilvadb/tilvaDatajieri.data").write_bytes(with_table_text(table, lambda text: text + b"\n"))
+        flags = ["--content", self.home, "--scene", "fishmap"]
+        result = self.run_program("tilva-drive", *flags, lines="wait 3\nstate\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("fishmap", result.stdout)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
