@@ -15,6 +15,7 @@ namespace tilva {
 
 void WireHome() {
   RegisterScene(SceneName(SceneType::fishmap), BuildFishTankScene);
+  RegisterScene(SceneName(SceneType::Scroll), BuildLevelMapScene);
   // Some ways out of a level lead to the tab hub. The game has none, and they must not strand the player.
   RegisterScene(SceneName(SceneType::HomeMap), BuildFishTankScene);
   MyUiManager::Register<GetStarPanel>();

@@ -11,6 +11,7 @@
 #include "foundation/bridge/bridge.h"
 #include "foundation/kit/kit.h"
 #include "foundation/player/configuration.h"
+#include "home/level_map/main_page_animation_show.h"
 #include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/rewards/reward_types.h"
@@ -104,8 +105,9 @@ Send_Item& UI_Main_Sends::Deal(int id, int count, int place) {
 }
 
 void UI_Main_Sends::SendEnd() {
-  // The home with the level map opens nothing by itself.
-  if (!Configuration::mapstate) tlivamatchAPI::openui();
+  // The home with the level map first scrolls to the new level.
+  if (!Configuration::mapstate) return tlivamatchAPI::openui();
+  if (MainPageAnimationShow::mainPage) MainPageAnimationShow::mainPage->MoveToLevel();
 }
 
 void UI_Main_Sends::OnUpdate() {
