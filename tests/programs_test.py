@@ -27,6 +27,9 @@ class ProgramsTest(unittest.TestCase):
             ("WxH", "tilva", "--size", "540"),
             ("WxH", "tilva-drive", "--size", "0x0"),
             ("not a time", "tilva-drive", "--clock", "2027-02-30T10:00:00+00:00"),
+            ("expected one of", "tilva-drive", "--home", "attic"),
+            ("requires --debug", "tilva", "--home", "hub"),
+            ("requires --debug", "tilva", "--team-mode"),
         ]:
             with self.subTest(command):
                 result = self.run_program(*command)
@@ -53,6 +56,14 @@ class ProgramsTest(unittest.TestCase):
         self.assertTrue(json.loads(result.stdout)["ok"])
         self.assertIn("pieces/bomb", result.stderr)
         self.assertEqual(result.returncode, 1)
+
+    def test_drive_returns_from_a_level_to_the_home_that_it_is_given(self):
+        lines = "level 1\nautoplay\nwait 2\npress WINUIPanel/continue\nwait 6\nstate\n"
+        for flags, scene in [([], "fishmap"), (["--home", "hub"], "HomeMap"), (["--home", "hub", "--team-mode"], "HomeMap")]:
+            with self.subTest(flags):
+                result = self.run_program("tilva-drive", "--size", "108x192", *flags, lines=lines)
+                self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+                self.assertEqual(json.loads(result.stdout.splitlines()[-1])["scene"], scene)
 
 
 if __name__ == "__main__":

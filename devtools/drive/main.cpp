@@ -38,6 +38,7 @@ int Main(int argc, char** argv) {
   AddSizeOption(program, size, "The window's size (default: 1080x1920)");
   program.add_option("--scene", options.start.first_scene, "The first scene, in place of the boot scene");
   program.add_flag("--debug", options.start.debug, "Debug mode");
+  AddHomeOptions(program, options.start);
 
   return RunProgram(program, argc, argv, [&] {
     options.size = size.value_or(options.size);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <sstream>
 
 namespace tilva {
@@ -22,7 +23,28 @@ Vec2i ParseSize(const std::string& text) {
   return size;
 }
 
+/// The names of `--home`.
+const std::map<std::string, HomeKind>& HomeNames() {
+  static const std::map<std::string, HomeKind> names{{"fish", HomeKind::fish}, {"hub", HomeKind::hub}};
+  return names;
+}
+
 }  // namespace
+
+std::vector<CLI::Option*> AddHomeOptions(CLI::App& program, StartOptions& options) {
+  std::string kinds;
+  for (const auto& [name, kind] : HomeNames()) kinds += (kinds.empty() ? "" : "|") + name;
+  const auto choose = [&options, kinds](const std::string& name) {
+    const auto found = HomeNames().find(name);
+    if (found == HomeNames().end()) throw CLI::ValidationError("--home", "expected one of " + kinds);
+    options.home = found->second;
+  };
+  return {program
+              .add_option_function<std::string>("--home", choose,
+                                                "The home that levels return to (default: fish)")
+              ->type_name(kinds),
+          program.add_flag("--team-mode", options.team_mode, "The team pages of the homes")};
+}
 
 void AddSizeOption(CLI::App& program, std::optional<Vec2i>& size, const std::string& help) {
   program
