@@ -11,13 +11,13 @@
 #include "foundation/bridge/bridge.h"
 #include "foundation/kit/kit.h"
 #include "foundation/player/configuration.h"
-#include "home/level_map/main_page_animation_show.h"
 #include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/rewards/reward_types.h"
 #include "foundation/sound/board_sounds.h"
 #include "home/counters/gold.h"
 #include "home/counters/play_button.h"
+#include "home/level_map/main_page_animation_show.h"
 
 namespace tilva {
 namespace {

@@ -24,7 +24,7 @@ constexpr float kRingSide = 220;
 constexpr float kStoneSpacing = 78;
 /// Stones keep this far from a stop's middle.
 constexpr float kStoneClearance = 96;
-constexpr float kMarkerRise = 128;
+constexpr float kMarkerRise = 190;
 constexpr float kAvatarSide = 106;
 constexpr float kCloudMargin = 260;
 constexpr float kCloudReach = 700;
@@ -50,15 +50,16 @@ struct Decoration {
 
 /// What grows by the path, repeated on every tile with its sides swapped on odd tiles.
 constexpr Decoration kDecorations[] = {
-    {"level_map/weed", -440, -1380, 1.2f}, {"level_map/rock", 430, -1180, 1},
-    {"level_map/coral_tree", 450, -560, 1.1f},  {"level_map/shell", -430, -300, 1},
-    {"level_map/weed", 460, 120, 1.3f},    {"level_map/starfish", -450, 520, 1},
-    {"level_map/rock", -420, 1020, 1.1f},  {"level_map/coral_tree", 440, 1320, 1},
+    {"level_map/weed", -440, -1380, 1.2f},     {"level_map/rock", 430, -1180, 1},
+    {"level_map/coral_tree", 450, -560, 1.1f}, {"level_map/shell", -430, -300, 1},
+    {"level_map/weed", 460, 120, 1.3f},        {"level_map/starfish", -450, 520, 1},
+    {"level_map/rock", -420, 1020, 1.1f},      {"level_map/coral_tree", 440, 1320, 1},
     {"level_map/shell", 420, 1600, .9f},
 };
 
-constexpr const char* kCloudPictures[] = {"level_map/plankton", "level_map/bubble_cloud", "level_map/plankton",
-                                          "level_map/bubble_cloud", "level_map/plankton"};
+constexpr const char* kCloudPictures[] = {"level_map/plankton", "level_map/bubble_cloud",
+                                          "level_map/plankton", "level_map/bubble_cloud",
+                                          "level_map/plankton"};
 
 Vec2 StopAt(int tile, int stop) {
   return {kStopX[tile][stop], -kHalfPage + kStopPitch / 2 + stop * kStopPitch + kStopRise[stop]};
@@ -84,13 +85,13 @@ void AddPath(Object& tile, int index) {
   for (size_t segment = 1; segment + 2 < points.size(); ++segment) {
     Vec2 before = points[segment];
     for (int sample = 1; sample <= kSamples; ++sample) {
-      const Vec2 at = CatmullRom(points[segment - 1], points[segment], points[segment + 1], points[segment + 2],
-                                 static_cast<float>(sample) / kSamples);
+      const Vec2 at = CatmullRom(points[segment - 1], points[segment], points[segment + 1],
+                                 points[segment + 2], static_cast<float>(sample) / kSamples);
       since_last += glm::distance(before, at);
       before = at;
       if (since_last < kStoneSpacing) continue;
-      const bool near_stop = std::ranges::any_of(
-          points, [&](Vec2 stop) { return glm::distance(stop, at) < kStoneClearance; });
+      const bool near_stop =
+          std::ranges::any_of(points, [&](Vec2 stop) { return glm::distance(stop, at) < kStoneClearance; });
       if (near_stop) continue;
       since_last = 0;
       AddSprite(stones, "stone", "level_map/stone").object().At(at.x, at.y);
@@ -120,7 +121,8 @@ UI_Map_Button& AddStop(Object& tile, int index, int stop) {
   Object& ring = button.Icon("level_map/ring", kRingSide).object().SetName("ring");
   ring.Add<Animator>("level_map/ring");
   stop_button.circle = ring;
-  constexpr const char* kFaces[] = {"level_map/stop_current", "level_map/stop_locked", "level_map/stop_passed"};
+  constexpr const char* kFaces[] = {"level_map/stop_current", "level_map/stop_locked",
+                                    "level_map/stop_passed"};
   for (int face = 0; face < std::ssize(kFaces); ++face) {
     stop_button.sprites[face] = button.Picture(kFaces[face], kStopSize).object();
   }
@@ -177,7 +179,8 @@ void BuildLevelMap(Object& page, MainPageAnimationShow& show) {
   content.SetAnchors(anchor::kBottomLeft, anchor::kBottomRight).SetPivot(anchor::kBottom);
   content.SetSize({MainPageAnimationShow::kMapWidth, UI_Map::kPageHeight});
 
-  Object& map = content.AddChild("Map").SetAnchor(anchor::kBottom).SetSize({MainPageAnimationShow::kMapWidth, 0});
+  Object& map =
+      content.AddChild("Map").SetAnchor(anchor::kBottom).SetSize({MainPageAnimationShow::kMapWidth, 0});
   map.At(0, MainPageAnimationShow::kMapMargin / 2 + kHalfPage);
   for (int tile = 0; tile < kTiles; ++tile) show.fiveMap[tile] = AddTile(map, tile);
   AddMarker(content, show);

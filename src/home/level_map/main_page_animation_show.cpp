@@ -86,7 +86,8 @@ void MainPageAnimationShow::UpdateTopPosition(float dis) {
   node->SetLocalPosition(node->LocalPosition() + Vec2(0, dis));
   top->SetSize({top->Size().x, top->Size().y - dis});
   nodeOrigin = node->LocalPosition();
-  for (Object* column : {left.get(), right.get()}) column->SetLocalPosition(column->LocalPosition() + Vec2(0, dis));
+  for (Object* column : {left.get(), right.get()})
+    column->SetLocalPosition(column->LocalPosition() + Vec2(0, dis));
 }
 
 void MainPageAnimationShow::TopToDownButtonClick() {
@@ -121,7 +122,8 @@ float MainPageAnimationShow::GetLevelHeight(int level) {
 
 void MainPageAnimationShow::UpdateIcon() {
   if (!Configuration::mapstate || !HasMap()) return;
-  icon->SetPicture(newImagereward::GetPlayerIcon(TryParseInt<int>(tlivamatchAPI::getmyusericon()).value_or(0)));
+  icon->SetPicture(
+      newImagereward::GetPlayerIcon(TryParseInt<int>(tlivamatchAPI::getmyusericon()).value_or(0)));
   edge->SetPicture(newImagereward::GetPlayerFrame(tlivamatchAPI::getmyusericonf()));
 }
 

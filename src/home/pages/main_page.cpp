@@ -121,7 +121,10 @@ MainPage MainPage::Build(Object& page, MapManagerUI& manager, SliderHome kind) {
   // The band is a group of its own, as the interface's clips move "Top" and would undo a drop for a notch.
   const auto top = box.Group("Top");
   // The room above the band, which grows as the band drops.
-  band.top = top->AddChild("Room").SetAnchor(anchor::kTop).SetPivot(anchor::kTop).SetSize({MainPageAnimationShow::kMapWidth, 0});
+  band.top = top->AddChild("Room")
+                 .SetAnchor(anchor::kTop)
+                 .SetPivot(anchor::kTop)
+                 .SetSize({MainPageAnimationShow::kMapWidth, 0});
   band.node = top.Group("Band");
   AddTopBar(kit::Box(*band.node), places);
   manager.uiAni = page.Add<Animator>("home/interface");
