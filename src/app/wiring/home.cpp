@@ -7,6 +7,7 @@
 #include "home/counters/star.h"
 #include "home/fish_shop/fish_coin_shop.h"
 #include "home/fish_shop/fish_shop_panel.h"
+#include "home/maps/fish_map_view.h"
 #include "home/star_map/map_chest_panel.h"
 #include "home/star_map/star_map_panel.h"
 #include "home/widgets/time_guide_panel.h"
@@ -16,6 +17,8 @@ namespace tilva {
 void WireHome() {
   RegisterScene(SceneName(SceneType::fishmap), BuildFishTankScene);
   RegisterScene(SceneName(SceneType::Scroll), BuildLevelMapScene);
+  // The makers' maps, which no way through the game leads to.
+  RegisterScene("fishlevelmap", BuildFishLevelMap);
   // Some ways out of a level lead to the tab hub. The game has none, and they must not strand the player.
   RegisterScene(SceneName(SceneType::HomeMap), BuildFishTankScene);
   MyUiManager::Register<GetStarPanel>();
