@@ -113,6 +113,31 @@ class ProgramsTest(unittest.TestCase):
                 self.assertEqual((result.returncode, result.stderr), (0, ""))
                 self.assertNotEqual(result.stdout, "")
 
+    def drive(self, *flags, lines):
+        """The answers of tilva-drive to `lines`, which must all succeed."""
+        result = self.run_program("tilva-drive", "--size", "108x192", *flags, lines="\n".join(lines) + "\n")
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        return [json.loads(answer) for answer in result.stdout.splitlines()]
+
+    def test_drive_replays_a_level_from_the_level_map(self):
+        answers = self.drive("--home", "map", lines=[
+            "set tilvafishgame 1", "set tilvaPassLevel 14", "set tilvaUI_Map_MoveLevel 14", "level 14", "autoplay",
+            "wait 3", "press WINUIPanel/continue", "wait 10", "state", "get tilvaUI_Map_MoveLevel",
+            "press PlayPanel/close", "wait 1", "press 14", "wait 1", "state", "press PlayPanel/play", "wait 3",
+            "settle", "state"])
+        self.assertTrue(answers[4]["won"])
+        self.assertEqual((answers[8]["scene"], answers[8]["panels"]), ("Scroll", ["PlayPanel"]))
+        self.assertEqual(answers[9]["value"], 15)
+        self.assertIn("Level 14", answers[14]["texts"])
+        self.assertEqual(answers[-1]["scene"], "tilvamatch3")
+        self.assertIn("Level 14", answers[-1]["texts"])
+
+    def test_drive_opens_nothing_for_a_locked_level_on_the_map(self):
+        answers = self.drive("--home", "map", "--scene", "Scroll", lines=[
+            "set tilvafishgame 1", "set tilvaPassLevel 15", "set tilvaUI_Map_MoveLevel 15", "wait 4",
+            "press PlayPanel/close", "wait 1", "press 16", "wait 1", "state"])
+        self.assertEqual(answers[-1]["panels"], [])
+
     def test_drive_keeps_its_store_and_exits_by_what_happened(self):
         flags = ["--data-dir", self.home, "--scene", "sampler", "--size", "108x192"]
         first = self.run_program("tilva-drive", *flags, lines=f"set coins 7\n\nshot {self.home}/a.png\n")
