@@ -86,8 +86,7 @@ void AddPattern(SettingPage& page) {
 
 void AddHomeDebugWidgets(Object& root, const HomePlaces& home) {
   root.AddChild("GMCodeTool").Add<GMCodeTool>();
-  const auto rate = kit::Box(*home.main.coins->parent()).Label("", 32, 200).At(anchor::kTop, 0, kFrameRateY);
-  rate->object().Add<FPSText>(rate.part());
+  AddFrameRate(*home.main.coins->parent(), 32).object().SetAnchor(anchor::kTop).At(0, kFrameRateY);
   AddEntryButton(*home.main.sign_in->parent());
 
   SettingPage& settings = *home.pager.recs[kSettingsPage]->Get<SettingPage>();
