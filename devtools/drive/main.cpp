@@ -41,6 +41,9 @@ int Main(int argc, char** argv) {
   AddSizeOption(program, size, "The window's size (default: 1080x1920)");
   program.add_option("--scene", options.start.first_scene, "The first scene, in place of the boot scene");
   program.add_flag("--debug", options.start.debug, "Debug mode");
+  AddHomeOptions(program, options.start);
+  program.add_flag_callback(
+      "--no-video", [&] { options.start.phone.video_ready = false; }, "The phone side has no video ready");
 
   return RunProgram(program, argc, argv, [&] {
     options.size = size.value_or(options.size);

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
       ->type_name("DIR")
       ->capture_default_str();
   AddSizeOption(program, size, "The window's size (default: upright, to fit the display)");
-  program.add_flag("--debug", options.debug, "Debug mode");
+  CLI::Option* debug = program.add_flag("--debug", options.debug, "Debug mode");
+  for (CLI::Option* maker_option : AddHomeOptions(program, options)) maker_option->needs(debug);
 
   return RunProgram(program, argc, argv, [&] {
     options.addresses = ReadSettingsFile(ConfigFolder() + "/settings.json");

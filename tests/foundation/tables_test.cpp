@@ -7,6 +7,7 @@
 #include "foundation/tables/chest_tables.h"
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/tables/my_data.h"
+#include "foundation/text/durations.h"
 #include "foundation/text/text.h"
 #include "foundation/text/text_table.h"
 #include "tests/support/mutations.h"
@@ -133,6 +134,34 @@ TEST(Texts, FollowTheChosenLanguage) {
   game.store.SetInt("tilvaLanguageKey", 99);
   game.Restart();
   EXPECT_EQ(Text("short"), "Short");
+}
+
+TEST(Texts, DurationsAndLevelLabelsAreWrittenInEveryLanguage) {
+  using enum DataLangaugeType;
+  constexpr DataLangaugeType kOtherScripts[] = {Chinese,   Russian, Arabic, Japanese, Korean,   Belarusian,
+                                                Bulgarian, Greek,   Hebrew, Thai,     Ukrainian};
+  const auto has_latin = [](const std::string& text) {
+    return std::ranges::any_of(text, [](unsigned char letter) { return std::isalpha(letter); });
+  };
+  TestEngine game;
+  for (int column = static_cast<int>(English); column <= static_cast<int>(Vietnamese); ++column) {
+    const auto language = static_cast<DataLangaugeType>(column);
+    DataMathLangauge::Instance().SetLanguageKey(language);
+    const std::pair<std::string, std::string> cases[] = {
+        {RoughCountdownText(((6 * 24) + 23) * 3600 + 59), "6"},
+        {MinutesText(30), "30"},
+        {HoursText(1.5), "1.5"},
+        {HoursText(2), "2"},
+        {SecondsText(45), "45"},
+        {Text("Lv *", "5/10"), "5/10"}};
+    for (const auto& [text, number] : cases) {
+      SCOPED_TRACE(fmt::format("language {}: {}", column, text));
+      EXPECT_THAT(text, HasSubstr(number));
+      if (std::ranges::find(kOtherScripts, language) != std::end(kOtherScripts)) {
+        EXPECT_FALSE(has_latin(text));
+      }
+    }
+  }
 }
 
 TEST(Texts, AnUntidyTableIsRefusedWithItsLine) {

@@ -32,6 +32,17 @@ TEST(FramePacerTest, KeepsSixtyFramesASecondAndForgetsAStall) {
   EXPECT_LE(pacer.next_frame_due(), now + FramePacer::kFrame);
 }
 
+TEST(DrawCapTest, DrawsAsManyFramesASecondAsAskedOfTheSixtyThatAreMade) {
+  for (const auto& [cap, drawn] : {std::pair{30, 30}, {60, 60}, {120, 60}, {0, 60}, {-1, 60}, {20, 20}}) {
+    SCOPED_TRACE(cap);
+    DrawCap draws;
+    FramePacer::Clock::time_point now{1h};
+    int frames = 0;
+    for (int frame = 0; frame < 600; ++frame, now += FramePacer::kFrame) frames += draws.TakeDraw(now, cap);
+    EXPECT_NEAR(frames, drawn * 10, 1);
+  }
+}
+
 TEST(InputEventsTest, AClickLandsInTheVirtualScreenOnADenseDisplayWithBars) {
   TestEngine game;
   SetWindowSize({1000, 960});

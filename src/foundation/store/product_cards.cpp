@@ -8,6 +8,7 @@
 #include "foundation/bridge/bridge.h"
 #include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
+#include "foundation/text/durations.h"
 #include "foundation/text/text.h"
 
 namespace tilva::kit {
@@ -141,7 +142,7 @@ Widget<Object> ItemGrid(const Box& parent, std::span<const ProDuctS> items, int 
 std::string ItemAmount(const ProDuctS& item) {
   if (item.ID == item::kCoins) return std::to_string(item.Count);
   if (!Ulti::getpidfortime(item.ID) && item.ID != item::kDoubleRewards) return fmt::format("×{}", item.Count);
-  return item.Count % 60 == 0 ? Text("*h", item.Count / 60) : Text("*m", item.Count);
+  return item.Count % 60 == 0 ? HoursText(item.Count / 60) : MinutesText(item.Count);
 }
 
 }  // namespace tilva::kit
