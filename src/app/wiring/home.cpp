@@ -8,6 +8,7 @@
 #include "home/fish_shop/fish_coin_shop.h"
 #include "home/fish_shop/fish_shop_panel.h"
 #include "home/maps/fish_map_view.h"
+#include "home/maps/saga_map_view.h"
 #include "home/star_map/map_chest_panel.h"
 #include "home/star_map/star_map_panel.h"
 #include "home/widgets/time_guide_panel.h"
@@ -19,6 +20,7 @@ void WireHome() {
   RegisterScene(SceneName(SceneType::Scroll), BuildLevelMapScene);
   // The makers' maps, which no way through the game leads to.
   RegisterScene("fishlevelmap", BuildFishLevelMap);
+  RegisterScene("sagamap", BuildSagaMap);
   // Some ways out of a level lead to the tab hub. The game has none, and they must not strand the player.
   RegisterScene(SceneName(SceneType::HomeMap), BuildFishTankScene);
   MyUiManager::Register<GetStarPanel>();
