@@ -54,16 +54,4 @@ void AddSizeOption(CLI::App& program, std::optional<Vec2i>& size, const std::str
       ->type_name("WxH");
 }
 
-int RunProgram(CLI::App& program, int argc, char** argv, const std::function<int()>& run) {
-  try {
-    program.parse(argc, argv);
-    return run();
-  } catch (const CLI::Success& help_or_version) {
-    return program.exit(help_or_version);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", program.get_name(), error.what());
-    return EXIT_FAILURE;
-  }
-}
-
 }  // namespace tilva

@@ -20,6 +20,7 @@
 #include "meta/store/pay_manager.h"
 #include "meta/task_events/event_icons.h"
 #include "meta/treasure_hunt/hunt_widget.h"
+#include "tools/debug/home_debug.h"
 
 namespace tilva {
 namespace {
@@ -74,6 +75,7 @@ void BuildSliderHome(Object& root, SliderHome kind) {
   JoinTaskEvent<zhoumoicon>(home, *home.main.weekend);
   home.main.offline->AddChild("lixianbtn").Add<lixianbtn>();
   root.AddChild("RewardManager").Add<RewardManager>();
+  AddHomeDebugWidgets(root, home);
 }
 
 }  // namespace tilva

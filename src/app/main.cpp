@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/packaged_content.h"
 #include "app/start_game.h"
 #include "platform/desktop/desktop_game.h"
 #include "platform/desktop/folders.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   return RunProgram(program, argc, argv, [&] {
     options.addresses = ReadSettingsFile(ConfigFolder() + "/settings.json");
     options.log_folder = data_folder;
+    CheckPackagedContent(FolderFiles({ContentFolder()}));
     SqliteStore store(data_folder);
     DesktopGame game(store, size);
     StartGame(options);

@@ -41,11 +41,12 @@ void StartGame(const StartOptions& options) {
   addresses = options.addresses;
   if (const auto* store = dynamic_cast<const SqliteStore*>(&services().store)) ShowStoreNotices(*store);
 
-  DesktopPhone::Install(PhoneLog(options.log_folder));
+  DesktopPhone::Install(PhoneLog(options.log_folder), options.phone);
   WireFoundation();
   WireLevel();
   WireHome();
   WireMeta();
+  WireTools();
 
   if (options.first_scene.empty()) return AddSceneBasics(SceneRoot());
   LoadScene(options.first_scene);

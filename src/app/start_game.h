@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/network/addresses.h"
+#include "platform/phone/desktop_phone.h"
 
 namespace tilva {
 
@@ -20,6 +21,7 @@ struct StartOptions {
   Addresses addresses;
   /// Where the phone side keeps its log; it keeps none if empty.
   std::string log_folder;
+  PhoneOptions phone;
 };
 
 /// Turns a new `Engine` into Tilva: registers the scenes, templates and panels, fills the seams between the

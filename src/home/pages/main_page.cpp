@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "foundation/kit/kit.h"
+#include "foundation/player/configuration.h"
 #include "foundation/text/text.h"
 #include "home/counters/chest_buttons.h"
 #include "home/counters/counter_view.h"
@@ -10,6 +11,7 @@
 #include "home/counters/star.h"
 #include "home/fish_shop/fish_shop_panel.h"
 #include "home/home_manager.h"
+#include "home/hub/hub.h"
 #include "home/level_map/level_map_view.h"
 #include "home/level_map/main_page_animation_show.h"
 #include "home/pager/pages.h"
@@ -44,6 +46,12 @@ void AddTopBar(const kit::Box& top, MainPage& places) {
       top.Button("debug", "Debug", [] { Pages::pages->clickopendebug(); }, kit::Tone::kGrey, {240, 100});
   debug.At(anchor::kTop, 0, -380).Hidden().object().Add<ShowFPS>(debug.Label("", 36).At(0, -70));
   places.debug = &debug.object();
+}
+
+/// The way into the tab hub, while that is the home.
+void AddHubEntry(Object& place) {
+  auto& way_in = place.Add<home>();
+  AddEntry(place, "home", "home/menu_tank", Text("Hub"), {&way_in, &home::click});
 }
 
 Object& AddColumn(const kit::Box& side, float x) {
@@ -81,6 +89,7 @@ Object& AddRightColumn(const kit::Box& side, MainPage& places) {
       .RedDot("!", 52)
       .At(56, 60);
   places.sign_in->Add<qiandaokongzhi>();
+  if (!Configuration::mapstate && !Configuration::mapfishstate) AddHubEntry(AddEntryPlace(column, "Hub"));
   return side.object();
 }
 
