@@ -92,6 +92,7 @@ class ProgramsTest(unittest.TestCase):
             ("expected one of", "tilva-drive", "--home", "attic"),
             ("requires --debug", "tilva", "--home", "hub"),
             ("requires --debug", "tilva", "--team-mode"),
+            ("requires --debug", "tilva", "--scene", "castle"),
         ]:
             with self.subTest(command):
                 result = self.run_program(*command)
