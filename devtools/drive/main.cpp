@@ -38,6 +38,8 @@ int Main(int argc, char** argv) {
   AddSizeOption(program, size, "The window's size (default: 1080x1920)");
   program.add_option("--scene", options.start.first_scene, "The first scene, in place of the boot scene");
   program.add_flag("--debug", options.start.debug, "Debug mode");
+  program.add_option("--editor-levels", options.start.editor_levels,
+                     "The level editor's folder (default: levels/ in the data folder, or a temporary one)");
 
   return RunProgram(program, argc, argv, [&] {
     options.size = size.value_or(options.size);

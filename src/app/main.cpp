@@ -19,10 +19,15 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   AddSizeOption(program, size, "The window's size (default: upright, to fit the display)");
   program.add_flag("--debug", options.debug, "Debug mode");
+  program.add_option("--editor-levels", options.editor_levels, "The level editor's folder (with --debug)")
+      ->type_name("DIR");
 
   return RunProgram(program, argc, argv, [&] {
-    options.addresses = ReadSettingsFile(ConfigFolder() + "/settings.json");
-    options.log_folder = data_folder;
+    const std::string settings = ConfigFolder() + "/settings.json";
+    options.addresses = ReadSettingsFile(settings);
+    if (!options.debug) options.editor_levels.clear();
+    if (options.editor_levels.empty()) options.editor_levels = ReadEditorLevels(settings);
+    options.log_folder = options.data_folder = data_folder;
     SqliteStore store(data_folder);
     DesktopGame game(store, size);
     StartGame(options);

@@ -14,6 +14,10 @@ struct StartOptions {
   Addresses addresses;
   /// Where the phone side keeps its log; it keeps none if empty.
   std::string log_folder;
+  /// The game's data folder; the editor's pictures go there, and its levels unless `editor_levels` is set.
+  std::string data_folder;
+  /// The level editor's folder.
+  std::string editor_levels;
 };
 
 /// Turns a new `Engine` into Tilva: registers the scenes, templates and panels, fills the seams between the

@@ -15,6 +15,8 @@ void WireFoundation();
 void WireLevel();
 void WireHome();
 void WireMeta();
+/// The makers' tools.
+void WireTools();
 /// A step of `WireMeta`.
 void WirePanelsRoundALevel();
 

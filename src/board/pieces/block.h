@@ -69,6 +69,9 @@ class Block : public Component {
   virtual void Init();
   /// Takes `form`, `w`, `h` and `l` of its level record; it already lies in its squares.
   virtual void ApplyRecord(const BlockDtat&) {}
+  /// Its level record, which `ApplyRecord` takes back: what each kind reads, it writes. The size of a large
+  /// piece is its kind's, and not written.
+  virtual BlockDtat Record() const;
   /// Once for each placed piece when the goals are set, from the bottom left: the time to join a registry.
   virtual void Register() {}
   /// On its first frame.
@@ -121,6 +124,9 @@ class Block : public Component {
 
   /// Plays a state of its `animator`, if it has one.
   void Animate(std::string_view state);
+
+  /// The `form` of its record, which a kind that does not read it gives back.
+  int keptForm = 0;
 
   // The template's values. `Init` copies the first three.
   int setID;

@@ -13,4 +13,10 @@ inline Vec2i StepOfDirection(int direction) {
   return kSteps[std::clamp(direction, 1, 4) - 1];
 }
 
+/// The `form` of a step, which `StepOfDirection` turns back into it.
+inline int DirectionOfStep(Vec2i step) {
+  if (step.x != 0) return step.x > 0 ? 1 : 2;
+  return step.y > 0 ? 3 : 4;
+}
+
 }  // namespace tilva
