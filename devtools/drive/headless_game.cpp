@@ -26,11 +26,6 @@ namespace {
 /// As long as a brisk finger takes.
 constexpr int kDragFrames = 8;
 
-std::vector<std::string> ContentFolders(const std::string& first) {
-  if (first.empty()) return {ContentFolder()};
-  return {first, ContentFolder()};
-}
-
 std::unique_ptr<SettingsStore> OpenStore(const std::string& folder) {
   if (folder.empty()) return std::make_unique<SettingsStore>();
   return std::make_unique<SqliteStore>(folder);
@@ -90,6 +85,10 @@ void HeadlessGame::Boot() {
   RegisterSamplerScene();
   options_.start.log_folder = options_.data_folder;
   options_.start.data_folder = machine.DataFolder(options_.data_folder);
+  options_.start.phone.overhear = [this](std::string_view what, std::string_view name,
+                                         const AndroidActivity::Arguments& words) {
+    phone_.push_back({std::string(what), std::string(name), words, FrameNumber()});
+  };
   StartGame(options_.start);
   Editor_AutoPLay::ScreenCapture() = [this] { return std::optional<Bitmap>(Shot()); };
   Step();
@@ -103,6 +102,7 @@ void HeadlessGame::Step(int frames) {
     clock().AdvanceOneFrame();
     engine_->Step();
     if (after_frame) after_frame();
+    if (watch_frame) watch_frame();
   }
 }
 
@@ -182,6 +182,12 @@ int HeadlessGame::DrawCalls() const { return machine_->renderer ? machine_->rend
 
 double HeadlessGame::PaintedPixels() const {
   return machine_->renderer ? machine_->renderer->painted_pixels() : 0;
+}
+
+void HeadlessGame::PointServersAt(const std::string& url) {
+  for (Addresses* servers : {&options_.start.addresses, engine_ ? &addresses : nullptr}) {
+    if (servers) servers->progress_server = servers->configuration_server = url;
+  }
 }
 
 SettingsStore& HeadlessGame::store() { return *machine_->store; }

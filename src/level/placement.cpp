@@ -147,7 +147,7 @@ Block* CreateBlock(Developer& board, const BlockDtat& record, Placement placemen
   piece.size = piece.setSize = ExtentOf(*kind, record).size;
   piece.PlaceAt(*squares.front());
   for (Cell* square : squares) PutInto(*square, piece);
-  piece.keptForm = record.form;
+  piece.form = record.form;
   piece.ApplyRecord(record);
   if (!placement.editor) return &piece;
 

@@ -131,7 +131,7 @@ TEST_F(SqliteStoreTest, AKilledGameKeepsWholeFramesAndLosesNoneThatEnded) {
     ASSERT_GE(store.GetInt("0"), saved + frames);
     saved = store.GetInt("0");
     ASSERT_EQ(store.values().size(), kKeysInAFrame);
-    for (const auto& [key, value] : store.values()) ASSERT_EQ(std::get<int>(value), saved);
+    for (const auto& [key, value] : store.values()) ASSERT_EQ(std::get<int64_t>(value), saved);
   }
 }
 

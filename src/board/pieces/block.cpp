@@ -62,7 +62,7 @@ void Block::Destroy() {
   if (generate && square && (square->block == this || !square->block)) square->RemoveBlock();
 }
 
-BlockDtat Block::Record() const { return {coordinate.x, coordinate.y, id, keptForm}; }
+BlockDtat Block::Record() const { return {coordinate.x, coordinate.y, id, form}; }
 
 void Block::PropellerLocking(Skills& propeller) { propellerLocking.emplace_back(propeller); }
 

@@ -19,6 +19,7 @@ class CurtainBlock final : public TopBlock {
   BlockDtat Record() const override;
   void Register() override;
   void Open();
+  std::optional<BlockType> Colour() const override { return BlockType(targetID); }
 
   /// The colour that it collects.
   const int targetID;

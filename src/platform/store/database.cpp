@@ -29,7 +29,7 @@ std::string TextOf(sqlite3_stmt* row, int column) {
 SettingsStore::Value ValueOf(sqlite3_stmt* row, int column) {
   switch (sqlite3_column_type(row, column)) {
     case SQLITE_INTEGER:
-      return sqlite3_column_int(row, column);
+      return static_cast<int64_t>(sqlite3_column_int64(row, column));
     case SQLITE_FLOAT:
       return static_cast<float>(sqlite3_column_double(row, column));
     case SQLITE_NULL:
@@ -40,8 +40,8 @@ SettingsStore::Value ValueOf(sqlite3_stmt* row, int column) {
   }
 }
 
-int Bind(sqlite3_stmt* statement, int index, int number) {
-  return sqlite3_bind_int(statement, index, number);
+int Bind(sqlite3_stmt* statement, int index, int64_t number) {
+  return sqlite3_bind_int64(statement, index, number);
 }
 
 int Bind(sqlite3_stmt* statement, int index, float number) {
