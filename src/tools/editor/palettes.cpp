@@ -46,8 +46,10 @@ void Editor_SelectButton::Click() {
       Developer& board = TheBoard();
       board.editorSelectedId = id;
       board.SetEdgeTarget(object());
+      // The board's frame is a square's size and lies under the panels; the palette's own marks the brush.
+      if (Object* frame = board.object().Find("selection")) frame->SetActive(false);
       if (editor) editor->BlockBrushClick(id);
-      return;
+      break;
     }
     case ButtonType::cells:
       if (editor) editor->CellBrushClick(id);
