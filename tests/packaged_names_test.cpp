@@ -28,7 +28,7 @@ constexpr char kPanelNamesFile[] = "foundation/panels/panel_names.h";
 /// A path in one of these is not the name of a picture or a clip set.
 const Names kOtherFolders{"animation", "art", "levels", "share", "tilvaani123123", "tilvamp3", "tilvasound3"};
 /// The game has none of these. Their callers look before they use them.
-const Names kAbsentPanels{panel::kSettings, panel::kDebug};
+const Names kAbsentPanels{panel::kSettings};
 
 /// The paths of the files in a packaged folder, without their endings.
 Names FilesIn(std::string_view name) {

@@ -21,11 +21,6 @@ namespace {
 /// As long as a brisk finger takes.
 constexpr int kDragFrames = 8;
 
-std::vector<std::string> ContentFolders(const std::string& first) {
-  if (first.empty()) return {ContentFolder()};
-  return {first, ContentFolder()};
-}
-
 std::unique_ptr<SettingsStore> OpenStore(const std::string& folder) {
   if (folder.empty()) return std::make_unique<SettingsStore>();
   return std::make_unique<SqliteStore>(folder);

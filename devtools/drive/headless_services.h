@@ -52,13 +52,18 @@ struct HeadlessDevice final : Device {
   }
   void CancelNotifications() override { notifications.clear(); }
   void SetTextEntry(bool) override {}
-  void SetVerticalSync(bool) override {}
+  void SetVerticalSync(bool on) override { vertical_sync = on; }
+  void SetTargetFrameRate(int frames_per_second) override { target_frame_rate = frames_per_second; }
+  int VerticalSyncCount() override { return vertical_sync ? 1 : 0; }
   void Quit() override { quit = true; }
 
   std::string language;
   std::vector<std::string> opened;
   std::vector<Notification> notifications;
   bool quit = false;
+  bool vertical_sync = true;
+  /// As the game last asked; 0 is no cap.
+  int target_frame_rate = 0;
 };
 
 }  // namespace tilva

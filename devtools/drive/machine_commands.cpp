@@ -36,9 +36,10 @@ SettingsStore::Value ParseValue(const std::string& text) {
   if (value.is_string()) return value.get<std::string>();
   if (!value.is_number()) Fail("{} is not a JSON number or string", text);
   if (value.is_number_float()) return value.get<float>();
-  const double whole = value.get<double>();
-  if (whole < INT_MIN || whole > INT_MAX) Fail("{} is too large for a stored integer", text);
-  return value.get<int>();
+  if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{INT64_MAX}) {
+    Fail("{} is too large for a stored integer", text);
+  }
+  return value.get<int64_t>();
 }
 
 }  // namespace

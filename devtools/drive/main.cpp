@@ -1,9 +1,12 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/packaged_content.h"
 #include "devtools/drive/commands.h"
 #include "devtools/drive/iso_time.h"
 #include "engine/core/errors.h"
+#include "engine/services/packaged_files.h"
+#include "platform/desktop/folders.h"
 
 namespace tilva {
 namespace {
@@ -44,6 +47,7 @@ int Main(int argc, char** argv) {
 
   return RunProgram(program, argc, argv, [&] {
     options.size = size.value_or(options.size);
+    CheckPackagedContent(FolderFiles(ContentFolders(options.content_folder)));
     return Converse(options) && ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   });
 }

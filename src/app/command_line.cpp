@@ -25,7 +25,8 @@ Vec2i ParseSize(const std::string& text) {
 
 /// The names of `--home`.
 const std::map<std::string, HomeKind>& HomeNames() {
-  static const std::map<std::string, HomeKind> names{{"fish", HomeKind::fish}, {"hub", HomeKind::hub}};
+  static const std::map<std::string, HomeKind> names{
+      {"fish", HomeKind::fish}, {"map", HomeKind::map}, {"hub", HomeKind::hub}};
   return names;
 }
 

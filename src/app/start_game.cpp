@@ -19,6 +19,11 @@ void ChooseHome(HomeKind home, bool team_mode) {
       Configuration::mapstate = false;
       Configuration::mapfishstate = true;
       break;
+    case HomeKind::map:
+      // The level map's home: no fish guide, and the map scrolls to each new level.
+      Configuration::mapstate = true;
+      Configuration::mapfishstate = false;
+      break;
     case HomeKind::hub:
       Configuration::mapstate = false;
       Configuration::mapfishstate = false;
@@ -41,6 +46,7 @@ void StartGame(const StartOptions& options) {
   WireLevel();
   WireHome();
   WireMeta();
+  WireTools();
 
   if (options.first_scene.empty()) return AddSceneBasics(SceneRoot());
   LoadScene(options.first_scene);

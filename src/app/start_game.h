@@ -8,7 +8,7 @@
 namespace tilva {
 
 /// Which home a level returns to. Players always get the fish tank; the others are for makers.
-enum class HomeKind { fish, hub };
+enum class HomeKind { fish, map, hub };
 
 /// How a game starts: its first scene, debug mode, the servers that it calls and where it logs.
 struct StartOptions {

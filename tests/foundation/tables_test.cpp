@@ -1,5 +1,6 @@
 #include "foundation/tables/tables.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -34,17 +35,20 @@ TEST(Tables, EveryPackagedOneFitsItsColumns) {
 
 TEST(Tables, AFailedLoadSaysWhyAndIsTriedAgain) {
   TestEngine game;
-  const std::pair<const char*, const char*> faults[] = {{"a", "line 3: 1 cells"},
-                                                        {"a|b\n", "line 4: the line is empty"},
+  const std::pair<const char*, const char*> faults[] = {{"a", "tilvadb/tilvaDataKey.data, line 3: 1 cells"},
+                                                        {"a|b\n\nc|d", "line 4: the line is empty"},
+                                                        {"a|b\n\n", "line 4: the line is empty"},
                                                         {"a|b\na|c", "line 4: the key is repeated"}};
   for (const auto& [rows, complaint] : faults) {
     SetTableRows(game, "DataKey", rows);
     EXPECT_THAT(DataKey::Instance, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
   }
-  EXPECT_THAT([] { MyData::LoadGameData("Nothing"); },
-              ThrowsMessage<std::runtime_error>(HasSubstr("is missing")));
+  EXPECT_THAT(
+      [] { MyData::LoadGameData("Nothing"); },
+      ThrowsMessage<std::runtime_error>(HasSubstr("tilvadb/tilvaNothing.data: the table file is missing")));
 
-  SetTableRows(game, "DataKey", "a|b\r\nc|d|spare");
+  // One line feed ends the last row.
+  SetTableRows(game, "DataKey", "a|b\r\nc|d|spare\n");
   EXPECT_EQ(DataKey::Instance().GetKeyAndType("a", DataKeyType::OutKey), "b\r");
   EXPECT_EQ(DataKey::Instance().GetKeyAndType("c", DataKeyType::OutKey), "d");
 }
@@ -108,9 +112,17 @@ TEST(Texts, TheFirstRunTakesTheSystemsLanguageIfItIsAnEarlyColumn) {
   }
 }
 
-TEST(Texts, FollowTheChosenLanguageAndForgiveAnUntidyTable) {
+/// A row of the text table with these first cells; the other languages are left empty.
+std::string TextRow(std::vector<std::string> cells) {
+  cells.resize(std::size(kLanguageNames));
+  return fmt::format("{}", fmt::join(cells, "|"));
+}
+
+TEST(Texts, FollowTheChosenLanguage) {
   TestEngine game;
-  SetTableRows(game, kTextTableName, "level|Level *\\nGo!|关卡*|Niveau *\n \nshort|Short\nlevel|Second\n");
+  SetTableRows(game, kTextTableName,
+               fmt::format("{}\n{}\n", TextRow({"level", "Level *\\nGo!", "关卡*", "Niveau *"}),
+                           TextRow({"short", "Short"})));
   EXPECT_EQ(Text("level", 12), "Level 12\nGo!");
   DataMathLangauge::Instance().SetLanguageKey(DataLangaugeType::French);
   game.Restart();
@@ -149,6 +161,18 @@ TEST(Texts, DurationsAndLevelLabelsAreWrittenInEveryLanguage) {
         EXPECT_FALSE(has_latin(text));
       }
     }
+  }
+}
+
+TEST(Texts, AnUntidyTableIsRefusedWithItsLine) {
+  const std::pair<std::string, const char*> cases[] = {
+      {TextRow({"a"}) + "\n \n" + TextRow({"b"}), "tilvadb/tilvaDataLangauge.data, line 4: 1 cells"},
+      {TextRow({"a"}) + "\nshort|Short", "line 4: 2 cells"},
+      {TextRow({"a"}) + "\n" + TextRow({"a"}), "line 4: the key is repeated"}};
+  for (const auto& [rows, complaint] : cases) {
+    TestEngine game;
+    SetTableRows(game, kTextTableName, rows);
+    EXPECT_THAT(DataMathLangauge::Instance, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
   }
 }
 

@@ -15,6 +15,8 @@ void WireFoundation();
 void WireLevel();
 void WireHome();
 void WireMeta();
+/// The makers' tools: the debug panel, and the debug widgets of each scene.
+void WireTools();
 /// A step of `WireMeta`.
 void WirePanelsRoundALevel();
 

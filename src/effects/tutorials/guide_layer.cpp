@@ -27,6 +27,11 @@ constexpr float kBobHeight = .3f;
 
 }  // namespace
 
+std::string GuideText(std::string_view key) {
+  const DataKey& keys = DataKey::Instance();
+  return keys.HasRow(key) ? Text(keys.GetKeyAndType(key, DataKeyType::OutKey)) : std::string(key);
+}
+
 Guide_Text::Guide_Text() {
   const auto bubble = kit::Box(object()).Picture("ui/speech", kBubbleSize).Named("bubble").At(70, 0);
   text = bubble.Paragraph("", kBubbleSize - Vec2{100, 56}, 46).At(10, 2);
@@ -35,9 +40,7 @@ Guide_Text::Guide_Text() {
 }
 
 void Guide_Text::SetText(int level, int number) {
-  const std::string key = fmt::format("{}.{}", level, number);
-  const DataKey& keys = DataKey::Instance();
-  text->SetText(keys.HasRow(key) ? Text(keys.GetKeyAndType(key, DataKeyType::OutKey)) : key);
+  text->SetText(GuideText(fmt::format("{}.{}", level, number)));
   object().Get<Animator>()->Play("pop");
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -8,6 +11,10 @@ namespace tilva {
 class Label;
 class Rig;
 class Trail;
+
+/// The text of a tutorial's step, by its key "level.step", in the player's language; the key itself when the
+/// tables have none.
+std::string GuideText(std::string_view key);
 
 /// The tutorial's speech bubble.
 class Guide_Text final : public Component {

@@ -62,7 +62,9 @@ class StorePrice final : public Component {
 Widget<Sprite> CoinCard(const Box& parent, const ProductLook& look, Callback<> buy) {
   const auto card = parent.Row(kCoinCardSize);
   card.Icon(look.picture, 180).At(-380, 6);
-  card.Heading(ItemAmount(DataProductS::Instance().GetList(look.key).at(0)), 80, 380).At(-70, 4);
+  // A product that the table leaves empty still shows its card, and grants nothing.
+  const std::vector<ProDuctS> items = DataProductS::Instance().GetList(look.key);
+  card.Heading(items.empty() ? "" : ItemAmount(items.front()), 80, 380).At(-70, 4);
   StoreButton(card, look.key, look.key, std::move(buy), kPriceSize).At(anchor::kRight, -180, 0);
   return card;
 }

@@ -36,7 +36,9 @@ LevelBox::LevelBox(ProgresssBox* bar) : ChestWidget(kLevelChest, bar, "Lv *") { 
 
 void LevelBox::OnStart() {
   Refresh();
-  SimulateData::simulateData->updateLevel.Connect(this, [this] { Refresh(); });
+  // The tab hub has no data holder.
+  if (SimulateData::simulateData)
+    SimulateData::simulateData->updateLevel.Connect(this, [this] { Refresh(); });
 }
 
 void LevelBox::Refresh(std::optional<int> count) {

@@ -7,6 +7,7 @@
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/text/text.h"
 #include "foundation/util/strings.h"
+#include "home/level_map/main_page_animation_show.h"
 #include "home/pages/profile_card.h"
 #include "meta/profile/name_panels.h"
 
@@ -111,6 +112,7 @@ void EditProfilePanel::Save() {
   if (frame != beforeFrame) tlivamatchAPI::setmyusericonf(frame);
   Close();
   if (UI_Player_IDCard::self) UI_Player_IDCard::self->UpdateImage();
+  if (MainPageAnimationShow::mainPage) MainPageAnimationShow::mainPage->UpdateIcon();
 }
 
 void ChooseLogoPanel::BuildView() {
