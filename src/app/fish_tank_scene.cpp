@@ -64,8 +64,8 @@ void JoinTaskEvent(const HomePlaces& home, Object& place) {
 
 }  // namespace
 
-void BuildFishTankScene(Object& root) {
-  const HomePlaces home = BuildHome(root);
+void BuildSliderHome(Object& root, SliderHome kind) {
+  const HomePlaces home = BuildHome(root, kind);
   home.main.lives->Add<Heart>();
   JoinStore(home);
   JoinTreasureHunt(home);

@@ -62,7 +62,7 @@ TEST(DriveTest, BadLinesFailAndChangeNothing) {
                            "tap 1",
                            "set a",
                            "set a true",
-                           "set a 4294967296",
+                           "set a 9223372036854775808",
                            "key Hyper",
                            "open NoPanel",
                            "scene nowhere",

@@ -15,6 +15,8 @@ namespace tilva {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(FramePacerTest, KeepsSixtyFramesASecondAndForgetsAStall) {
   FramePacer::Clock::time_point now;
@@ -87,6 +89,24 @@ TEST(SilentAudioTest, KnowsTheLengthsOfThePackagedClips) {
   EXPECT_THAT(audio.ClipSeconds("tilvasound3/button"),
               testing::Optional(testing::AllOf(testing::Gt(0), testing::Lt(1))));
   EXPECT_EQ(audio.ClipSeconds("tilvasound3/no_such_clip"), std::nullopt);
+}
+
+TEST(SilentAudioTest, RefusesAListOfSoundsWithABadLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0.5 a/b.wav\nlong a/c.wav\n", "sounds.txt, line 2:"},
+      {"0.5 a/b.wav\n\n0.5 a/c.wav\n", "sounds.txt, line 2:"},
+      {"0.5 a/b.wav 7\n", "sounds.txt, line 1:"},
+      {"-1 a/b.wav\n", "sounds.txt, line 1:"},
+      {"0.5 a/b\n", "sounds.txt, line 1:"},
+      {"0.5 a/b.wav\n0.5 a/b.ogg\n", "sounds.txt, line 2: the clip is repeated"}};
+  for (const auto& [list, complaint] : cases) {
+    TestFiles files;
+    files.extra["sounds.txt"] = list;
+    EXPECT_THAT([&] { SilentAudio{files}; }, ThrowsMessage<GameError>(HasSubstr(complaint))) << list;
+  }
+  TestFiles files;
+  files.extra["sounds.txt"] = "0.5 a/b.wav\n0.25 a/c.wav\n";
+  EXPECT_EQ(SilentAudio(files).ClipSeconds("a/c"), 0.25f);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr char kIconFile[] = "art/app/icon.png";
 
 Bitmap LoadIcon(const PackagedFiles& files, ImageCodec& images) {
   std::optional<Bitmap> icon = images.Decode(files.Read(kIconFile).value_or(""));
-  if (!icon) Fail("the game's files are missing from {}", ContentFolder());
+  if (!icon) Fail("{}/{}: the game's icon is missing or damaged", ContentFolder(), kIconFile);
   return std::move(*icon);
 }
 
@@ -50,6 +50,8 @@ void WaitInBackground(Window& window, SettingsStore& store, SilentAudio& audio) 
   const bool was_paused = IsAppPaused();
   SetAppPaused(true);
   audio.SetSuspended(true);
+  store.Commit();
+  store.Checkpoint();
   while (!window.IsClosing()) {
     if (!window.IsMinimised()) {
       audio.SetSuspended(false);

@@ -203,7 +203,8 @@ TEST_F(DebugPanelTest, TypedNumbersAreTakenWhenTheyAreWholeNumbers) {
 
   MyUiManager::GetUI<DebugPanel>()->tMP_InputField->SetText("-40");
   PressOnPanel("ClickAddGB");
-  EXPECT_EQ(Stored("tilvaCoin"), -40);
+  // Taken, but no stock goes below 0.
+  EXPECT_EQ(Stored("tilvaCoin"), 0);
   EXPECT_THAT(PanelNames(), Not(Contains("DebugPanel")));
 
   OpenPanel();
