@@ -92,6 +92,7 @@ class ProgramsTest(unittest.TestCase):
             ("expected one of", "tilva-drive", "--home", "attic"),
             ("requires --debug", "tilva", "--home", "hub"),
             ("requires --debug", "tilva", "--team-mode"),
+            ("requires --debug", "tilva", "--scene", "castle"),
         ]:
             with self.subTest(command):
                 result = self.run_program(*command)
@@ -158,6 +159,15 @@ class ProgramsTest(unittest.TestCase):
         self.assertTrue(json.loads(result.stdout)["ok"])
         self.assertIn("pieces/bomb", result.stderr)
         self.assertEqual(result.returncode, 1)
+
+    def test_a_data_folder_that_is_a_file_is_refused(self):
+        (self.home / "file").write_text("")
+        for path in (self.home / "file", self.home / "file/below"):
+            for program, *rest in (("tilva",), ("tilva-drive",), ("tilva-timed-game", "splash")):
+                with self.subTest(program, path=path):
+                    result = self.run_program(program, "--data-dir", path, *rest, lines="get a\n")
+                    self.assertEqual(result.returncode, 1)
+                    self.assertRegex(result.stderr, rf"\A{program}: {path} [^\n]*a file[^\n]*\n\Z")
 
     def test_drive_returns_from_a_level_to_the_home_that_it_is_given(self):
         lines = "level 1\nautoplay\nwait 2\npress WINUIPanel/continue\nwait 6\nstate\n"
@@ -327,7 +337,6 @@ g grass form=1
                 break
             time.sleep(0.05)
         self.assertEqual(ask("get tilvakey_movecount_5")["value"], 17)
-
 
     def test_damaged_packaged_content_is_refused_at_start(self):
         # A game of its own, whose packaged files are links to the real ones but for the one damaged.

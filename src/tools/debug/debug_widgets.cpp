@@ -11,6 +11,7 @@
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "engine/services/wall_clock.h"
+#include "foundation/kit/kit.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/configuration.h"
 #include "foundation/scenes/transition.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr char kDebugEntryKey[] = "fdebugclick";
 constexpr double kFrameRateInterval = 1;
+constexpr float kLabelWidth = 280;
+constexpr float kLineSpacing = 1.2f;
 
 double WallSeconds() { return services().clock.UtcMilliseconds() / 1000.0; }
 
@@ -91,6 +94,18 @@ void UI_SkillCount::OnUpdate() {
   if (!develop) return;
   text->SetText(fmt::format("SkillCount {}", develop->performSkillNumber));
   text2->SetText(fmt::format("Skill Frog {}", develop->rocketHAndBombSkill));
+}
+
+FPSText& AddFrameRate(Object& parent, float size) {
+  const auto label = kit::Box(parent).Label("", size, kLabelWidth);
+  return label->object().Add<FPSText>(label.part());
+}
+
+UI_SkillCount& AddSkillCounts(Object& parent, float size) {
+  const kit::Box box(parent);
+  const auto count = box.Heading("", size, kLabelWidth).At(0, size * kLineSpacing / 2);
+  const auto explosive = box.Heading("", size, kLabelWidth).At(0, -size * kLineSpacing / 2);
+  return parent.AddChild("UI_SkillCount").Add<UI_SkillCount>(count.part(), explosive.part());
 }
 
 void Test1Scene_BackMain::BackScene() { LoadScene(SceneType::fishmap); }

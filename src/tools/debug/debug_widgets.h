@@ -104,6 +104,11 @@ class UI_SkillCount final : public Component {
   void OnUpdate() override;
 };
 
+/// A label of `size` with an `FPSText`, in the middle of `parent`; place it as it suits the scene.
+FPSText& AddFrameRate(Object& parent, float size = 34);
+/// Two labels of `size`, one above the other, with a `UI_SkillCount`, in the middle of `parent`.
+UI_SkillCount& AddSkillCounts(Object& parent, float size = 40);
+
 /// The editor's way home: the fish-tank home, at once.
 class Test1Scene_BackMain final : public Component {
  public:

@@ -153,9 +153,7 @@ void AddLevelDebugBar(UI_Top_Auto& top_bar) {
                       }},
                      {96, 96})
       .At(-200, -top);
-  const auto count = strip.Heading("", 40, 280).At(40, -top);
-  const auto explosive = strip.Heading("", 40, 280).At(330, -top);
-  strip->object().AddChild("UI_SkillCount").Add<UI_SkillCount>(count.part(), explosive.part());
+  AddSkillCounts(strip.Group("skills", {280, 2 * kRowPitch / 2}).At(200, -top).object(), 36);
 
   const auto fold = card.Button("debugbar", "Tools",
                                 {&bar,
@@ -165,8 +163,7 @@ void AddLevelDebugBar(UI_Top_Auto& top_bar) {
                                  }},
                                 kit::Tone::kGrey, kFoldSize)
                         .At(0, kUnderCard);
-  const auto rate = kit::Box(top_bar.moves_card()).Label("", 34, 200).At(0, kUnderCard);
-  rate->object().Add<FPSText>(rate.part());
+  AddFrameRate(top_bar.moves_card()).object().At(0, kUnderCard);
   top_bar.DebugObj.push_back(strip);
   top_bar.DebugObj.push_back(fold);
 }

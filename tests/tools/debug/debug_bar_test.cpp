@@ -172,5 +172,22 @@ TEST_F(DebugBarTest, TheHomesCheatKeysAct) {
   EXPECT_EQ(Stored("tilvaPassLevel"), 22);
 }
 
+TEST_F(DebugBarTest, TheHomesDebugEntryAndGearOpenThePanel) {
+  game.Do("set fdebugclick 1");
+  game.Do("scene fishmap");
+  game.Run(1);
+  Press("newdebug");
+  EXPECT_THAT(PanelNames(), Contains("DebugPanel"));
+  CloseAll();
+
+  Press("menu_settings");
+  EXPECT_THAT(ButtonNames(), Not(Contains("debugpanel")));
+  Press("Debug_Setting");
+  Press("SetFPS120");
+  EXPECT_EQ(game.device().target_frame_rate, 120);
+  Press("debugpanel");
+  EXPECT_THAT(PanelNames(), Contains("DebugPanel"));
+}
+
 }  // namespace
 }  // namespace tilva
