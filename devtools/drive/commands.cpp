@@ -45,6 +45,7 @@ constexpr Command kCommands[] = {
     {"poke C R", command::Poke, "taps a square; row 0 is the bottom"},
     {"swap C1 R1 C2 R2", command::Swap, "drags from one square onto another"},
     {"autoplay", command::Autoplay, "lets the bot play until a panel ends the level"},
+    {"legacy LEVEL [N]", command::Legacy, "the older engine plays fixture N, or a level file as level N"},
 };
 
 void Dispatch(const CommandCall& call) {

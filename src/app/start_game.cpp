@@ -22,6 +22,7 @@ void StartGame(const StartOptions& options) {
   WireLevel();
   WireHome();
   WireMeta();
+  WireLegacy();
 
   if (options.first_scene.empty()) return AddSceneBasics(SceneRoot());
   LoadScene(options.first_scene);
