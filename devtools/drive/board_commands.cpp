@@ -5,6 +5,7 @@
 #include "board/grid/cell_matrix.h"
 #include "board/pieces/block.h"
 #include "devtools/bot/bot.h"
+#include "devtools/drive/board_detail.h"
 #include "devtools/drive/commands.h"
 #include "engine/core/errors.h"
 #include "engine/core/scene.h"
@@ -73,6 +74,13 @@ void command::Level(const CommandCall& call) {
   call.game.Step();
   if (!HasBoard()) Fail("level {} could not be loaded", level);
   if (!call.game.RunUntil([] { return TheBoard().play; })) Fail("level {} does not start", level);
+}
+
+void command::Detail(const CommandCall& call) {
+  call.game.Boot();
+  const std::optional<BoardDetail> board = DetailOfBoardInPlay();
+  if (!board) Fail("there is no board");
+  call.answer.update(ToJson(*board));
 }
 
 void command::Settle(const CommandCall& call) {

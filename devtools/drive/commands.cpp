@@ -26,6 +26,7 @@ constexpr Command kCommands[] = {
     {"set KEY VALUE...", command::Set, "stores a JSON number or string"},
     {"get KEY", command::Get, "answers a stored value, or null"},
     {"wait SECONDS", command::Wait, "runs frames"},
+    {"frames N", command::Frames, "runs exactly N frames"},
     {"clock SECONDS", command::Clock, "moves the wall clock forward"},
     {"restart", command::Restart, "ends the game; it boots again on the same store"},
     {"tap X Y", command::Tap, "taps a point of the virtual screen, y up"},
@@ -33,6 +34,7 @@ constexpr Command kCommands[] = {
     {"key NAME", command::PressKey, "presses a letter, a digit, Escape, Enter, Backspace, Left..."},
     {"type TEXT...", command::Type, "types"},
     {"callback NAME [TEXT...]", command::PhoneCallback, "calls the bridge as the phone side would"},
+    {"server URL", command::Server, "points the game's servers at URL, as the settings file would"},
     {"shot FILE...", command::Shot, "saves a PNG of the screen"},
 
     {"scene NAME", command::Scene, "loads a scene, without the loading overlay"},
@@ -46,6 +48,12 @@ constexpr Command kCommands[] = {
     {"swap C1 R1 C2 R2", command::Swap, "drags from one square onto another"},
     {"autoplay", command::Autoplay, "lets the bot play until a panel ends the level"},
     {"legacy LEVEL [N]", command::Legacy, "the older engine plays fixture N, or a level file as level N"},
+    {"detail", command::Detail, "answers every layer of the board, square by square, and what runs on it"},
+
+    {"trace FILE...", command::Trace, "writes a JSON line a frame of what changed, until untrace"},
+    {"untrace", command::Untrace, "stops the trace"},
+    {"sounds", command::Sounds, "answers the sounds and music started since the last asking"},
+    {"phone", command::Phone, "answers the calls to the phone side and its answers since the last asking"},
 };
 
 void Dispatch(const CommandCall& call) {

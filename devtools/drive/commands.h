@@ -42,6 +42,7 @@ namespace command {
 void Set(const CommandCall& call);
 void Get(const CommandCall& call);
 void Wait(const CommandCall& call);
+void Frames(const CommandCall& call);
 void Clock(const CommandCall& call);
 void Restart(const CommandCall& call);
 void Tap(const CommandCall& call);
@@ -49,6 +50,7 @@ void Drag(const CommandCall& call);
 void PressKey(const CommandCall& call);
 void Type(const CommandCall& call);
 void PhoneCallback(const CommandCall& call);
+void Server(const CommandCall& call);
 void Shot(const CommandCall& call);
 
 // screen_commands.cpp
@@ -63,6 +65,13 @@ void Settle(const CommandCall& call);
 void Poke(const CommandCall& call);
 void Swap(const CommandCall& call);
 void Autoplay(const CommandCall& call);
+void Detail(const CommandCall& call);
+
+// watch_commands.cpp
+void Trace(const CommandCall& call);
+void Untrace(const CommandCall& call);
+void Sounds(const CommandCall& call);
+void Phone(const CommandCall& call);
 
 // legacy_commands.cpp
 void Legacy(const CommandCall& call);

@@ -21,11 +21,6 @@ namespace {
 /// As long as a brisk finger takes.
 constexpr int kDragFrames = 8;
 
-std::vector<std::string> ContentFolders(const std::string& first) {
-  if (first.empty()) return {ContentFolder()};
-  return {first, ContentFolder()};
-}
-
 std::unique_ptr<SettingsStore> OpenStore(const std::string& folder) {
   if (folder.empty()) return std::make_unique<SettingsStore>();
   return std::make_unique<SqliteStore>(folder);
@@ -67,6 +62,10 @@ void HeadlessGame::Boot() {
   SetDrawing(options_.drawing);
   RegisterSamplerScene();
   options_.start.log_folder = options_.data_folder;
+  options_.start.phone.overhear = [this](std::string_view what, std::string_view name,
+                                         const AndroidActivity::Arguments& words) {
+    phone_.push_back({std::string(what), std::string(name), words, FrameNumber()});
+  };
   StartGame(options_.start);
   Step();
 }
@@ -79,6 +78,7 @@ void HeadlessGame::Step(int frames) {
     clock().AdvanceOneFrame();
     engine_->Step();
     if (after_frame) after_frame();
+    if (watch_frame) watch_frame();
   }
 }
 
@@ -146,6 +146,12 @@ int HeadlessGame::DrawCalls() const { return machine_->renderer ? machine_->rend
 
 double HeadlessGame::PaintedPixels() const {
   return machine_->renderer ? machine_->renderer->painted_pixels() : 0;
+}
+
+void HeadlessGame::PointServersAt(const std::string& url) {
+  for (Addresses* servers : {&options_.start.addresses, engine_ ? &addresses : nullptr}) {
+    if (servers) servers->progress_server = servers->configuration_server = url;
+  }
 }
 
 SettingsStore& HeadlessGame::store() { return *machine_->store; }

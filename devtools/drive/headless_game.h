@@ -32,6 +32,14 @@ struct HeadlessOptions {
   std::string content_folder;
 };
 
+/// A call, question or answer of the phone side, as `PhoneOptions::overhear` hears it.
+struct PhoneExchange {
+  std::string what;
+  std::string name;
+  AndroidActivity::Arguments words;
+  std::int64_t frame = 0;
+};
+
 /// The whole game without a window. Time passes only inside its calls, and the wall clock moves with it.
 /// The game boots at the first call that needs a frame, so the store can be prepared beforehand.
 class HeadlessGame {
@@ -67,9 +75,15 @@ class HeadlessGame {
   HeadlessAudio& audio();
   HeadlessDevice& device();
   ManualClock& clock() { return options_.clock; }
+  /// What the phone side was asked and answered, in order, until someone clears it.
+  std::vector<PhoneExchange>& phone() { return phone_; }
+  /// The servers that the game calls, from now on and after a restart, as the settings file would name them.
+  void PointServersAt(const std::string& url);
 
   /// Called after every frame, if set.
   std::function<void()> after_frame;
+  /// The same, for a check that watches the frames; called after `after_frame`.
+  std::function<void()> watch_frame;
 
  private:
   struct Machine;
@@ -77,6 +91,7 @@ class HeadlessGame {
   void DeliverInput();
 
   HeadlessOptions options_;
+  std::vector<PhoneExchange> phone_;
   std::unique_ptr<Machine> machine_;
   std::optional<Engine> engine_;
 };

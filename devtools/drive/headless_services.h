@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/services/device.h"
+#include "engine/time/game_time.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/phone/desktop_phone.h"
 
@@ -12,16 +13,31 @@ namespace tilva {
 
 /// Plays nothing, and writes down what would be heard.
 struct HeadlessAudio final : SilentAudio {
+  /// A clip that was started, and in which frame.
+  struct Heard {
+    std::string clip;
+    bool music = false;
+    std::int64_t frame = 0;
+  };
+
   using SilentAudio::SilentAudio;
 
-  void PlayOnce(std::string_view clip) override { ++played[std::string(clip)]; }
-  void PlayMusic(std::string_view clip) override { ++played[music = clip]; }
+  void PlayOnce(std::string_view clip) override { Hear(clip, false); }
+  void PlayMusic(std::string_view clip) override { Hear(music = clip, true); }
   void PauseMusic() override { music.clear(); }
 
   /// How often each clip was asked for, whether it exists or not.
   std::map<std::string, int> played;
+  /// All that was started, in order, until someone clears it.
+  std::vector<Heard> heard;
   /// Empty while none plays.
   std::string music;
+
+ private:
+  void Hear(std::string_view clip, bool is_music) {
+    ++played[std::string(clip)];
+    heard.push_back({std::string(clip), is_music, FrameNumber()});
+  }
 };
 
 /// Does nothing to the machine, and writes down what it was asked.
@@ -36,13 +52,18 @@ struct HeadlessDevice final : Device {
   }
   void CancelNotifications() override { notifications.clear(); }
   void SetTextEntry(bool) override {}
-  void SetVerticalSync(bool) override {}
+  void SetVerticalSync(bool on) override { vertical_sync = on; }
+  void SetTargetFrameRate(int frames_per_second) override { target_frame_rate = frames_per_second; }
+  int VerticalSyncCount() override { return vertical_sync ? 1 : 0; }
   void Quit() override { quit = true; }
 
   std::string language;
   std::vector<std::string> opened;
   std::vector<Notification> notifications;
   bool quit = false;
+  bool vertical_sync = true;
+  /// As the game last asked; 0 is no cap.
+  int target_frame_rate = 0;
 };
 
 }  // namespace tilva

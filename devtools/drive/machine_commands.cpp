@@ -5,6 +5,7 @@
 
 #include "devtools/drive/commands.h"
 #include "engine/core/errors.h"
+#include "engine/time/game_time.h"
 #include "foundation/bridge/bridge.h"
 
 namespace tilva::command {
@@ -35,9 +36,10 @@ SettingsStore::Value ParseValue(const std::string& text) {
   if (value.is_string()) return value.get<std::string>();
   if (!value.is_number()) Fail("{} is not a JSON number or string", text);
   if (value.is_number_float()) return value.get<float>();
-  const double whole = value.get<double>();
-  if (whole < INT_MIN || whole > INT_MAX) Fail("{} is too large for a stored integer", text);
-  return value.get<int>();
+  if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{INT64_MAX}) {
+    Fail("{} is too large for a stored integer", text);
+  }
+  return value.get<int64_t>();
 }
 
 }  // namespace
@@ -64,6 +66,14 @@ void Wait(const CommandCall& call) {
   call.game.Run(seconds);
 }
 
+void Frames(const CommandCall& call) {
+  const int frames = call.arguments.Integer();
+  if (frames < 0) Fail("a count of frames is not negative");
+  if (frames > kLongestWait * kFramesPerSecond) Fail("that is too long to wait; move the clock instead");
+  call.game.Step(frames);
+  call.answer["frame"] = FrameNumber();
+}
+
 void Clock(const CommandCall& call) { call.game.clock().Advance(call.arguments.Seconds()); }
 
 void Restart(const CommandCall& call) { call.game.Restart(); }
@@ -83,6 +93,14 @@ void PhoneCallback(const CommandCall& call) {
   call.game.Boot();
   const std::string name = call.arguments.Word();
   if (!tlivamatchAPI::Receive(name, call.arguments.Rest())) Fail("there is no callback named {}", name);
+}
+
+void Server(const CommandCall& call) {
+  const std::string url = call.arguments.Word();
+  if (!url.starts_with("http://") && !url.starts_with("https://"))
+    Fail("{} is not an http or https address", url);
+  // As the settings file has it: scheme and host, no trailing slash.
+  call.game.PointServersAt(url.ends_with('/') ? url.substr(0, url.size() - 1) : url);
 }
 
 void Shot(const CommandCall& call) {

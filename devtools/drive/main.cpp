@@ -1,9 +1,12 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/packaged_content.h"
 #include "devtools/drive/commands.h"
 #include "devtools/drive/iso_time.h"
 #include "engine/core/errors.h"
+#include "engine/services/packaged_files.h"
+#include "platform/desktop/folders.h"
 
 namespace tilva {
 namespace {
@@ -38,9 +41,13 @@ int Main(int argc, char** argv) {
   AddSizeOption(program, size, "The window's size (default: 1080x1920)");
   program.add_option("--scene", options.start.first_scene, "The first scene, in place of the boot scene");
   program.add_flag("--debug", options.start.debug, "Debug mode");
+  AddHomeOptions(program, options.start);
+  program.add_flag_callback(
+      "--no-video", [&] { options.start.phone.video_ready = false; }, "The phone side has no video ready");
 
   return RunProgram(program, argc, argv, [&] {
     options.size = size.value_or(options.size);
+    CheckPackagedContent(FolderFiles(ContentFolders(options.content_folder)));
     return Converse(options) && ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   });
 }

@@ -33,8 +33,8 @@ int Pass(Player& player, int level) {
 
 }  // namespace
 
-bool RunJourney(int last_level) {
-  HeadlessGame game;
+bool RunJourney(int last_level, const StartOptions& start) {
+  HeadlessGame game({.start = start});
   Player player(game);
   double warm = 0, growth = 0;
   try {

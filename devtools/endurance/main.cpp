@@ -19,8 +19,11 @@ int main(int argc, char** argv) {
   add_number(monkey, "--actions", actions, "Actions a game");
   bool trace = false;
   monkey.add_flag("--trace", trace, "Describes the screen after every action");
+  StartOptions start;
+  AddHomeOptions(monkey, start);
   CLI::App& journey = *program.add_subcommand("journey", "Plays from an empty store and watches the memory");
   add_number(journey, "levels", levels, "The last level");
+  AddHomeOptions(journey, start);
   CLI::App& kills =
       *program.add_subcommand("kills", "Kills the game at random instants and counts its rewards");
   add_number(kills, "times", deaths, "How often");
@@ -29,8 +32,8 @@ int main(int argc, char** argv) {
   add_number(damage, "--first", first, "The number of the first file");
 
   return RunProgram(program, argc, argv, [&] {
-    const bool well = monkey    ? RunMonkeys(first, first + games - 1, actions, trace)
-                      : journey ? RunJourney(levels)
+    const bool well = monkey    ? RunMonkeys(first, first + games - 1, actions, trace, start)
+                      : journey ? RunJourney(levels, start)
                       : kills   ? RunKills(deaths)
                                 : RunDamagedLevels(first, first + files - 1);
     return well ? EXIT_SUCCESS : EXIT_FAILURE;

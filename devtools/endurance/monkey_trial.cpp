@@ -29,8 +29,9 @@ constexpr Vec2i kWindows[] = {{1080, 1920}, {1080, 2400}, {1920, 1080}};
 /// The home and the levels bring most of what is new before this level.
 constexpr int kEarlyLevels = 45;
 
-HeadlessOptions AnyMachine(Random& random, int number) {
+HeadlessOptions AnyMachine(Random& random, int number, const StartOptions& start) {
   return {
+      .start = start,
       .seed = static_cast<std::uint64_t>(number),
       .clock = ManualClock(
           {.year = 2027, .month = random.Int(1, 13), .day = random.Int(1, 29), .hour = random.Int(0, 24)}),
@@ -95,9 +96,9 @@ std::string KindOfLevel() {
 
 /// The names of the panels and kinds of level that were seen, and on a second line the fault, if there was
 /// one.
-std::string PlayOneGame(int number, int actions, bool trace) {
+std::string PlayOneGame(int number, int actions, bool trace, const StartOptions& start) {
   Random random(number);
-  HeadlessGame game(AnyMachine(random, number));
+  HeadlessGame game(AnyMachine(random, number, start));
   StoreAnyProgress(game.store(), random);
   std::set<std::string> seen;
   game.after_frame = [&] {
@@ -137,10 +138,10 @@ std::set<std::string> RegisteredPanels() {
 
 }  // namespace
 
-bool RunMonkeys(int first, int last, int actions, bool trace) {
+bool RunMonkeys(int first, int last, int actions, bool trace, const StartOptions& start) {
   int faults = 0;
   std::map<std::string, int> reached;
-  const auto play = [=](int number) { return PlayOneGame(number, actions, trace); };
+  const auto play = [=](int number) { return PlayOneGame(number, actions, trace, start); };
   for (const auto& [number, result] : RunOnEveryCore(first, last, play)) {
     const size_t line_end = result.find('\n');
     std::istringstream panels(result.substr(0, line_end));

@@ -17,6 +17,7 @@
 #include "foundation/player/user_data.h"
 #include "foundation/scenes/loading_overlay.h"
 #include "foundation/scenes/transition.h"
+#include "home/hub/hub.h"
 #include "home/pager/pages.h"
 
 namespace tilva {
@@ -38,7 +39,10 @@ bool IsUndecided() {
 
 }  // namespace
 
-bool IsAtHome() { return !LoadingObj::instance && Pages::pages && PanelNames().empty() && CanReach("play"); }
+bool IsAtHome() {
+  const bool in_a_home = Pages::pages || LevelSceneUI::instance;
+  return !LoadingObj::instance && in_a_home && PanelNames().empty() && CanReach("play");
+}
 
 bool IsInLevel() { return !LoadingObj::instance && Developer::developer && TheBoard().cellMatrix; }
 
@@ -86,7 +90,7 @@ void Player::StepTowardsHome() {
   } else if (IsInLevel()) {
     if (IsUndecided()) PlayBoard();
   } else if (!IsAtHome()) {
-    if (!Press("menu_tank")) game_.Tap({540, 1100});
+    if (!Press("menu_tank") && !Press("tab_home")) game_.Tap({540, 1100});
   }
 }
 

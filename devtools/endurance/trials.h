@@ -1,15 +1,17 @@
 #pragma once
 
+#include "app/start_game.h"
+
 namespace tilva {
 
 // Each prints what it found and tells whether all was well. What happens in a run depends on its number
 // alone, so a run that failed can be repeated by itself.
 
 /// Lets the monkey loose in the games numbered `first` to `last`, for `actions` actions each. With `trace`
-/// the screen is described after every action.
-bool RunMonkeys(int first, int last, int actions, bool trace);
+/// the screen is described after every action. Each game starts as `start` says.
+bool RunMonkeys(int first, int last, int actions, bool trace, const StartOptions& start = {});
 /// The bot plays from an empty store through the real screens until it has passed `last_level`.
-bool RunJourney(int last_level);
+bool RunJourney(int last_level, const StartOptions& start = {});
 /// Kills one player's game `kills` times, and looks at what each death has left on the disk.
 bool RunKills(int kills);
 /// Loads and plays the damaged level files numbered `first` to `last`.

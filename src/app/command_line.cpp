@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <sstream>
 
 namespace tilva {
@@ -22,25 +23,35 @@ Vec2i ParseSize(const std::string& text) {
   return size;
 }
 
+/// The names of `--home`.
+const std::map<std::string, HomeKind>& HomeNames() {
+  static const std::map<std::string, HomeKind> names{
+      {"fish", HomeKind::fish}, {"map", HomeKind::map}, {"hub", HomeKind::hub}};
+  return names;
+}
+
 }  // namespace
+
+std::vector<CLI::Option*> AddHomeOptions(CLI::App& program, StartOptions& options) {
+  std::string kinds;
+  for (const auto& [name, kind] : HomeNames()) kinds += (kinds.empty() ? "" : "|") + name;
+  const auto choose = [&options, kinds](const std::string& name) {
+    const auto found = HomeNames().find(name);
+    if (found == HomeNames().end()) throw CLI::ValidationError("--home", "expected one of " + kinds);
+    options.home = found->second;
+  };
+  return {program
+              .add_option_function<std::string>("--home", choose,
+                                                "The home that levels return to (default: fish)")
+              ->type_name(kinds),
+          program.add_flag("--team-mode", options.team_mode, "The team pages of the homes")};
+}
 
 void AddSizeOption(CLI::App& program, std::optional<Vec2i>& size, const std::string& help) {
   program
       .add_option_function<std::string>(
           "--size", [&size](const std::string& text) { size = ParseSize(text); }, help)
       ->type_name("WxH");
-}
-
-int RunProgram(CLI::App& program, int argc, char** argv, const std::function<int()>& run) {
-  try {
-    program.parse(argc, argv);
-    return run();
-  } catch (const CLI::Success& help_or_version) {
-    return program.exit(help_or_version);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", program.get_name(), error.what());
-    return EXIT_FAILURE;
-  }
 }
 
 }  // namespace tilva

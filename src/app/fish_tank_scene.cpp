@@ -20,6 +20,7 @@
 #include "meta/store/pay_manager.h"
 #include "meta/task_events/event_icons.h"
 #include "meta/treasure_hunt/hunt_widget.h"
+#include "tools/debug/home_debug.h"
 
 namespace tilva {
 namespace {
@@ -63,8 +64,8 @@ void JoinTaskEvent(const HomePlaces& home, Object& place) {
 
 }  // namespace
 
-void BuildFishTankScene(Object& root) {
-  const HomePlaces home = BuildHome(root);
+void BuildSliderHome(Object& root, SliderHome kind) {
+  const HomePlaces home = BuildHome(root, kind);
   home.main.lives->Add<Heart>();
   JoinStore(home);
   JoinTreasureHunt(home);
@@ -74,6 +75,7 @@ void BuildFishTankScene(Object& root) {
   JoinTaskEvent<zhoumoicon>(home, *home.main.weekend);
   home.main.offline->AddChild("lixianbtn").Add<lixianbtn>();
   root.AddChild("RewardManager").Add<RewardManager>();
+  AddHomeDebugWidgets(root, home);
 }
 
 }  // namespace tilva

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/packaged_content.h"
 #include "app/start_game.h"
 #include "platform/desktop/desktop_game.h"
 #include "platform/desktop/folders.h"
@@ -18,11 +19,16 @@ int main(int argc, char** argv) {
       ->type_name("DIR")
       ->capture_default_str();
   AddSizeOption(program, size, "The window's size (default: upright, to fit the display)");
-  program.add_flag("--debug", options.debug, "Debug mode");
+  CLI::Option* debug = program.add_flag("--debug", options.debug, "Debug mode");
+  for (CLI::Option* maker_option : AddHomeOptions(program, options)) maker_option->needs(debug);
+  program.add_option("--scene", options.first_scene, "The first scene, in place of the boot scene")
+      ->type_name("NAME")
+      ->needs(debug);
 
   return RunProgram(program, argc, argv, [&] {
     options.addresses = ReadSettingsFile(ConfigFolder() + "/settings.json");
     options.log_folder = data_folder;
+    CheckPackagedContent(FolderFiles({ContentFolder()}));
     SqliteStore store(data_folder);
     DesktopGame game(store, size);
     StartGame(options);

@@ -105,6 +105,7 @@ Block* CreateBlock(Developer& board, const BlockDtat& record) {
   piece.size = piece.setSize = ExtentOf(*kind, record).size;
   piece.PlaceAt(*squares.front());
   for (Cell* square : squares) PutInto(*square, piece);
+  piece.form = record.form;
   piece.ApplyRecord(record);
   return &piece;
 }

@@ -52,9 +52,28 @@ TEST(DriveTest, PressesAndDragsGoThroughThePointer) {
 
 TEST(DriveTest, BadLinesFailAndChangeNothing) {
   TestGame game(kSampler);
-  for (const char* line :
-       {"dance", "wait", "wait 1 2", "wait -1", "wait soon", "wait nan", "wait 1e9", "tap 1", "set a",
-        "set a true", "set a 4294967296", "key Hyper", "open NoPanel", "scene nowhere", "shot /"}) {
+  for (const char* line : {"dance",
+                           "wait",
+                           "wait 1 2",
+                           "wait -1",
+                           "wait soon",
+                           "wait nan",
+                           "wait 1e9",
+                           "tap 1",
+                           "set a",
+                           "set a true",
+                           "set a 9223372036854775808",
+                           "key Hyper",
+                           "open NoPanel",
+                           "scene nowhere",
+                           "shot /",
+                           "frames -1",
+                           "frames 2.5",
+                           "detail",
+                           "server ftp://example.org",
+                           "server",
+                           "trace",
+                           "untrace"}) {
     const Json answer = RunCommand(game, line);
     EXPECT_EQ(answer.at("ok"), false) << line;
     EXPECT_NE(answer.value("error", ""), "") << line;

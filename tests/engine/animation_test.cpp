@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/core/errors.h"
+#include "engine/draw/draw_list.h"
 #include "engine/time/game_time.h"
 #include "tests/support/test_engine.h"
 
@@ -92,6 +93,19 @@ TEST_F(Animation, ARigPlaysItsQueueAndCompletesOnEveryLoop) {
   game.Run(1.25f);
   EXPECT_THAT(heard, ElementsAre("open wide", "shake", "shake"));
   EXPECT_THROW(rig.Set(1, "unknown", false), GameError);
+}
+
+TEST_F(Animation, ARigShowsAnotherPictureOnABoneUntilItsOwnIsGivenBack) {
+  game.files.extra["animation/cracked.anim"] =
+      "bone crack picture ui/pointer\nbone body picture ui/pointer\n";
+  Rig& rig = SceneRoot().AddChild("fish").Add<Rig>("cracked");
+  const auto quads = [this] { return game.engine().Draw().vertices.size() / 4; };
+  EXPECT_EQ(quads(), 2);
+  EXPECT_TRUE(rig.SetBonePicture("crack", ""));
+  EXPECT_EQ(quads(), 1);
+  EXPECT_FALSE(rig.SetBonePicture("fin", "ui/pointer"));
+  rig.ClearBonePictures();
+  EXPECT_EQ(quads(), 2);
 }
 
 TEST_F(Animation, AFaultInAFileIsToldWithItsPlace) {

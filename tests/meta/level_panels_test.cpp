@@ -66,6 +66,19 @@ TEST_F(LevelPanelsTest, BoostersUnlockWithAGiftOnceAndTheVideoComesWithThem) {
   }
 }
 
+TEST_F(LevelPanelsTest, TheUnlockLevelIsToldOnlyWhileNoBoosterCanBePicked) {
+  AtLevel(7);
+  Open("PlayPanel");
+  EXPECT_THAT(VisibleTexts(), Contains("Boosters unlock at level 11"));
+  Back();
+  Store("tilvaPlayPropsSkill2", 1);
+  Open("PlayPanel");
+  EXPECT_THAT(VisibleTexts(), Not(Contains("Boosters unlock at level 11")));
+  EXPECT_THAT(VisibleTexts(), Contains("Choose boosters"));
+  Press("PlayPanel/colour_ball");
+  EXPECT_THAT(VisibleTexts(), Not(Contains("1")));
+}
+
 TEST_F(LevelPanelsTest, EnteringTakesThePickedBoostersAndALifeUnlessAVideoPays) {
   for (const bool by_video : {true, false}) {
     AtLevel(30);

@@ -1,4 +1,5 @@
 #include "app/fish_tank_scene.h"
+#include "app/hub_scene.h"
 #include "app/wiring/wiring.h"
 #include "engine/core/scene.h"
 #include "foundation/panels/panel_manager.h"
@@ -7,16 +8,27 @@
 #include "home/counters/star.h"
 #include "home/fish_shop/fish_coin_shop.h"
 #include "home/fish_shop/fish_shop_panel.h"
+#include "home/hub/fish_tasks.h"
+#include "home/maps/fish_map_view.h"
+#include "home/maps/saga_map_view.h"
 #include "home/star_map/map_chest_panel.h"
 #include "home/star_map/star_map_panel.h"
 #include "home/widgets/time_guide_panel.h"
+#include "meta/cat/cat_tasks.h"
+#include "meta/settings/settings_panel.h"
 
 namespace tilva {
 
 void WireHome() {
   RegisterScene(SceneName(SceneType::fishmap), BuildFishTankScene);
-  // Some ways out of a level lead to the tab hub. The game has none, and they must not strand the player.
-  RegisterScene(SceneName(SceneType::HomeMap), BuildFishTankScene);
+  RegisterScene(SceneName(SceneType::HomeMap), BuildHubScene);
+  MyUiManager::Register<RenwuPanel>();
+  MyUiManager::Register<CatWarnPanel>();
+  MyUiManager::Register<SettingPanel>();
+  RegisterScene(SceneName(SceneType::Scroll), BuildLevelMapScene);
+  // The makers' maps, which no way through the game leads to.
+  RegisterScene("fishlevelmap", BuildFishLevelMap);
+  RegisterScene("sagamap", BuildSagaMap);
   MyUiManager::Register<GetStarPanel>();
   MyUiManager::Register<FishShopPanel>();
   MyUiManager::Register<BuyFishWarnPanel>();

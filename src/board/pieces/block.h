@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -99,6 +100,15 @@ class Block : public Component {
   /// Whether this cover keeps pieces from falling through its square.
   virtual bool HoldsItsCell() const { return false; }
 
+  // What a check from outside reads of it, beyond its kind and hit points.
+
+  /// Where it points or runs, as "up" or "vertical"; empty for a piece without a direction.
+  virtual std::string_view Direction() const { return {}; }
+  /// The colour that it is, or that it wants; none for a piece without one.
+  virtual std::optional<BlockType> Colour() const {
+    return IsColour() ? std::optional(blockType) : std::nullopt;
+  }
+
   // Reuse, by the editor's pool. A removed colour piece stays, hidden, so that it can still be read.
 
   virtual void ToPool();
@@ -134,6 +144,8 @@ class Block : public Component {
   BlockType blockType = BlockType::zero;
   Vec2i size{1, 1};
   int hp = 0;
+  /// The form that its level record gave it: a stage, a direction or a count, by kind.
+  int form = 0;
   /// For a large piece, its anchor.
   Vec2i coordinate{0, 0};
   Ref<CellMatrix> masterCellMatrix;

@@ -78,6 +78,9 @@ class RocketBlock final : public SkillBlock {
   void Initialize(bool vertical);
   /// Changes the direction but not the look.
   void SetHorV(RocketHV direction) { vOrh = direction; }
+  std::string_view Direction() const override {
+    return vOrh == RocketHV::vertical ? "vertical" : "horizontal";
+  }
 
   RocketHV vOrh = RocketHV::horizontal;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "board/grid/cell_matrix.h"
 
@@ -11,6 +12,14 @@ namespace tilva {
 inline Vec2i StepOfDirection(int direction) {
   constexpr std::array<Vec2i, 4> kSteps{step::kRight, step::kLeft, step::kUp, step::kDown};
   return kSteps[std::clamp(direction, 1, 4) - 1];
+}
+
+/// "right", "left", "up" or "down"; empty for no step.
+inline std::string_view NameOfStep(Vec2i step) {
+  if (step == step::kRight) return "right";
+  if (step == step::kLeft) return "left";
+  if (step == step::kUp) return "up";
+  return step == step::kDown ? "down" : "";
 }
 
 }  // namespace tilva

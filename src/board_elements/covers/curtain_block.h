@@ -18,6 +18,7 @@ class CurtainBlock final : public TopBlock {
   void ApplyRecord(const BlockDtat& record) override;
   void Register() override;
   void Open();
+  std::optional<BlockType> Colour() const override { return BlockType(targetID); }
 
   /// The colour that it collects.
   const int targetID;

@@ -44,6 +44,7 @@ class ColorWoodBlock final : public StagedBlock {
 
   void ColorTrigger(int colour) override;
   bool ReactsTo(int colour) const override { return colour == targetID; }
+  std::optional<BlockType> Colour() const override { return BlockType(targetID); }
 
  private:
   int targetID;

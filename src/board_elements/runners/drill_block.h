@@ -5,6 +5,7 @@
 
 #include "board/pieces/resting_blocks.h"
 #include "board/seams.h"
+#include "board_elements/common/direction.h"
 
 namespace tilva {
 
@@ -22,6 +23,8 @@ class DrillBlock final : public FixedBlock, public ColourReceiver {
   bool Wants(int colour) const override { return colour == targetID && hp > 0; }
   void Expect() override { hp = std::max(hp - 1, 0); }
   Object& FlightTarget() override { return object(); }
+  std::string_view Direction() const override { return NameOfStep(velocity); }
+  std::optional<BlockType> Colour() const override { return BlockType(targetID); }
   void Receive(Side from) override;
 
   const int targetID;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board_elements/common/direction.h"
 #include "board_elements/common/obstacle.h"
 
 namespace tilva {
@@ -24,6 +25,7 @@ class RetractingBlock : public Obstacle {
   void FrameUpdate() override;
   void Triggered() override;
   void TriggerToDestroy() override { Triggered(); }
+  std::string_view Direction() const override { return NameOfStep(step_); }
 
  protected:
   Vec2i step_{0, 0};

@@ -29,8 +29,18 @@ Rig::Rig(const ClipSet& set) : set_(set) {
       if (depth(bone) == level) parents_first_.push_back(bone);
     }
   }
+  skin_.resize(bones_.size());
   SetAnimating(true);
 }
+
+bool Rig::SetBonePicture(std::string_view bone, std::string_view picture) {
+  const int index = set_.BoneIndex(bone);
+  if (index < 0) return false;
+  skin_[index] = std::string(picture);
+  return true;
+}
+
+void Rig::ClearBonePictures() { std::ranges::fill(skin_, std::nullopt); }
 
 Rig::Rig(std::string_view set) : Rig(ClipSet::Named(set)) {}
 
@@ -98,7 +108,8 @@ const std::vector<int>& Rig::TrackBones(Lane& lane) {
 
 void Rig::PoseBones() {
   for (std::size_t index = 0; index < bones_.size(); ++index) {
-    bones_[index].pose = {.color = set_.bones[index].color, .picture = set_.bones[index].picture};
+    const std::string_view own = skin_[index] ? std::string_view(*skin_[index]) : set_.bones[index].picture;
+    bones_[index].pose = {.color = set_.bones[index].color, .picture = own};
   }
   for (Lane& lane : lanes_) {
     if (lane.playhead.clip() == nullptr) continue;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +33,11 @@ class Rig final : public Drawable {
   /// The clip on `track`, playing or ended; empty for none.
   std::string_view Current(int track) const;
   void SetSpeed(float speed) { speed_ = speed; }
+  /// Shows `picture` on `bone` in place of its own, until a clip sets another; an empty one hides it. False
+  /// for a bone that the set does not have.
+  bool SetBonePicture(std::string_view bone, std::string_view picture);
+  /// Gives every bone its own picture again.
+  void ClearBonePictures();
 
   /// Raised with the name of each event that a clip passes.
   Signal<std::string_view> event;
@@ -79,6 +86,8 @@ class Rig final : public Drawable {
 
   const ClipSet& set_;
   std::array<Lane, kTrackCount> lanes_;
+  /// The pictures that stand in for the set's own, by bone; none where the set's own is shown.
+  std::vector<std::optional<std::string>> skin_;
   std::vector<PlacedBone> bones_;
   /// The bones' indices, each after its parent's.
   std::vector<int> parents_first_;

@@ -21,6 +21,7 @@ inline constexpr char kRewardsReceived[] = "BuySuccessPanel";
 inline constexpr char kFreeRewards[] = "FreeRewardPanel";
 inline constexpr char kHotSale1[] = "HotGift1Pane";
 inline constexpr char kHotSale2[] = "HotGift2Pane";
+inline constexpr char kBuyLives[] = "BuyLovePanelUI";
 
 // Chests and events.
 inline constexpr char kKeyChest[] = "KeyBoxPanel";
@@ -28,6 +29,11 @@ inline constexpr char kLevelChest[] = "LevelBoxPanel";
 inline constexpr char kStarChest[] = "StarBoxPanel";
 inline constexpr char kSignIn[] = "SignDayPanel";
 inline constexpr char kOfflineRewards[] = "lixianPanel";
+inline constexpr char kCrowns[] = "CrownPanel";
+/// The 300-level event.
+inline constexpr char kLadder[] = "huodong100Panel";
+/// Tells when the cat's page opens.
+inline constexpr char kCatWarn[] = "CatWarnPanel";
 
 // Settings and the profile.
 inline constexpr char kSettings[] = "SettingPanel";

@@ -36,13 +36,14 @@ int DB_LevelStar(int level, bool isSave = false, int value = 0);
 
 // Currencies and fish.
 
-inline constexpr Value<int> DB_Coin{.key = "tilvaCoin", .on_write = ReportSpentCoins};
-inline constexpr Value<int> DB_NewStar{"tilvaNewStar"};
-inline constexpr Value<int> DB_FishCoin{"tilvaFishCoin", 800};
+inline constexpr Value<int> DB_Coin{.key = "tilvaCoin", .on_write = ReportSpentCoins, .stock = true};
+inline constexpr Value<int> DB_NewStar{.key = "tilvaNewStar", .stock = true};
+inline constexpr Value<int> DB_FishCoin{.key = "tilvaFishCoin", .fallback = 800, .stock = true};
 /// The piggy bank.
-inline constexpr Value<int> DB_pigbkCoinCount{.key = "tilvapigbk", .on_write = CapAt<10000>};
+inline constexpr Value<int> DB_pigbkCoinCount{.key = "tilvapigbk", .on_write = CapAt<10000>, .stock = true};
 /// The coin bank.
-inline constexpr Value<int> DB_JingZhuCoinCount{.key = "tilvaJingZhuCoinCount", .on_write = CapAt<6000>};
+inline constexpr Value<int> DB_JingZhuCoinCount{
+    .key = "tilvaJingZhuCoinCount", .on_write = CapAt<6000>, .stock = true};
 inline constexpr int JingZhuOpenLevel = 35;
 int DB_FishCount(int index, int value = 0, bool isAddSave = false);
 inline constexpr Value<bool> FishUIGuide{"tilvaFishUIGuide"};
@@ -71,9 +72,9 @@ int GetSkillTime(int id);
 /// The seconds in which one life comes back.
 inline constexpr int ResLoveTime = 1800;
 inline constexpr int iLoveMaxAll = 5;
-inline constexpr Value<int> QelLoveCount{"tilvaQelLoveCount", iLoveMaxAll};
+inline constexpr Value<int> QelLoveCount{.key = "tilvaQelLoveCount", .fallback = iLoveMaxAll, .stock = true};
 /// When lives will be full again, by `Ulti::GetNowTime`; 0 when they are.
-inline constexpr Value<int> QelFullLoveTime{"tilvaQelFullLoveTime"};
+inline constexpr Value<int64_t> QelFullLoveTime{.key = "tilvaQelFullLoveTime", .as_text = false};
 int GetUserLoveCount();
 void DelLoveCount(int num);
 /// May raise the lives above `iLoveMaxAll`.
@@ -121,7 +122,7 @@ inline constexpr Value<bool> DB_QelPayIsSuccess{"tilvaPayIsSuccess"};
 // The cat.
 
 inline constexpr int CatOpenLevel = 21;
-inline constexpr Value<int> DB_CatFoodCount{"tilvaCatFoodCount"};
+inline constexpr Value<int> DB_CatFoodCount{.key = "tilvaCatFoodCount", .stock = true};
 inline constexpr Value<int> DB_CatLevelValue{"tilvaCatLevelValue"};
 int DB_CatTaskValue(std::string_view key, int value = 0, bool isAddSave = false, bool isSave = false);
 bool DB_CatTaskGet(std::string_view key, int value = 0, bool isSave = false);
@@ -138,7 +139,7 @@ bool QelIsInCrownActiveIng();
 
 // Chests.
 
-inline constexpr Value<int> DB_QelKeyBoxCount{"tilvaKeyBoxCount"};
+inline constexpr Value<int> DB_QelKeyBoxCount{.key = "tilvaKeyBoxCount", .stock = true};
 /// The end of the key-chest event, by `Ulti::GetCurrentSecond`.
 inline constexpr Value<int64_t> DB_QelKeyBoxLastTime{"tilvaKeyBoxLastTime"};
 inline constexpr Value<int> DB_QelKeyWinCount{"tilvaKeyWinCount"};
@@ -153,7 +154,7 @@ bool QelIsCanOpenLevelState();
 
 /// The stars that open the star chest.
 inline constexpr int kStarChestStars = 20;
-inline constexpr Value<int> DB_QelStarBoxCount{"tilvaStarBoxCount"};
+inline constexpr Value<int> DB_QelStarBoxCount{.key = "tilvaStarBoxCount", .stock = true};
 inline constexpr Value<bool> DB_QelStarBoxGuide{"tilvaStarBoxGuide"};
 bool QelIsCanOpenStarState();
 

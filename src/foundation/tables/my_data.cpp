@@ -25,14 +25,16 @@ std::string loadDataFromAndroid(std::string_view folder, std::string_view name) 
   return services().files.Read(fmt::format("{}/{}", folder, name)).value_or("");
 }
 
-std::string LoadGameData(std::string_view table) {
-  const std::string file = TableFileName(table);
-  const std::string bytes = loadDataFromAndroid(kTableFolder, file);
-  if (bytes.empty()) Fail("the table file {} is missing", file);
+std::string LoadGameData(std::string_view table) { return ReadTable(services().files, table); }
+
+std::string ReadTable(const PackagedFiles& files, std::string_view table) {
+  const std::string path = TablePath(table);
+  const std::string bytes = files.Read(path).value_or("");
+  if (bytes.empty()) Fail("{}: the table file is missing", path);
   try {
     return nrbf::Deserialize<DTData>(bytes).data1;
   } catch (const nrbf::Error& error) {
-    Fail("the table file {} is damaged: {}", file, error.what());
+    Fail("{}: the table file is damaged: {}", path, error.what());
   }
 }
 

@@ -51,7 +51,7 @@ FishBuyItem::FishBuyItem(int i, int coinCount, int open_level) : i(i), coinCount
   const bool is_open = UserData::DB_PassLevel.Get() >= open_level;
   const auto row = kit::Box(object().SetSize(kRowSize)).Row(kRowSize);
   row.Icon(newImagereward::GetFishIcon(i), 180).At(-350, 0)->SetColor(is_open ? kWhite : kSilhouette);
-  row.Heading(std::to_string(open_level + UserData::PassLevelOld1.Get()) + Text("Level"), 46, 320).At(-70, 0);
+  row.Heading(Text("Level") + std::to_string(open_level + UserData::PassLevelOld1.Get()), 46, 320).At(-70, 0);
   row.Icon("ui/lock", 120).At(290, 0).object().SetActive(!is_open);
   const auto button = row.Button("buy", "icons/fish_coin", std::to_string(coinCount),
                                  {this, &FishBuyItem::Click}, kit::Tone::kGreen, {310, 124});

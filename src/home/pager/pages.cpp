@@ -14,6 +14,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_names.h"
 #include "foundation/player/configuration.h"
+#include "home/level_map/main_page_animation_show.h"
 #include "home/pager/mover.h"
 #include "home/pages/settings_page.h"
 #include "home/pages/shop_page.h"
@@ -156,6 +157,9 @@ void Pages::ReadDevisCode() {
   const bool tall = ScreenSize().x / ScreenSize().y < kTallScreen;
   for (SidePage* page : std::initializer_list<SidePage*>{SettingPage::settingPage, ShopPage::shopPage}) {
     if (page != nullptr) tall ? page->TopToDownButtonClick() : page->TopToUpButtonClick();
+  }
+  if (MainPageAnimationShow* main = MainPageAnimationShow::mainPage) {
+    tall ? main->TopToDownButtonClick() : main->TopToUpButtonClick();
   }
 }
 

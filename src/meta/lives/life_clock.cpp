@@ -15,9 +15,23 @@ using UserData::iLoveMaxAll;
 using UserData::ResLoveTime;
 
 /// When the next life arrives, by `Ulti::GetNowTime`; 0 while none is on its way.
-constexpr UserData::Value<int> targetTime{"tilvaResidueTime"};
+constexpr UserData::Value<int64_t> targetTime{.key = "tilvaResidueTime", .as_text = false};
+/// No life is ever due further off than a whole refill.
+constexpr int64_t kLongestWait = int64_t{iLoveMaxAll} * ResLoveTime;
 
 void StartWaiting() { targetTime.Set(Ulti::GetNowTime() + ResLoveTime); }
+
+/// When the next life is due; 0 for none. A time further off than a whole refill, as a clock that was put
+/// wrong or a damaged value leaves, is repaired: one to come becomes now, and one long past stays only as
+/// far back as makes every life due, so that nothing counts further than the clock has it.
+int64_t Due() {
+  const int64_t due = targetTime.Get();
+  const int64_t now = Ulti::GetNowTime();
+  if (due == 0 || (due >= now - kLongestWait && due <= now + kLongestWait)) return due;
+  const int64_t repaired = due > now ? now : now - kLongestWait;
+  targetTime.Set(repaired);
+  return repaired;
+}
 
 }  // namespace
 
@@ -26,7 +40,7 @@ bool Spend() {
   // Lives that were filled by a win or a gift leave an old time behind.
   const bool was_full = UserData::QelLoveCount.Get() >= iLoveMaxAll;
   UserData::DelLoveCount(1);
-  if (was_full || targetTime.Get() == 0) StartWaiting();
+  if (was_full || Due() == 0) StartWaiting();
   return true;
 }
 
@@ -36,28 +50,29 @@ void Add(int lives) {
 }
 
 void StartIfStopped() {
-  if (targetTime.Get() == 0 && GetUserLoveCount() < iLoveMaxAll) StartWaiting();
+  if (Due() == 0 && GetUserLoveCount() < iLoveMaxAll) StartWaiting();
 }
 
 void Tick() {
-  if (targetTime.Get() == 0 || Ulti::GetNowTime() < targetTime.Get()) return;
+  if (Due() == 0 || Ulti::GetNowTime() < Due()) return;
   StartWaiting();
   Add(1);
 }
 
 void CatchUp() {
   StartIfStopped();
-  const int due = targetTime.Get();
+  const int64_t due = Due();
   if (due == 0 || Ulti::GetNowTime() < due) return;
-  const int earned = (Ulti::GetNowTime() - due) / ResLoveTime + 1;
+  const int64_t earned = (Ulti::GetNowTime() - due) / ResLoveTime + 1;
   targetTime.Set(due + earned * ResLoveTime);
-  Add(earned);
+  Add(static_cast<int>(std::min<int64_t>(earned, iLoveMaxAll)));
 }
 
 std::string Countdown() {
   if (const int infinite = UserData::GetLoveInfinite(); infinite > 0) return MinutesAndSeconds(infinite);
   if (GetUserLoveCount() >= iLoveMaxAll) return Text("Full");
-  return MinutesAndSeconds(std::max(0, targetTime.Get() - Ulti::GetNowTime()));
+  return MinutesAndSeconds(
+      static_cast<int>(std::clamp<int64_t>(Due() - Ulti::GetNowTime(), 0, kLongestWait)));
 }
 
 }  // namespace tilva::life_clock

@@ -43,8 +43,8 @@ std::string Describe(std::string_view method, const AndroidActivity::Arguments& 
 
 }  // namespace
 
-void DesktopPhone::Install(PhoneLog log) {
-  current = KeptRoot().AddChild("Phone").Add<DesktopPhone>(std::move(log));
+void DesktopPhone::Install(PhoneLog log, PhoneOptions options) {
+  current = KeptRoot().AddChild("Phone").Add<DesktopPhone>(std::move(log), std::move(options));
 }
 
 void DesktopPhone::LogReminder(const Notification& reminder) {
@@ -54,23 +54,36 @@ void DesktopPhone::LogReminder(const Notification& reminder) {
   }
 }
 
-void DesktopPhone::OnStart() {
-  After(0, [] { tlivamatchAPI::Receive("googletextpritilva", PriceList()); });
+void DesktopPhone::OnStart() { Answer("googletextpritilva", PriceList()); }
+
+void DesktopPhone::Answer(std::string name, std::string text) {
+  After(0, [this, name = std::move(name), text = std::move(text)] {
+    Overhear("answer", name, {text});
+    tlivamatchAPI::Receive(name, text);
+  });
+}
+
+void DesktopPhone::Overhear(std::string_view what, std::string_view name, const Arguments& words) const {
+  if (options_.overhear) options_.overhear(what, name, words);
 }
 
 void DesktopPhone::Call(std::string_view method, const Arguments& arguments) {
+  Overhear("call", method, arguments);
   log_.Write(Describe(method, arguments));
   if (method == "tilvagooglepay") StartSequence(Sell(std::get<std::string>(arguments.at(0))));
   if (method == "showVTilva") StartSequence(ShowVideo());
   if (method == "tilvashowins") StartSequence(ShowInterstitial());
   if (method == "sharefacebook") StartSequence(Share());
   // A desktop does not know where it stands.
-  if (method == "tilvagetcity") After(0, [] { tlivamatchAPI::Receive("setCity", "world"); });
+  if (method == "tilvagetcity") Answer("setCity", "world");
   if (method == "savedata") services().store.Commit();
 }
 
 int DesktopPhone::Ask(std::string_view method) {
-  return method == "CheckTilvaVideo" || (method == "tilvadebugflag" && Configuration::debugmode);
+  const bool yes = (method == "CheckTilvaVideo" && options_.video_ready) ||
+                   (method == "tilvadebugflag" && Configuration::debugmode);
+  Overhear("ask", method, {static_cast<int>(yes)});
+  return yes;
 }
 
 template <class Screen, class... Args>
@@ -94,6 +107,7 @@ Sequence DesktopPhone::Sell(std::string product_key) {
   bool bought = false;
   co_await Cover<TestStoreSheet>("TestStore", bought, product_key, Text(product[Column::name]),
                                  PriceOf(product));
+  Overhear("answer", bought ? "tilvapaysuccess" : "PayFailureCallBack", {product_key});
   tlivamatchAPI::Receive(bought ? "tilvapaysuccess" : "PayFailureCallBack", product_key);
 }
 
@@ -101,7 +115,9 @@ Sequence DesktopPhone::ShowVideo() {
   bool watched = false;
   co_await Cover<PlaceholderAd>("Video", watched, kVideoSeconds,
                                 Text("Watch to the end to get your reward."));
-  if (watched) tlivamatchAPI::Receive("VideoAdCallBacktilva");
+  if (!watched) co_return;
+  Overhear("answer", "VideoAdCallBacktilva");
+  tlivamatchAPI::Receive("VideoAdCallBacktilva");
 }
 
 Sequence DesktopPhone::ShowInterstitial() {

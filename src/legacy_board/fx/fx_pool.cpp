@@ -1,0 +1,80 @@
+#include "legacy_board/fx/fx_pool.h"
+
+#include "engine/draw/particles.h"
+
+namespace tilva::legacy {
+namespace {
+
+void Show(Object& burst) {
+  burst.SetActive(true);
+  for (Particles* particles : burst.GetAllInTree<Particles>()) particles->Play();
+}
+
+}  // namespace
+
+void fxpool::OnCreate() {
+  action = *this;
+  init(fxobj1, kInitialCapacity);
+}
+
+Object& fxpool::Make(const Template& obj) {
+  return fxParent->Spawn("Obj_RemoveObj", [&](Object& it) -> Object& {
+    obj(it);
+    return it;
+  });
+}
+
+void fxpool::init(const Template& obj, int initialCapacity) {
+  pool.clear();
+  for (int i = 0; i < initialCapacity; ++i) {
+    Object& made = Make(obj);
+    made.SetActive(false);
+    pool.emplace_back(made);
+  }
+}
+
+Object& fxpool::GetObjFromPool(Vec2 objPosition, std::string_view /*name*/) {
+  // A pooled object can only be lost with the scene, which takes this pool too.
+  while (!pool.empty() && !pool.front()) pool.pop_front();
+  Object* obj = nullptr;
+  if (pool.empty()) {
+    obj = &Make(fxobj1);
+  } else {
+    obj = pool.front().get();
+    pool.pop_front();
+  }
+  obj->SetWorldPosition(objPosition).SetActive(true);
+  return *obj;
+}
+
+void fxpool::Recycle(Object& obj) {
+  obj.SetActive(false);
+  pool.emplace_back(obj);
+}
+
+void objparticle::hideall() {
+  for (int i = 0; i < kParticleColours && i < static_cast<int>(blast_partx.size()); ++i) {
+    if (blast_partx[i]) blast_partx[i]->SetActive(false);
+  }
+}
+
+void objparticle::InitColor(int color) {
+  hideall();
+  if (color >= 0 && color < static_cast<int>(blast_partx.size()) && blast_partx[color])
+    Show(*blast_partx[color]);
+}
+
+void fxLayer::hideall() {
+  for (const Ref<Object>& variant : blast_partx) {
+    if (variant) variant->SetActive(false);
+  }
+}
+
+void fxLayer::ShowIndex(int index) {
+  hideall();
+  if (index >= 0 && index < static_cast<int>(blast_partx.size()) && blast_partx[index]) {
+    Show(*blast_partx[index]);
+  }
+}
+
+}  // namespace tilva::legacy
