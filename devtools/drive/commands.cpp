@@ -53,6 +53,7 @@ constexpr Command kCommands[] = {
     {"untrace", command::Untrace, "stops the trace"},
     {"sounds", command::Sounds, "answers the sounds and music started since the last asking"},
     {"phone", command::Phone, "answers the calls to the phone side and its answers since the last asking"},
+    {"legacy LEVEL [N]", command::Legacy, "the older engine plays fixture N, or a level file as level N"},
 };
 
 void Dispatch(const CommandCall& call) {

@@ -40,6 +40,7 @@ void State(const CommandCall& call) {
   call.answer["buttons"] = ButtonNames();
   call.answer["texts"] = VisibleTexts();
   call.answer["board"] = BoardState();
+  if (LegacyBoardShown()) call.answer["legacy"] = LegacyState();
 }
 
 }  // namespace tilva::command
