@@ -172,6 +172,9 @@ void Editor_CollectTarget::ShowRow(int id) {
   if (!kind) return;
   images.at(id)->SetPicture(kind->goal_icon.empty() ? kind->art : kind->goal_icon);
   images[id]->object().SetActive(true);
+  // Shown once, a row stays while its count is positive, though its piece is not on the board: a grower's
+  // grass, say. Else the next refresh would hide it, and the save would lose its goal.
+  useid.at(id) = std::max(useid[id], 1);
 }
 
 void Editor_CollectTarget::Arrange() {

@@ -23,6 +23,7 @@ class EditorGame : public TestEngine {
     Configuration::dataPath = folder / "tilva";
     BuildEditorScene(SceneRoot());
     Step(2);
+    Log();
   }
 
   GameEditor& editor() const { return *GameEditor::gameEditor; }
