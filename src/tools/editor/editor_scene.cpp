@@ -16,6 +16,7 @@
 #include "foundation/kit/kit.h"
 #include "level/board_assembly.h"
 #include "level/piece_catalogue.h"
+#include "tools/debug/debug_widgets.h"
 #include "tools/editor/auto_play.h"
 #include "tools/editor/collect_target.h"
 #include "tools/editor/drop_lists.h"
@@ -336,10 +337,22 @@ void AddScanPanel(GameEditor& editor, const kit::Box& hud) {
          kit::Tone::kRed);
   Button(panel.box, "D_ClosePanel", "Close", Call(editor, &GameEditor::D_ClosePanel), panel.At(272, 0), 80,
          kit::Tone::kGrey);
-  editor.generateDetection = &Switch(panel.box, "generateDetection", "Generators", false, panel.At(0, 1));
+  editor.generateDetection = &Switch(panel.box, "generateDetection", "Spawns", false, panel.At(0, 1));
   editor.detectionMask = &Switch(panel.box, "detectionMask", "Passes", false, panel.At(140, 1));
   Button(panel.box, "ToOne", "Clamp", Call(editor, &GameEditor::ToOne), panel.At(272, 1), 80,
          kit::Tone::kPurple);
+}
+
+/// The frame rate, the running effects and the way home.
+void AddDebugPanel(const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "debug", "Debug", {580, -272}, {380, 150});
+  Object& rate = panel.box.object().AddChild("FPSText").At(panel.At(90, 0).x, panel.At(0, 0).y);
+  AddFrameRate(rate, 22);
+  Object& counts = panel.box.object().AddChild("skill counts").At(panel.At(90, 1.5f).x, panel.At(0, 1.5f).y);
+  AddSkillCounts(counts, 20);
+  auto& home = panel.box.object().AddChild("home").Add<Test1Scene_BackMain>();
+  Button(panel.box, "Test1Scene_BackMain", "Home", {&home, &Test1Scene_BackMain::BackScene}, panel.At(256, 0),
+         100, kit::Tone::kOrange);
 }
 
 void AddLog(const kit::Box& hud) { hud.object().AddChild("editor_Logs").At(350, -510).Add<Editor_Logs>(); }
@@ -394,6 +407,7 @@ void BuildEditorScene(Object& root) {
   AddDropPanel(editor, hud);
   AddCellPanel(editor, hud);
   AddScanPanel(editor, hud);
+  AddDebugPanel(hud);
   AddLog(hud);
   AddWarning(editor, hud);
 }
