@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
     DesktopGame game(store, size);
     StartGame(options);
     // The editor's tester pictures the window as it was last shown.
-    Editor_AutoPLay::ScreenCapture() = [&game] { return std::optional(game.window().renderer().ReadPixels()); };
+    Editor_AutoPLay::ScreenCapture() = [&game] {
+      return std::optional(game.window().renderer().ReadPixels());
+    };
     game.Run();
     return EXIT_SUCCESS;
   });

@@ -14,6 +14,7 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "foundation/kit/kit.h"
+#include "legacy_board/core/level_manager.h"
 #include "level/board_assembly.h"
 #include "level/piece_catalogue.h"
 #include "tools/debug/debug_widgets.h"
@@ -153,6 +154,24 @@ void AddLegacyWeightsPanel(GameEditor& editor, const kit::Box& hud) {
   for (int at = 0; at < 8; ++at)
     editor.oldlist[at] =
         &Field(panel.box, fmt::format("oldlist{}", at), captions[at], panel.At(at % 4 * 94, at / 4), 40, 48);
+}
+
+void AddImportPanel(GameEditor& editor, const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "import", "Old format", {-280, -240}, {400, 64});
+  Button(panel.box, "clicktestinput", "Import", Call(editor, &GameEditor::clicktestinput), panel.At(0, 0), 90,
+         kit::Tone::kPurple);
+  const std::pair<const char*, int> steps[] = {{"clicktestinputzuo10", -10},
+                                               {"clicktestinputzuo", -1},
+                                               {"clicktestinputyou", 1},
+                                               {"clicktestinputyou10", 10}};
+  float x = 100;
+  for (const auto& [name, step] : steps) {
+    Button(
+        panel.box, name, step < 0 ? fmt::format("{}", step) : fmt::format("+{}", step),
+        [&editor, step] { step < 0 ? editor.clicktestinputzuo(-step) : editor.clicktestinputyou(step); },
+        panel.At(x, 0), 62);
+    x += 68;
+  }
 }
 
 Editor_SelectBlock& AddGroup(const kit::Box& parent, std::string_view name) {
@@ -390,6 +409,8 @@ void BuildEditorScene(Object& root) {
   GameEditor& editor = editor_object.Add<GameEditor>(board);
   editor.editorNode = editor_object;
   editor_object.Add<Editor_AutoPLay>();
+  // The older engine's reader, through which old-format levels are imported.
+  editor_object.Add<legacy::LevelManager>();
 
   Object& hud_object = root.AddChild("panels").Add<Canvas>(Layer::kHud).object();
   hud_object.Get<Canvas>()->SetMatch(MatchForPixels());
@@ -401,6 +422,7 @@ void BuildEditorScene(Object& root) {
   AddBoardPanel(editor, back);
   AddWeightsPanel(editor, back);
   AddLegacyWeightsPanel(editor, back);
+  AddImportPanel(editor, back);
   AddBrushPanel(editor, hud);
   AddPlayPanel(editor, hud, editor_camera);
   AddGoalsPanel(editor, hud);
