@@ -62,6 +62,10 @@ LegacyGame::LegacyGame(const Json& level, int number) {
   std::filesystem::remove(file);
 }
 
+LegacyGame::LegacyGame(int fixture, HeadlessOptions options) : TestGame(std::move(options)) {
+  Do(fmt::format("legacy {}", fixture));
+}
+
 Obj* LegacyGame::At(int row, int col) const { return ObjGeneration::instance->At(row, col); }
 
 std::vector<std::string> LegacyGame::Keys() const {
@@ -78,12 +82,12 @@ std::vector<std::string> LegacyGame::Keys() const {
   return rows;
 }
 
-void LegacyGame::ExpectWholeBoard() const {
+void LegacyGame::ExpectWholeBoard() {
   const auto& grid = ObjGeneration::instance->objArray;
   std::set<const Obj*> seen;
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
-      const Obj* piece = At(row, col);
+      const Obj* piece = ObjGeneration::instance->At(row, col);
       if (piece == nullptr) continue;
       EXPECT_TRUE(seen.insert(piece).second) << "a piece in two cells, one of them " << row << ", " << col;
       EXPECT_EQ(piece->data.objState, ObjState::None) << row << ", " << col;

@@ -18,13 +18,15 @@ nlohmann::ordered_json LevelOf(const std::vector<std::string>& pieces, int type 
 class LegacyGame : public TestGame {
  public:
   explicit LegacyGame(const nlohmann::ordered_json& level, int number = 3);
+  /// A packaged fixture.
+  LegacyGame(int fixture, HeadlessOptions options);
 
   /// The piece at (row, column), or null.
   Obj* At(int row, int col) const;
   /// The keys of the board as rows from the top, '.' for an empty cell.
   std::vector<std::string> Keys() const;
   /// Every piece at rest, drawn on its cell and held by that cell alone.
-  void ExpectWholeBoard() const;
+  static void ExpectWholeBoard();
 };
 
 }  // namespace tilva::legacy
