@@ -9,7 +9,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
-#include "tests/legacy_board/support/legacy_game.h"
+#include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {
 namespace {

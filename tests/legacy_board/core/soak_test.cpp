@@ -9,7 +9,7 @@
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
-#include "tests/legacy_board/support/legacy_game.h"
+#include "tests/support/legacy_game.h"
 
 // Plays the fixtures again and again through the drive, and looks at the board each time it has settled.
 // TILVA_LEGACY_SOAK_SEEDS sets how many games each fixture gets.

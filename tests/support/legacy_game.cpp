@@ -1,4 +1,4 @@
-#include "tests/legacy_board/support/legacy_game.h"
+#include "tests/support/legacy_game.h"
 
 #include <gmock/gmock.h>
 
