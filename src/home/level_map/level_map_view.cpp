@@ -106,14 +106,16 @@ UI_Map_Button& AddStop(Object& tile, int index, int stop) {
 UI_Map& AddTile(Object& map, int index) {
   Object& tile = map.AddChild("tile").SetSize({MainPageAnimationShow::kMapWidth, UI_Map::kPageHeight});
   tile.At(0, index * UI_Map::kPageHeight);
-  Sprite& water = AddSprite(tile, "water", "level_map/water_" + std::to_string(index));
+  auto& map_tile = tile.Add<UI_Map>();
+  Object& art = tile.AddChild("Art").Stretch();
+  map_tile.art = art;
+  Sprite& water = AddSprite(art, "water", "level_map/water_" + std::to_string(index));
   water.SetFit(Sprite::Fit::kStretch);
   // A little over the tile's height, so that no seam shows between two tiles.
   water.object().SetSize({MainPageAnimationShow::kMapWidth + 40, UI_Map::kPageHeight + 4});
-  AddDecorations(tile, index);
-  AddPath(tile, index);
-  auto& map_tile = tile.Add<UI_Map>();
-  for (int stop = 0; stop < kStops; ++stop) map_tile.buttons[stop] = AddStop(tile, index, stop);
+  AddDecorations(art, index);
+  AddPath(art, index);
+  for (int stop = 0; stop < kStops; ++stop) map_tile.buttons[stop] = AddStop(art, index, stop);
   return map_tile;
 }
 

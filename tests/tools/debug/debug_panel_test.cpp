@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/scene.h"
@@ -61,7 +63,10 @@ TEST_P(DebugPanelViewTest, EveryButtonCanBeScrolledToAndPressed) {
   EXPECT_EQ(buttons, 67);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DebugPanelViewTest, testing::Values(Vec2i{1080, 1920}, Vec2i{1080, 2400}));
+INSTANTIATE_TEST_SUITE_P(Screens, DebugPanelViewTest, testing::Values(Vec2i{1080, 1920}, Vec2i{1080, 2400}),
+                         [](const testing::TestParamInfo<Vec2i>& info) {
+                           return fmt::format("Height{}", info.param.y);
+                         });
 
 TEST_F(DebugPanelTest, EachPanelButtonOpensItsPanel) {
   const std::string shuffle_panel =
