@@ -190,6 +190,7 @@ std::string OpenDamagedStore(int number) {
   }
   game.Run(kArrivalSeconds / 2);
   if (ErrorCount() > 0) return fault(TakeErrors().front());
+  if (!store.IsSaving()) return fault("progress is not being saved");
   const std::vector<std::string> texts = VisibleTexts();
   const bool told =
       std::ranges::any_of(texts, [](const std::string& text) { return text.find("damaged") != text.npos; });
