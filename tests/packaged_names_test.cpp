@@ -28,7 +28,7 @@ constexpr char kPanelNamesFile[] = "foundation/panels/panel_names.h";
 /// A path in one of these is not the name of a picture or a clip set.
 const Names kOtherFolders{"animation", "art", "levels", "share", "tilvaani123123", "tilvamp3", "tilvasound3"};
 /// The game has none of these. Their callers look before they use them.
-const Names kAbsentPanels{panel::kSettings, panel::kDebug};
+const Names kAbsentPanels{panel::kSettings};
 
 /// The paths of the files in a packaged folder, without their endings.
 Names FilesIn(std::string_view name) {
@@ -146,6 +146,58 @@ TEST_F(PackagedNamesTest, AllThatTheCodeAndTheTablesNameIsPackaged) {
 
   EXPECT_TRUE(missing.empty()) << fmt::format("Not packaged:\n{}", fmt::join(missing, "\n"));
   EXPECT_THAT(checked, testing::SizeIs(12)) << "A kind of name is no longer found. Was its function renamed?";
+}
+
+/// Whether a pattern of `fmt::format` glues a short lower-case word to a number, as "{}m", "{}d {}h" or
+/// "x{}": a unit that the code spells in English where the text table should. Keys, paths and addresses
+/// are left alone, as are the names of buttons.
+bool SpellsAUnit(const SourceLiteral& literal) {
+  constexpr std::string_view kKeyMarks = "/_:|=?&.<";
+  const std::string& pattern = literal.pattern;
+  if (IsOneOf(literal.callee, {"Button", "PictureButton", "VideoButton", "Named", "AddChild"}) &&
+      literal.argument == 0) {
+    return false;
+  }
+  const auto is_lower = [](char letter) { return letter >= 'a' && letter <= 'z'; };
+  const auto is_letter = [](char letter) { return std::isalpha(static_cast<unsigned char>(letter)) != 0; };
+  std::string words;  // The pattern with each placeholder as '#'.
+  for (size_t at = 0; at < pattern.size(); ++at) {
+    if (pattern[at] != '{') {
+      words += pattern[at];
+      continue;
+    }
+    at = pattern.find('}', at);
+    words += '#';
+  }
+  if (words.find_first_of(kKeyMarks) != words.npos) return false;
+  for (size_t start = 0; start < words.size();) {
+    if (!is_letter(words[start])) {
+      ++start;
+      continue;
+    }
+    size_t end = start;
+    while (end < words.size() && is_letter(words[end])) ++end;
+    const bool glued = (start > 0 && words[start - 1] == '#') || (end < words.size() && words[end] == '#');
+    if (glued && end - start <= 3 && std::all_of(&words[start], &words[end], is_lower)) return true;
+    start = end;
+  }
+  return false;
+}
+
+TEST(PackagedTextsTest, NoTextForThePlayerIsSpelledInCode) {
+  std::vector<std::string> spelled;
+  for (const SourceLiteral& literal : GameLiterals()) {
+    if (SpellsAUnit(literal)) spelled.push_back(fmt::format("{}: \"{}\"", literal.place, literal.pattern));
+  }
+  EXPECT_THAT(spelled, testing::IsEmpty()) << "Give these a key of the text table, as \"*m\"";
+  for (const auto& [pattern, spells] : {std::pair{"{}d {}h", true},
+                                        {"x{}", true},
+                                        {"{:.1f}h", true},
+                                        {"tilva{}", false},
+                                        {"{}/{}", false},
+                                        {"Day{}", false}}) {
+    EXPECT_EQ(SpellsAUnit({.text = "", .pattern = pattern}), spells) << pattern;
+  }
 }
 
 TEST_F(PackagedNamesTest, TheScreensAskOnlyForTextsThatExist) {

@@ -4,6 +4,8 @@ import functools
 import http.server
 import json
 import os
+import shutil
+import sqlite3
 import subprocess
 import tempfile
 import threading
@@ -12,6 +14,40 @@ import unittest
 from pathlib import Path
 
 PROGRAMS = Path(os.environ["TILVA_PROGRAMS"])
+CONTENT = PROGRAMS.parent / "content"
+
+
+def with_table_text(data, change):
+    """A packaged table whose text is `change`d, with the text's length mended."""
+    for start in range(len(data) - 6):
+        length, shift, end = 0, 0, start + 5
+        while data[start] == 6 and end < len(data) and shift < 35:
+            length |= (data[end] & 0x7F) << shift
+            shift, end = shift + 7, end + 1
+            if data[end - 1] < 0x80:
+                break
+        if data[start] == 6 and end + length == len(data) - 1:
+            text = change(data[end:-1])
+            prefix, rest = bytearray(), len(text)
+            while True:
+                prefix.append((rest & 0x7F) | (0x80 if rest > 0x7F else 0))
+                rest >>= 7
+                if not rest:
+                    break
+            return data[: start + 5] + bytes(prefix) + text + data[-1:]
+    raise ValueError("not a table file")
+
+
+def damaged_table(data):
+    """With a row of one cell in the middle, which only the table's reader can see."""
+    return with_table_text(data, damaged_text)
+
+
+def damaged_text(data):
+    """With a line in the middle that is nothing that the file can hold."""
+    lines = data.split(b"\n")
+    lines.insert(max(len(lines) // 2, 2), b"%% damaged %%")
+    return b"\n".join(lines)
 
 
 class ProgramsTest(unittest.TestCase):
@@ -56,11 +92,52 @@ class ProgramsTest(unittest.TestCase):
             ("expected one of", "tilva-drive", "--home", "attic"),
             ("requires --debug", "tilva", "--home", "hub"),
             ("requires --debug", "tilva", "--team-mode"),
+            ("requires --debug", "tilva", "--scene", "castle"),
         ]:
             with self.subTest(command):
                 result = self.run_program(*command)
                 self.assertEqual(result.returncode, 1)
                 self.assertRegex(result.stderr, rf"\A{command[0]}: .*{complaint}.*\n\Z")
+
+    def test_every_program_answers_a_bad_word_and_help(self):
+        # The words before a stray one, for programs that take words of their own.
+        words_before = {"tilva-clips": ["a", "b"], "tilva-bare-loop": ["a.png", "b.png"]}
+        for program in ["tilva", "tilva-drive", "tilva-endurance", "tilva-sampler", "tilva-pack", "tilva-clips",
+                        "tilva-levels", "tilva-tests", "tilva-bench", "tilva-timed-game", "tilva-bare-loop"]:
+            for bad in ["--bogus-flag", "bogus-word"]:
+                with self.subTest(program=program, word=bad):
+                    result = self.run_program(program, *words_before.get(program, []), bad)
+                    self.assertNotEqual(result.returncode, 0)
+                    self.assertRegex(result.stderr, rf"\A{program}: .*{bad}.*\n\Z")
+            with self.subTest(program=program, word="--help"):
+                result = self.run_program(program, "--help")
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertNotEqual(result.stdout, "")
+
+    def drive(self, *flags, lines):
+        """The answers of tilva-drive to `lines`, which must all succeed."""
+        result = self.run_program("tilva-drive", "--size", "108x192", *flags, lines="\n".join(lines) + "\n")
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        return [json.loads(answer) for answer in result.stdout.splitlines()]
+
+    def test_drive_replays_a_level_from_the_level_map(self):
+        answers = self.drive("--home", "map", lines=[
+            "set tilvafishgame 1", "set tilvaPassLevel 14", "set tilvaUI_Map_MoveLevel 14", "level 14", "autoplay",
+            "wait 3", "press WINUIPanel/continue", "wait 10", "state", "get tilvaUI_Map_MoveLevel",
+            "press PlayPanel/close", "wait 1", "press 14", "wait 1", "state", "press PlayPanel/play", "wait 3",
+            "settle", "state"])
+        self.assertTrue(answers[4]["won"])
+        self.assertEqual((answers[8]["scene"], answers[8]["panels"]), ("Scroll", ["PlayPanel"]))
+        self.assertEqual(answers[9]["value"], 15)
+        self.assertIn("Level 14", answers[14]["texts"])
+        self.assertEqual(answers[-1]["scene"], "tilvamatch3")
+        self.assertIn("Level 14", answers[-1]["texts"])
+
+    def test_drive_opens_nothing_for_a_locked_level_on_the_map(self):
+        answers = self.drive("--home", "map", "--scene", "Scroll", lines=[
+            "set tilvafishgame 1", "set tilvaPassLevel 15", "set tilvaUI_Map_MoveLevel 15", "wait 4",
+            "press PlayPanel/close", "wait 1", "press 16", "wait 1", "state"])
+        self.assertEqual(answers[-1]["panels"], [])
 
     def test_drive_keeps_its_store_and_exits_by_what_happened(self):
         flags = ["--data-dir", self.home, "--scene", "sampler", "--size", "108x192"]
@@ -82,6 +159,15 @@ class ProgramsTest(unittest.TestCase):
         self.assertTrue(json.loads(result.stdout)["ok"])
         self.assertIn("pieces/bomb", result.stderr)
         self.assertEqual(result.returncode, 1)
+
+    def test_a_data_folder_that_is_a_file_is_refused(self):
+        (self.home / "file").write_text("")
+        for path in (self.home / "file", self.home / "file/below"):
+            for program, *rest in (("tilva",), ("tilva-drive",), ("tilva-timed-game", "splash")):
+                with self.subTest(program, path=path):
+                    result = self.run_program(program, "--data-dir", path, *rest, lines="get a\n")
+                    self.assertEqual(result.returncode, 1)
+                    self.assertRegex(result.stderr, rf"\A{program}: {path} [^\n]*a file[^\n]*\n\Z")
 
     def test_drive_returns_from_a_level_to_the_home_that_it_is_given(self):
         lines = "level 1\nautoplay\nwait 2\npress WINUIPanel/continue\nwait 6\nstate\n"
@@ -136,6 +222,111 @@ class ProgramsTest(unittest.TestCase):
                 self.assertEqual("PlayPanel/video" in ask("state")["buttons"], bool(video_ready))
                 self.assertEqual(ask("phone")["calls"], [])
 
+    def test_drive_reaches_debug_mode_its_panel_and_the_level_bar(self):
+        home = ["set tilvaPassLevel 2", "set tilvaquenbrol_Main_Guide_1 1", "set tilvafishgame 1", "scene fishmap",
+                "wait 1"]
+        plain = self.start_drive("--size", "108x192")
+        for line in [*home, "key U", "key A"]:
+            plain(line)
+        self.assertEqual([plain("get tilvaPassLevel")["value"], plain("get tilvaNewStar")["value"]], [2, None])
+        plain("level 7")
+        self.assertNotIn("debugbar", plain("state")["buttons"])
+
+        ask = self.start_drive("--size", "108x192", "--debug")
+        for line in [*home, "press menu_settings", "wait 1", *["tap 540 1840"] * 15, "press menu_tank", "wait 1",
+                     "press debug", "wait 1"]:
+            ask(line)
+        self.assertEqual(ask("state")["panels"], ["DebugPanel"])
+        ask("press DebugPanel/ClickOpenBox1")
+        ask("wait 1")
+        self.assertIn("StarBoxPanel", ask("state")["panels"])
+
+        ask("level 7")
+        ask("press debugbar")
+        ask("wait 0.5")
+        self.assertIn("FPS 60", ask("state")["texts"])
+        ask("press clickMoveSet1")
+        ask("wait 0.5")
+        self.assertEqual(ask("state")["board"]["moves"], 2)
+        ask("press Next")
+        ask("wait 0.5")
+        ask("settle")
+        self.assertEqual(ask("get tilvaSelectLevel")["value"], 8)
+
+    def test_editor_paints_a_level_that_plays_from_its_folder(self):
+        content = self.home / "content"
+        levels = content / "tilvalevel"
+        ask = self.start_drive("--size", "1920x1080", "--debug", "--editor-levels", str(levels))
+        ask("level 7")
+        ask("press debugbar")
+        ask("wait 0.5")
+        ask("press clickgoedit")
+        ask("wait 3")
+        self.assertEqual(ask("state")["scene"], "fishedit")
+
+        def square(column, row, size=6):
+            # The editor's camera looks at (9, 2.6), 8 squares either way of it.
+            x, y = column - size / 2 + 0.5, row - size / 2
+            return f"{round((x - 9) * 67.5 + 960)} {round((y - 2.6) * 67.5 + 540)}"
+
+        def choose(field, text):
+            for line in [f"press {field}", "key End", *["key Backspace"] * 4, f"type {text}", "key Enter"]:
+                ask(line)
+
+        choose("setWidth", 6)
+        choose("setHeight", 6)
+        ask("press ApplySize")
+        for line in ["press cellGenerator", "wait 0.2", f"drag {square(0, 5)} {square(6, 5)}",
+                     "press wood", "wait 0.2", *[f"tap {square(column, 0)}" for column in range(6)],
+                     "press honey", "wait 0.2", f"tap {square(1, 2)}", f"tap {square(2, 2)}",
+                     "press grass", "wait 0.2", *[f"tap {square(column, 1)}" for column in (3, 4, 5)]]:
+            ask(line)
+        choose("blockLength", 3)
+        ask("press drillred")
+        ask("wait 0.2")
+        ask(f"tap {square(0, 3)}")
+        # The right button takes a crate away, and the left puts it back.
+        for line in ["press wood", "wait 0.2", f"tap {square(5, 0)} right"]:
+            ask(line)
+        self.assertIsNone(ask("state")["board"]["pieces"][0][5])
+        ask(f"tap {square(5, 0)}")
+        choose("controlCount", 30)
+        ask("press DefaultGenerte")
+        choose("setLevel", 1)
+        ask("wait 0.2")
+        ask("key A")
+        ask("wait 0.1")
+        ask("key S")
+        ask("wait 0.2")
+        editor = ask("state")["editor"]
+        self.assertEqual(editor["size"], [6, 6])
+        self.assertIn("保存成功", editor["log"])
+        for line in [f"point {square(2, 2)}", "wheel 3", "wait 1", f"drag {square(0, 0)} {square(3, 3)} middle"]:
+            ask(line)
+
+        play = self.start_drive("--content", str(content))
+        play("level 1")
+        self.assertTrue(play("autoplay")["won"])
+        unpacked = self.run_program("tilva-pack", "unpack", str(levels / "tilva1.t"))
+        self.assertEqual(unpacked.returncode, 0, unpacked.stderr)
+        self.assertEqual(unpacked.stdout, """moves 30
+goals wood=6 grass=3 honey=2
+weights red=1 green=1 blue=1 yellow=1 purple=1
+
+cells   pieces  covers  unders
+vvvvvv  ......  ......  ......
+......  ......  ......  ......
+......  d.....  ......  ......
+......  ......  .hh...  ......
+......  ......  ......  ...ggg
+......  wwwwww  ......  ......
+
+w wood form=1
+d drillred form=1 l=3
+h honey
+g grass form=1
+""")
+
     def test_drive_points_the_servers_at_a_test_server(self):
         served = Path(self.enterContext(tempfile.TemporaryDirectory()))
         (served / "netconfig0601.txt").write_text("movecountconfig:5,17\n")
@@ -153,6 +344,58 @@ class ProgramsTest(unittest.TestCase):
                 break
             time.sleep(0.05)
         self.assertEqual(ask("get tilvakey_movecount_5")["value"], 17)
+
+    def test_damaged_packaged_content_is_refused_at_start(self):
+        # A game of its own, whose packaged files are links to the real ones but for the one damaged.
+        (self.home / "bin").mkdir()
+        shutil.copy(PROGRAMS / "tilva", self.home / "bin")
+        farm = self.home / "content"
+        for source in CONTENT.rglob("*"):
+            target = farm / source.relative_to(CONTENT)
+            if not source.is_dir():
+                target.parent.mkdir(parents=True, exist_ok=True)
+                target.symlink_to(source)
+        damaged = [(path, damaged_table) for path in sorted(CONTENT.glob("tilvadb/*.data"))]
+        lists = [CONTENT / "art/index.txt", CONTENT / "sounds.txt", *sorted(CONTENT.rglob("*.anim"))]
+        damaged += [(path, damaged_text) for path in lists]
+        self.assertGreater(len(damaged), 100)
+        for path, damage in damaged:
+            name = str(path.relative_to(CONTENT))
+            target = farm / name
+            target.unlink()
+            target.write_bytes(damage(path.read_bytes()))
+            for command in [[self.home / "bin/tilva"], [PROGRAMS / "tilva-drive", "--content", farm]]:
+                with self.subTest(name, program=command[0].name):
+                    result = self.run_program(*command, lines="get tilvaCoin\n")
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(result.stdout, "")
+                    self.assertRegex(result.stderr, rf"\A{command[0].name}: [^\n]*{name}[^\n]*\n\Z")
+            target.unlink()
+            target.symlink_to(path)
+
+    def test_times_after_2038_are_stored_whole(self):
+        start = 4102444800  # 2100-01-01, in seconds since 1970
+        flags = ["--data-dir", self.home, "--clock", "2100-01-01T00:00:00+00:00"]
+        lines = "set tilvaQelLoveCount 3\nwait 5\nautoplay\nwait 3\npress WINUIPanel/continue\nwait 10\n"
+        result = self.run_program("tilva-drive", *flags, lines=lines)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        with sqlite3.connect(self.home / "progress.sqlite") as store:
+            values = dict(store.execute("SELECT key, value FROM settings"))
+        self.assertEqual(values["tilvainitime"], start)
+        # The next life is half an hour after the home counted the lives, in the first minute.
+        self.assertGreaterEqual(values["tilvaResidueTime"], start + 1800)
+        self.assertLess(values["tilvaResidueTime"], start + 1800 + 60)
+        for key in ("tilvaquenbrol_Pass_EndTime", "tilvaquenbrol_Book_EndTime"):
+            self.assertGreater(int(values[key]), 66_000_000_000)
+
+    def test_a_table_that_ends_in_a_line_feed_is_whole(self):
+        (self.home / "tilvadb").mkdir()
+        table = (CONTENT / "tilvadb/tilvaDatajieri.data").read_bytes()
+        (self.home / "tilvadb/tilvaDatajieri.data").write_bytes(with_table_text(table, lambda text: text + b"\n"))
+        flags = ["--content", self.home, "--scene", "fishmap"]
+        result = self.run_program("tilva-drive", *flags, lines="wait 3\nstate\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("fishmap", result.stdout)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

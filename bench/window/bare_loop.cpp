@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "app/run_program.h"
 #include "bench/window/frame_meter.h"
 
 namespace {
@@ -36,18 +37,12 @@ void Draw(SDL_Renderer* renderer, SDL_Texture* background, SDL_Texture* sprite, 
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    fmt::print(stderr, "usage: tilva-bare-loop BACKGROUND.png SPRITE.png\n");
-    return EXIT_FAILURE;
-  }
+int Run(const std::string& background_file, const std::string& sprite_file) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Window* window = Require(SDL_CreateWindow("Bare loop", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL));
   SDL_Renderer* renderer = Require(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
-  SDL_Texture* background = Require(IMG_LoadTexture(renderer, argv[1]));
-  SDL_Texture* sprite = Require(IMG_LoadTexture(renderer, argv[2]));
+  SDL_Texture* background = Require(IMG_LoadTexture(renderer, background_file.c_str()));
+  SDL_Texture* sprite = Require(IMG_LoadTexture(renderer, sprite_file.c_str()));
 
   tilva::FrameMeter meter;
   for (int frame = -kWarmUpFrames; frame < kFrames; ++frame) {
@@ -63,4 +58,15 @@ int main(int argc, char** argv) {
   }
   meter.Report("bare loop");
   SDL_Quit();
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App program("The yardstick of bench/window/run: a plain SDL loop of 500 sprites.", "tilva-bare-loop");
+  std::string background, sprite;
+  program.add_option("background", background, "A PNG that fills the window")->required();
+  program.add_option("sprite", sprite, "A PNG drawn 500 times")->required();
+  return tilva::RunProgram(program, argc, argv, [&] { return Run(background, sprite); });
 }

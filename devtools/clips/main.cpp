@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "app/run_program.h"
 #include "engine/animation/clip_reader.h"
 #include "engine/core/errors.h"
 #include "engine/services/packaged_files.h"
@@ -39,18 +40,14 @@ void Package(const fs::path& sources, const fs::path& content) {
 }  // namespace tilva
 
 int main(int argc, char** argv) {
-  CLI::App app("Checks the clips and rigs and packages them. The build runs it after the art.");
+  CLI::App app("Checks the clips and rigs and packages them. The build runs it after the art.",
+               "tilva-clips");
   std::string sources;
   std::string content;
   app.add_option("sources", sources, "The folder that holds animation/")->required();
   app.add_option("content", content, "The folder of the packaged files")->required();
-  app.failure_message(
-      [](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
-  CLI11_PARSE(app, argc, argv);
-  try {
+  return tilva::RunProgram(app, argc, argv, [&] {
     tilva::Package(sources, content);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+    return EXIT_SUCCESS;
+  });
 }

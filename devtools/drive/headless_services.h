@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/drive/recent.h"
 #include "engine/services/device.h"
 #include "engine/time/game_time.h"
 #include "platform/audio/silent_audio.h"
@@ -28,15 +29,15 @@ struct HeadlessAudio final : SilentAudio {
 
   /// How often each clip was asked for, whether it exists or not.
   std::map<std::string, int> played;
-  /// All that was started, in order, until someone clears it.
-  std::vector<Heard> heard;
+  /// All that was started, in order, until someone takes it.
+  Recent<Heard> heard;
   /// Empty while none plays.
   std::string music;
 
  private:
   void Hear(std::string_view clip, bool is_music) {
     ++played[std::string(clip)];
-    heard.push_back({std::string(clip), is_music, FrameNumber()});
+    heard.Add({std::string(clip), is_music, FrameNumber()});
   }
 };
 
@@ -52,13 +53,18 @@ struct HeadlessDevice final : Device {
   }
   void CancelNotifications() override { notifications.clear(); }
   void SetTextEntry(bool) override {}
-  void SetVerticalSync(bool) override {}
+  void SetVerticalSync(bool on) override { vertical_sync = on; }
+  void SetTargetFrameRate(int frames_per_second) override { target_frame_rate = frames_per_second; }
+  int VerticalSyncCount() override { return vertical_sync ? 1 : 0; }
   void Quit() override { quit = true; }
 
   std::string language;
   std::vector<std::string> opened;
   std::vector<Notification> notifications;
   bool quit = false;
+  bool vertical_sync = true;
+  /// As the game last asked; 0 is no cap.
+  int target_frame_rate = 0;
 };
 
 }  // namespace tilva

@@ -1,9 +1,12 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/packaged_content.h"
 #include "devtools/drive/commands.h"
 #include "devtools/drive/iso_time.h"
 #include "engine/core/errors.h"
+#include "engine/services/packaged_files.h"
+#include "platform/desktop/folders.h"
 
 namespace tilva {
 namespace {
@@ -41,9 +44,12 @@ int Main(int argc, char** argv) {
   AddHomeOptions(program, options.start);
   program.add_flag_callback(
       "--no-video", [&] { options.start.phone.video_ready = false; }, "The phone side has no video ready");
+  program.add_option("--editor-levels", options.start.editor_levels,
+                     "The level editor's folder (default: levels/ in the data folder, or a temporary one)");
 
   return RunProgram(program, argc, argv, [&] {
     options.size = size.value_or(options.size);
+    CheckPackagedContent(FolderFiles(ContentFolders(options.content_folder)));
     return Converse(options) && ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   });
 }

@@ -13,6 +13,8 @@
 #include "engine/draw/screen.h"
 #include "engine/ui/ui_queries.h"
 #include "foundation/panels/panel_manager.h"
+#include "tools/debug/debug_gesture.h"
+#include "tools/debug/debug_panel.h"
 
 namespace tilva {
 namespace {
@@ -20,6 +22,13 @@ namespace {
 constexpr int kHour = 60 * 60, kDay = 24 * kHour;
 constexpr int kClockJumps[] = {60,       kHour / 2, 3 * kHour, 13 * kHour, kDay,
                                4 * kDay, 35 * kDay, -kHour,    -2 * kDay};
+/// Tries at a point that is not a maker's.
+constexpr int kPointTries = 20;
+
+/// The debug panel's grants would spoil the count of what is owned, and the hidden pattern would turn debug
+/// mode on: a player reaches neither.
+bool IsMakersOnly(const Object* target) { return target && target->GetInParents<UI_GM>(); }
+
 constexpr int kPauseFrames[] = {0, 1, 3, 8, 15, 15, 30, 45};
 constexpr const char* kWords[] = {
     "Ann", " ", "a|b,c:d#", "<b>{}*%s", "魚🐟", "مرحبا", "a name that is far too long"};
@@ -33,6 +42,10 @@ constexpr std::string_view kUnlinkedPanels[] = {
 }  // namespace
 
 std::string_view Monkey::Act() {
+  // The hidden runs of taps on the home's pages open it.
+  if (DebugPanel* panel = MyUiManager::GetUI<DebugPanel>(); panel && panel->isOpenIng()) {
+    MyUiManager::CloseUI(*panel);
+  }
   struct Habit {
     std::string_view name;
     void (Monkey::*act)();
@@ -130,10 +143,19 @@ void Monkey::OpenUnlinkedPanel() {
   if (IsAtHome()) MyUiManager::OpenUI(random_.Pick(kUnlinkedPanels));
 }
 
-Vec2 Monkey::AnyPoint() { return {random_.Float(0, ScreenSize().x), random_.Float(0, ScreenSize().y)}; }
+Vec2 Monkey::AnyPoint() {
+  Vec2 point;
+  for (int tries = 0; tries < kPointTries; ++tries) {
+    point = {random_.Float(0, ScreenSize().x), random_.Float(0, ScreenSize().y)};
+    if (!IsMakersOnly(TargetAt(point))) return point;
+  }
+  // The makers' spots are small: this is all but never reached.
+  return {ScreenSize().x / 2, ScreenSize().y / 2};
+}
 
 Vec2 Monkey::AnyButton() {
-  const std::vector<ReachableButton> buttons = ReachableButtons();
+  std::vector<ReachableButton> buttons = ReachableButtons();
+  std::erase_if(buttons, [](const ReachableButton& button) { return IsMakersOnly(button.object); });
   return buttons.empty() ? AnyPoint() : random_.Pick(buttons).screen_point;
 }
 

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <set>
 
+#include "app/run_program.h"
 #include "board/records/level_file.h"
 #include "board/records/level_source.h"
 #include "devtools/pack/files.h"
@@ -78,9 +79,8 @@ constexpr Packer kPackers[] = {
 };
 
 int Run(int argc, char** argv) {
-  CLI::App app("Turns the text sources of tables and levels into packaged files, and those back into text.");
-  app.failure_message(
-      [](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
+  CLI::App app("Turns the text sources of tables and levels into packaged files, and those back into text.",
+               "tilva-pack");
   app.require_subcommand(1);
 
   std::string input, content, language;
@@ -95,16 +95,11 @@ int Run(int argc, char** argv) {
   unpack->add_option("--language", language, "Of the text table, print this language's file");
   unpack->callback([&] { fmt::print("{}", Unpack(input, language)); });
 
-  CLI11_PARSE(app, argc, argv);
-  return 0;
+  // The subcommands do their work as they are read.
+  return RunProgram(app, argc, argv, [] { return EXIT_SUCCESS; });
 }
 
 }  // namespace
 }  // namespace tilva::pack
 
-int main(int argc, char** argv) try {
-  return tilva::pack::Run(argc, argv);
-} catch (const std::exception& error) {
-  fmt::print(stderr, "{}\n", error.what());
-  return 1;
-}
+int main(int argc, char** argv) { return tilva::pack::Run(argc, argv); }

@@ -25,7 +25,8 @@ Vec2i ParseSize(const std::string& text) {
 
 /// The names of `--home`.
 const std::map<std::string, HomeKind>& HomeNames() {
-  static const std::map<std::string, HomeKind> names{{"fish", HomeKind::fish}, {"hub", HomeKind::hub}};
+  static const std::map<std::string, HomeKind> names{
+      {"fish", HomeKind::fish}, {"map", HomeKind::map}, {"hub", HomeKind::hub}};
   return names;
 }
 
@@ -51,18 +52,6 @@ void AddSizeOption(CLI::App& program, std::optional<Vec2i>& size, const std::str
       .add_option_function<std::string>(
           "--size", [&size](const std::string& text) { size = ParseSize(text); }, help)
       ->type_name("WxH");
-}
-
-int RunProgram(CLI::App& program, int argc, char** argv, const std::function<int()>& run) {
-  try {
-    program.parse(argc, argv);
-    return run();
-  } catch (const CLI::Success& help_or_version) {
-    return program.exit(help_or_version);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", program.get_name(), error.what());
-    return EXIT_FAILURE;
-  }
 }
 
 }  // namespace tilva

@@ -23,6 +23,7 @@
 #include "meta/store/pay_manager.h"
 #include "meta/task_events/event_icons.h"
 #include "meta/treasure_hunt/hunt_widget.h"
+#include "tools/debug/home_debug.h"
 
 namespace tilva {
 namespace {
@@ -74,8 +75,8 @@ void JoinTeamPages(const HomePlaces& home) {
 
 }  // namespace
 
-void BuildFishTankScene(Object& root) {
-  const HomePlaces home = BuildHome(root);
+void BuildSliderHome(Object& root, SliderHome kind) {
+  const HomePlaces home = BuildHome(root, kind);
   home.main.lives->Add<Heart>();
   JoinStore(home);
   JoinTreasureHunt(home);
@@ -86,6 +87,7 @@ void BuildFishTankScene(Object& root) {
   home.main.offline->AddChild("lixianbtn").Add<lixianbtn>();
   JoinTeamPages(home);
   root.AddChild("RewardManager").Add<RewardManager>();
+  AddHomeDebugWidgets(root, home, kind);
 }
 
 }  // namespace tilva

@@ -15,6 +15,7 @@
 #include "meta/rewards/reward_overlay.h"
 #include "meta/store/pay_manager.h"
 #include "meta/vip/vip.h"
+#include "tools/debug/home_debug.h"
 
 namespace tilva {
 namespace {
@@ -62,6 +63,7 @@ void BuildHubScene(Object& root) {
   JoinWorldPage(hub);
   root.AddChild("RewardManager").Add<RewardManager>();
   JoinCat(hub, root.AddChild("CatTaskManager").Add<CatTaskManager>());
+  AddHubDebugWidgets(root, hub);
 }
 
 }  // namespace tilva

@@ -8,6 +8,7 @@
 #include "foundation/player/configuration.h"
 #include "platform/phone/desktop_phone.h"
 #include "platform/store/sqlite_store.h"
+#include "tools/editor/auto_play.h"
 
 namespace tilva {
 namespace {
@@ -18,6 +19,11 @@ void ChooseHome(HomeKind home, bool team_mode) {
     case HomeKind::fish:
       Configuration::mapstate = false;
       Configuration::mapfishstate = true;
+      break;
+    case HomeKind::map:
+      // The level map's home: no fish guide, and the map scrolls to each new level.
+      Configuration::mapstate = true;
+      Configuration::mapfishstate = false;
       break;
     case HomeKind::hub:
       Configuration::mapstate = false;
@@ -34,6 +40,10 @@ void StartGame(const StartOptions& options) {
   Configuration::debugmode = options.debug;
   ChooseHome(options.home, options.team_mode);
   addresses = options.addresses;
+  const std::string levels =
+      !options.editor_levels.empty() ? options.editor_levels : options.data_folder + "/levels";
+  Configuration::dataPath = levels + "/tilva";
+  Editor_AutoPLay::persistentDataPath = options.data_folder;
   if (const auto* store = dynamic_cast<const SqliteStore*>(&services().store)) ShowStoreNotices(*store);
 
   DesktopPhone::Install(PhoneLog(options.log_folder), options.phone);
@@ -41,6 +51,8 @@ void StartGame(const StartOptions& options) {
   WireLevel();
   WireHome();
   WireMeta();
+  WireTools();
+  WireLegacy();
 
   if (options.first_scene.empty()) return AddSceneBasics(SceneRoot());
   LoadScene(options.first_scene);

@@ -25,6 +25,7 @@
 #include "home/flights/reward_cards.h"
 #include "home/flights/star_flights.h"
 #include "home/home_manager.h"
+#include "home/level_map/main_page_animation_show.h"
 #include "home/pager/pages.h"
 #include "home/pages/settings_page.h"
 #include "home/pages/shop_page.h"
@@ -136,9 +137,19 @@ void BuildDecoration(Object& canvas, const MainPage& main, AnimationLayer& layer
   }
 }
 
+/// What the flights of a win on the level map read on the page.
+void AimWinOnTheMap(MainPageAnimationShow& band, const MainPage& main, const MapManagerUI& manager,
+                    Object& overlay) {
+  band.a = manager.win_start;
+  band.b = manager.win_curve;
+  band.c = main.stars->Get<Star>()->icon;
+  band.goldStartPoint = manager.win_start;
+  band.animationLayer = overlay.Find("AnimationLayer");
+}
+
 }  // namespace
 
-HomePlaces BuildHome(Object& root) {
+HomePlaces BuildHome(Object& root, SliderHome kind) {
   root.AddChild("Camera").Add<Camera>();
   root.AddChild("CoinShower").Add<CreateCoinToCoinBar>();
   auto& data = root.Add<SimulateData>();
@@ -151,25 +162,30 @@ HomePlaces BuildHome(Object& root) {
   Object& tank = canvas.AddChild("Tank");
 
   Pages& pager = BuildPager(canvas);
-  const MainPage main = MainPage::Build(*pager.recs[kMainPage], manager);
+  const MainPage main = MainPage::Build(*pager.recs[kMainPage], manager, kind);
   auto& shop = pager.recs[kShopPage]->Add<ShopPage>();
   pager.allScrollPage = {shop.scroll};
+  if (main.band->slider) pager.allScrollPage.push_back(main.band->slider);
   pager.pass = main.pass;
   pager.debugobj = main.debug;
   BuildMenu(canvas.AddChild("Bar"), pager, manager);
   manager.uiAni->object().Add<Anieven>(true);
   manager.barAni->object().Add<Anieven>(false);
 
-  Object& main_position = canvas.AddChild("MainPosition");
-  main_position.Add<FollowPage>();
-  TilvaManager::Build(tank, background, main_position);
+  if (kind == SliderHome::kFishTank) {
+    Object& main_position = canvas.AddChild("MainPosition");
+    main_position.Add<FollowPage>();
+    TilvaManager::Build(tank, background, main_position);
+  }
 
   Main_Guide& guide = Main_Guide::Build(canvas.AddChild("Guide"));
   guide.fish_button = main.fish_shop;
   UI_Display_Background::Build(canvas.AddChild("Viewer").Stretch());
-  UI_NewStar& new_star = BuildOverlay(root.AddChild("Overlay"), main, pager, manager);
+  Object& overlay = root.AddChild("Overlay");
+  UI_NewStar& new_star = BuildOverlay(overlay, main, pager, manager);
+  AimWinOnTheMap(*main.band, main, manager, overlay);
   if (decoration::IsOn()) {
-    BuildDecoration(canvas, main, *root.Find("Overlay/AnimationLayer")->Get<AnimationLayer>());
+    BuildDecoration(canvas, main, *overlay.Find("AnimationLayer")->Get<AnimationLayer>());
     guide.area_button = main.area->Find("area_button");
   }
   // Last, so that all the rest has started before the sequence does.

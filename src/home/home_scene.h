@@ -21,7 +21,7 @@ struct HomePlaces {
   MapManagerUI& manager;
 };
 
-/// Furnishes the root of a scene as the home with the fish tank.
-HomePlaces BuildHome(Object& root);
+/// Furnishes the root of a scene as the slider home: with the fish tank, or with the level map in its place.
+HomePlaces BuildHome(Object& root, SliderHome kind = SliderHome::kFishTank);
 
 }  // namespace tilva

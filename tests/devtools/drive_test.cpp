@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "devtools/drive/board_detail.h"
 #include "devtools/drive/commands.h"
 #include "devtools/drive/iso_time.h"
 #include "engine/core/errors.h"
@@ -50,6 +51,16 @@ TEST(DriveTest, PressesAndDragsGoThroughThePointer) {
   EXPECT_EQ(RunCommand(game, "press count").at("ok"), false);
 }
 
+TEST(DriveTest, AnEngineWithMoreLayersGetsAGridForEach) {
+  BoardDetail board{
+      .rows = {{SquareDetail{.more = {{"collects", {.kind = 3, .name = "key"}}}}, SquareDetail{}}}};
+  const Json detail = ToJson(board);
+  EXPECT_EQ(detail.at("collects").at(0).at(0).at("name"), "key");
+  EXPECT_TRUE(detail.at("collects").at(0).at(1).is_null());
+  EXPECT_TRUE(detail.at("pieces").at(0).at(0).is_null());
+  EXPECT_EQ(ToJson(board.rows[0][0]).at("collects").at("kind"), 3);
+}
+
 TEST(DriveTest, BadLinesFailAndChangeNothing) {
   TestGame game(kSampler);
   for (const char* line : {"dance",
@@ -62,7 +73,7 @@ TEST(DriveTest, BadLinesFailAndChangeNothing) {
                            "tap 1",
                            "set a",
                            "set a true",
-                           "set a 4294967296",
+                           "set a 9223372036854775808",
                            "key Hyper",
                            "open NoPanel",
                            "scene nowhere",

@@ -5,6 +5,7 @@
 #include "engine/draw/canvas.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/label.h"
+#include "engine/draw/picture.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/sprite.h"
 #include "tests/support/test_engine.h"
@@ -104,6 +105,25 @@ TEST_F(Drawing, ALabelShrinksToItsBoxAndIsRasterisedOnlyWhenItChanges) {
   }
   EXPECT_EQ(game.typesetter.rasterised, 2);
   EXPECT_EQ(label.Shrink(), 1);
+}
+
+TEST(PictureIndex, IsReadWholeAndABadLineIsNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a 1 1 0 0 0 0 1 1 0\nb 1 1 0 0 0\n", "art/index.txt, line 2:"},
+      {"a 1 1 0 0 0 0 1 1 0\n\nb 1 1 0 0 0 0 1 1 0", "art/index.txt, line 2:"},
+      {"a 1 1 0 0 0 0 1 1 0 extra", "art/index.txt, line 1:"},
+      {"a 1 1 0 0 0 0 1 1 2", "art/index.txt, line 1:"},
+      {"a 1 1 0 0 0 0 1 1 0\na 2 2 0 0 0 0 2 2 0", "art/index.txt, line 2: the name is repeated"}};
+  for (const auto& [index, complaint] : cases) {
+    TestFiles files;
+    files.extra["art/index.txt"] = index;
+    EXPECT_THAT([&] { Picture::CheckIndex(files); }, testing::ThrowsMessage<GameError>(HasSubstr(complaint)))
+        << index;
+  }
+  TestFiles files;
+  files.extra["art/index.txt"] = "a 1 1 0 0 0 0 1 1 0\nb 2 3 0 0 0 0 2 3 1\n";
+  EXPECT_NO_THROW(Picture::CheckIndex(files));
+  EXPECT_NO_THROW(Picture::CheckIndex(TestFiles()));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <set>
 
 #include "foundation/player/configuration.h"
@@ -86,6 +88,57 @@ TEST(PlayerData, KeysAndFormatsAreThoseOfSavedGames) {
       {"tilvaBackground_Unlocked_Box_2", 1},
   };
   EXPECT_THAT(game.store.values(), testing::IsSupersetOf(expected));
+}
+
+TEST(PlayerData, StocksStopAtTheirLimitAndNeverFallBelowZero) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  TestEngine game;
+  DB_Coin.Set(kMost);
+  DB_Coin.Add(1000);
+  DB_NewStar.Set(-10);
+  DB_NewStar.Add(kMost);
+  DB_NewStar.Add(1);
+  DB_PropsSkill(PropsSkillType::PropsSkill_0, true, kMost);
+  DB_PropsSkill(PropsSkillType::PropsSkill_0, true, kMost);
+  DB_CatTaskValue("3", kMost, true);
+  DB_CatTaskValue("3", 5, true);
+  DB_QelKeyBoxCount.Add(std::numeric_limits<int>::min());
+  EXPECT_THAT(game.store.values(), testing::IsSupersetOf(SettingsStore::Values{
+                                       {"tilvaCoin", kMost},
+                                       {"tilvaNewStar", kMost},
+                                       {"tilvaPropsSkill0", kMost},
+                                       {"tilvaCatTaskValue3", kMost},
+                                       {"tilvaKeyBoxCount", 0},
+                                   }));
+
+  // Negative stocks, as a damaged or edited store may hold, read as none and are stored so.
+  const std::pair<const char*, std::function<int()>> stocks[] = {
+      {"tilvaCoin", [] { return DB_Coin.Get(); }},
+      {"tilvaNewStar", [] { return DB_NewStar.Get(); }},
+      {"tilvaFishCoin", [] { return DB_FishCoin.Get(); }},
+      {"tilvaPropsSkill2", [] { return DB_PropsSkill(PropsSkillType::PropsSkill_2); }},
+      {"tilvaPlayPropsSkill1", [] { return DB_PlayPropsSkill(PlayPropsSkillType::PlayPropsSkill_1); }},
+      {"tilvaFishCount4", [] { return DB_FishCount(4); }},
+      {"tilvaQelLoveCount", [] { return GetUserLoveCount(); }}};
+  for (const auto& [key, read] : stocks) {
+    game.store.SetInt(key, -500);
+    EXPECT_EQ(read(), 0) << key;
+    EXPECT_EQ(game.store.GetInt(key, 1), 0) << key;
+  }
+}
+
+TEST(PlayerData, TimesAfter2038AreKeptWhole) {
+  TestEngine game;
+  game.clock.SetLocalTime({.year = 2100, .month = 1, .day = 1});
+  const int64_t now = Ulti::GetNowTime();
+  EXPECT_GT(now, int64_t{std::numeric_limits<int>::max()});
+  addTimeSkill(10, 30);
+  AddLoveInfinite(600);
+  AddLoveCount(1);
+  EXPECT_EQ(GetSkillTime(10), 1800);
+  EXPECT_EQ(GetLoveInfinite(), 600);
+  EXPECT_EQ(game.store.GetInt64("tilvaNSkilltime10"), now + 1800);
+  EXPECT_EQ(game.store.GetInt64("tilvaqelGetLoveInfinite"), now + 600);
 }
 
 TEST(PlayerData, OddStoredValuesAreReadStrictly) {

@@ -1,11 +1,13 @@
 #include "foundation/tables/tables.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "foundation/tables/chest_tables.h"
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/tables/my_data.h"
+#include "foundation/text/durations.h"
 #include "foundation/text/text.h"
 #include "foundation/text/text_table.h"
 #include "tests/support/mutations.h"
@@ -33,17 +35,20 @@ TEST(Tables, EveryPackagedOneFitsItsColumns) {
 
 TEST(Tables, AFailedLoadSaysWhyAndIsTriedAgain) {
   TestEngine game;
-  const std::pair<const char*, const char*> faults[] = {{"a", "line 3: 1 cells"},
-                                                        {"a|b\n", "line 4: the line is empty"},
+  const std::pair<const char*, const char*> faults[] = {{"a", "tilvadb/tilvaDataKey.data, line 3: 1 cells"},
+                                                        {"a|b\n\nc|d", "line 4: the line is empty"},
+                                                        {"a|b\n\n", "line 4: the line is empty"},
                                                         {"a|b\na|c", "line 4: the key is repeated"}};
   for (const auto& [rows, complaint] : faults) {
     SetTableRows(game, "DataKey", rows);
     EXPECT_THAT(DataKey::Instance, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
   }
-  EXPECT_THAT([] { MyData::LoadGameData("Nothing"); },
-              ThrowsMessage<std::runtime_error>(HasSubstr("is missing")));
+  EXPECT_THAT(
+      [] { MyData::LoadGameData("Nothing"); },
+      ThrowsMessage<std::runtime_error>(HasSubstr("tilvadb/tilvaNothing.data: the table file is missing")));
 
-  SetTableRows(game, "DataKey", "a|b\r\nc|d|spare");
+  // One line feed ends the last row.
+  SetTableRows(game, "DataKey", "a|b\r\nc|d|spare\n");
   EXPECT_EQ(DataKey::Instance().GetKeyAndType("a", DataKeyType::OutKey), "b\r");
   EXPECT_EQ(DataKey::Instance().GetKeyAndType("c", DataKeyType::OutKey), "d");
 }
@@ -107,9 +112,17 @@ TEST(Texts, TheFirstRunTakesTheSystemsLanguageIfItIsAnEarlyColumn) {
   }
 }
 
-TEST(Texts, FollowTheChosenLanguageAndForgiveAnUntidyTable) {
+/// A row of the text table with these first cells; the other languages are left empty.
+std::string TextRow(std::vector<std::string> cells) {
+  cells.resize(std::size(kLanguageNames));
+  return fmt::format("{}", fmt::join(cells, "|"));
+}
+
+TEST(Texts, FollowTheChosenLanguage) {
   TestEngine game;
-  SetTableRows(game, kTextTableName, "level|Level *\\nGo!|关卡*|Niveau *\n \nshort|Short\nlevel|Second\n");
+  SetTableRows(game, kTextTableName,
+               fmt::format("{}\n{}\n", TextRow({"level", "Level *\\nGo!", "关卡*", "Niveau *"}),
+                           TextRow({"short", "Short"})));
   EXPECT_EQ(Text("level", 12), "Level 12\nGo!");
   DataMathLangauge::Instance().SetLanguageKey(DataLangaugeType::French);
   game.Restart();
@@ -121,6 +134,46 @@ TEST(Texts, FollowTheChosenLanguageAndForgiveAnUntidyTable) {
   game.store.SetInt("tilvaLanguageKey", 99);
   game.Restart();
   EXPECT_EQ(Text("short"), "Short");
+}
+
+TEST(Texts, DurationsAndLevelLabelsAreWrittenInEveryLanguage) {
+  using enum DataLangaugeType;
+  constexpr DataLangaugeType kOtherScripts[] = {Chinese,   Russian, Arabic, Japanese, Korean,   Belarusian,
+                                                Bulgarian, Greek,   Hebrew, Thai,     Ukrainian};
+  const auto has_latin = [](const std::string& text) {
+    return std::ranges::any_of(text, [](unsigned char letter) { return std::isalpha(letter); });
+  };
+  TestEngine game;
+  for (int column = static_cast<int>(English); column <= static_cast<int>(Vietnamese); ++column) {
+    const auto language = static_cast<DataLangaugeType>(column);
+    DataMathLangauge::Instance().SetLanguageKey(language);
+    const std::pair<std::string, std::string> cases[] = {
+        {RoughCountdownText(((6 * 24) + 23) * 3600 + 59), "6"},
+        {MinutesText(30), "30"},
+        {HoursText(1.5), "1.5"},
+        {HoursText(2), "2"},
+        {SecondsText(45), "45"},
+        {Text("Lv *", "5/10"), "5/10"}};
+    for (const auto& [text, number] : cases) {
+      SCOPED_TRACE(fmt::format("language {}: {}", column, text));
+      EXPECT_THAT(text, HasSubstr(number));
+      if (std::ranges::find(kOtherScripts, language) != std::end(kOtherScripts)) {
+        EXPECT_FALSE(has_latin(text));
+      }
+    }
+  }
+}
+
+TEST(Texts, AnUntidyTableIsRefusedWithItsLine) {
+  const std::pair<std::string, const char*> cases[] = {
+      {TextRow({"a"}) + "\n \n" + TextRow({"b"}), "tilvadb/tilvaDataLangauge.data, line 4: 1 cells"},
+      {TextRow({"a"}) + "\nshort|Short", "line 4: 2 cells"},
+      {TextRow({"a"}) + "\n" + TextRow({"a"}), "line 4: the key is repeated"}};
+  for (const auto& [rows, complaint] : cases) {
+    TestEngine game;
+    SetTableRows(game, kTextTableName, rows);
+    EXPECT_THAT(DataMathLangauge::Instance, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+  }
 }
 
 }  // namespace

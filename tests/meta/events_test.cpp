@@ -98,7 +98,7 @@ class EventsTest : public ScreenTest {
     Press(button);
     DoubleTap(panel + "/open");
     game.Run(kRevealTime);
-    EXPECT_THAT(VisibleTexts(), Contains("x" + std::to_string(Coins() - before)));
+    EXPECT_THAT(VisibleTexts(), Contains("×" + std::to_string(Coins() - before)));
     LeavePanels();
   }
 

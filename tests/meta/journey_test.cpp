@@ -5,6 +5,8 @@
 #include "board/developer.h"
 #include "board/goals/collection_node.h"
 #include "board/records/level_file.h"
+#include "effects/delivery/booster_chain.h"
+#include "effects/tutorials/level_guide.h"
 #include "engine/core/scene.h"
 #include "engine/services/packaged_files.h"
 #include "engine/services/services.h"
@@ -171,6 +173,35 @@ TEST_F(JourneyTest, ABoosterBoughtInThePlayPanelIsTakenIntoTheLevel) {
   AwaitLevel();
   EXPECT_EQ(Stored("tilvaPlayPropsSkill1"), 2);
   EXPECT_EQ(Stored(kLives), 4);
+}
+
+TEST_F(JourneyTest, BoostersPickedForALessonComeAfterItAndThoseThatNeverCameGoBack) {
+  constexpr char kBombs[] = "tilvaPlayPropsSkill0";
+  // Bought before the boosters unlock; level 5 teaches the colour ball.
+  Store(kBombs, 2);
+  StartAtLevel(5);
+  EXPECT_THAT(VisibleTexts(), Contains("Boosters come after the lesson"));
+  Press("PlayPanel/bomb");
+  DoubleTap("PlayPanel/play");
+  AwaitLevel();
+  EXPECT_EQ(Stored(kBombs), 1);
+
+  // Lost before the lesson is over, and tried again with another bomb: the first comes back.
+  ASSERT_TRUE(LevelGuide::running);
+  Lose();
+  ASSERT_THAT(PanelNames(), ElementsAre("LosePanel"));
+  Press("LosePanel/bomb");
+  DoubleTap("LosePanel/retry");
+  AwaitLevel();
+  EXPECT_EQ(Stored(kBombs), 1);
+
+  // This time the lesson is done, and the bomb comes.
+  ASSERT_TRUE(game.Ask("autoplay")["won"]);
+  EXPECT_FALSE(LevelGuide::running);
+  EXPECT_TRUE(SendSkill::self->completed);
+  DoubleTap("WINUIPanel/continue");
+  AwaitHome();
+  EXPECT_EQ(Stored(kBombs), 1);
 }
 
 TEST_F(JourneyTest, ALevelThatIsLeftIsLostOnceAndOneThatIsWonCannotBeLeft) {

@@ -66,6 +66,19 @@ TEST_F(LevelPanelsTest, BoostersUnlockWithAGiftOnceAndTheVideoComesWithThem) {
   }
 }
 
+TEST_F(LevelPanelsTest, TheUnlockLevelIsToldOnlyWhileNoBoosterCanBePicked) {
+  AtLevel(7);
+  Open("PlayPanel");
+  EXPECT_THAT(VisibleTexts(), Contains("Boosters unlock at level 11"));
+  Back();
+  Store("tilvaPlayPropsSkill2", 1);
+  Open("PlayPanel");
+  EXPECT_THAT(VisibleTexts(), Not(Contains("Boosters unlock at level 11")));
+  EXPECT_THAT(VisibleTexts(), Contains("Choose boosters"));
+  Press("PlayPanel/colour_ball");
+  EXPECT_THAT(VisibleTexts(), Not(Contains("1")));
+}
+
 TEST_F(LevelPanelsTest, EnteringTakesThePickedBoostersAndALifeUnlessAVideoPays) {
   for (const bool by_video : {true, false}) {
     AtLevel(30);
@@ -160,6 +173,23 @@ TEST_F(LevelPanelsTest, AWinIsBookedOnceAndOnlyAFirstOneIsHandedToTheHome) {
     EXPECT_EQ(Stored("tilvaCrownNumber"), test.crowns);
     EXPECT_EQ(Stored("tilvaNewStar"), 1);
     EXPECT_EQ(Stored("tilvaQelLoveCount"), 6);
+  }
+}
+
+TEST_F(LevelPanelsTest, TheCoinsOfAWinAreHandedOverAsThePanelShowsThemAndPaidOnce) {
+  Store("tilvaCoin", 10);
+  Store("tilvaquenbrol_MainCoin", 40);
+  AtLevel(15);
+  Open("WINUIPanel");
+  EXPECT_EQ(Stored("tilvaquenbrol_MainCoin"), 40 + 150) << "what an earlier win left is kept";
+  EXPECT_EQ(Stored("tilvaquenbrol_MainStar"), 1);
+  // As a kill on the panel would, then two starts.
+  for (int start = 0; start < 2; ++start) {
+    game.Restart();
+    game.Do("scene fishmap");
+    game.Run(8);
+    EXPECT_EQ(Stored("tilvaCoin"), 10 + 40 + 150);
+    EXPECT_EQ(Stored("tilvaquenbrol_MainCoin"), 0);
   }
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
 #include "foundation/player/configuration.h"
@@ -42,6 +44,23 @@ TEST_F(LivesTest, TheCounterCatchesUpOnTheSameClock) {
     AddCounter();
     EXPECT_EQ(Stored(kLives), test.lives_then) << test.overdue;
     EXPECT_EQ(SecondsToNextLife(), test.wait_then) << test.overdue;
+  }
+}
+
+TEST_F(LivesTest, ATimeOfTheNextLifeBeyondAWholeRefillIsRepaired) {
+  constexpr int kWholeRefill = 5 * 1800;
+  const int now = static_cast<int>(Ulti::GetNowTime());
+  const struct {
+    int next_life, lives_then, wait_then;
+  } cases[] = {{std::numeric_limits<int>::min(), 5, 0}, {std::numeric_limits<int>::max(), 1, 1800},
+               {now + kWholeRefill + 1, 1, 1800},       {now + kWholeRefill, 0, kWholeRefill},
+               {now - kWholeRefill - 1, 5, 0},          {now - 3600, 3, 1800}};
+  for (const auto& test : cases) {
+    Store(kLives, 0);
+    Store(kNextLife, test.next_life);
+    AddCounter();
+    EXPECT_EQ(Stored(kLives), test.lives_then) << test.next_life - now;
+    EXPECT_EQ(SecondsToNextLife(), test.wait_then) << test.next_life - now;
   }
 }
 

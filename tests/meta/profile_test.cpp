@@ -36,9 +36,12 @@ class ProfileTest : public HomeTest {
 
 TEST_F(ProfileTest, AnAvatarAndAFrameAreKeptOnlyWhenSaved) {
   const auto save = Contains("EditProfilePanel/save");
+  const auto hint = Contains("Pick an avatar and a frame");
   Press("avatar");
+  EXPECT_THAT(VisibleTexts(), hint);
   Press("EditProfilePanel/avatar3");
   EXPECT_THAT(ButtonNames(), save);
+  EXPECT_THAT(VisibleTexts(), Not(hint));
   Back();
   EXPECT_EQ(tlivamatchAPI::getmyusericon(), "0");
 

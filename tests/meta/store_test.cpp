@@ -10,6 +10,7 @@
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/grants.h"
+#include "foundation/tables/table_file.h"
 #include "foundation/tables/tables.h"
 #include "home/counters/gold.h"
 #include "home/pager/pages.h"
@@ -19,6 +20,7 @@
 #include "meta/shops/coin_shop_panel.h"
 #include "meta/store/pay_manager.h"
 #include "tests/support/screen_test.h"
+#include "tests/support/temporary_folder.h"
 
 namespace tilva {
 namespace {
@@ -88,6 +90,28 @@ TEST_F(StoreTest, TimedGrantsCountInTheirOwnUnitsAndSlots) {
   EXPECT_EQ(UserData::GetLoveInfinite(), 600 + 3 * 1800 + 2 * 3600);
   PayManager::SendProductID(15, 1);
   EXPECT_TRUE(Configuration::Doubleing());
+}
+
+/// Packaged files of which the product table lists one product alone.
+struct OneProduct {
+  OneProduct() {
+    std::filesystem::create_directory(content / MyData::kTableFolder);
+    const MyData::DTData table{
+        "DataProductS\nindex|DataShopProductKey|ReardID|quantity\n1|Shop_box1|14|10\n"};
+    content.Write(MyData::TablePath("DataProductS"), nrbf::Serialize(table));
+  }
+
+  TemporaryFolder content;
+};
+
+class EmptyProductsTest : public OneProduct, public ScreenTest {
+ protected:
+  EmptyProductsTest() : ScreenTest("", content.path()) {}
+};
+
+TEST_F(EmptyProductsTest, TheCoinShopShowsAProductThatTheTableLeavesEmpty) {
+  Open(panel::kCoinShop);
+  EXPECT_THAT(PanelNames(), Contains(panel::kCoinShop));
 }
 
 TEST_F(StoreTest, ProductsFitTheirPanelsAndBiggerPacksAreBetterDeals) {

@@ -15,6 +15,8 @@ namespace tilva {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(FramePacerTest, KeepsSixtyFramesASecondAndForgetsAStall) {
   FramePacer::Clock::time_point now;
@@ -28,6 +30,17 @@ TEST(FramePacerTest, KeepsSixtyFramesASecondAndForgetsAStall) {
   EXPECT_EQ(pacer.TakeFramesDue(now), FramePacer::kMostFramesAtOnce);
   EXPECT_EQ(pacer.TakeFramesDue(now), 0);
   EXPECT_LE(pacer.next_frame_due(), now + FramePacer::kFrame);
+}
+
+TEST(DrawCapTest, DrawsAsManyFramesASecondAsAskedOfTheSixtyThatAreMade) {
+  for (const auto& [cap, drawn] : {std::pair{30, 30}, {60, 60}, {120, 60}, {0, 60}, {-1, 60}, {20, 20}}) {
+    SCOPED_TRACE(cap);
+    DrawCap draws;
+    FramePacer::Clock::time_point now{1h};
+    int frames = 0;
+    for (int frame = 0; frame < 600; ++frame, now += FramePacer::kFrame) frames += draws.TakeDraw(now, cap);
+    EXPECT_NEAR(frames, drawn * 10, 1);
+  }
 }
 
 TEST(InputEventsTest, AClickLandsInTheVirtualScreenOnADenseDisplayWithBars) {
@@ -76,6 +89,24 @@ TEST(SilentAudioTest, KnowsTheLengthsOfThePackagedClips) {
   EXPECT_THAT(audio.ClipSeconds("tilvasound3/button"),
               testing::Optional(testing::AllOf(testing::Gt(0), testing::Lt(1))));
   EXPECT_EQ(audio.ClipSeconds("tilvasound3/no_such_clip"), std::nullopt);
+}
+
+TEST(SilentAudioTest, RefusesAListOfSoundsWithABadLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0.5 a/b.wav\nlong a/c.wav\n", "sounds.txt, line 2:"},
+      {"0.5 a/b.wav\n\n0.5 a/c.wav\n", "sounds.txt, line 2:"},
+      {"0.5 a/b.wav 7\n", "sounds.txt, line 1:"},
+      {"-1 a/b.wav\n", "sounds.txt, line 1:"},
+      {"0.5 a/b\n", "sounds.txt, line 1:"},
+      {"0.5 a/b.wav\n0.5 a/b.ogg\n", "sounds.txt, line 2: the clip is repeated"}};
+  for (const auto& [list, complaint] : cases) {
+    TestFiles files;
+    files.extra["sounds.txt"] = list;
+    EXPECT_THAT([&] { SilentAudio{files}; }, ThrowsMessage<GameError>(HasSubstr(complaint))) << list;
+  }
+  TestFiles files;
+  files.extra["sounds.txt"] = "0.5 a/b.wav\n0.25 a/c.wav\n";
+  EXPECT_EQ(SilentAudio(files).ClipSeconds("a/c"), 0.25f);
 }
 
 }  // namespace

@@ -55,12 +55,15 @@ struct RecordingDevice final : Device {
   void CancelNotifications() override { notifications.clear(); }
   void SetTextEntry(bool on) override { text_entry = on; }
   void SetVerticalSync(bool) override {}
+  void SetTargetFrameRate(int frames_per_second) override { target_frame_rate = frames_per_second; }
+  int VerticalSyncCount() override { return 1; }
   void Quit() override { quit = true; }
 
   std::string language = "English";
   std::vector<std::string> opened;
   std::vector<Notification> notifications;
   bool text_entry = false;
+  int target_frame_rate = 0;
   bool quit = false;
 };
 

@@ -40,7 +40,8 @@ SourceLiteral Describe(std::string_view text, std::string_view following,
           .callee = call.callee,
           .argument = call.argument,
           .following = std::string(following),
-          .is_stem = is_pattern || following.starts_with(" +")};
+          .is_stem = is_pattern || following.starts_with(" +"),
+          .pattern = is_pattern ? std::string(text) : ""};
 }
 
 }  // namespace

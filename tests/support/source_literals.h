@@ -21,6 +21,8 @@ struct SourceLiteral {
   /// Whether the program completes it, by `fmt::format` or by adding to it. `text` is then its fixed
   /// beginning.
   bool is_stem = false;
+  /// The whole pattern, when it is one of `fmt::format`.
+  std::string pattern;
 };
 
 std::vector<SourceLiteral> LiteralsOf(std::string_view file, std::string_view code);

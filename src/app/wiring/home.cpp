@@ -10,6 +10,8 @@
 #include "home/fish_shop/fish_coin_shop.h"
 #include "home/fish_shop/fish_shop_panel.h"
 #include "home/hub/fish_tasks.h"
+#include "home/maps/fish_map_view.h"
+#include "home/maps/saga_map_view.h"
 #include "home/star_map/map_chest_panel.h"
 #include "home/star_map/star_map_panel.h"
 #include "home/widgets/time_guide_panel.h"
@@ -30,6 +32,10 @@ void WireHome() {
   MyUiManager::Register<pigbkPanel>();
   MyUiManager::Register<BuyJingZhuPanel>();
   MyUiManager::Register<vipPanel>();
+  RegisterScene(SceneName(SceneType::Scroll), BuildLevelMapScene);
+  // The makers' maps, which no way through the game leads to.
+  RegisterScene("fishlevelmap", BuildFishLevelMap);
+  RegisterScene("sagamap", BuildSagaMap);
   MyUiManager::Register<GetStarPanel>();
   MyUiManager::Register<FishShopPanel>();
   MyUiManager::Register<BuyFishWarnPanel>();

@@ -5,7 +5,9 @@
 #include "foundation/scenes/transition.h"
 #include "level/broken_level_panel.h"
 #include "level/level_scene.h"
+#include "level/screen/top_bar.h"
 #include "meta/treasure_hunt/level_collector.h"
+#include "tools/debug/level_debug_bar.h"
 
 namespace tilva {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 void BuildLevelWithTreasures(Object& root) {
   BuildLevelScene(root);
   root.AddChild("treasures").Add<TreasuresCollect>();
+  AddLevelDebugBar(*root.FindDescendant("top bar")->Get<UI_Top_Auto>());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/wiring/wiring.h"
+#include "foundation/panels/level_select.h"
 #include "foundation/panels/panel_manager.h"
 #include "meta/crowns/crown_panel.h"
 #include "meta/crowns/victory_gift.h"
@@ -31,6 +32,8 @@ void WirePanelsRoundALevel() {
   MyUiManager::Register<huodong100Panel>();
   MyUiManager::Register<huodong100winPanel>();
   MyUiManager::Register<huodong100losePanel>();
+  // A map's button opens the panel, which offers the pass level, and then has it offer the button's own.
+  select_level_on_map = [](int level) { MyUiManager::OpenUI<PlayPanel>().SetSelectLeve(level); };
 }
 
 }  // namespace tilva

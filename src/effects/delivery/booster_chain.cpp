@@ -1,5 +1,7 @@
 #include "effects/delivery/booster_chain.h"
 
+#include <utility>
+
 #include "board/developer.h"
 #include "effects/delivery/crown_box.h"
 #include "effects/hint/prompt.h"
@@ -29,18 +31,24 @@ Sequence SendSkillAD::Deliver(std::vector<Parcel> parcels) {
   co_await Seconds(cooling);
 }
 
+void SendSkillSelected::OnCreate() { picked_ = std::exchange(DataManager::playUsePropsList, {}); }
+
+void SendSkillSelected::OnDestroy() {
+  for (const PlayPropsSkillType picked : std::exchange(picked_, {}))
+    UserData::DB_PlayPropsSkill(picked, true, 1);
+}
+
 std::vector<BlockType> SendSkillSelected::Owed() {
   std::vector<BlockType> owed;
   for (int index = 0; index < std::ssize(kBoosters); ++index) {
     if (UserData::GetSkillTime(kFirstTimedBooster + index) > 1) owed.push_back(kBoosters[index]);
   }
-  for (const PlayPropsSkillType picked : DataManager::playUsePropsList)
-    owed.push_back(kBoosters[static_cast<int>(picked)]);
+  for (const PlayPropsSkillType picked : picked_) owed.push_back(kBoosters[static_cast<int>(picked)]);
   return owed;
 }
 
 Sequence SendSkillSelected::Deliver(std::vector<Parcel> parcels) {
-  DataManager::playUsePropsList.clear();
+  picked_.clear();
   for (; !parcels.empty(); parcels.pop_back()) {
     co_await Seconds(cooling);
     Place(parcels.back());

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "effects/delivery/delivery_stage.h"
+#include "foundation/rewards/reward_types.h"
 
 namespace tilva {
 
@@ -12,10 +13,16 @@ class SendSkillAD final : public DeliveryStage {
   Sequence Deliver(std::vector<Parcel> parcels) override;
 };
 
-/// The second stage: the timed boosters that are running, and those picked before the level.
+/// The second stage: the timed boosters that are running, and those picked before the level. It takes the
+/// picks as the level's scene is made, and gives back to stock those that the level never brought: a level
+/// with a tutorial brings them only once its tutorial is over.
 class SendSkillSelected final : public DeliveryStage {
+  void OnCreate() override;
+  void OnDestroy() override;
   std::vector<BlockType> Owed() override;
   Sequence Deliver(std::vector<Parcel> parcels) override;
+
+  std::vector<PlayPropsSkillType> picked_;
 };
 
 /// Runs the three stages that put the special pieces which the player is owed on the board. The hint is off

@@ -29,10 +29,13 @@ std::vector<Cell*> FreeSquaresByUse() {
   return squares;
 }
 
+/// Out of moves, pieces would come to a board that cannot be played; they wait for moves that are bought.
+bool IsOutOfMoves() { return TheBoard().controls <= 0; }
+
 }  // namespace
 
 void DeliveryStage::Run() {
-  if (run || TheBoard().collectionNode->completed) return;
+  if (run || TheBoard().collectionNode->completed || IsOutOfMoves()) return;
   TheBoard().AddProtect();
   const std::size_t count = Owed().size();
   if (count == 0) return Over();
@@ -50,7 +53,7 @@ Sequence DeliveryStage::Go() {
   // A timed booster may have run out meanwhile.
   const std::vector<BlockType> owed = Owed();
   const std::vector<Cell*> squares = FreeSquaresByUse();
-  if (squares.size() < owed.size()) {
+  if (squares.size() < owed.size() || IsOutOfMoves()) {
     run = false;
     co_return TheBoard().RemoveProtect();
   }

@@ -33,6 +33,8 @@ Object* FindActive(const Object& parent, std::string_view name) {
 
 void RegisterScene(std::string_view name, Template build) { scenes[std::string(name)] = std::move(build); }
 
+bool HasScene(std::string_view name) { return scenes.contains(name); }
+
 void SetSceneBasics(Template build) { scene_basics = std::move(build); }
 
 void LoadScene(std::string_view name) {

@@ -13,6 +13,8 @@ using Template = std::function<void(Object&)>;
 
 /// Makes a scene known to the running game. `build` furnishes its root; the created hooks run after it.
 void RegisterScene(std::string_view name, Template build);
+/// Whether a scene of that name has been registered.
+bool HasScene(std::string_view name);
 /// Replaces the scene as the next frame begins. Throws for a name that is not registered.
 void LoadScene(std::string_view name);
 /// The scene that is loaded now; empty before the first.

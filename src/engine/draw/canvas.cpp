@@ -12,6 +12,11 @@ Canvas::Canvas(Layer layer, int order) {
   Fit();
 }
 
+Canvas::Canvas(Layer layer, int order, Vec2 reference) : Canvas(layer, order) {
+  reference_ = reference;
+  Fit();
+}
+
 void Canvas::SetMatch(float match) {
   match_ = match;
   Fit();
@@ -19,7 +24,7 @@ void Canvas::SetMatch(float match) {
 
 void Canvas::Fit() {
   if (object().IsGone()) return;
-  const Vec2 stretch = ScreenSize() / kReferenceSize;
+  const Vec2 stretch = ScreenSize() / reference_;
   const Vec2 size = ScreenSize() / Lerp(stretch.x, stretch.y, match_);
   const Rect view = ViewRect();
   const Vec2 local_size = object().parent()->WorldTransform().Inverse().Vector(view.size());

@@ -11,6 +11,8 @@ class Canvas final : public Component {
   static constexpr Vec2 kReferenceSize{1080, 1920};
 
   explicit Canvas(Layer layer, int order = 0);
+  /// Measured against another reference, for a scene that asks for a screen of another shape.
+  Canvas(Layer layer, int order, Vec2 reference);
 
   /// Which side keeps its reference length as the screen changes shape: 0 the width (at first), 1 the height.
   void SetMatch(float match);
@@ -20,6 +22,7 @@ class Canvas final : public Component {
   void Fit();
 
   float match_ = 0;
+  Vec2 reference_ = kReferenceSize;
 };
 
 }  // namespace tilva

@@ -33,21 +33,37 @@ Bitmap LoadPixels(const std::string& name) {
   return bitmap ? std::move(*bitmap) : Bitmap{};
 }
 
-std::shared_ptr<Picture::Data> ReadIndexLine(std::istream& index) {
+/// One line of the index: the name, the size, the rims, the texture's size and whether it has a half.
+std::shared_ptr<Picture::Data> ReadIndexLine(std::string_view line) {
   auto data = std::make_shared<Picture::Data>();
   auto& [name, size, rims, texture] = *data;
-  bool has_half = false;
-  index >> name >> size.x >> size.y >> rims.left >> rims.top >> rims.right >> rims.bottom;
-  if (!(index >> texture.size.x >> texture.size.y >> has_half)) return nullptr;
+  std::istringstream words{std::string(line)};
+  int has_half = 0;
+  words >> name >> size.x >> size.y >> rims.left >> rims.top >> rims.right >> rims.bottom;
+  words >> texture.size.x >> texture.size.y >> has_half;
+  if (!words || !(words >> std::ws).eof() || (has_half != 0 && has_half != 1)) return nullptr;
   texture.make_pixels = std::bind_front(LoadPixels, name);
   if (has_half) texture.make_half_pixels = std::bind_front(LoadPixels, name + ".half");
   return data;
 }
 
+Catalogue ReadIndex(const PackagedFiles& files) {
+  const std::optional<std::string> text = files.Read(kIndexFile);
+  if (!text) Fail("{}: the index of pictures is missing", kIndexFile);
+  Catalogue read;
+  std::string_view rest = *text;
+  for (int line = 1; !rest.empty(); ++line) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    const auto data = ReadIndexLine(rest.substr(0, end));
+    if (!data) Fail("{}, line {}: not a picture's name, size, rims and texture", kIndexFile, line);
+    if (!read.emplace(data->name, data).second) Fail("{}, line {}: the name is repeated", kIndexFile, line);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return read;
+}
+
 const Catalogue& PackagedPictures() {
-  if (!catalogue.empty()) return catalogue;
-  std::istringstream index(services().files.Read(kIndexFile).value_or(""));
-  while (const auto data = ReadIndexLine(index)) catalogue.emplace(data->name, data);
+  if (catalogue.empty()) catalogue = ReadIndex(services().files);
   return catalogue;
 }
 
@@ -68,6 +84,8 @@ Picture::Picture(Bitmap bitmap) {
 }
 
 bool Picture::Exists(std::string_view name) { return PackagedPictures().contains(name); }
+
+void Picture::CheckIndex(const PackagedFiles& files) { ReadIndex(files); }
 
 void Picture::UnloadAll() {
   for (const auto& [name, data] : catalogue) data->texture.uploaded.reset();

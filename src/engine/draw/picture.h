@@ -9,6 +9,7 @@
 namespace tilva {
 
 struct Bitmap;
+class PackagedFiles;
 struct Texture;
 
 /// A picture, or none; cheap to copy. A name such as "pieces/rocket" converts to the packaged picture of
@@ -31,6 +32,8 @@ class Picture {
   explicit Picture(Bitmap bitmap);
 
   static bool Exists(std::string_view name);
+  /// Reads the index of packaged pictures in full; throws with the line of its first fault.
+  static void CheckIndex(const PackagedFiles& files);
   /// The engine's step as a scene loads: frees all pixels. Those still in use come back when drawn.
   static void UnloadAll();
 

@@ -27,6 +27,10 @@ class Device {
   /// Turns typing, with the input method, on or off.
   virtual void SetTextEntry(bool on) = 0;
   virtual void SetVerticalSync(bool on) = 0;
+  /// How many frames a second are shown at most; 0 or less sets no cap. The game steps at its own pace.
+  virtual void SetTargetFrameRate(int frames_per_second) = 0;
+  /// How many refreshes of the display each shown frame waits for: 0 without vertical sync.
+  virtual int VerticalSyncCount() = 0;
   /// Ends the game after this frame.
   virtual void Quit() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace tilva {
 
@@ -16,6 +17,18 @@ std::optional<std::string> FolderFiles::Read(std::string_view path) const {
     if (std::ifstream(folder / inside, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return bytes;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> FolderFiles::List(std::string_view folder) const {
+  std::set<std::string> paths;
+  for (const std::string& root : folders_) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator file(std::filesystem::path(root) / folder, error), end;
+         !error && file != end; file.increment(error)) {
+      if (file->is_regular_file()) paths.insert(file->path().lexically_relative(root).generic_string());
+    }
+  }
+  return {paths.begin(), paths.end()};
 }
 
 }  // namespace tilva

@@ -23,6 +23,9 @@ class FolderFiles final : public PackagedFiles {
 
   /// A path that would lead out of the folders names no file.
   std::optional<std::string> Read(std::string_view path) const override;
+  /// The paths of the files under `folder` in any of the folders, such as "animation/board/camera.anim",
+  /// sorted and each once.
+  std::vector<std::string> List(std::string_view folder) const;
 
  private:
   std::vector<std::string> folders_;

@@ -1,5 +1,8 @@
 #include "engine/services/settings_store.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace tilva {
 
 template <class T>
@@ -9,7 +12,14 @@ const T* SettingsStore::Find(std::string_view key) const {
 }
 
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
-  const int* value = Find<int>(key);
+  const int64_t* value = Find<int64_t>(key);
+  if (!value) return fallback;
+  return static_cast<int>(
+      std::clamp<int64_t>(*value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int64_t SettingsStore::GetInt64(std::string_view key, int64_t fallback) const {
+  const int64_t* value = Find<int64_t>(key);
   return value ? *value : fallback;
 }
 
@@ -44,6 +54,7 @@ void SettingsStore::RemoveAll() {
 
 void SettingsStore::Commit() {
   if (!changed_.empty() && Save(changed_)) changed_.clear();
+  AfterCommit();
 }
 
 }  // namespace tilva

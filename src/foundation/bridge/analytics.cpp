@@ -45,12 +45,13 @@ Run BeginRun() {
 std::string BaseBlock() {
   if (!run) run = BeginRun();
   const SettingsStore& store = services().store;
-  const int now = Ulti::GetNowTime();
+  const int64_t now = Ulti::GetNowTime();
   return fmt::format(
       "ifid:{}_{}_{}|qelMaxLevel:{}|qelregtime:{}|thisdtime:{}|qelregday:{}|passLevelold1:{}|qeltime2:{}|"
       "Line:{}|",
-      ++run->last_line, run->id, now, UserData::DB_PassLevel.Get(), store.GetInt(kFirstUseTimeKey), run->day,
-      store.GetString(kFirstUseDayKey), UserData::PassLevelOld1.Get(), now, tlivamatchAPI::LevelLineStr);
+      ++run->last_line, run->id, now, UserData::DB_PassLevel.Get(), store.GetInt64(kFirstUseTimeKey),
+      run->day, store.GetString(kFirstUseDayKey), UserData::PassLevelOld1.Get(), now,
+      tlivamatchAPI::LevelLineStr);
 }
 
 std::string LevelLine(std::string_view record, std::string_view state, std::string_view level) {

@@ -51,8 +51,8 @@ bool gameph::openpush() {
   if (store.GetInt(kSwitchedOnKey) == 1) return true;
   if (UserData::DB_PassLevel.Get() < kFirstRemindedLevel) return false;
 
-  const int last_check = store.GetInt(kLastCheckKey);
-  const int now = Ulti::GetNowTime();
+  const int64_t last_check = store.GetInt64(kLastCheckKey);
+  const int64_t now = Ulti::GetNowTime();
   store.SetInt(kLastCheckKey, now);
   if (last_check <= 0 || now - last_check < kAbsenceSeconds) return false;
   store.SetInt(kSwitchedOnKey, 1);

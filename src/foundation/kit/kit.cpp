@@ -181,6 +181,18 @@ Widget<tilva::Toggle> Box::Toggle(std::string_view name, bool on, Callback<void(
   return {track.object(), toggle};
 }
 
+Widget<TextInput> Box::NumberField(std::string_view name, std::string_view hint, Vec2 size) const {
+  // A sign and the digits of any 32-bit number.
+  constexpr int kLongestNumber = 11;
+  const auto field = Picture("ui/field", size).Named(name);
+  const float text_size = size.y * 0.46f;
+  const auto shown = field.Heading(hint, text_size, size.x - 50).Faded(0.45f);
+  tilva::Label& typed = field.Heading("", text_size, size.x - 50).part();
+  auto& input = field.object().Add<TextInput>(typed, &shown.object());
+  input.SetLimit(kLongestNumber);
+  return {field.object(), input};
+}
+
 Widget<tilva::Label> Box::Counter(tilva::Picture icon, std::string_view text, float width) const {
   const auto pill = Picture("ui/counter", {width, 72});
   const auto label = pill.Label(text, 46, width - 90).At(22, 0);

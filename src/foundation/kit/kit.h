@@ -7,6 +7,7 @@
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "foundation/widgets/button_animation.h"
 #include "foundation/widgets/progress_bar.h"
@@ -90,6 +91,9 @@ class Box {
                                         Vec2 size = {}) const;
   /// An on-off switch.
   Widget<tilva::Toggle> Toggle(std::string_view name, bool on, Callback<void(bool)> changed) const;
+  /// A field to type a whole number into, which shows `hint` while it is empty. What it holds is only text:
+  /// the reader parses it.
+  Widget<TextInput> NumberField(std::string_view name, std::string_view hint, Vec2 size) const;
 
   // Displays.
 

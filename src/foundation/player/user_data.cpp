@@ -8,6 +8,7 @@
 #include "foundation/bridge/bridge.h"
 #include "foundation/player/level_handover.h"
 #include "foundation/util/encoding.h"
+#include "foundation/util/saturating.h"
 #include "foundation/util/ulti.h"
 
 namespace tilva::UserData {
@@ -26,8 +27,11 @@ int ReadAfterSaving(std::string_view key, bool save, int value) {
   return Store().GetInt(key);
 }
 
+/// A stock that is stored below 0 reads as 0, and is stored so.
 int ReadStockAfterAdding(std::string_view key, bool add, int amount) {
-  return ReadAfterSaving(key, add, std::max(Store().GetInt(key) + amount, 0));
+  const int stock = std::max(Store().GetInt(key), 0);
+  const bool repair = Store().GetInt(key) < 0;
+  return ReadAfterSaving(key, add || repair, std::max(SaturatingAdd(stock, add ? amount : 0), 0));
 }
 
 }  // namespace
@@ -102,7 +106,8 @@ int DB_QelSignLastGetCount_7(int index, int rewardIndex, int value, bool isSave)
 
 int DB_CatTaskValue(std::string_view key, int value, bool isAddSave, bool isSave) {
   const std::string name = fmt::format("tilvaCatTaskValue{}", key);
-  return ReadAfterSaving(name, isAddSave || isSave, isAddSave ? Store().GetInt(name) + value : value);
+  return ReadAfterSaving(name, isAddSave || isSave,
+                         isAddSave ? SaturatingAdd(Store().GetInt(name), value) : value);
 }
 
 bool DB_CatTaskGet(std::string_view key, int value, bool isSave) {

@@ -30,17 +30,20 @@ inline constexpr Value<int> DB_PassLevel{"tilvaPassLevel", 1};
 inline constexpr Value<int> DB_SelectLevel{"tilvaSelectLevel", 1};
 /// An offset that is added to shown level numbers.
 inline constexpr Value<int> PassLevelOld1{"tilvaPassLevelOld1"};
+/// Levels lost in a row; both boards read it.
+inline constexpr Value<int> DB_LoseGame{"tilvalosegame"};
 int DB_LevelStar(int level, bool isSave = false, int value = 0);
 
 // Currencies and fish.
 
-inline constexpr Value<int> DB_Coin{.key = "tilvaCoin", .on_write = ReportSpentCoins};
-inline constexpr Value<int> DB_NewStar{"tilvaNewStar"};
-inline constexpr Value<int> DB_FishCoin{"tilvaFishCoin", 800};
+inline constexpr Value<int> DB_Coin{.key = "tilvaCoin", .on_write = ReportSpentCoins, .stock = true};
+inline constexpr Value<int> DB_NewStar{.key = "tilvaNewStar", .stock = true};
+inline constexpr Value<int> DB_FishCoin{.key = "tilvaFishCoin", .fallback = 800, .stock = true};
 /// The piggy bank.
-inline constexpr Value<int> DB_pigbkCoinCount{.key = "tilvapigbk", .on_write = CapAt<10000>};
+inline constexpr Value<int> DB_pigbkCoinCount{.key = "tilvapigbk", .on_write = CapAt<10000>, .stock = true};
 /// The coin bank.
-inline constexpr Value<int> DB_JingZhuCoinCount{.key = "tilvaJingZhuCoinCount", .on_write = CapAt<6000>};
+inline constexpr Value<int> DB_JingZhuCoinCount{
+    .key = "tilvaJingZhuCoinCount", .on_write = CapAt<6000>, .stock = true};
 inline constexpr int JingZhuOpenLevel = 35;
 int DB_FishCount(int index, int value = 0, bool isAddSave = false);
 inline constexpr Value<bool> FishUIGuide{"tilvaFishUIGuide"};
@@ -69,9 +72,9 @@ int GetSkillTime(int id);
 /// The seconds in which one life comes back.
 inline constexpr int ResLoveTime = 1800;
 inline constexpr int iLoveMaxAll = 5;
-inline constexpr Value<int> QelLoveCount{"tilvaQelLoveCount", iLoveMaxAll};
+inline constexpr Value<int> QelLoveCount{.key = "tilvaQelLoveCount", .fallback = iLoveMaxAll, .stock = true};
 /// When lives will be full again, by `Ulti::GetNowTime`; 0 when they are.
-inline constexpr Value<int> QelFullLoveTime{"tilvaQelFullLoveTime"};
+inline constexpr Value<int64_t> QelFullLoveTime{.key = "tilvaQelFullLoveTime", .as_text = false};
 int GetUserLoveCount();
 void DelLoveCount(int num);
 /// May raise the lives above `iLoveMaxAll`.
@@ -81,6 +84,11 @@ void AddLoveFull();
 int GetLoveInfinite();
 /// Extends infinite lives; when none remain after that, the lives are refilled.
 void AddLoveInfinite(int seconds);
+/// When the next life arrives, by `Ulti::GetNowTime`; 0 while none is on its way. A time further off than a
+/// whole refill, as a clock that was put wrong or a damaged value leaves, is repaired: one to come becomes
+/// now, and one long past stays only as far back as makes every life due.
+int64_t NextLifeTime();
+void SetNextLifeTime(int64_t time);
 /// Raised when lives have been given.
 inline Signal<>& lives_given = GameStatic<Signal<>>();
 /// The lives widget's `AddHeart`, through which a refill goes while the widget exists.
@@ -119,7 +127,7 @@ inline constexpr Value<bool> DB_QelPayIsSuccess{"tilvaPayIsSuccess"};
 // The cat.
 
 inline constexpr int CatOpenLevel = 21;
-inline constexpr Value<int> DB_CatFoodCount{"tilvaCatFoodCount"};
+inline constexpr Value<int> DB_CatFoodCount{.key = "tilvaCatFoodCount", .stock = true};
 inline constexpr Value<int> DB_CatLevelValue{"tilvaCatLevelValue"};
 int DB_CatTaskValue(std::string_view key, int value = 0, bool isAddSave = false, bool isSave = false);
 bool DB_CatTaskGet(std::string_view key, int value = 0, bool isSave = false);
@@ -136,7 +144,7 @@ bool QelIsInCrownActiveIng();
 
 // Chests.
 
-inline constexpr Value<int> DB_QelKeyBoxCount{"tilvaKeyBoxCount"};
+inline constexpr Value<int> DB_QelKeyBoxCount{.key = "tilvaKeyBoxCount", .stock = true};
 /// The end of the key-chest event, by `Ulti::GetCurrentSecond`.
 inline constexpr Value<int64_t> DB_QelKeyBoxLastTime{"tilvaKeyBoxLastTime"};
 inline constexpr Value<int> DB_QelKeyWinCount{"tilvaKeyWinCount"};
@@ -151,7 +159,7 @@ bool QelIsCanOpenLevelState();
 
 /// The stars that open the star chest.
 inline constexpr int kStarChestStars = 20;
-inline constexpr Value<int> DB_QelStarBoxCount{"tilvaStarBoxCount"};
+inline constexpr Value<int> DB_QelStarBoxCount{.key = "tilvaStarBoxCount", .stock = true};
 inline constexpr Value<bool> DB_QelStarBoxGuide{"tilvaStarBoxGuide"};
 bool QelIsCanOpenStarState();
 

@@ -8,6 +8,7 @@
 #include "foundation/bridge/bridge.h"
 #include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
+#include "foundation/text/durations.h"
 #include "foundation/text/text.h"
 
 namespace tilva::kit {
@@ -61,7 +62,9 @@ class StorePrice final : public Component {
 Widget<Sprite> CoinCard(const Box& parent, const ProductLook& look, Callback<> buy) {
   const auto card = parent.Row(kCoinCardSize);
   card.Icon(look.picture, 180).At(-380, 6);
-  card.Heading(ItemAmount(DataProductS::Instance().GetList(look.key).at(0)), 80, 380).At(-70, 4);
+  // A product that the table leaves empty still shows its card, and grants nothing.
+  const std::vector<ProDuctS> items = DataProductS::Instance().GetList(look.key);
+  card.Heading(items.empty() ? "" : ItemAmount(items.front()), 80, 380).At(-70, 4);
   StoreButton(card, look.key, look.key, std::move(buy), kPriceSize).At(anchor::kRight, -180, 0);
   return card;
 }
@@ -139,7 +142,7 @@ Widget<Object> ItemGrid(const Box& parent, std::span<const ProDuctS> items, int 
 std::string ItemAmount(const ProDuctS& item) {
   if (item.ID == item::kCoins) return std::to_string(item.Count);
   if (!Ulti::getpidfortime(item.ID) && item.ID != item::kDoubleRewards) return fmt::format("×{}", item.Count);
-  return item.Count % 60 == 0 ? Text("*h", item.Count / 60) : Text("*m", item.Count);
+  return item.Count % 60 == 0 ? HoursText(item.Count / 60) : MinutesText(item.Count);
 }
 
 }  // namespace tilva::kit

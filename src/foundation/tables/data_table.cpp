@@ -6,29 +6,28 @@
 #include "foundation/tables/table_file.h"
 
 namespace tilva {
+namespace {
+
+/// The lines of a table's text. A line feed ends the last line rather than starting an empty one.
+std::vector<std::string_view> RowLines(std::string_view text) {
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  return Split(text, "\n");
+}
+
+}  // namespace
 
 TableRows TableRows::Parse(std::string_view table, std::string_view text, size_t columns) {
   TableRows rows;
   rows.table_ = table;
-  const auto lines = Split(text, "\n");
+  const auto lines = RowLines(text);
   for (size_t line = MyData::kHeadingLines; line < lines.size(); ++line) {
     const auto fail = [&](std::string_view problem) {
-      throw std::runtime_error(fmt::format("table {}, line {}: {}", table, line + 1, problem));
+      throw std::runtime_error(fmt::format("{}, line {}: {}", MyData::TablePath(table), line + 1, problem));
     };
     const auto cells = Split(lines[line], "|");
     if (lines[line].empty()) fail("the line is empty");
     if (cells.size() < columns) fail(fmt::format("{} cells where {} are needed", cells.size(), columns));
     if (!rows.Add(cells, columns)) fail("the key is repeated");
-  }
-  return rows;
-}
-
-TableRows TableRows::ParseLeniently(std::string_view table, std::string_view text, size_t columns) {
-  TableRows rows;
-  rows.table_ = table;
-  const auto lines = Split(text, "\n");
-  for (size_t line = MyData::kHeadingLines; line < lines.size(); ++line) {
-    if (!Trim(lines[line]).empty()) rows.Add(Split(lines[line], "|"), columns);
   }
   return rows;
 }

@@ -20,10 +20,9 @@ struct TableRow {
 /// Rows in the order of their file, found by the key in their first cell.
 class TableRows {
  public:
-  /// Throws `std::runtime_error` on an empty line, a row of fewer than `columns` cells or a repeated key.
+  /// Throws `std::runtime_error`, naming the packaged file and the line, on an empty line, a row of fewer
+  /// than `columns` cells or a repeated key.
   static TableRows Parse(std::string_view table, std::string_view text, size_t columns);
-  /// Passes over blank lines and repeated keys, and fills short rows with empty cells.
-  static TableRows ParseLeniently(std::string_view table, std::string_view text, size_t columns);
   /// Parses the packaged file of a table.
   static TableRows Load(std::string_view table, size_t columns);
 

@@ -11,7 +11,16 @@ namespace tilva::MyData {
 inline constexpr char kTableFolder[] = "tilvadb";
 inline constexpr size_t kHeadingLines = 2;
 
-inline std::string TableFileName(std::string_view table) { return "tilva" + std::string(table) + ".data"; }
+inline constexpr char kTableFileStart[] = "tilva";
+inline constexpr char kTableFileEnding[] = ".data";
+
+inline std::string TableFileName(std::string_view table) {
+  return kTableFileStart + std::string(table) + kTableFileEnding;
+}
+/// Among the packaged files, as errors name it.
+inline std::string TablePath(std::string_view table) {
+  return std::string(kTableFolder) + "/" + TableFileName(table);
+}
 
 /// The one object of a table file.
 struct DTData {

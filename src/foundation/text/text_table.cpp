@@ -26,7 +26,7 @@ void DataMathLangauge::Init() {
   // A stored number that names no language would fail every text, the language panel's included.
   const int stored = MyData::DB_LanguageKey();
   SetLanguageKey(stored > 0 && stored < kColumns ? static_cast<DataLangaugeType>(stored) : SystemLanguage());
-  rows_ = TableRows::ParseLeniently(kTextTableName, MyData::LoadGameData_Text(kTextTableName), kColumns);
+  rows_ = TableRows::Parse(kTextTableName, MyData::LoadGameData_Text(kTextTableName), kColumns);
 }
 
 std::string DataMathLangauge::GetKeyAndType(std::string_view id) const {

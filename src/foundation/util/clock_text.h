@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdint>
 #include <string>
 
 namespace tilva {
@@ -16,13 +15,6 @@ inline std::string MinutesAndSeconds(int seconds) {
 inline std::string CountdownText(int seconds) {
   if (seconds < 3600) return MinutesAndSeconds(seconds);
   return fmt::format("{:02}:{}", seconds / 3600, MinutesAndSeconds(seconds % 3600));
-}
-
-/// The two largest units of a long wait, unpadded: "2d 3h", "5:7" (hours) or "4:9" (minutes).
-inline std::string RoughCountdownText(int64_t seconds) {
-  const int64_t minutes = seconds / 60, hours = minutes / 60, days = hours / 24;
-  if (days > 0) return fmt::format("{}d {}h", days, hours % 24);
-  return hours > 0 ? fmt::format("{}:{}", hours, minutes % 60) : fmt::format("{}:{}", minutes, seconds % 60);
 }
 
 }  // namespace tilva

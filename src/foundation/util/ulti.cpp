@@ -18,10 +18,10 @@ constexpr int64_t kMillisecondsPerDay = 86'400'000;
 
 }  // namespace
 
-int GetNowTime() {
+int64_t GetNowTime() {
   const int64_t milliseconds = services().clock.LocalMilliseconds();
   // Halves go to the even second.
-  return static_cast<int>(std::llrint(milliseconds / 1000.0));
+  return std::llrint(milliseconds / 1000.0);
 }
 
 std::string GetTimeStamp() { return std::to_string(GetNowTime()); }

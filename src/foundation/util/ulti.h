@@ -9,7 +9,7 @@
 namespace tilva::Ulti {
 
 /// Seconds since 1970, rounded to the nearest.
-int GetNowTime();
+int64_t GetNowTime();
 std::string GetTimeStamp();
 /// Seconds since the year 1, rounded down.
 int64_t GetCurrentSecond();

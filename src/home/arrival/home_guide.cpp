@@ -46,6 +46,8 @@ void Main_Guide::Go() {
 }
 
 void Main_Guide::GuideToFish() {
+  // The home with the level map has no fish button, even with the fish flag set.
+  if (!fish_button) return PresentBooster();
   feed = true;
   yindao2 = kPressesToLetGo;
   Highlight(*fish_button);

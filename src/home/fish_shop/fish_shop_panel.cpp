@@ -48,7 +48,8 @@ void FishShopPanel::Buy(int fishid, int price) {
   const bool is_first = kHomeGuideDone.Get() <= 0;
   if (!is_first && UserData::DB_NewStar.Get() < price) return UI_TextSystem::self->Play("Lack of stars");
 
-  TilvaManager::self->AddFish(fishid);
+  // The home with the level map keeps no tank.
+  if (TilvaManager::self) TilvaManager::self->AddFish(fishid);
   if (is_first) {
     kHomeGuideDone.Set(1);
     tlivamatchAPI::openuifish();
@@ -99,7 +100,7 @@ void UI_Main_BuyFishButton::Click() {
 
 void UI_Main_BuyFishButton::clickfishfood() {
   Main_Guide::self->Feed();
-  TilvaManager::self->clickfood();
+  if (TilvaManager::self) TilvaManager::self->clickfood();
 }
 
 }  // namespace tilva

@@ -17,6 +17,7 @@
 #include "foundation/sound/board_sounds.h"
 #include "home/counters/gold.h"
 #include "home/counters/play_button.h"
+#include "home/level_map/main_page_animation_show.h"
 
 namespace tilva {
 namespace {
@@ -104,8 +105,9 @@ Send_Item& UI_Main_Sends::Deal(int id, int count, int place) {
 }
 
 void UI_Main_Sends::SendEnd() {
-  // The home with the level map opens nothing by itself.
-  if (!Configuration::mapstate) tlivamatchAPI::openui();
+  // The home with the level map first scrolls to the new level.
+  if (!Configuration::mapstate) return tlivamatchAPI::openui();
+  if (MainPageAnimationShow::mainPage) MainPageAnimationShow::mainPage->MoveToLevel();
 }
 
 void UI_Main_Sends::OnUpdate() {

@@ -15,6 +15,7 @@
 #include "foundation/panels/panel_names.h"
 #include "foundation/player/configuration.h"
 #include "home/decoration/areas_page.h"
+#include "home/level_map/main_page_animation_show.h"
 #include "home/pager/mover.h"
 #include "home/pages/settings_page.h"
 #include "home/pages/shop_page.h"
@@ -158,6 +159,9 @@ void Pages::ReadDevisCode() {
   for (SidePage* page : std::initializer_list<SidePage*>{SettingPage::settingPage, ShopPage::shopPage,
                                                          AreasPage::areasPage.get()}) {
     if (page != nullptr) tall ? page->TopToDownButtonClick() : page->TopToUpButtonClick();
+  }
+  if (MainPageAnimationShow* main = MainPageAnimationShow::mainPage) {
+    tall ? main->TopToDownButtonClick() : main->TopToUpButtonClick();
   }
 }
 

@@ -14,6 +14,8 @@
 #include "home/fish_shop/fish_shop_panel.h"
 #include "home/home_manager.h"
 #include "home/hub/hub.h"
+#include "home/level_map/level_map_view.h"
+#include "home/level_map/main_page_animation_show.h"
 #include "home/pager/pages.h"
 #include "home/pages/entry.h"
 #include "home/pages/shortcuts.h"
@@ -65,16 +67,17 @@ Object& AddEntryPlace(Object& column, std::string_view name) {
   return column.AddChild(name).SetSize(kEntrySize);
 }
 
-void AddLeftColumn(const kit::Box& side, MainPage& places) {
+Object& AddLeftColumn(const kit::Box& side, MainPage& places) {
   Object& column = AddColumn(side, -kColumnX);
   places.star_chest = &StarProgressBox::Build(AddEntryPlace(column, "StarChest"));
   places.pass = &AddEntryPlace(column, "Pass");
   places.festival = &AddEntryPlace(column, "Festival");
   places.weekend = &AddEntryPlace(column, "Weekend");
   places.hot_sale = &AddEntryPlace(column, "HotSale");
+  return side.object();
 }
 
-void AddRightColumn(const kit::Box& side, MainPage& places) {
+Object& AddRightColumn(const kit::Box& side, MainPage& places) {
   Object& column = AddColumn(side, kColumnX);
   auto& shortcuts = column.Add<Home_CenterBtn>();
   places.level_chest = &LevelProgressBox::Build(AddEntryPlace(column, "LevelChest"));
@@ -90,18 +93,21 @@ void AddRightColumn(const kit::Box& side, MainPage& places) {
       .At(56, 60);
   places.sign_in->Add<qiandaokongzhi>();
   if (!Configuration::mapstate && !Configuration::mapfishstate) AddHubEntry(AddEntryPlace(column, "Hub"));
+  return side.object();
 }
 
-void AddPlayRow(const kit::Box& bottom, MapManagerUI& manager, MainPage& places) {
+void AddPlayRow(const kit::Box& bottom, MapManagerUI& manager, SliderHome kind, MainPage& places) {
   const auto add_place = [&](std::string_view name, Vec2 size, float x) -> Object& {
     return AddPlace(bottom, name, size, anchor::kBottom, x, kPlayRowY);
   };
-  places.fish_shop = &add_place("FishShop", kEntrySize, -kColumnX - 6);
-  auto& tank = places.fish_shop->Add<UI_Main_BuyFishButton>();
-  AddEntry(*places.fish_shop, "fish_shop", "home/fish_shop", Text("Fish"),
-           {&tank, &UI_Main_BuyFishButton::Click});
-  AddEntry(add_place("FishFood", kEntrySize, -286), "fish_food", "home/fish_food", Text("Feed"),
-           {&tank, &UI_Main_BuyFishButton::clickfishfood});
+  if (kind == SliderHome::kFishTank) {
+    places.fish_shop = &add_place("FishShop", kEntrySize, -kColumnX - 6);
+    auto& tank = places.fish_shop->Add<UI_Main_BuyFishButton>();
+    AddEntry(*places.fish_shop, "fish_shop", "home/fish_shop", Text("Fish"),
+             {&tank, &UI_Main_BuyFishButton::Click});
+    AddEntry(add_place("FishFood", kEntrySize, -286), "fish_food", "home/fish_food", Text("Feed"),
+             {&tank, &UI_Main_BuyFishButton::clickfishfood});
+  }
 
   places.play = &add_place("PlayButton", {400, 172}, 0);
   PlayButton::Build(*places.play);
@@ -117,13 +123,24 @@ void AddPlayRow(const kit::Box& bottom, MapManagerUI& manager, MainPage& places)
 
 }  // namespace
 
-MainPage MainPage::Build(Object& page, MapManagerUI& manager) {
+MainPage MainPage::Build(Object& page, MapManagerUI& manager, SliderHome kind) {
   MainPage places;
+  auto& band = page.Add<MainPageAnimationShow>();
+  places.band = &band;
+  if (kind == SliderHome::kLevelMap) BuildLevelMap(page, band);
   const kit::Box box(page);
-  AddLeftColumn(box.Group("Left"), places);
-  AddRightColumn(box.Group("Right"), places);
-  AddPlayRow(box.Group("Bottom"), manager, places);
-  AddTopBar(box.Group("Top"), places);
+  band.left = AddLeftColumn(box.Group("Left"), places);
+  band.right = AddRightColumn(box.Group("Right"), places);
+  AddPlayRow(box.Group("Bottom"), manager, kind, places);
+  // The band is a group of its own, as the interface's clips move "Top" and would undo a drop for a notch.
+  const auto top = box.Group("Top");
+  // The room above the band, which grows as the band drops.
+  band.top = top->AddChild("Room")
+                 .SetAnchor(anchor::kTop)
+                 .SetPivot(anchor::kTop)
+                 .SetSize({MainPageAnimationShow::kMapWidth, 0});
+  band.node = top.Group("Band");
+  AddTopBar(kit::Box(*band.node), places);
   manager.uiAni = page.Add<Animator>("home/interface");
   return places;
 }

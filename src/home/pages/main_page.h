@@ -3,14 +3,19 @@
 namespace tilva {
 
 class LevelProgressBox;
+class MainPageAnimationShow;
 class MapManagerUI;
 class Object;
 class StarProgressBox;
 
+/// The two homes that the slider home can be: with the fish tank, or with the level map in its place.
+enum class SliderHome { kFishTank, kLevelMap };
+
 /// The places of the main page that other features fill or fly to. It is for the building of the scene only.
 struct MainPage {
   /// Furnishes `page`, and puts an animator on it that slides all of this off the screen and back.
-  static MainPage Build(Object& page, MapManagerUI& manager);
+  /// The level map lies under all the rest, and takes the place of the tank's two buttons.
+  static MainPage Build(Object& page, MapManagerUI& manager, SliderHome kind);
 
   /// Empty, in the top bar: `kCounterSize`.
   Object* lives = nullptr;
@@ -33,10 +38,12 @@ struct MainPage {
   Object* coins = nullptr;
   Object* stars = nullptr;
   Object* play = nullptr;
+  /// Only in the home with the fish tank.
   Object* fish_shop = nullptr;
   Object* debug = nullptr;
   /// Only while the decoration is on: empty, `kAreaButtonSize`.
   Object* area = nullptr;
+  MainPageAnimationShow* band = nullptr;
 };
 
 }  // namespace tilva

@@ -48,6 +48,7 @@ void UI_Top_Auto::BuildView() {
   items = bar;
 
   const auto moves = bar.Picture("ui/button_blue", {224, 204}).At(-412, 0);
+  moves_card_ = moves;
   moves.Label(Text("Moves"), 42, 184).At(0, 56);
   board.controlsText = moves.Group("moves", {190, 0}).At(0, -18);
   board.controlsText->Add<GameOperational>();

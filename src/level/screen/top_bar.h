@@ -27,6 +27,7 @@ class UI_Top_Auto final : public Component {
   static int getskillingame();
 
   Object& player_card() const { return *player_card_; }
+  Object& moves_card() const { return *moves_card_; }
 
   /// Controls that are removed outside debug mode.
   std::vector<Ref<Object>> DebugObj;
@@ -49,6 +50,7 @@ class UI_Top_Auto final : public Component {
   Ref<Object> buildTop;
   Ref<Label> buildings_left_;
   Ref<Object> player_card_;
+  Ref<Object> moves_card_;
   Ref<Sprite> frame;
   Ref<Sprite> icon;
   Ref<Label> nameText;

@@ -4,16 +4,17 @@
 
 #include "foundation/kit/kit.h"
 #include "foundation/player/user_data.h"
+#include "foundation/text/text.h"
 #include "home/counters/chest_buttons.h"
 #include "home/data/home_data.h"
 #include "meta/chests/chest_rules.h"
 
 namespace tilva {
 
-ChestWidget::ChestWidget(const Chest& chest, ProgresssBox* bar, std::string_view prefix)
+ChestWidget::ChestWidget(const Chest& chest, ProgresssBox* bar, std::string_view label)
     : chest_(chest),
       bar_(bar),
-      prefix_(prefix),
+      label_(label),
       openBt(kit::Box(object()).RedDot("!", 52).At(54, 56).Pulsing(1.2f)) {}
 
 void ChestWidget::Refresh(std::optional<int> count) {
@@ -21,7 +22,8 @@ void ChestWidget::Refresh(std::optional<int> count) {
   openBt->SetActive(shown >= chest_.target());
   if (!bar_) return;
   bar_->DirectSetValue(std::min(static_cast<float>(shown) / static_cast<float>(chest_.target()), 1.f), true);
-  bar_->text->SetText(fmt::format("{}{}/{}", prefix_, shown, chest_.target()));
+  const std::string filled = fmt::format("{}/{}", shown, chest_.target());
+  bar_->text->SetText(label_.empty() ? filled : Text(label_, filled));
 }
 
 void ChestWidget::SetLight() { object().SetSorting(Layer::kGuide, 1); }
@@ -30,7 +32,7 @@ void ChestWidget::CloseLight() { object().SetSorting(std::nullopt); }
 
 KeyBox::KeyBox(ProgresssBox* bar) : ChestWidget(kKeyChest, bar) { instance = this; }
 
-LevelBox::LevelBox(ProgresssBox* bar) : ChestWidget(kLevelChest, bar, "Lv ") { instance = this; }
+LevelBox::LevelBox(ProgresssBox* bar) : ChestWidget(kLevelChest, bar, "Lv *") { instance = this; }
 
 void LevelBox::OnStart() {
   Refresh();

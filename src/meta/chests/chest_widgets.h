@@ -19,15 +19,15 @@ class ChestWidget : public Component {
   void CloseLight();
 
  protected:
-  /// Without a `bar` it only marks.
-  ChestWidget(const Chest& chest, ProgresssBox* bar, std::string_view prefix = "");
+  /// Without a `bar` it only marks. The bar shows "5/10", or that in the text of `label`, as "Lv *".
+  ChestWidget(const Chest& chest, ProgresssBox* bar, std::string_view label = "");
 
   void OnStart() override { Refresh(); }
 
  private:
   const Chest& chest_;
   Ref<ProgresssBox> bar_;
-  std::string_view prefix_;
+  std::string_view label_;
   Ref<Object> openBt;
 };
 

@@ -12,6 +12,7 @@
 #include "foundation/player/user_data.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/store/product_cards.h"
+#include "foundation/text/durations.h"
 #include "meta/rewards/rewards_received_panel.h"
 #include "meta/store/pay_manager.h"
 
@@ -96,7 +97,7 @@ void FreeRewardPanel::Refresh(long long seconds) {
     step.locked->SetActive(index > current);
     step.freeText->SetActive(click);
     step.freeTimeText->object().parent()->SetActive(!click);
-    step.freeTimeText->SetText(fmt::format("{}s", seconds));
+    step.freeTimeText->SetText(SecondsText(seconds));
     ++index;
   }
 }

@@ -62,6 +62,10 @@ void PlayPropsItem::Init(bool refresh) {
   InitTimeSkill();
 }
 
+bool PlayPropsItem::CanBePicked() const {
+  return !timeState && UserData::DB_PlayPropsSkill(playPropsSkillType) > 0;
+}
+
 void PlayPropsItem::SetLook(Look look) {
   const bool is_on = look == Look::kPicked || look == Look::kTimed;
   const bool locked = look == Look::kLocked;

@@ -22,6 +22,8 @@ class PlayPropsItem final : public Component {
   /// Bursts its lock open.
   void UnLock();
   bool IsPicked() const { return useIng; }
+  /// In stock and not running for a time: a lock can only be bursting open.
+  bool CanBePicked() const;
 
   const PlayPropsSkillType playPropsSkillType;
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "effects/tutorials/scripts.h"
 #include "engine/draw/label.h"
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
@@ -93,12 +96,19 @@ void PlayPanel::CheckVictory() {
 
 void PlayPanel::ShowBoosterHint() {
   const bool unlocked = PlayPropsItem::UnlockIfDue();
-  RemarkSelectSkill->SetActive(unlocked);
-  locked_hint_->SetActive(!unlocked);
+  const bool pickable =
+      std::ranges::any_of(playPropsItems, [](const PlayPropsItem* item) { return item->CanBePicked(); });
+  // A booster bought before the unlock can be picked, and the row says so; a level with a tutorial brings
+  // the picks late.
+  const bool after_lesson = pickable && !TutorialOf(selectLevel).empty();
+  RemarkSelectSkill->SetActive((unlocked || pickable) && !after_lesson);
+  locked_hint_->SetActive(!unlocked && !pickable);
+  lesson_hint_->SetActive(after_lesson);
 }
 
 void PlayPanel::ResetUI() {
   for (PlayPropsItem* item : playPropsItems) item->Init(false);
+  ShowBoosterHint();
 }
 
 void PlayPanel::Close() {

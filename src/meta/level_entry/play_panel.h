@@ -76,7 +76,10 @@ class PlayPanel : public MyUIBase {
   Ref<Object> adBt;
   Ref<VictoryGift> VictoryGiftobj;
   Ref<Object> RemarkSelectSkill;
+  /// Shown while no booster can be picked yet.
   Ref<Object> locked_hint_;
+  /// Says, on a level with a tutorial, that the picks come when it is over.
+  Ref<Object> lesson_hint_;
 };
 
 }  // namespace tilva

@@ -38,6 +38,7 @@ kit::Dialog PlayPanel::BuildCommonView(std::string_view headline) {
   RemarkSelectSkill = dialog.Heading(Text("Choose boosters"), 46).At(0, -30);
   locked_hint_ =
       dialog.Heading(Text("Boosters unlock at level *", UserData::GetPlayPropsOpenLevel()), 46).At(0, -30);
+  lesson_hint_ = dialog.Heading(Text("Boosters come after the lesson"), 46).At(0, -30);
   for (int i = 0; i < std::ssize(playPropsItems); ++i) {
     Object& place =
         dialog.Group("booster", {200, 190}).At(kit::Spread(i, playPropsItems.size(), 240), -180).object();

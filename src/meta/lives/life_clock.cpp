@@ -14,10 +14,12 @@ using UserData::GetUserLoveCount;
 using UserData::iLoveMaxAll;
 using UserData::ResLoveTime;
 
-/// When the next life arrives, by `Ulti::GetNowTime`; 0 while none is on its way.
-constexpr UserData::Value<int> targetTime{"tilvaResidueTime"};
+/// No life is ever due further off than a whole refill.
+constexpr int64_t kLongestWait = int64_t{iLoveMaxAll} * ResLoveTime;
 
-void StartWaiting() { targetTime.Set(Ulti::GetNowTime() + ResLoveTime); }
+void StartWaiting() { UserData::SetNextLifeTime(Ulti::GetNowTime() + ResLoveTime); }
+
+int64_t Due() { return UserData::NextLifeTime(); }
 
 }  // namespace
 
@@ -26,38 +28,39 @@ bool Spend() {
   // Lives that were filled by a win or a gift leave an old time behind.
   const bool was_full = UserData::QelLoveCount.Get() >= iLoveMaxAll;
   UserData::DelLoveCount(1);
-  if (was_full || targetTime.Get() == 0) StartWaiting();
+  if (was_full || Due() == 0) StartWaiting();
   return true;
 }
 
 void Add(int lives) {
   UserData::AddLoveCount(std::min(lives, iLoveMaxAll - GetUserLoveCount()));
-  if (GetUserLoveCount() >= iLoveMaxAll) targetTime.Set(0);
+  if (GetUserLoveCount() >= iLoveMaxAll) UserData::SetNextLifeTime(0);
 }
 
 void StartIfStopped() {
-  if (targetTime.Get() == 0 && GetUserLoveCount() < iLoveMaxAll) StartWaiting();
+  if (Due() == 0 && GetUserLoveCount() < iLoveMaxAll) StartWaiting();
 }
 
 void Tick() {
-  if (targetTime.Get() == 0 || Ulti::GetNowTime() < targetTime.Get()) return;
+  if (Due() == 0 || Ulti::GetNowTime() < Due()) return;
   StartWaiting();
   Add(1);
 }
 
 void CatchUp() {
   StartIfStopped();
-  const int due = targetTime.Get();
+  const int64_t due = Due();
   if (due == 0 || Ulti::GetNowTime() < due) return;
-  const int earned = (Ulti::GetNowTime() - due) / ResLoveTime + 1;
-  targetTime.Set(due + earned * ResLoveTime);
-  Add(earned);
+  const int64_t earned = (Ulti::GetNowTime() - due) / ResLoveTime + 1;
+  UserData::SetNextLifeTime(due + earned * ResLoveTime);
+  Add(static_cast<int>(std::min<int64_t>(earned, iLoveMaxAll)));
 }
 
 std::string Countdown() {
   if (const int infinite = UserData::GetLoveInfinite(); infinite > 0) return MinutesAndSeconds(infinite);
   if (GetUserLoveCount() >= iLoveMaxAll) return Text("Full");
-  return MinutesAndSeconds(std::max(0, targetTime.Get() - Ulti::GetNowTime()));
+  return MinutesAndSeconds(
+      static_cast<int>(std::clamp<int64_t>(Due() - Ulti::GetNowTime(), 0, kLongestWait)));
 }
 
 }  // namespace tilva::life_clock

@@ -56,8 +56,8 @@ std::string StateKey(int id) { return RowKey("tilvalixianRewardCountIndex", id);
 std::string TakenKey(int id) { return RowKey("tilvaquenbrol_Offline_Geted", id); }
 
 int MinutesAway() {
-  const int now = GetNowTime();
-  const int64_t seconds = int64_t{now} - Store().GetInt(kLastEvaluation, now);
+  const int64_t now = GetNowTime();
+  const int64_t seconds = now - Store().GetInt64(kLastEvaluation, now);
   return static_cast<int>(std::max<int64_t>(seconds / 60, 1));
 }
 
@@ -71,15 +71,13 @@ void Pay(const OfflineReward& reward) {
 
 std::span<const OfflineReward> m_OfflineRewards() { return kRewards; }
 
-int GetNowTime() {
-  return static_cast<int>(std::llrint(static_cast<double>(services().clock.UtcMilliseconds()) / 1000));
-}
+int64_t GetNowTime() { return std::llrint(static_cast<double>(services().clock.UtcMilliseconds()) / 1000); }
 
 std::string GetTimeStamp() { return std::to_string(GetNowTime()); }
 std::string GetNowTime_Day() { return Ulti::GetNowTime_Day(); }
 
 void inmaplixian() { testinmaplixian(0); }
-void testinmaplixian(int minutes) { Store().SetInt(kLastEvaluation, GetNowTime() - minutes * 60); }
+void testinmaplixian(int minutes) { Store().SetInt(kLastEvaluation, GetNowTime() - int64_t{minutes} * 60); }
 
 bool checkrewared() {
   if (kFoundToday.Get() == 0) {

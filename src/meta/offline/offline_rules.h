@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ std::span<const OfflineReward> m_OfflineRewards();
 // The clock.
 
 /// UTC seconds since 1970, to the nearest.
-int GetNowTime();
+int64_t GetNowTime();
 std::string GetTimeStamp();
 /// The local date, as "yyyyMMdd".
 std::string GetNowTime_Day();

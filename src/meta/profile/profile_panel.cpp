@@ -7,10 +7,16 @@
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/text/text.h"
 #include "foundation/util/strings.h"
+#include "home/level_map/main_page_animation_show.h"
 #include "home/pages/profile_card.h"
 #include "meta/profile/name_panels.h"
 
 namespace tilva {
+namespace {
+
+constexpr float kSaveY = -590;
+
+}  // namespace
 
 void EditProfilePanel::BuildView() {
   const kit::Dialog dialog(*this, Text("Profile"), {900, 1480});
@@ -50,7 +56,9 @@ void EditProfilePanel::BuildView() {
       tab.hooks.push_back(button.Icon("ui/tick", 90).At(72, -72));
     }
   }
-  saveButton = dialog.Button("save", Text("Save"), {this, &EditProfilePanel::Save}).At(0, -590);
+  saveButton = dialog.Button("save", Text("Save"), {this, &EditProfilePanel::Save}).At(0, kSaveY);
+  // Holds the place of Save until there is something to save, so the panel looks whole either way.
+  choiceHint = dialog.Heading(Text("Pick an avatar and a frame"), 46, 760).At(0, kSaveY);
   SelectedMenu(0);
 }
 
@@ -73,7 +81,9 @@ void EditProfilePanel::ShowChoice() {
     for (int index = 0; index < std::ssize(tab->hooks); ++index)
       tab->hooks[index]->SetActive(index == chosen);
   }
-  saveButton->SetActive(icon != beforeIcon || frame != beforeFrame);
+  const bool changed = icon != beforeIcon || frame != beforeFrame;
+  saveButton->SetActive(changed);
+  choiceHint->SetActive(!changed);
 }
 
 void EditProfilePanel::ClickIconButton(int value) {
@@ -102,6 +112,7 @@ void EditProfilePanel::Save() {
   if (frame != beforeFrame) tlivamatchAPI::setmyusericonf(frame);
   Close();
   if (UI_Player_IDCard::self) UI_Player_IDCard::self->UpdateImage();
+  if (MainPageAnimationShow::mainPage) MainPageAnimationShow::mainPage->UpdateIcon();
 }
 
 void ChooseLogoPanel::BuildView() {

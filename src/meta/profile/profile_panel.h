@@ -40,6 +40,8 @@ class EditProfilePanel final : public MyUIBase {
   Ref<Sprite> iconImage;
   Ref<Sprite> frameImage;
   Ref<Object> saveButton;
+  /// In the place of `saveButton` while that is hidden.
+  Ref<Object> choiceHint;
   int icon = 0;
   int frame = 0;
   int beforeIcon = 0;

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "foundation/rewards/reward_types.h"
+#include "foundation/text/durations.h"
 
 namespace tilva {
 
-/// "x3", or "15m" for the minutes of a timed booster.
+/// "×3", or "15m" for the minutes of a timed booster.
 inline std::string RewardAmountText(int reward_type, int count) {
   const auto type = static_cast<RewardType>(reward_type);
   const bool timed = type >= RewardType::TimeSkill10 && type <= RewardType::TimeSkill12;
-  return timed ? fmt::format("{}m", count) : fmt::format("x{}", count);
+  return timed ? MinutesText(count) : fmt::format("×{}", count);
 }
 
 }  // namespace tilva

@@ -8,6 +8,7 @@
 #include "foundation/kit/dialog.h"
 #include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
+#include "foundation/text/durations.h"
 #include "home/flights/animation_layer.h"
 #include "home/flights/straight_flights.h"
 #include "home/pager/pages.h"
@@ -37,15 +38,11 @@ constexpr int kItemOfDisplayId[] = {0,
                                     item::kColourBall,
                                     item::kShuffle};
 
-std::string Hours(int minutes) {
-  return minutes % 60 == 0 ? fmt::format("{}h", minutes / 60) : fmt::format("{:.1f}h", minutes / 60.0);
-}
-
 void DressAsItem(UnlockAreasBoxItmeAni& flight, const ProDuctS& entry) {
   flight.image->SetPicture(newImagereward::GetRewardSprite(entry.ID));
   if (entry.ID == item::kCoins) return flight.ShowCoins(entry.Count);
   const bool is_timed_booster = entry.ID >= item::kTimedRocket && entry.ID <= item::kTimedColourBall;
-  flight.ShowCount(is_timed_booster ? Hours(entry.Count) : fmt::format("×{}", entry.Count));
+  flight.ShowCount(is_timed_booster ? HoursText(entry.Count / 60.0) : fmt::format("×{}", entry.Count));
 }
 
 void DressAsDisplayed(UnlockAreasBoxItmeAni& flight, const ProDuctS& entry) {

@@ -5,7 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/sound/music_and_sounds.h"
-#include "foundation/util/clock_text.h"
+#include "foundation/text/durations.h"
 #include "meta/level_entry/play_panel.h"
 #include "meta/treasure_hunt/hunt_rules.h"
 #include "meta/treasure_hunt/hunt_widget.h"

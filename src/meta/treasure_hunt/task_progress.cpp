@@ -4,6 +4,7 @@
 
 #include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
+#include "foundation/text/durations.h"
 
 namespace tilva {
 
@@ -11,7 +12,7 @@ namespace hunt = zhenbao_TreasureHuntReward;
 
 std::string TaskRewardText(const hunt::TaskReward& task, std::string_view times) {
   return task.RewardId == item::kCoins ? fmt::format("{}{}", times, task.RewardCount)
-                                       : fmt::format("{}m", task.RewardCount);
+                                       : MinutesText(task.RewardCount);
 }
 
 kit::Widget<UI_BookPanel_Progress> UI_BookPanel_Progress::Build(const kit::Box& parent, Vec2 bar_size,

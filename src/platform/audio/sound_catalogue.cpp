@@ -2,14 +2,33 @@
 
 #include <sstream>
 
+#include "engine/core/errors.h"
 #include "engine/services/packaged_files.h"
 
 namespace tilva {
 
+namespace {
+
+constexpr char kListFile[] = "sounds.txt";
+
+}  // namespace
+
 SoundCatalogue::SoundCatalogue(const PackagedFiles& files) : files_(files) {
-  std::istringstream index(files.Read("sounds.txt").value_or(""));
-  for (Entry entry; index >> entry.seconds >> std::ws && std::getline(index, entry.file);) {
-    clips_.emplace(entry.file.substr(0, entry.file.rfind('.')), entry);
+  const std::optional<std::string> list = files.Read(kListFile);
+  if (!list) Fail("{}: the list of sounds is missing", kListFile);
+  std::istringstream lines(*list);
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    std::istringstream words(line);
+    Entry entry;
+    if (!(words >> entry.seconds >> entry.file) || !(words >> std::ws).eof() || !(entry.seconds >= 0) ||
+        entry.file.find('.') == std::string::npos) {
+      Fail("{}, line {}: not a length in seconds and a file", kListFile, number);
+    }
+    if (!clips_.emplace(entry.file.substr(0, entry.file.rfind('.')), entry).second) {
+      Fail("{}, line {}: the clip is repeated", kListFile, number);
+    }
   }
 }
 

@@ -17,7 +17,7 @@ constexpr char kIconFile[] = "art/app/icon.png";
 
 Bitmap LoadIcon(const PackagedFiles& files, ImageCodec& images) {
   std::optional<Bitmap> icon = images.Decode(files.Read(kIconFile).value_or(""));
-  if (!icon) Fail("the game's files are missing from {}", ContentFolder());
+  if (!icon) Fail("{}/{}: the game's icon is missing or damaged", ContentFolder(), kIconFile);
   return std::move(*icon);
 }
 
@@ -29,9 +29,11 @@ void Play(Engine& engine, Window& window) {
     renderer.PresentLater();
   };
   FramePacer pacer(FramePacer::Clock::now());
+  DrawCap cap;
   while (!window.IsMinimised() && !window.IsClosing()) {
     for (int left = pacer.TakeFramesDue(FramePacer::Clock::now()); left > 0; --left) {
-      engine.Step(left == 1 ? present : nullptr);
+      const bool drawn = left == 1 && cap.TakeDraw(FramePacer::Clock::now(), window.target_frame_rate());
+      engine.Step(drawn ? present : nullptr);
     }
     // A frame is shown as soon as it is drawn, unless the next is due already: a machine that falls behind
     // makes that one while the driver is still drawing this.
@@ -48,6 +50,8 @@ void WaitInBackground(Window& window, SettingsStore& store, SilentAudio& audio) 
   const bool was_paused = IsAppPaused();
   SetAppPaused(true);
   audio.SetSuspended(true);
+  store.Commit();
+  store.Checkpoint();
   while (!window.IsClosing()) {
     if (!window.IsMinimised()) {
       audio.SetSuspended(false);

@@ -26,6 +26,11 @@ std::string ContentFolder() {
   return fs::exists(installed) ? installed : prefix / "content";
 }
 
+std::vector<std::string> ContentFolders(const std::string& first) {
+  if (first.empty()) return {ContentFolder()};
+  return {first, ContentFolder()};
+}
+
 std::string DefaultDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 
 std::string ConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }

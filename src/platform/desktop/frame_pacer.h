@@ -32,4 +32,24 @@ class FramePacer {
   Clock::time_point due_;
 };
 
+/// Spaces out the frames that are drawn when the game asks for fewer a second than it steps.
+class DrawCap {
+ public:
+  using Clock = FramePacer::Clock;
+
+  /// Whether a frame that is made at `now` is to be drawn, given at most `frames_per_second` (0 or less:
+  /// every frame).
+  bool TakeDraw(Clock::time_point now, int frames_per_second) {
+    if (frames_per_second <= 0) return true;
+    if (now < next_) return false;
+    const Clock::duration gap = Clock::duration(std::chrono::seconds(1)) / frames_per_second;
+    // Half a frame of slack, since draws fall on the frames; a late draw does not make the next one early.
+    next_ = std::max(next_ + gap, now + gap - FramePacer::kFrame / 2);
+    return true;
+  }
+
+ private:
+  Clock::time_point next_{};
+};
+
 }  // namespace tilva

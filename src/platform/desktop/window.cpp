@@ -48,7 +48,7 @@ SdlPointer<SDL_Window> OpenWindow(Vec2i size) {
 Window::Window(std::optional<Vec2i> size)
     : video_(StartVideo()), window_(OpenWindow(size ? *size : SizeThatFits())), renderer_(*window_) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
-  renderer_.SetVerticalSync(true);
+  SetVerticalSync(true);
   SDL_StopTextInput();
 }
 
@@ -85,6 +85,11 @@ void Window::OpenAddress(std::string_view address) {
 
 void Window::ScheduleNotification(const Notification& notification) {
   DesktopPhone::LogReminder(notification);
+}
+
+void Window::SetVerticalSync(bool on) {
+  vertical_sync_ = on;
+  renderer_.SetVerticalSync(on);
 }
 
 void Window::SetTextEntry(bool on) { (on ? SDL_StartTextInput : SDL_StopTextInput)(); }

@@ -27,7 +27,11 @@ class Window final : public Device {
   void ScheduleNotification(const Notification& notification) override;
   void CancelNotifications() override {}
   void SetTextEntry(bool on) override;
-  void SetVerticalSync(bool on) override { renderer_.SetVerticalSync(on); }
+  void SetVerticalSync(bool on) override;
+  void SetTargetFrameRate(int frames_per_second) override { target_frame_rate_ = frames_per_second; }
+  int VerticalSyncCount() override { return vertical_sync_ ? 1 : 0; }
+  /// 0 or less: no cap.
+  int target_frame_rate() const { return target_frame_rate_; }
   void Quit() override { closing_ = true; }
 
  private:
@@ -39,6 +43,8 @@ class Window final : public Device {
   Renderer renderer_;
   bool minimised_ = false;
   bool closing_ = false;
+  bool vertical_sync_ = false;
+  int target_frame_rate_ = 0;
 };
 
 }  // namespace tilva

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <functional>
+
+namespace tilva {
+
+/// The body of a `main`: reads the flags and gives the exit status of `run`. Bad flags and exceptions are
+/// told in one line that names the program, and the status is then not zero; `--help` gives 0. Header-only,
+/// so that the programs of the build can use it without the game.
+inline int RunProgram(CLI::App& program, int argc, char** argv, const std::function<int()>& run) {
+  try {
+    try {
+      program.parse(argc, argv);
+    } catch (const CLI::RequiredError&) {
+      // A word that nothing takes says more than what is then missing: "--bogus" rather than "A subcommand is
+      // required".
+      if (const auto stray = program.remaining(/*recurse=*/true); !stray.empty()) {
+        throw CLI::ExtrasError(program.get_name(), stray);
+      }
+      throw;
+    }
+    return run();
+  } catch (const CLI::Success& help_or_version) {
+    return program.exit(help_or_version);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", program.get_name(), error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace tilva

@@ -1,0 +1,233 @@
+#include <nlohmann/json.hpp>
+
+#include "board/developer.h"
+#include "engine/core/scene.h"
+#include "engine/draw/label.h"
+#include "engine/time/game_time.h"
+#include "foundation/player/configuration.h"
+#include "foundation/player/user_data.h"
+#include "foundation/scenes/transition.h"
+#include "home/counters/gold.h"
+#include "home/counters/star.h"
+#include "home/flights/animation_layer.h"
+#include "tests/tools/debug/debug_test.h"
+
+namespace tilva {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+bool StartsWith(const std::vector<std::string>& texts, std::string_view start) {
+  return std::ranges::any_of(texts, [start](const std::string& text) { return text.starts_with(start); });
+}
+
+class DebugBarTest : public DebugTest {
+ protected:
+  explicit DebugBarTest(bool debug = true) : DebugTest(debug) {}
+
+  void Play(int level) {
+    game.Do("level " + std::to_string(level));
+    if (Configuration::debugmode) Press("debugbar");
+  }
+
+  int SelectedLevel() { return Stored("tilvaSelectLevel"); }
+};
+
+class NoDebugBarTest : public DebugBarTest {
+ protected:
+  NoDebugBarTest() : DebugBarTest(false) {}
+};
+
+TEST_F(NoDebugBarTest, OutsideDebugModeALevelShowsNoneOfItAndTheHomesKeysDoNothing) {
+  Play(7);
+  game.Run(2);
+  EXPECT_THAT(ButtonNames(), Not(Contains("debugbar")));
+  for (const char* text : {"FPS", "SkillCount", "Skill Frog", "Tools"}) {
+    EXPECT_FALSE(StartsWith(VisibleTexts(), text)) << text;
+  }
+  EXPECT_EQ(game.Ask("state")["board"]["moves"], 19);
+
+  game.Do("scene fishmap");
+  game.Run(1);
+  for (const char* key : {"U", "A", "D", "9"}) game.Do(std::string("key ") + key);
+  EXPECT_EQ(Stored("tilvaPassLevel"), 2);
+  EXPECT_EQ(Stored("tilvaNewStar"), 0);
+  EXPECT_THAT(PanelNames(), IsEmpty());
+  EXPECT_EQ(TimeScale(), 1);
+}
+
+TEST_F(DebugBarTest, StepsToOtherLevelsAtOnceAndNotToTheOneBeingPlayed) {
+  Play(7);
+  EXPECT_TRUE(StartsWith(VisibleTexts(), "FPS 60"));
+  Press("Next");
+  game.Do("settle");
+  EXPECT_EQ(SelectedLevel(), 8);
+  EXPECT_EQ(Stored("tilvaPassLevel"), 2) << "nothing is won or lost";
+
+  Press("debugbar");
+  game.Do("press inputField");
+  game.Do("key Backspace");
+  game.Do("type 3");
+  Press("Go");
+  game.Do("settle");
+  EXPECT_EQ(SelectedLevel(), 3);
+
+  Press("debugbar");
+  for (const char* text : {"", "x", "3", "0"}) {
+    game.Do("press inputField");
+    for (int key = 0; key < 3; ++key) game.Do("key Backspace");
+    if (*text) game.Do(std::string("type ") + text);
+    Press("Go");
+    EXPECT_EQ(SelectedLevel(), 3) << text;
+    EXPECT_TRUE(IsSceneLoaded(SceneType::tilvamatch3));
+  }
+
+  UserData::DB_SelectLevel.Set(1);
+  Press("Last");
+  EXPECT_EQ(SelectedLevel(), 1);
+}
+
+TEST_F(DebugBarTest, SetsTheMovesAndWinsAtOnceThroughTheRealEnd) {
+  Store("tilvaPassLevel", 7);
+  Play(7);
+  int moves_heard = 0;
+  TheBoard().radioControls.Connect([&moves_heard](int moves) { moves_heard = moves; });
+  Press("clickMoveSet1");
+  EXPECT_EQ(game.Ask("state")["board"]["moves"], 2);
+  EXPECT_EQ(moves_heard, 2);
+  Press("clickMoveSet11");
+  EXPECT_EQ(game.Ask("state")["board"]["moves"], 11);
+  EXPECT_EQ(moves_heard, 11);
+
+  Press("clickTestWin");
+  ASSERT_TRUE(game.RunUntil([] { return !PanelNames().empty(); }, 60));
+  EXPECT_THAT(PanelNames(), Contains("WINUIPanel"));
+  EXPECT_EQ(Stored("tilvaPassLevel"), 8);
+}
+
+TEST_F(DebugBarTest, OpensTheWinPanelTheDebugPanelAndTheFrameRates) {
+  Play(7);
+  Press("clickshowwin");
+  EXPECT_THAT(PanelNames(), Contains("WINUIPanel"));
+  CloseAll();
+  Press("Test_Debug_BUtton");
+  EXPECT_THAT(PanelNames(), Contains("DebugPanel"));
+  CloseAll();
+
+  Press("Debug_Setting_Game");
+  EXPECT_THAT(VisibleTexts(), Contains("Vsync 1"));
+  Press("SetFPS30");
+  EXPECT_EQ(game.device().target_frame_rate, 30);
+  Press("SetFPS0");
+  EXPECT_EQ(game.device().target_frame_rate, 0);
+  Press("Debug_Setting_Game");
+  EXPECT_THAT(ButtonNames(), Not(Contains("SetFPS30")));
+}
+
+TEST_F(DebugBarTest, CountsTheEffectsThatRun) {
+  Play(7);
+  EXPECT_THAT(VisibleTexts(), IsSupersetOf({"SkillCount 0", "Skill Frog 0"}));
+  TheBoard().AddPerformSkill();
+  TheBoard().AddBombAndHRocket();
+  game.Step();
+  EXPECT_THAT(VisibleTexts(), IsSupersetOf({"SkillCount 1", "Skill Frog 1"}));
+  TheBoard().RemovePerformSkill();
+  TheBoard().RemoveBombAndHRocket();
+}
+
+TEST_F(DebugBarTest, TheEditorButtonOpensTheEditor) {
+  Play(7);
+  EXPECT_THAT(ButtonNames(), Contains("clickgoedit"));
+  Press("clickgoedit");
+  game.Run(2);
+  EXPECT_EQ(LoadedSceneName(), "fishedit");
+}
+
+TEST_F(DebugBarTest, TheHomesCheatKeysAct) {
+  game.Do("set fdebugclick 1");
+  game.Do("scene fishmap");
+  game.Run(1);
+  game.Do("key A");
+  EXPECT_EQ(Stored("tilvaNewStar"), 10);
+  game.Do("key U");
+  EXPECT_EQ(Stored("tilvaPassLevel"), 22);
+  game.Do("key P");
+  EXPECT_EQ(UserData::GetUserLoveCount(), 4);
+  game.Do("key O");
+  EXPECT_EQ(UserData::GetUserLoveCount(), 5);
+  game.Do("key 9");
+  EXPECT_EQ(TimeScale(), 5);
+  game.Do("key 9");
+  EXPECT_EQ(TimeScale(), 1);
+  game.Do("key B");
+  game.Run(kRestTime);
+  EXPECT_THAT(PanelNames(), Contains("BoxAnimationPanel"));
+  CloseAll();
+  game.Do("key D");
+  game.Run(kRestTime);
+  EXPECT_THAT(PanelNames(), Contains("DebugPanel"));
+
+  // Typed into one of the panel's fields, they are only text.
+  game.Do("press DebugPanel/number");
+  game.Do("key U");
+  EXPECT_EQ(Stored("tilvaPassLevel"), 22);
+}
+
+TEST_F(DebugBarTest, OnTheLevelMapASimulatedWinFliesStarsAndCoins) {
+  Store("tilvaPassLevel", 12);
+  game.Do("scene Scroll");
+  game.Run(4);
+  CloseAll();
+  EXPECT_THAT(ButtonNames(), IsSupersetOf({"UpLevel", "ToTest1Scene"}));
+  game.Do("press UpLevel");
+  // The button acts a few frames after the tap; the stars fly for a second.
+  game.Run(.2);
+  const auto flying = [](std::string_view name) {
+    int count = 0;
+    for (const Object* child : AnimationLayer::animationLayer->object().children())
+      count += child->name() == name;
+    return count;
+  };
+  EXPECT_EQ(flying("star"), 2);
+  EXPECT_EQ(flying("coin"), 15);
+  EXPECT_EQ(Stored("tilvaPassLevel"), 13);
+  EXPECT_EQ(Stored("tilvaNewStar"), 1);
+  EXPECT_EQ(Stored("tilvaStarBoxCount"), 1);
+  EXPECT_EQ(Stored("tilvaCoin"), 300);
+  game.Run(5);
+  EXPECT_EQ(Gold::gold->goldCountText->text(), "300");
+  EXPECT_EQ(Star::star->starCountText->text(), "1");
+
+  Press("ToTest1Scene");
+  EXPECT_EQ(LoadedSceneName(), "fishhome");
+}
+
+TEST_F(NoDebugBarTest, TheLevelMapHasNoMakersButtons) {
+  game.Do("scene Scroll");
+  game.Run(1);
+  CloseAll();
+  EXPECT_THAT(ButtonNames(), Not(Contains("UpLevel")));
+}
+
+TEST_F(DebugBarTest, TheHomesDebugEntryAndGearOpenThePanel) {
+  game.Do("set fdebugclick 1");
+  game.Do("scene fishmap");
+  game.Run(1);
+  Press("newdebug");
+  EXPECT_THAT(PanelNames(), Contains("DebugPanel"));
+  CloseAll();
+
+  Press("menu_settings");
+  EXPECT_THAT(ButtonNames(), Not(Contains("debugpanel")));
+  Press("Debug_Setting");
+  Press("SetFPS120");
+  EXPECT_EQ(game.device().target_frame_rate, 120);
+  Press("debugpanel");
+  EXPECT_THAT(PanelNames(), Contains("DebugPanel"));
+}
+
+}  // namespace
+}  // namespace tilva
