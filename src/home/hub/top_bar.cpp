@@ -76,7 +76,11 @@ Label& TopUIPanel::LoveText() const { return *LoveObj->Find("LoveText")->Get<Lab
 
 Object& TopUIPanel::Full() const { return *LoveObj->Find("Full"); }
 
-void TopUIPanel::OnCreate() { instance = this; }
+void TopUIPanel::OnCreate() {
+  instance = this;
+  // Lives that are given, filled or made endless anywhere show at once.
+  UserData::lives_given.Connect(this, &TopUIPanel::RefreshLive);
+}
 
 void TopUIPanel::OnStart() {
   instance = this;
