@@ -5,6 +5,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/scenes/transition.h"
 #include "home/arrival/unlock_panel.h"
+#include "home/castle/castle_view.h"
 #include "home/counters/star.h"
 #include "home/fish_shop/fish_coin_shop.h"
 #include "home/fish_shop/fish_shop_panel.h"
@@ -29,6 +30,7 @@ void WireHome() {
   // The makers' maps, which no way through the game leads to.
   RegisterScene("fishlevelmap", BuildFishLevelMap);
   RegisterScene("sagamap", BuildSagaMap);
+  RegisterScene("castle", BuildCastleScene);
   MyUiManager::Register<GetStarPanel>();
   MyUiManager::Register<FishShopPanel>();
   MyUiManager::Register<BuyFishWarnPanel>();
