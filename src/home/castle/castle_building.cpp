@@ -78,7 +78,7 @@ Sequence CastleManager::openCastleAsync2() {
 void CastleManager::closeCastle() { object().SetScale(0); }
 
 void CastleManager::useConstar(Vec2 targetPosition, float /*time*/) {
-  Object& spent = object().AddChild("star");
+  Object& spent = object().AddChild("spent_star");
   star(spent);
   const Vec2 from = defaultStarPosition->LocalPosition();
   spent.SetLocalPosition(from);

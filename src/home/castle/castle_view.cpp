@@ -195,7 +195,7 @@ void BuildAreasPage(Object& page, InitUIScale& fit, Object& buttons, NetGameScen
     const auto button = area_buttons.Button("area" + std::to_string(area + 1), Text("Area *", area + 1), {},
                                             kit::Tone::kOrange, {420, 120});
     button.Icon(picture, 100).At(-150, 6);
-    Object& pressed = button.At(2 * InitUIScale::kDesign.x, y).object();
+    Object& pressed = button.At(0, 300 - 300.f * static_cast<float>(area)).object();
     auto& area_button = pressed.Add<AreasButton>();
     area_button.AreasNum = area;
     pressed.Get<Button>()->on_click.Connect(&area_button, &AreasButton::showAreas);
