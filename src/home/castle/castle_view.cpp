@@ -53,14 +53,14 @@ struct PartPlan {
   Vec2 at;
 };
 
-/// Their pictures are named by the text keys of their names.
+/// Their pictures are named by the text keys of their names, after the folder.
 constexpr std::array<PartPlan, 6> kParts{{
-    {"sand_base", 3, false, {0, -235}},
-    {"gate", 4, true, {0, -85}},
-    {"left_tower", 2.5f, false, {-170, -60}},
-    {"right_tower", 5, false, {170, -60}},
-    {"keep", 8, false, {0, 87}},
-    {"flag", 12, false, {58, 253}},
+    {"castle/sand_base", 3, false, {0, -235}},
+    {"castle/gate", 4, true, {0, -85}},
+    {"castle/left_tower", 2.5f, false, {-170, -60}},
+    {"castle/right_tower", 5, false, {170, -60}},
+    {"castle/keep", 8, false, {0, 87}},
+    {"castle/flag", 12, false, {58, 253}},
 }};
 
 constexpr int kAreaCount = 3;
@@ -101,8 +101,9 @@ void BuildCastlePage(Object& page, InitUIScale& fit, Object& buttons) {
   Object& castle = AddBlock(page, "NowAreas");
   Object& parts = castle.AddChild("parts").At(0, 60);
   for (const PartPlan& plan : kParts) {
-    Object& part = parts.AddChild(plan.name).At(plan.at.x, plan.at.y);
-    part.Add<Sprite>(std::string("castle/") + plan.name);
+    const std::string_view picture = plan.name;
+    Object& part = parts.AddChild(picture.substr(picture.find('/') + 1)).At(plan.at.x, plan.at.y);
+    part.Add<Sprite>(picture);
     auto& now = part.Add<NowAreasPart>();
     now.price = plan.price;
     now.isBuild = plan.built;
