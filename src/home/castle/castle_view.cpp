@@ -245,6 +245,11 @@ void BuildBottomRow(Object& canvas, InitUIScale& fit, NetGameScene& scene) {
   slider.SetParts(nullptr, &handle);
   slider.SetValueSilently(.5f);
   scene.slider = slider;
+  // As a scroll bar of the pager, kept within its bounds.
+  scene.netGameScrollView->scrollRect->on_scrolled.Connect(&scene, [&scene](Vec2 at) {
+    scene.slider->SetValueSilently(at.x);
+    scene.NetGameSliderValueChange(0, 0);
+  });
 }
 
 }  // namespace
