@@ -58,8 +58,11 @@ class HeadlessGame {
   bool RunUntil(const std::function<bool()>& done, double most_seconds = 30);
 
   // Each runs the frames that its input takes. Points are in the virtual screen, y up.
-  void Tap(Vec2 point);
-  void Drag(Vec2 from, Vec2 to);
+  void Tap(Vec2 point, PointerButton button = PointerButton::kPrimary);
+  void Drag(Vec2 from, Vec2 to, PointerButton button = PointerButton::kPrimary);
+  /// Moves the pointer without a press.
+  void Point(Vec2 point);
+  void Wheel(float notches);
   void PressKey(Key key);
   void Type(std::string text);
 
@@ -75,8 +78,8 @@ class HeadlessGame {
   HeadlessAudio& audio();
   HeadlessDevice& device();
   ManualClock& clock() { return options_.clock; }
-  /// What the phone side was asked and answered, in order, until someone clears it.
-  std::vector<PhoneExchange>& phone() { return phone_; }
+  /// What the phone side was asked and answered, in order, until someone takes it.
+  Recent<PhoneExchange>& phone() { return phone_; }
   /// The servers that the game calls, from now on and after a restart, as the settings file would name them.
   void PointServersAt(const std::string& url);
 
@@ -91,7 +94,7 @@ class HeadlessGame {
   void DeliverInput();
 
   HeadlessOptions options_;
-  std::vector<PhoneExchange> phone_;
+  Recent<PhoneExchange> phone_;
   std::unique_ptr<Machine> machine_;
   std::optional<Engine> engine_;
 };

@@ -4,7 +4,9 @@
 #include "platform/desktop/desktop_game.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/settings_file.h"
+#include "platform/graphics/renderer.h"
 #include "platform/store/sqlite_store.h"
+#include "tools/editor/auto_play.h"
 
 int main(int argc, char** argv) {
   using namespace tilva;
@@ -24,14 +26,23 @@ int main(int argc, char** argv) {
   program.add_option("--scene", options.first_scene, "The first scene, in place of the boot scene")
       ->type_name("NAME")
       ->needs(debug);
+  program.add_option("--editor-levels", options.editor_levels, "The level editor's folder")
+      ->type_name("DIR")
+      ->needs(debug);
 
   return RunProgram(program, argc, argv, [&] {
-    options.addresses = ReadSettingsFile(ConfigFolder() + "/settings.json");
-    options.log_folder = data_folder;
+    const std::string settings = ConfigFolder() + "/settings.json";
+    options.addresses = ReadSettingsFile(settings);
+    if (options.editor_levels.empty()) options.editor_levels = ReadEditorLevels(settings);
+    options.log_folder = options.data_folder = data_folder;
     CheckPackagedContent(FolderFiles({ContentFolder()}));
     SqliteStore store(data_folder);
     DesktopGame game(store, size);
     StartGame(options);
+    // The editor's tester pictures the window as it was last shown.
+    Editor_AutoPLay::ScreenCapture() = [&game] {
+      return std::optional(game.window().renderer().ReadPixels());
+    };
     game.Run();
     return EXIT_SUCCESS;
   });

@@ -45,11 +45,18 @@ constexpr ParticleStyle kPieceBubbles{.picture = "effects/bubble",
                                       .drag = 3,
                                       .sway = 6};
 
-void PlayBlast(Object& copy, Blast blast) { AddBlast(copy, blast).Play(); }
+/// What an effect draws, at the size of the older board's cells.
+Object& Look(Object& copy) { return copy.AddChild("look").SetScale(kCell); }
+
+void PlayBlast(Object& copy, Blast blast) { AddBlast(Look(copy), blast).Play(); }
+
+Rig& AddLook(Object& copy, std::string_view rig, std::string_view clip) {
+  return AddView(Look(copy), rig, clip);
+}
 
 /// A rocket that flies from the copy along `direction`, nose first.
 void AddRocket(Object& copy, Vec2 direction) {
-  Object& rocket = copy.AddChild("rocket");
+  Object& rocket = copy.AddChild("rocket").SetScale(kCell);
   rocket.SetRotation(AngleOf(direction) - 90);
   AddView(rocket, "rocket", "launch");
   tween::MoveLocal(rocket, direction * kLineReach, kLineSeconds).WithEase(Ease::kInQuad);
@@ -67,39 +74,39 @@ void BombBlast(Object& copy) { PlayBlast(copy, Blast::kBomb); }
 
 void DoubleBombBlast(Object& copy) { PlayBlast(copy, Blast::kDoubleBomb); }
 
-void DoubleBombSwell(Object& copy) { AddView(copy, "double_bomb", "swell"); }
+void DoubleBombSwell(Object& copy) { AddLook(copy, "double_bomb", "swell"); }
 
 void SpecialMade(Object& copy) { PlayBlast(copy, Blast::kTransformation); }
 
 void PlaneLanding(Object& copy) { PlayBlast(copy, Blast::kRocketLaunch); }
 
 void PlaneTakeOff(Object& copy) {
-  AddView(copy, "propeller", "PropellerFlyAnimation");
+  AddLook(copy, "propeller", "PropellerFlyAnimation");
   tween::Scale(copy, 1.6f, 0.5f);
   tween::Fade(copy, 0, 0.5f).WithDelay(0.3f);
 }
 
 void ColourPairSwap(Object& copy) { PlayBlast(copy, Blast::kTransformation); }
 
-void ColourPairCompose(Object& copy) { AddView(copy, "double_ball", "circle"); }
+void ColourPairCompose(Object& copy) { AddLook(copy, "double_ball", "circle"); }
 
 void ColourPairPlay(Object& copy) {
-  AddView(copy, "double_ball", "circle").object().SetScale(1.6f);
+  AddLook(copy, "double_ball", "circle").object().SetScale(1.6f);
   PlayBlast(copy, Blast::kColourBall);
 }
 
 void ColourPairEnd(Object& copy) { PlayBlast(copy, Blast::kRainbowWave); }
 
-void PortalEntry(Object& copy) { copy.AddChild("view").Add<Rig>("legacy/portal").Set(0, "enter", false); }
+void PortalEntry(Object& copy) { Look(copy).Add<Rig>("legacy/portal").Set(0, "enter", false); }
 
-void PortalExit(Object& copy) { copy.AddChild("view").Add<Rig>("legacy/portal").Set(0, "leave", false); }
+void PortalExit(Object& copy) { Look(copy).Add<Rig>("legacy/portal").Set(0, "leave", false); }
 
-void SwapStreak(Object& copy) { copy.AddChild("view").Add<Rig>("legacy/swap_streak").Set(0, "play", false); }
+void SwapStreak(Object& copy) { Look(copy).Add<Rig>("legacy/swap_streak").Set(0, "play", false); }
 
 /// One arm of a line booster, flying from where it is along `direction`.
 Object& AddArm(Object& parent, std::string_view name, std::string_view rig, Vec2 direction) {
   Object& arm = parent.AddChild(name);
-  Object& body = arm.AddChild("body");
+  Object& body = arm.AddChild("body").SetScale(kCell);
   body.SetRotation(AngleOf(direction) - 90);
   AddView(body, rig, "launch");
   tween::MoveLocal(body, direction * kLineReach, kArmSeconds).WithEase(Ease::kInOutSine);
@@ -119,7 +126,7 @@ void ColumnBrush(Object& copy) {
 }
 
 void Hammer(Object& copy) {
-  AddView(copy, "hammer", "swing");
+  AddLook(copy, "hammer", "swing");
   PlayBlast(copy, Blast::kHammerHit);
 }
 
@@ -132,15 +139,15 @@ void Jelly(Object& copy) { PlayBlast(copy, Blast::kHammerHit); }
 void FlownSpecialHit(Object& copy) { PlayBlast(copy, Blast::kPropellerHit); }
 
 void SwapHands(Object& copy) {
-  copy.AddChild("swap_hand_1");
-  copy.AddChild("swap_hand_2");
+  copy.AddChild("swap_hand_1").SetScale(kCell);
+  copy.AddChild("swap_hand_2").SetScale(kCell);
   copy.Add<PropsSwop>();
 }
 
 void RemovalParticle(Object& copy) {
   std::vector<Ref<Object>> bursts;
   for (int colour = 0; colour < kParticleColours; ++colour) {
-    Object& burst = copy.AddChild(fmt::format("colour{}", colour));
+    Object& burst = copy.AddChild(fmt::format("colour{}", colour)).SetScale(kCell);
     burst.SetActive(false);
     for (const ParticleStyle* style : {&kPieceBurst, &kPieceBubbles}) {
       burst.Add<Particles>(*style).SetColor(TintOfColour(kLiveColourOf[colour]));
