@@ -139,6 +139,16 @@ class ProgramsTest(unittest.TestCase):
             "press PlayPanel/close", "wait 1", "press 16", "wait 1", "state"])
         self.assertEqual(answers[-1]["panels"], [])
 
+    def test_drive_builds_a_part_of_the_castle(self):
+        lines = ["scene castle", "wait 1", "press build", "wait 0.5", "press buy_left_tower"]
+        lines += ["wait 0.1", "state", *["wait 0.2", "state"] * 3, "wait 2", "press build", "wait 0.3", "state"]
+        answers = self.drive(lines=lines)
+        stars = [next(text for text in answer["texts"] if text.isdigit() and int(text) > 20)
+                 for answer in answers if "texts" in answer][:4]
+        self.assertEqual(stars, ["24", "23", "22", "22"])
+        self.assertIn("2/6", answers[-1]["texts"])
+        self.assertNotIn("buy_left_tower", answers[-1]["buttons"])
+
     def test_drive_keeps_its_store_and_exits_by_what_happened(self):
         flags = ["--data-dir", self.home, "--scene", "sampler", "--size", "108x192"]
         first = self.run_program("tilva-drive", *flags, lines=f"set coins 7\n\nshot {self.home}/a.png\n")
