@@ -51,3 +51,22 @@ endfunction()
 tilva_packed_content(levels)
 tilva_packed_content(tables)
 tilva_packed_content(texts)
+
+# The older engine's levels and drop lists are plain text, packaged as they stand.
+file(GLOB legacy_levels CONFIGURE_DEPENDS ${TILVA_CONTENT_SOURCES}/legacy_levels/lv*.txt)
+file(GLOB legacy_drops CONFIGURE_DEPENDS ${TILVA_CONTENT_SOURCES}/legacy_levels/Drop_*)
+set(copy_drops)
+if(legacy_drops)
+  set(copy_drops COMMAND ${CMAKE_COMMAND} -E copy ${legacy_drops} ${TILVA_CONTENT}/hguide)
+endif()
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/legacy_levels.copied
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TILVA_CONTENT}/tilvalegacy ${TILVA_CONTENT}/hguide
+  COMMAND ${CMAKE_COMMAND} -E copy ${legacy_levels} ${TILVA_CONTENT}/tilvalegacy
+  ${copy_drops}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/legacy_levels.copied
+  DEPENDS ${legacy_levels} ${legacy_drops}
+  COMMENT "Copying the legacy levels"
+  VERBATIM)
+add_custom_target(content_legacy_levels DEPENDS ${CMAKE_BINARY_DIR}/legacy_levels.copied)
+add_dependencies(content content_legacy_levels)

@@ -285,6 +285,11 @@ class ProgramsTest(unittest.TestCase):
         ask("press drillred")
         ask("wait 0.2")
         ask(f"tap {square(0, 3)}")
+        # The right button takes a crate away, and the left puts it back.
+        for line in ["press wood", "wait 0.2", f"tap {square(5, 0)} right"]:
+            ask(line)
+        self.assertIsNone(ask("state")["board"]["pieces"][0][5])
+        ask(f"tap {square(5, 0)}")
         choose("controlCount", 30)
         ask("press DefaultGenerte")
         choose("setLevel", 1)
@@ -296,6 +301,8 @@ class ProgramsTest(unittest.TestCase):
         editor = ask("state")["editor"]
         self.assertEqual(editor["size"], [6, 6])
         self.assertIn("保存成功", editor["log"])
+        for line in [f"point {square(2, 2)}", "wheel 3", "wait 1", f"drag {square(0, 0)} {square(3, 3)} middle"]:
+            ask(line)
 
         play = self.start_drive("--content", str(content))
         play("level 1")

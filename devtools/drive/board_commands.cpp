@@ -84,6 +84,7 @@ void command::Detail(const CommandCall& call) {
 }
 
 void command::Settle(const CommandCall& call) {
+  if (LegacyBoardShown()) return LegacySettle(call);
   if (!BotFor(call.game).Settle()) Fail("the board does not settle");
   if (CompleteOrFailure::self && CompleteOrFailure::self->verdict() != CompleteOrFailure::Verdict::kNone) {
     AwaitPanel(call.game);
@@ -91,16 +92,19 @@ void command::Settle(const CommandCall& call) {
 }
 
 void command::Poke(const CommandCall& call) {
+  if (LegacyBoardShown()) return LegacyPoke(call);
   const Vec2i square = Square(call.arguments);
   BotFor(call.game).Make({square, square});
 }
 
 void command::Swap(const CommandCall& call) {
+  if (LegacyBoardShown()) return LegacySwap(call);
   const Vec2i from = Square(call.arguments);
   BotFor(call.game).Make({from, Square(call.arguments)});
 }
 
 void command::Autoplay(const CommandCall& call) {
+  if (LegacyBoardShown()) return LegacyAutoplay(call);
   Bot bot = BotFor(call.game);
   const std::int64_t first_frame = FrameNumber();
   const Outcome outcome = bot.PlayLevel();

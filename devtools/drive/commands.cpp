@@ -49,6 +49,7 @@ constexpr Command kCommands[] = {
     {"poke C R", command::Poke, "taps a square; row 0 is the bottom"},
     {"swap C1 R1 C2 R2", command::Swap, "drags from one square onto another"},
     {"autoplay", command::Autoplay, "lets the bot play until a panel ends the level"},
+    {"legacy LEVEL [N]", command::Legacy, "the older engine plays fixture N, or a level file as level N"},
     {"detail", command::Detail, "answers every layer of the board, square by square, and what runs on it"},
 
     {"trace FILE...", command::Trace, "writes a JSON line a frame of what changed, until untrace"},

@@ -24,6 +24,16 @@ Json RunCommand(HeadlessGame& game, std::string_view line);
 std::string CommandHelp();
 /// The board as `state` tells it; null outside a level.
 Json BoardState();
+/// The older engine's board as `state` tells it; null outside its scene.
+Json LegacyState();
+/// Whether the older engine's board is the one in play.
+bool LegacyBoardShown();
+
+// legacy_commands.cpp: `settle`, `poke`, `swap` and `autoplay` on the older engine's board, in its cells.
+void LegacySettle(const CommandCall& call);
+void LegacyPoke(const CommandCall& call);
+void LegacySwap(const CommandCall& call);
+void LegacyAutoplay(const CommandCall& call);
 
 /// The commands; their table is in commands.cpp.
 namespace command {
@@ -64,6 +74,9 @@ void Trace(const CommandCall& call);
 void Untrace(const CommandCall& call);
 void Sounds(const CommandCall& call);
 void Phone(const CommandCall& call);
+
+// legacy_commands.cpp
+void Legacy(const CommandCall& call);
 
 }  // namespace command
 }  // namespace tilva

@@ -50,6 +50,7 @@ void State(const CommandCall& call) {
     state["log"] =
         Editor_Logs::editor_Logs ? Editor_Logs::editor_Logs->TakeNews() : std::vector<std::string>();
   }
+  if (LegacyBoardShown()) call.answer["legacy"] = LegacyState();
 }
 
 }  // namespace tilva::command

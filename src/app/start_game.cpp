@@ -52,6 +52,7 @@ void StartGame(const StartOptions& options) {
   WireHome();
   WireMeta();
   WireTools();
+  WireLegacy();
 
   if (options.first_scene.empty()) return AddSceneBasics(SceneRoot());
   LoadScene(options.first_scene);

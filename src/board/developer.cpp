@@ -30,7 +30,6 @@ namespace {
 
 /// Half the width of the world that the camera shows: nine columns and their frame.
 constexpr float kHalfViewWidth = 4.7f;
-constexpr UserData::Value<int> kLevelsLost{"tilvalosegame"};
 
 Object& AddShade(Object& parent, std::string_view name, Sorting sorting, float darkness) {
   Object& shade = parent.AddChild(name).SetSorting(sorting).SetActive(false);
@@ -186,7 +185,7 @@ void Developer::SubControls() {
 void Developer::LoseGame() {
   // Nobody has lost a level that could not be loaded.
   if (!cellMatrix) return;
-  kLevelsLost.Add(1);
+  UserData::DB_LoseGame.Add(1);
   GameManager::isLose = true;
   ++GameManager::isLoseCount;
   UserData::DB_QelCrownNumber.Set(0);

@@ -17,6 +17,8 @@ void WireHome();
 void WireMeta();
 /// The makers' tools: the debug panel, the debug widgets of each scene, and the level editor.
 void WireTools();
+/// The older board engine's scene, which only makers reach.
+void WireLegacy();
 /// A step of `WireMeta`.
 void WirePanelsRoundALevel();
 

@@ -53,6 +53,8 @@ float Eased(Ease ease, float t) {
       return t * t * t;
     case Ease::kOutCubic:
       return 1 - left * left * left;
+    case Ease::kInOutCubic:
+      return t < .5f ? 4 * t * t * t : 1 - 4 * left * left * left;
     case Ease::kInSine:
       return 1 - std::cos(t * kPi / 2);
     case Ease::kOutSine:

@@ -13,6 +13,7 @@ enum class Ease {
   kInOutQuad,
   kInCubic,
   kOutCubic,
+  kInOutCubic,
   kInSine,
   kOutSine,
   kInOutSine,

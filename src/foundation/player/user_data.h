@@ -30,6 +30,8 @@ inline constexpr Value<int> DB_PassLevel{"tilvaPassLevel", 1};
 inline constexpr Value<int> DB_SelectLevel{"tilvaSelectLevel", 1};
 /// An offset that is added to shown level numbers.
 inline constexpr Value<int> PassLevelOld1{"tilvaPassLevelOld1"};
+/// Levels lost in a row; both boards read it.
+inline constexpr Value<int> DB_LoseGame{"tilvalosegame"};
 int DB_LevelStar(int level, bool isSave = false, int value = 0);
 
 // Currencies and fish.

@@ -40,4 +40,13 @@ class LegacyLevelScreen : public Component {
   virtual void AdFreeC_SkillReward() = 0;
 };
 
+/// What the out-of-moves offer needs of the legacy board, while one of its levels is played.
+class LegacyMoves : public Component {
+ public:
+  static inline Ref<LegacyMoves> current;
+
+  /// Five more moves bought: play goes on, with a plane special.
+  virtual void AddFive() = 0;
+};
+
 }  // namespace tilva

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -9,6 +10,7 @@
 #include "engine/services/packaged_files.h"
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
+#include "foundation/player/configuration.h"
 #include "foundation/tables/table_file.h"
 
 namespace tilva::MyData {
@@ -45,7 +47,9 @@ std::string LoadGuideData_Text(int level) {
 }
 
 std::string LoadDataLevelTestInput(int level) {
-  const std::string path = fmt::format("c://level//lv{}.txt", level);
+  // The editor's folder, where its level files lie too.
+  const std::filesystem::path folder = std::filesystem::path(Configuration::dataPath).parent_path();
+  const std::string path = (folder / fmt::format("lv{}.txt", level)).string();
   std::ifstream file(path, std::ios::binary);
   if (!file) Fail("{} cannot be read", path);
   return {std::istreambuf_iterator<char>(file), {}};

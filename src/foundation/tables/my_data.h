@@ -22,7 +22,7 @@ inline std::string LoadGameData_Text(std::string_view table) { return LoadGameDa
 /// The legacy board's drop and tutorial texts of a level; empty when it has none.
 std::string LoadDropData_Text(int level);
 std::string LoadGuideData_Text(int level);
-/// An old-format level for the editor's import, from the local disk. Throws when it is missing.
+/// An old-format level, "lv" + number + ".txt" in the editor's level folder. Throws when it is missing.
 std::string LoadDataLevelTestInput(int level);
 
 /// The stored `DataLangaugeType`; 0 until one is chosen.

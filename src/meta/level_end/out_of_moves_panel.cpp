@@ -8,6 +8,7 @@
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "foundation/store/store_seams.h"
 #include "level/screen/top_bar.h"
 #include "meta/level_end/exit_panels.h"
 #include "meta/level_end/give_up.h"
@@ -77,6 +78,8 @@ void LoseBuyStepPanel::Reward() {
       TheBoard().setMK(eased.m, eased.k);
     }
     CompleteOrFailure::self->AddFive();
+  } else if (LegacyMoves::current) {
+    LegacyMoves::current->AddFive();
   }
   Close();
 }

@@ -14,8 +14,10 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "foundation/kit/kit.h"
+#include "legacy_board/core/level_manager.h"
 #include "level/board_assembly.h"
 #include "level/piece_catalogue.h"
+#include "tools/debug/debug_widgets.h"
 #include "tools/editor/auto_play.h"
 #include "tools/editor/collect_target.h"
 #include "tools/editor/drop_lists.h"
@@ -152,6 +154,24 @@ void AddLegacyWeightsPanel(GameEditor& editor, const kit::Box& hud) {
   for (int at = 0; at < 8; ++at)
     editor.oldlist[at] =
         &Field(panel.box, fmt::format("oldlist{}", at), captions[at], panel.At(at % 4 * 94, at / 4), 40, 48);
+}
+
+void AddImportPanel(GameEditor& editor, const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "import", "Old format", {-280, -240}, {400, 64});
+  Button(panel.box, "clicktestinput", "Import", Call(editor, &GameEditor::clicktestinput), panel.At(0, 0), 90,
+         kit::Tone::kPurple);
+  const std::pair<const char*, int> steps[] = {{"clicktestinputzuo10", -10},
+                                               {"clicktestinputzuo", -1},
+                                               {"clicktestinputyou", 1},
+                                               {"clicktestinputyou10", 10}};
+  float x = 100;
+  for (const auto& [name, step] : steps) {
+    Button(
+        panel.box, name, step < 0 ? fmt::format("{}", step) : fmt::format("+{}", step),
+        [&editor, step] { step < 0 ? editor.clicktestinputzuo(-step) : editor.clicktestinputyou(step); },
+        panel.At(x, 0), 62);
+    x += 68;
+  }
 }
 
 Editor_SelectBlock& AddGroup(const kit::Box& parent, std::string_view name) {
@@ -336,10 +356,22 @@ void AddScanPanel(GameEditor& editor, const kit::Box& hud) {
          kit::Tone::kRed);
   Button(panel.box, "D_ClosePanel", "Close", Call(editor, &GameEditor::D_ClosePanel), panel.At(272, 0), 80,
          kit::Tone::kGrey);
-  editor.generateDetection = &Switch(panel.box, "generateDetection", "Generators", false, panel.At(0, 1));
+  editor.generateDetection = &Switch(panel.box, "generateDetection", "Spawns", false, panel.At(0, 1));
   editor.detectionMask = &Switch(panel.box, "detectionMask", "Passes", false, panel.At(140, 1));
   Button(panel.box, "ToOne", "Clamp", Call(editor, &GameEditor::ToOne), panel.At(272, 1), 80,
          kit::Tone::kPurple);
+}
+
+/// The frame rate, the running effects and the way home.
+void AddDebugPanel(const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "debug", "Debug", {580, -272}, {380, 150});
+  Object& rate = panel.box.object().AddChild("FPSText").At(panel.At(90, 0).x, panel.At(0, 0).y);
+  AddFrameRate(rate, 22);
+  Object& counts = panel.box.object().AddChild("skill counts").At(panel.At(90, 1.5f).x, panel.At(0, 1.5f).y);
+  AddSkillCounts(counts, 20);
+  auto& home = panel.box.object().AddChild("home").Add<Test1Scene_BackMain>();
+  Button(panel.box, "Test1Scene_BackMain", "Home", {&home, &Test1Scene_BackMain::BackScene}, panel.At(256, 0),
+         100, kit::Tone::kOrange);
 }
 
 void AddLog(const kit::Box& hud) { hud.object().AddChild("editor_Logs").At(350, -510).Add<Editor_Logs>(); }
@@ -377,6 +409,8 @@ void BuildEditorScene(Object& root) {
   GameEditor& editor = editor_object.Add<GameEditor>(board);
   editor.editorNode = editor_object;
   editor_object.Add<Editor_AutoPLay>();
+  // The older engine's reader, through which old-format levels are imported.
+  editor_object.Add<legacy::LevelManager>();
 
   Object& hud_object = root.AddChild("panels").Add<Canvas>(Layer::kHud).object();
   hud_object.Get<Canvas>()->SetMatch(MatchForPixels());
@@ -388,12 +422,14 @@ void BuildEditorScene(Object& root) {
   AddBoardPanel(editor, back);
   AddWeightsPanel(editor, back);
   AddLegacyWeightsPanel(editor, back);
+  AddImportPanel(editor, back);
   AddBrushPanel(editor, hud);
   AddPlayPanel(editor, hud, editor_camera);
   AddGoalsPanel(editor, hud);
   AddDropPanel(editor, hud);
   AddCellPanel(editor, hud);
   AddScanPanel(editor, hud);
+  AddDebugPanel(hud);
   AddLog(hud);
   AddWarning(editor, hud);
 }

@@ -311,5 +311,51 @@ TEST_F(Editor, OffersFormsByKind) {
   EXPECT_FALSE(editor().useBlockBrush);
 }
 
+TEST_F(Editor, TheScanPanelKeepsItsLevelAndStaysOpenWhileItRuns) {
+  editor().d_level = 4;
+  for (const std::string typed : {"", "many", "-3"}) {
+    editor().d_level_text->SetText(typed);
+    editor().D_Play();
+    EXPECT_EQ(editor().d_level, 4);
+    EXPECT_TRUE(editor().safetyDetectioning);
+    editor().D_Stop();
+  }
+  editor().D_Panel();
+  editor().D_Play();
+  editor().D_ClosePanel();
+  EXPECT_TRUE(editor().safetyDetection->IsActive());
+  EXPECT_TRUE(editor().safetyDetectioning);
+  EXPECT_THAT(game.Log(), ElementsAre("可以开始检测", "请先停止检测"));
+}
+
+TEST_F(Editor, BrushesAndLayerSwitchesKeepWhatTheyDoNotChange) {
+  Size(2, 1);
+  Place(0, 0, red);
+  Brush(rocket);
+  editor().SetBlockOptions(1);
+  editor().CellBrushClick(2);
+  EXPECT_FALSE(editor().useBlockBrush);
+  EXPECT_EQ(editor().blockOptionsId, 1);
+  for (Toggle* toggle : {editor().showTop.get(), editor().showBottom.get(), editor().showBlock.get()})
+    toggle->SetOn(false);
+  EXPECT_FALSE(board().normalTransform->IsActive());
+  EXPECT_FALSE(board().topTransform->IsActive());
+  EXPECT_FALSE(board().bottomTransform->IsActive());
+  EXPECT_EQ(At(0, 0).block->id, red);
+}
+
+TEST_F(Editor, TheKeysSaveAndCountOnlyWhileNoFieldIsTyped) {
+  editor().setLevel->Focus();
+  input().SetKey(KeyOf('S'), true);
+  input().SetKey(KeyOf('S'), false);
+  game.Step(3);
+  EXPECT_THAT(game.Log(), testing::IsEmpty());
+  editor().setLevel->Unfocus();
+  input().SetKey(KeyOf('S'), true);
+  input().SetKey(KeyOf('S'), false);
+  game.Step(3);
+  EXPECT_THAT(game.Log(), ElementsAre("没有数据，无法保存"));
+}
+
 }  // namespace
 }  // namespace tilva

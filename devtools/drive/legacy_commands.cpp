@@ -1,0 +1,236 @@
+// The older board engine under the drive: its levels, its board's state, and play on it.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "devtools/drive/commands.h"
+#include "engine/core/errors.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/draw/camera.h"
+#include "engine/services/packaged_files.h"
+#include "engine/services/services.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/util/strings.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/down_generation.h"
+#include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/legacy_scene.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
+#include "legacy_board/geometry/ulti.h"
+
+namespace tilva {
+namespace {
+
+using legacy::Obj;
+using legacy::ObjGeneration;
+
+constexpr double kMostSettleSeconds = 120;
+constexpr double kMostStartSeconds = 30;
+constexpr int kMostAutoplayMoves = 1000;
+
+bool HasLegacyBoard() { return legacy::GameManager::instance && ObjGeneration::instance; }
+
+int NumberInName(const std::string& file) {
+  std::smatch found;
+  const std::string name = std::filesystem::path(file).filename().string();
+  if (std::regex_match(name, found, std::regex(R"(lv(\d+)\.txt)"))) return std::stoi(found[1]);
+  return 1;
+}
+
+std::string ReadFile(const std::string& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) Fail("{} cannot be read", file);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// The screen point of a board cell.
+Vec2 PointOf(int row, int col) { return WorldToScreen(legacy::DataManager::GetPositionByRowCol(row, col)); }
+
+Vec2i Cell(Arguments& arguments) {
+  const int row = arguments.Integer();
+  const int col = arguments.Integer();
+  if (!ObjGeneration::instance->objArray.Contains(row, col))
+    Fail("({}, {}) is not a cell of the board", row, col);
+  return {row, col};
+}
+
+bool TakesInput() {
+  const legacy::GameManager& game = *legacy::GameManager::instance;
+  return game.IsPlaying() && !game.wait &&
+         legacy::Ulti::gethaomiao() - game.uptime >= legacy::GameManager::kTouchPauseMs;
+}
+
+bool IsSettled() {
+  if (MyUiManager::GetUICount() > 0) return true;
+  const legacy::GameManager& game = *legacy::GameManager::instance;
+  if (!game.setupError.empty()) return true;
+  if (!game.IsBoardQuiet()) return false;
+  return TakesInput() || (game.started && legacy::DataManager::moveStep() == 0);
+}
+
+template <class Cells>
+Json GridOf(int rows, int cols, Cells cell) {
+  Json grid = Json::array();
+  for (int row = 0; row < rows; ++row) {
+    Json line = Json::array();
+    for (int col = 0; col < cols; ++col) line.push_back(cell(row, col));
+    grid.push_back(line);
+  }
+  return grid;
+}
+
+}  // namespace
+
+bool LegacyBoardShown() { return LoadedSceneName() == legacy::kLegacySceneName && HasLegacyBoard(); }
+
+Json LegacyState() {
+  if (!LegacyBoardShown()) return nullptr;
+  const legacy::LevelManager& level = *legacy::LevelManager::instance;
+  const legacy::GameManager& game = *legacy::GameManager::instance;
+  const ObjGeneration& board = *ObjGeneration::instance;
+  const int rows = board.objArray.rows();
+  const int cols = board.objArray.columns();
+  Json goals = Json::array();
+  if (legacy::LevelManager::checkNew()) {
+    for (const legacy::LevelObject& goal : level.NewTarget) goals.push_back({goal.key, goal.value});
+  } else if (level.hasObjTarget) {
+    goals.push_back({level.ObjTarget_Queue.key, level.ObjTarget_Queue.value});
+  }
+  const auto piece = [&board](int row, int col) -> Json {
+    const Obj* at = board.At(row, col);
+    return at ? Json(at->data.key) : Json();
+  };
+  const auto special = [&board](int row, int col) {
+    const Obj* at = board.At(row, col);
+    return at ? static_cast<int>(at->data.skillType) : 0;
+  };
+  const auto cover = [](int row, int col) -> Json {
+    const legacy::TopObj* at =
+        legacy::TopGeneration::instance ? legacy::TopGeneration::instance->At(row, col) : nullptr;
+    return at ? Json(at->top.Key) : Json();
+  };
+  const auto under = [](int row, int col) -> Json {
+    const legacy::DownGeneration* downs = legacy::DownGeneration::instance;
+    const legacy::DownObj* at = downs ? downs->downArray.at(row, col).get() : nullptr;
+    return at ? Json(at->down.Key) : Json();
+  };
+  const auto collect = [](int row, int col) -> Json {
+    const legacy::GridGeneration* grid = legacy::GridGeneration::instance;
+    const legacy::CollectObj* at = grid ? grid->collectArray.at(row, col).get() : nullptr;
+    return at ? Json(at->ice.Key) : Json();
+  };
+  Json busy = Json::array();
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < cols; ++col) {
+      if (const Obj* at = board.At(row, col); at && at->data.objState != legacy::ObjState::None) {
+        busy.push_back({row, col, static_cast<int>(at->data.objState)});
+      }
+    }
+  }
+  return {{"level", level.iLev},
+          {"type", static_cast<int>(legacy::LevelManager::levelsType)},
+          {"moves", legacy::DataManager::moveStep()},
+          {"paused", game.gamePaused},
+          {"won", game.levelWon},
+          {"goals", goals},
+          {"skillPlayIng", game.skillPlayIng},
+          {"propsSkillIng", game.propsSkillIng},
+          {"dropping", legacy::DropManager::instance && legacy::DropManager::instance->dropCor},
+          {"sweeping", legacy::RemoveManager::instance && legacy::RemoveManager::instance->IsSweeping()},
+          {"busy", busy},
+          {"pieces", GridOf(rows, cols, piece)},
+          {"specials", GridOf(rows, cols, special)},
+          {"covers", GridOf(rows, cols, cover)},
+          {"unders", GridOf(rows, cols, under)},
+          {"collects", GridOf(rows, cols, collect)}};
+}
+
+void command::Legacy(const CommandCall& call) {
+  const std::string first = call.arguments.Word();
+  int level = 0;
+  std::optional<std::string> text;
+  if (const auto number = TryParseInt(first)) {
+    level = *number;
+    if (level < 1) Fail("levels are numbered from 1");
+    call.game.Boot();
+    if (!services().files.Read(fmt::format("tilvalegacy/lv{}.txt", level)))
+      Fail("there is no old-format level {}", level);
+  } else {
+    text = ReadFile(first);
+    level = call.arguments.WordsLeft() > 0 ? call.arguments.Integer() : NumberInName(first);
+    call.game.Boot();
+  }
+  for (MyUIBase* panel : MyUiManager::ShownPanels()) MyUiManager::CloseUI(*panel);
+  legacy::GameManager::levelText = text;
+  legacy::LevelManager::SetLevel(level);
+  LoadScene(legacy::kLegacySceneName);
+  call.game.Step();
+  if (!HasLegacyBoard()) Fail("the legacy scene did not load");
+  const bool started = call.game.RunUntil(
+      [] {
+        return !legacy::GameManager::setupError.empty() ||
+               (legacy::GameManager::instance->IsPlaying() && TakesInput());
+      },
+      kMostStartSeconds);
+  if (!legacy::GameManager::setupError.empty()) Fail("{}", legacy::GameManager::setupError);
+  if (!started) Fail("level {} does not start", level);
+}
+
+void LegacySettle(const CommandCall& call) {
+  if (!call.game.RunUntil(IsSettled, kMostSettleSeconds)) Fail("the board does not settle");
+}
+
+void LegacyPoke(const CommandCall& call) {
+  const Vec2i cell = Cell(call.arguments);
+  call.game.Tap(PointOf(cell.x, cell.y));
+}
+
+void LegacySwap(const CommandCall& call) {
+  const Vec2i from = Cell(call.arguments);
+  const Vec2i to = Cell(call.arguments);
+  call.game.Drag(PointOf(from.x, from.y), PointOf(to.x, to.y));
+}
+
+void LegacyAutoplay(const CommandCall& call) {
+  int moves = 0;
+  std::string stopped = "a panel";
+  for (; moves < kMostAutoplayMoves; ++moves) {
+    if (!call.game.RunUntil(IsSettled, kMostSettleSeconds)) Fail("the board does not settle");
+    if (MyUiManager::GetUICount() > 0) break;
+    if (legacy::DataManager::moveStep() == 0) {
+      stopped = "moves spent";
+      break;
+    }
+    if (legacy::GameManager::instance->levelWon) {
+      stopped = "won";
+      break;
+    }
+    Ref<Obj> first;
+    Ref<Obj> second;
+    std::vector<Obj*> highlight;
+    if (!legacy::GameManager::instance->FindHint(first, second, highlight)) {
+      stopped = "no move";
+      break;
+    }
+    const Vec2i a{first->data.row(), first->data.col()};
+    const Vec2i b{second->data.row(), second->data.col()};
+    const int before = legacy::DataManager::moveStep();
+    call.game.Drag(PointOf(a.x, a.y), PointOf(b.x, b.y));
+    if (legacy::DataManager::moveStep() == before)
+      Fail("the hinted swap ({}, {}) to ({}, {}) was not taken: {}", a.x, a.y, b.x, b.y,
+           LegacyState().dump());
+  }
+  call.answer["moves"] = moves;
+  call.answer["stopped"] = stopped;
+  call.answer["won"] = legacy::GameManager::instance->levelWon;
+}
+
+}  // namespace tilva

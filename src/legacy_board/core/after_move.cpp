@@ -1,0 +1,169 @@
+// What follows a spent move: the praise, the per-move changes, the jumpers, and the idle hint.
+
+#include "engine/core/object.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
+#include "legacy_board/geometry/board_geometry.h"
+#include "meta/store/pay_manager.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr float kPraiseWait = 1;
+constexpr float kEffectLook = 0.1f;
+constexpr float kBusyFirstWait = 0.2f;
+constexpr float kBusySecondWait = 0.1f;
+constexpr int kFramesHintStyle = 2;
+
+bool AnyPieceBusy() {
+  const ObjGeneration* board = ObjGeneration::instance;
+  if (board == nullptr) return false;
+  for (const Ref<Obj>& piece : board->objArray) {
+    if (piece && piece->data.objState != ObjState::None) return true;
+  }
+  return false;
+}
+
+bool JumpBlocked(int row, int col) {
+  const TopObj* cover = TopGeneration::instance ? TopGeneration::instance->At(row, col) : nullptr;
+  return cover != nullptr && (cover->top.Key == "NTS" || cover->top.Key == "NTS1");
+}
+
+}  // namespace
+
+Sequence GameManager::IECombo() {
+  co_await Seconds(kPraiseWait);
+  while (!NoBoardEffect()) co_await Seconds(kEffectLook);
+  if (LevelManager::instance->isNQW && !tiao) StartSequence(IETiao());
+  combosound();
+}
+
+void GameManager::combosound() {
+  const int waves = RemoveManager::instance->comboCount;
+  if (waves >= 15) {
+    AudioManage::PlayME("unbelievable");
+  } else if (waves >= 7) {
+    AudioManage::PlayME(soundf ? "perfect" : "great");
+    soundf = !soundf;
+  } else if (waves >= 5) {
+    AudioManage::PlayME("good");
+  }
+  RemoveManager::instance->comboCount = 0;
+}
+
+Sequence GameManager::IEmoveStepChangeState() {
+  while (!NoBoardEffect()) co_await Seconds(kEffectLook);
+  if (LevelManager::instance->isNQW && !tiao) StartSequence(IETiao());
+  // Lamps change colour and cards and time-switching pieces turn through their own objects.
+}
+
+Sequence GameManager::IETiao() {
+  tiao = true;
+  while (AnyPieceBusy()) {
+    co_await Seconds(kBusyFirstWait);
+    co_await Seconds(kBusySecondWait);
+  }
+  co_await Seconds(kEffectLook);
+  TestQW();
+  setQWState();
+  tiao = false;
+}
+
+void GameManager::TestQW() {
+  ObjGeneration& board = *ObjGeneration::instance;
+  for (int row = board.objArray.rows() - 1; row >= 0; --row) {
+    for (int col = 0; col < board.objArray.columns(); ++col) {
+      Obj* piece = board.At(row, col);
+      if (piece != nullptr && piece->data.qwTiao && !JumpBlocked(row, col)) piece->QWTiao();
+    }
+  }
+}
+
+void GameManager::setQWState() {
+  for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+    if (piece && piece->data.qw) piece->data.qwTiao = true;
+  }
+}
+
+void GameManager::ClearWarn() {
+  if (warnKuang1) warnKuang1->SetActive(false);
+  if (warnKuang2) warnKuang2->SetActive(false);
+  if (warnCor) warnCor->Stop();
+  warnCor = StartSequence(tiptishiie());
+  if (ObjGeneration::instance) {
+    for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+      if (piece) piece->Close_Shake();
+    }
+  }
+}
+
+void GameManager::GuideWarn() {
+  if (!levelWon) ClearWarn();
+}
+
+bool GameManager::FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>& highlight) const {
+  const ObjGeneration* board = ObjGeneration::instance;
+  if (board == nullptr) return false;
+  std::vector<Obj*> pieces;
+  std::vector<Obj*> specials;
+  for (int col = 0; col < board->objArray.columns(); ++col) {
+    for (int row = 0; row < board->objArray.rows(); ++row) {
+      if (Obj* piece = board->At(row, col)) {
+        pieces.push_back(piece);
+        if (piece->data.skillType != SkillType::None) specials.push_back(piece);
+      }
+    }
+  }
+  const auto found = [&](Obj* a, Obj* b) {
+    first = a;
+    second = b;
+    return true;
+  };
+  for (Obj* a : specials) {
+    for (Obj* b : Ulti::GetObjGround_SKill(*a)) {
+      if (ObjGeneration::PD_CanRemoveAndSkill(*a, *b, highlight, false, 2)) return found(a, b);
+    }
+  }
+  for (const SkillType made :
+       {SkillType::C_SKILL, SkillType::T_SKILL, SkillType::X_SKILL, SkillType::H_SKILL}) {
+    for (Obj* a : pieces) {
+      for (Obj* b : Ulti::GetObjGround_NoType(*a)) {
+        if (ObjGeneration::PD_CanRemoveSkill(*a, *b, highlight, made)) return found(a, b);
+      }
+    }
+  }
+  for (Obj* a : pieces) {
+    const auto neighbours = Ulti::GetObjGround_NoTypeXIAOYU5(*a);
+    if (!neighbours) continue;
+    for (Obj* b : *neighbours) {
+      if (ObjGeneration::GetTipList(*a, *b, highlight, true, 2)) return found(a, b);
+    }
+  }
+  return false;
+}
+
+Sequence GameManager::tiptishiie() {
+  warnObj1 = nullptr;
+  warnObj2 = nullptr;
+  co_await Seconds(PayManager::tiptimes);
+  std::vector<Obj*> highlight;
+  const bool found = FindHint(warnObj1, warnObj2, highlight);
+  warnObjs.assign(highlight.begin(), highlight.end());
+  if (levelWon) {
+    if (PayManager::tiptype == kFramesHintStyle) {
+      if (warnKuang1) warnKuang1->SetActive(false);
+      if (warnKuang2) warnKuang2->SetActive(false);
+    }
+    co_return;
+  }
+  if (found && PayManager::tiptype == kFramesHintStyle && warnKuang1 && warnKuang2) {
+    warnKuang1->SetLocalPosition(warnObj1->object().LocalPosition()).SetActive(true);
+    warnKuang2->SetLocalPosition(warnObj2->object().LocalPosition()).SetActive(true);
+  }
+}
+
+}  // namespace tilva::legacy

@@ -1,0 +1,184 @@
+// The board manager's grid and the fill of a level's board without ready lines or squares.
+
+#include "engine/core/object.h"
+#include "engine/time/random.h"
+#include "foundation/tables/legacy_tables.h"
+#include "foundation/util/strings.h"
+#include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/top_generation.h"
+#include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/geometry/ulti.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr std::string_view kCreateError = "CreateError";
+constexpr std::string_view kOffBoard = "ERROR";
+
+/// "A_B" to "F_B" count as their colour.
+std::string BaseColour(std::string key) {
+  if (key.size() == 3 && key.ends_with("_B") && key[0] >= 'A' && key[0] <= 'F') key.resize(1);
+  return key;
+}
+
+struct Offset {
+  int row;
+  int col;
+};
+
+/// The groups of cells that would complete a line of three or a square with a cell.
+constexpr std::array<std::array<Offset, 3>, 10> kFillGroups{{
+    {{{1, 0}, {2, 0}, {1, 0}}},
+    {{{-1, 0}, {-2, 0}, {-1, 0}}},
+    {{{0, 1}, {0, 2}, {0, 1}}},
+    {{{0, -1}, {0, -2}, {0, -1}}},
+    {{{-1, 0}, {1, 0}, {-1, 0}}},
+    {{{0, -1}, {0, 1}, {0, -1}}},
+    {{{0, 1}, {1, 1}, {1, 0}}},
+    {{{0, 1}, {-1, 1}, {-1, 0}}},
+    {{{0, -1}, {1, -1}, {1, 0}}},
+    {{{0, -1}, {-1, -1}, {-1, 0}}},
+}};
+
+}  // namespace
+
+Obj* ObjGeneration::At(int row, int col) const {
+  const Ref<Obj>* cell = objArray.Find(row, col);
+  return cell != nullptr ? cell->get() : nullptr;
+}
+
+void ObjGeneration::ClearCell(const Obj& piece) {
+  Ref<Obj>* cell = objArray.Find(piece.data.row(), piece.data.col());
+  if (cell != nullptr && cell->get() == &piece) *cell = nullptr;
+}
+
+void ObjGeneration::Clear() { removeStr_List.clear(); }
+
+bool ObjGeneration::Init() {
+  bool filled = false;
+  for (int pass = 0; pass < kFillPasses && !filled; ++pass) filled = ObjInit();
+  buildColLastGameDic.assign(static_cast<size_t>(LevelManager::instance->GribVisibleSize.width), nullptr);
+  return filled;
+}
+
+bool ObjGeneration::ObjInit() {
+  const Size size = LevelManager::instance->GribVisibleSize;
+  isInitEnd = false;
+  _objSkillArray = Grid<int>(size.height, size.width);
+  _ObjArray = Grid<std::string>(size.height, size.width);
+  const GridGeneration& grid = *GridGeneration::instance;
+  const auto planned = [&grid](int row, int col) {
+    const FloorObj* tile = grid.floorObjArray.at(row, col);
+    if (tile == nullptr) return false;
+    const bool covered = TopGeneration::instance && TopGeneration::instance->At(row, col);
+    if (FloorFlag(tile->floor.Key, static_cast<int>(DataGameFloorType::isnull)) && !covered) return false;
+    return !(tile->floor.Key == "K" && LevelManager::GetObjKey_0(row, col) == "@");
+  };
+  for (int row = 0; row < size.height; ++row) {
+    for (int col = 0; col < size.width; ++col) {
+      if (planned(row, col) && ObjInstantiateInit(row, col) == kCreateError) return false;
+    }
+  }
+  isInitEnd = true;
+  objArray = Grid<Ref<Obj>>(size.height, size.width);
+  for (int row = 0; row < size.height; ++row) {
+    for (int col = 0; col < size.width; ++col) {
+      const std::string& key = _ObjArray.at(row, col);
+      if (key.empty()) continue;
+      const std::string field0 = LevelManager::GetObjKey_0(row, col);
+      if (field0 == "NXN") LevelManager::instance->isXN = true;
+      if (Contains(field0, "NSUO")) LevelManager::instance->istopsuo = true;
+      ObjInstantiate(row, col, key, _objSkillArray.at(row, col), LevelManager::GetObjKey_2(row, col));
+    }
+  }
+  // The line objects gather their segments here, once every piece exists.
+  return true;
+}
+
+std::string ObjGeneration::ObjInstantiateInit(int row, int col) {
+  std::string key = LevelManager::GetObjKey_0(row, col);
+  const std::string field2 = LevelManager::GetObjKey_2(row, col);
+  const std::string field3 = LevelManager::GetObjKey_3(row, col);
+  if (key == "@") {
+    key = field3;
+    if (field3 == "@") {
+      key = RandomCandy(row, col, "");
+      if (key == kCreateError) return key;
+    }
+  } else if (field2 != "@") {
+    // A field that is neither "@" nor a number reads as "@".
+    if (const auto id = TryParseInt(field2)) {
+      _objSkillArray.at(row, col) = static_cast<int>(LevelManager::GetCreateSkillTypeForID(*id));
+    }
+  }
+  if (field3 != "G") _ObjArray.at(row, col) = key;
+  return key;
+}
+
+Obj& ObjGeneration::ObjInstantiate(int row, int col, const std::string& key, int createSkill,
+                                   std::string_view field2) {
+  Object& game = *PoolManager::instance->OutObjStack().game;
+  game.SetScale(1);
+  Obj& piece = *game.Get<Obj>();
+  objArray.at(row, col) = piece;
+  piece.Init(row, col, key, createSkill, field2);
+  piece.data.buildNotDrop = false;
+  return piece;
+}
+
+std::string ObjGeneration::RandomCandy(int row, int col, const std::string& avoid) {
+  for (int draw = 0; draw < kColourDraws; ++draw) {
+    const std::string key = getRandKey();
+    const auto shows = [&](Offset offset) { return GetMapKey(row + offset.row, col + offset.col) == key; };
+    const bool rejected =
+        std::ranges::any_of(kFillGroups,
+                            [&](const auto& group) { return std::ranges::all_of(group, shows); }) ||
+        (!avoid.empty() && key == avoid);
+    if (!rejected) return key;
+  }
+  return std::string(kCreateError);
+}
+
+std::string ObjGeneration::GetMapKey(int row, int col) const {
+  if (!_ObjArray.Contains(row, col)) return std::string(kOffBoard);
+  if (isInitEnd) {
+    if (const Obj* piece = At(row, col)) return BaseColour(piece->data.key);
+  } else if (!_ObjArray.at(row, col).empty()) {
+    return BaseColour(_ObjArray.at(row, col));
+  }
+  return BaseColour(LevelManager::GetObjKey_0(row, col));
+}
+
+std::string ObjGeneration::getRandKey() const {
+  const auto& table = LevelManager::instance->gemSpawnChance;
+  int sum = 0;
+  for (const LevelObject& entry : table) sum += entry.value;
+  const int r = RulesRandom().Int(0, sum);
+  int running = 0;
+  for (const LevelObject& entry : table) {
+    running += entry.value;
+    if (running > r) return entry.key;
+  }
+  return "A";
+}
+
+Obj* ObjGeneration::RangeChangeSkill(SkillType type) {
+  std::vector<Obj*> plain;
+  for (int row = 0; row < objArray.rows(); ++row) {
+    for (int col = 0; col < objArray.columns(); ++col) {
+      Obj* piece = At(row, col);
+      if (piece != nullptr && piece->data.type <= 5 && piece->data.skillType == SkillType::None &&
+          piece->data.objState == ObjState::None &&
+          !(TopGeneration::instance && TopGeneration::instance->At(row, col))) {
+        plain.push_back(piece);
+      }
+    }
+  }
+  if (plain.empty()) return nullptr;
+  Obj* chosen = plain[Ulti::RandomInt(0, static_cast<int>(plain.size()))];
+  chosen->ChangeToSkill(type, true, 1, false, false);
+  return chosen;
+}
+
+}  // namespace tilva::legacy

@@ -1,0 +1,131 @@
+// The hits that matches and blasts pass to neighbouring obstacles, once per removal wave.
+
+#include "engine/core/object.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "foundation/tables/legacy_tables.h"
+#include "foundation/util/strings.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/spawn.h"
+#include "legacy_board/core/top_generation.h"
+#include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/geometry/ulti.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr Vec2i kSides[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+constexpr double kJellyPauseMs = 100;
+constexpr float kEffectSeconds = 2;
+constexpr size_t kBoundKeyLength = 5;
+
+std::string ObjText(const std::string& key, DataGameObjType column) {
+  return DataGameObj::Instance().GetKeyAndType(key, column);
+}
+
+/// A five-character crate key takes hits only beside the colour in its fourth character.
+bool checkmuban(const std::string& inkey1, const std::string& removekey) {
+  return removekey.size() != kBoundKeyLength || removekey.substr(3, 1) == inkey1;
+}
+
+/// The keys whose hits go to the special board object they carry.
+bool HasOwnHitLogic(const std::string& key) {
+  constexpr std::string_view kKeys[] = {"NPANZI", "NBQL", "NFEID", "NTM",  "NBP", "NNW",  "NCX",
+                                        "NNT",    "NNT2", "NBZ",   "NBZ2", "NYS", "NTGH", "NYC"};
+  return std::ranges::find(kKeys, key) != std::end(kKeys) || key.starts_with("NCD") ||
+         key.starts_with("NDJ") || key.starts_with("NXDJ");
+}
+
+bool AnchoredKey(const std::string& key) {
+  constexpr std::string_view kKeys[] = {"NCX", "NPANZI", "NYS", "NBP", "NNT", "NBZ", "NBZ2", "NNW", "NTM"};
+  return std::ranges::find(kKeys, key) != std::end(kKeys);
+}
+
+}  // namespace
+
+std::vector<Obj*> ObjGeneration::IsObjGround(int row, int col, const std::string& key, SkillType skill,
+                                             const std::string&) {
+  std::vector<Obj*> hit;
+  for (const Vec2i& side : kSides) {
+    Obj* piece = At(row + side.x, col + side.y);
+    if (piece == nullptr || !piece->data.b_ByGroundRemove) continue;
+    if (TopGeneration::instance && TopGeneration::instance->At(row + side.x, col + side.y)) continue;
+    if (Contains(piece->data.key, "NMB")) {
+      if (checkmuban(key, piece->data.key)) hit.push_back(piece);
+      continue;
+    }
+    if (skill != SkillType::None && skill != SkillType::C_SKILL) continue;
+    if (piece->data.key == "NJD" && Ulti::gethaomiao() - piece->data.jdremovetime < kJellyPauseMs) continue;
+    hit.push_back(piece);
+  }
+  return hit;
+}
+
+void ObjGeneration::DesGroundObjObj(const std::string& key, const std::vector<Obj*>& ground,
+                                    const std::string& removeStr, SkillType skill,
+                                    const std::string& skillid) {
+  // A hit can take later entries off the board.
+  std::vector<Ref<Obj>> pieces(ground.begin(), ground.end());
+  for (const Ref<Obj>& entry : pieces) {
+    if (!Present(entry.get()) || !entry->StandsInItsCell()) continue;
+    if (entry->data.key == "NXN" || entry->data.key == "NQW") continue;
+    Obj* target = entry.get();
+    if (entry->data.key == "CM" || AnchoredKey(entry->data.key)) {
+      const Vec2 anchor = entry->GetPanziObjPos();
+      target = At(static_cast<int>(anchor.x), static_cast<int>(anchor.y));
+      if (target == nullptr) continue;
+    }
+    auto& seen = removeStr_List[target];
+    if (std::ranges::find(seen, removeStr) != seen.end()) continue;
+    seen.push_back(removeStr);
+    DesObjObj(key, *target, "", skill, skillid);
+  }
+}
+
+bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std::string& removeStr,
+                              SkillType skill, const std::string& skillid) {
+  (void)mainkey;
+  (void)skillid;
+  if (!removeStr.empty()) {
+    auto& seen = removeStr_List[&piece];
+    const bool again = std::ranges::find(seen, removeStr) != seen.end();
+    if (!again) seen.push_back(removeStr);
+    if (again && (skill == SkillType::None || skill == SkillType::C_SKILL)) return false;
+  }
+  const std::string key = piece.data.key;
+  if (const std::string sound = ObjText(key, DataGameObjType::s_SoundName); !sound.empty()) {
+    AudioManage::Play3DME(sound);
+  }
+  // The special board objects take these hits; a piece without its object lets the hit pass.
+  if (key == "CM" || HasOwnHitLogic(key)) return false;
+  if (const std::string next = ObjText(key, DataGameObjType::s_NextLevelKey);
+      skill != SkillType::WJJ_SKILL && !next.empty()) {
+    piece.RefreshKeyImg(next);
+    return false;
+  }
+  const Vec2 position = DataManager::GetPositionByRowCol(piece.data.row(), piece.data.col());
+  if (skill == SkillType::None && removeStr.empty() && RemoveManager::instance) {
+    RemoveManager::instance->DesObjGame(piece, 0, SkillType::None);
+  }
+  if (!ObjText(key, DataGameObjType::s_Anim).empty()) FxRemoveObjEspecially(key, position);
+  return true;
+}
+
+void ObjGeneration::IsGroundNT(std::vector<Obj*>& list, int row, int col, const std::string& key) const {
+  for (const Vec2i& side : kSides) {
+    Obj* piece = At(row + side.x, col + side.y);
+    if (piece != nullptr && piece->data.key == key && piece->data.objState != ObjState::RemoveOK)
+      list.push_back(piece);
+  }
+}
+
+void ObjGeneration::FxRemoveObjEspecially(const std::string& key, Vec2 position) {
+  const int type = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type);
+  if (!MyResources::instance) return;
+  const Template& effect = MyResources::instance->GetObj_Anim(type);
+  if (!effect) return;
+  SpawnCopy(object(), "removal", effect).SetLocalPosition(position).Destroy(kEffectSeconds);
+}
+
+}  // namespace tilva::legacy

@@ -1,0 +1,132 @@
+#include "legacy_board/core/down_generation.h"
+#include "legacy_board/core/spawn.h"
+
+#include "engine/core/object.h"
+#include "engine/draw/sprite.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/geometry/ulti.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr int kDownOrder = -10;
+constexpr double kFreshObjectMs = 200;
+constexpr float kSmallGoalScale = 0.6f;
+constexpr float kAnimationSeconds = 2;
+
+}  // namespace
+
+std::string DownText(const std::string& key, DataGameDownType column) {
+  const auto& table = DataGameDown::Instance();
+  return table.HasRow(key) ? table.GetKeyAndType(key, column) : std::string();
+}
+
+void DownObj::InitDown(int row, int col, const std::string& key, double crushtime) {
+  down.Key = key;
+  down.Position = {row, col};
+  down.crushtime = crushtime;
+  down.Type = DataGameDown::Instance().GetKeyAndType_Int(key, DataGameDownType::type);
+  down.clearkey = DownText(key, DataGameDownType::clearkey);
+  down.isAffectShow = key == "NDD1";
+  object().SetName(fmt::format("{}_{}_{}", key, row, col));
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  RefreshKeyImg(key);
+  if (key == "NZC1") object().SetScale(kSmallGoalScale);
+}
+
+void DownObj::InitAffect(int row, int col, const std::string& key) {
+  down = Down{.Key = key, .Position = {row, col}};
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+}
+
+void DownObj::ShowAffect() {
+  if (down.isAffectShow) return;
+  // Counting for the goals is the in-level screen's; the spread is shown here.
+  down.isAffectShow = true;
+  RefreshKeyImg(down.Key);
+}
+
+void DownObj::RefreshKeyImg(const std::string& key) {
+  down.Key = key;
+  down.Type = DataGameDown::Instance().GetKeyAndType_Int(key, DataGameDownType::type);
+  Object* picture = object().Find("Img");
+  if (picture == nullptr) {
+    picture = &AddSprite(object(), "Img", {}).object();
+    picture->SetScale(DataManager::gridSize);
+    SetOrerinLayer(kDownOrder);
+  }
+  picture->Get<Sprite>()->SetPicture(MyResources::instance->GetDownImg(down.Type));
+}
+
+void DownObj::SetOrerinLayer(int order) {
+  if (Object* picture = object().Find("Img")) picture->SetSorting(Layer::kBottom, order);
+}
+
+void DownGeneration::Init() {
+  const LevelManager& level = *LevelManager::instance;
+  downArray = Grid<Ref<DownObj>>(level.GribVisibleSize.height, level.GribVisibleSize.width);
+  for (int row = 0; row < downArray.rows(); ++row) {
+    for (int col = 0; col < downArray.columns(); ++col) {
+      const std::string key = LevelManager::GetDownKey_0(row, col);
+      if (key != "N") initDown(row, col, key, 0);
+    }
+  }
+}
+
+DownObj& DownGeneration::Make(int row, int col) {
+  DownObj& made = downParent->AddChild("down").Add<DownObj>();
+  downArray.at(row, col) = made;
+  return made;
+}
+
+void DownGeneration::initDown(int row, int col, const std::string& key, double crushtime) {
+  DownObj* existing = downArray.at(row, col);
+  (existing ? *existing : Make(row, col)).InitDown(row, col, key, crushtime);
+}
+
+bool DownGeneration::DesDownObj(int row, int col) {
+  Ref<DownObj>* slot = downArray.Find(row, col);
+  if (slot == nullptr || !*slot) return false;
+  DownObj& object_ = **slot;
+  const double now = Ulti::gethaomiao();
+  if (object_.down.crushtime != 0 && now - object_.down.crushtime < kFreshObjectMs) return false;
+  const std::string key = object_.down.Key;
+  if (!DownText(key, DataGameDownType::s_Anim).empty()) {
+    if (const Template& effect = MyResources::instance->GetDown_Anim(object_.down.Type)) {
+      SpawnCopy(*downParent, "down removal", effect)
+          .SetLocalPosition(DataManager::GetPositionByRowCol(row, col))
+          .Destroy(kAnimationSeconds);
+    }
+  }
+  if (const std::string sound = DownText(key, DataGameDownType::s_SoundName); !sound.empty()) {
+    AudioManage::Play3DME(sound);
+  }
+  if (DownText(key, DataGameDownType::b_RemoveByObj) == "1") {
+    const std::string next = DownText(key, DataGameDownType::s_NextLevelKey);
+    if (next.empty()) {
+      object_.object().Destroy();
+      *slot = nullptr;
+      return true;
+    }
+    object_.RefreshKeyImg(next);
+  }
+  if (key == "NDD1") object_.ShowAffect();
+  return false;
+}
+
+void DownGeneration::Affect(int row, int col, const std::string& key, bool isShowAffect) {
+  DownObj* existing = downArray.at(row, col);
+  if (existing != nullptr && existing->down.Key == key) {
+    if (isShowAffect) existing->ShowAffect();
+    return;
+  }
+  DownObj& target = existing ? *existing : Make(row, col);
+  target.InitAffect(row, col, key);
+  if (isShowAffect) target.ShowAffect();
+}
+
+}  // namespace tilva::legacy

@@ -1,0 +1,78 @@
+#include "legacy_board/core/drop_manager.h"
+
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj.h"
+#include "legacy_board/core/obj_generation.h"
+
+namespace tilva::legacy {
+
+void DropManager::StartDetectDrop(bool isPdBz) {
+  dropCount = kPassesPerRequest;
+  if (!dropCor) dropCor = StartSequence(DetectDrop(isPdBz));
+}
+
+Sequence DropManager::DetectDrop(bool isPdBz) {
+  // The win bonus, the colour collector and the pans wait here once the in-level screen and the
+  // special objects are on this board; planes end the pass at once.
+  --dropCount;
+  if (ObjGeneration* board = ObjGeneration::instance) {
+    std::vector<Ref<Obj>> falling;
+    for (int col = 0; col < board->objArray.columns(); ++col) {
+      for (int row = 0; row < board->objArray.rows(); ++row) {
+        Obj* piece = board->At(row, col);
+        if (piece != nullptr && piece->FindAllDropPath()) falling.emplace_back(piece);
+      }
+    }
+    for (const Ref<Obj>& piece : falling) {
+      if (piece) piece->DropPath(false);
+    }
+  }
+  co_await EndOfFrame();
+  if (ObjGeneration* board = ObjGeneration::instance) {
+    if (const auto requests = NewNewAddNewObjByCol(); !requests.empty()) board->BuildObj(requests);
+  }
+  co_await EndOfFrame();
+  if (dropCount >= 1) {
+    dropCor = StartSequence(DetectDrop(false));
+    if (isPdBz && GameManager::instance) GameManager::instance->StartWait(true);
+  } else {
+    dropCor = nullptr;
+  }
+  if (GameManager::instance) GameManager::instance->GuideWarn();
+}
+
+std::vector<std::string> DropManager::NewNewAddNewObjByCol() const {
+  std::vector<std::string> requests;
+  const LevelManager* level = LevelManager::instance;
+  const GridGeneration* grid = GridGeneration::instance;
+  const ObjGeneration* board = ObjGeneration::instance;
+  if (level == nullptr || grid == nullptr || board == nullptr) return requests;
+  const int rows = level->GribVisibleSize.height;
+  const int cols = level->GribVisibleSize.width;
+  if (level->IsDownFloorHasD) {
+    for (int col = 0; col < cols; ++col) {
+      for (int row = rows - 1; row >= 0; --row) {
+        if (grid->checkDiaoluoD(row, col)) {
+          grid->addDownList(row - 1, col, requests, 1);
+          break;
+        }
+      }
+    }
+  }
+  for (int col = 0; col < cols; ++col) {
+    for (int row = rows - 1; row >= 0; --row) {
+      if (board->At(row, col) != nullptr || grid->checkD(row, col)) break;
+      if (grid->CheckFloorNull(row, col)) {
+        if (grid->CheckFloorIs_MoveDown(row, col)) continue;
+        break;
+      }
+      if (!(LevelManager::_portal && grid->PD_portal_A(row, col))) grid->addDownList(row, col, requests, 0);
+      break;
+    }
+  }
+  return requests;
+}
+
+}  // namespace tilva::legacy

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace tilva::legacy {
+
+/// Gravity and refill: each request runs two passes that let pieces fall and plan the new ones.
+class DropManager final : public Component {
+ public:
+  static constexpr int kPassesPerRequest = 2;
+
+  static inline Ref<DropManager> instance;
+
+  void StartDetectDrop(bool isPdBz);
+  /// The refill requests of the board as it stands.
+  std::vector<std::string> NewNewAddNewObjByCol() const;
+
+  Ref<RunningSequence> dropCor;
+  int dropCount = 0;
+
+ private:
+  void OnCreate() override { instance = this; }
+  Sequence DetectDrop(bool isPdBz);
+};
+
+}  // namespace tilva::legacy

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_static.h"
+#include "engine/core/math.h"
+#include "foundation/player/level_handover.h"
+#include "foundation/store/store_seams.h"
+
+namespace tilva {
+class Animator;
+}
+
+namespace tilva::legacy {
+
+class Obj;
+class Obj_WJJ;
+class obj_deng;
+class Obj_EScript;
+class obj_GT;
+
+/// The older engine's level controller: the set-up chain, the touch, the moves and what follows them.
+class GameManager final : public LegacyMoves, public tilva::GameManager {
+ public:
+  static inline Ref<GameManager> instance;
+  /// The old-format text that the next legacy scene plays, when a maker has given one.
+  static inline std::optional<std::string>& levelText = GameStatic<std::optional<std::string>>();
+  /// What stopped the set-up of the level in play; empty when it started.
+  static inline std::string& setupError = GameStatic<std::string>();
+
+  static constexpr double kTouchPauseMs = 400;
+  static constexpr float kDragPixels = 40;
+  static constexpr int kMovesBought = 5;
+
+  GameManager();
+
+  void StartGame();
+  void ShakeCamera();
+  void ChangeSkill() { NoChangeskill = 0; }
+  void ClearSelect();
+  void ObjWait();
+  void StartWait(bool isPdBz);
+  void ClearAllData();
+  void OpenLoseBuyStepPanel();
+  static void winclearLose();
+  void AddFive() override;
+
+  // After a move.
+  void combosound();
+  void ClearWarn();
+  void GuideWarn();
+
+  /// The swap that the hint shows: a special pair, a new special, or any line. False when there is none.
+  bool FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>& highlight) const;
+  /// No board effect plays.
+  static bool NoBoardEffect();
+  /// The set-up has run and input is taken.
+  bool IsPlaying() const;
+  /// No piece moves, no sweep or drop pass runs and no effect plays.
+  bool IsBoardQuiet() const;
+
+  // The state of play.
+  bool wait = false;
+  bool skillPlayIng = false;
+  int skillPlayTwoBombIng = 0;
+  bool shufflePlayIng = false;
+  bool gamePaused = true;
+  bool propsSkillIng = false;
+  bool debugMove = false, debugDes = false, debugC_Skill = false, debugH_Skill = false, debugV_Skill = false,
+       debugL_Skill = false, debugT_Skill = false, debugX_Skill = false;
+  bool started = false;
+  /// The level is won; the in-level screen decides it, and type 11 by its last move.
+  bool levelWon = false;
+
+  // The touch.
+  Ref<Obj> selectObj;
+  Ref<Obj> nextObj;
+  Vec2 startFingerPos{};
+  Vec2 nowFingerPos{};
+  float xMoveDis = 0;
+  float yMoveDis = 0;
+  bool jiaohuanstate = false;
+  double uptime = 0;
+  bool isUseskill = false;
+
+  // After a move and the hint.
+  bool soundf = true;
+  bool tiao = false;
+  int NoChangeskill = 0;
+  Ref<RunningSequence> warnCor;
+  Ref<Obj> warnObj1;
+  Ref<Obj> warnObj2;
+  Ref<Object> warnKuang1;
+  Ref<Object> warnKuang2;
+  std::vector<Ref<Obj>> warnObjs;
+
+  Ref<Animator> cameraAnim;
+  std::vector<Ref<Obj_WJJ>> allwjj;
+  std::vector<Ref<obj_deng>> alldeng;
+  std::vector<Ref<Obj_EScript>> allEmail;
+  std::vector<Ref<obj_GT>> allGT;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+  Sequence InitAllData();
+  Sequence IECenter();
+  Sequence IEOpenLoseBuyStepPanel();
+  Sequence IECombo();
+  Sequence IEmoveStepChangeState();
+  Sequence IETiao();
+  Sequence tiptishiie();
+
+  /// Reads the level that the scene plays; false, with the error kept, when it cannot.
+  bool ReadLevel();
+  void ClipToBoard();
+  void DebugKeys();
+  bool Selection(Vec2 pointer);
+  bool BoosterStep(Obj& piece);
+  void TestQW();
+  void setQWState();
+  bool AnyPlainPieceBusy() const;
+};
+
+}  // namespace tilva::legacy

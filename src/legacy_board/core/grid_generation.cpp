@@ -1,0 +1,232 @@
+#include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/spawn.h"
+
+#include <algorithm>
+
+#include "engine/core/object.h"
+#include "engine/draw/sprite.h"
+#include "foundation/tables/legacy_tables.h"
+#include "foundation/util/strings.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/down_generation.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/top_generation.h"
+#include "legacy_board/geometry/my_resources.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr int kFloorOrder = -15;
+constexpr int kDownOrder = -10;
+constexpr int kPortalOrder = 5;
+
+Sprite& AddImg(Object& parent, const Picture& picture) {
+  Sprite& sprite = AddSprite(parent, "Img", picture);
+  sprite.object().SetScale(DataManager::gridSize);
+  return sprite;
+}
+
+}  // namespace
+
+bool FloorFlag(const std::string& key, int column) {
+  const auto& table = DataGameFloor::Instance();
+  return table.HasRow(key) && table.GetKeyAndType(key, static_cast<DataGameFloorType>(column)) == "Y";
+}
+
+void FloorObj::InitFloorObj(int row, int col, const std::string& key) {
+  object().SetName(fmt::format("{}_{}_{}", key, row, col));
+  floor = {key, {row, col}};
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  AddImg(object(), MyResources::instance->GetFloorImg((row + col) % 2));
+  SetOrerinLayer(kFloorOrder);
+}
+
+void FloorObj::SetOrerinLayer(int order) {
+  if (Object* picture = object().Find("Img")) picture->SetSorting(Layer::kGrid, order);
+}
+
+GridGeneration::GridGeneration(Object& floorParent, Object& collectParent, Object& edgeParent,
+                               Object& chuansongParent)
+    : floorParent(&floorParent),
+      collectParent(&collectParent),
+      edgeParent(&edgeParent),
+      chuansongParent(&chuansongParent) {}
+
+void GridGeneration::OnCreate() { instance = this; }
+
+void GridGeneration::Init() {
+  LevelManager& level = *LevelManager::instance;
+  const int rows = level.GribVisibleSize.height;
+  const int cols = level.GribVisibleSize.width;
+  floorObjArray = Grid<Ref<FloorObj>>(rows, cols);
+  collectArray = Grid<Ref<CollectObj>>(rows, cols);
+  portal_Data_A = Grid<char>(rows, cols);
+  portal_Data_B = Grid<int>(rows, cols);
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < cols; ++col) {
+      const std::string key = LevelManager::GetfloorKey_0(row, col);
+      if (key == "D") level.IsDownFloorHasD = true;
+      if (!FloorFlag(key, static_cast<int>(DataGameFloorType::isnull))) {
+        FloorObj& tile = floorParent->AddChild("floor").Add<FloorObj>();
+        floorObjArray.at(row, col) = tile;
+        tile.InitFloorObj(row, col, key);
+      }
+      const std::string collect = level.collect.at(row, col);
+      if (CellField(collect, 0) != "N" && CellField(collect, 1) == "0") {
+        CollectObj& piece = collectParent->AddChild("collect").Add<CollectObj>();
+        piece.InitCollectCream(row, col, CellField(collect, 0));
+      }
+    }
+  }
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < cols; ++col) {
+      const std::string text = level.chuansong.at(row, col);
+      if (CellField(text, 0) == "N") continue;
+      const int group = TryParseInt(CellField(text, 1)).value_or(0);
+      const Vec2 position = DataManager::GetPositionByRowCol(row, col);
+      const auto mark = [&](std::string_view picture) {
+        AddImg(chuansongParent->AddChild("portal").SetLocalPosition(position), Picture(picture))
+            .object()
+            .SetSorting(Layer::kGrid, kPortalOrder);
+      };
+      if (Contains(text, "A") && LevelManager::GetfloorKey_0(row, col) == "W") {
+        portal_Data_A.at(row, col) = 1;
+        auto& exits = portal_Dic_A[group];
+        if (std::ranges::find(exits, Vec2i{row, col}) == exits.end()) exits.push_back({row, col});
+        mark("legacy/portal_out");
+      }
+      if (Contains(text, "B")) {
+        portal_Data_B.at(row, col) = group;
+        auto& entries = portal_Dic_B[group];
+        if (std::ranges::find(entries, Vec2i{row, col}) == entries.end()) entries.push_back({row, col});
+        mark("legacy/portal_in");
+      }
+    }
+  }
+  EdgeInit();
+  if (LevelManager::levelsType == LevelsType::_4 && MyResources::instance->h_Wave) {
+    SpawnCopy(*floorParent, "wave", MyResources::instance->h_Wave)
+        .SetLocalPosition({0, DataManager::GetPositionByRowCol(0, 0).y});
+  }
+}
+
+bool GridGeneration::HasTile(int row, int col) const {
+  const Ref<FloorObj>* tile = floorObjArray.Find(row, col);
+  return tile != nullptr && *tile;
+}
+
+bool GridGeneration::CheckFloorNull(int row, int col) const { return !HasTile(row, col); }
+
+bool GridGeneration::CheckFloorIs_MoveDown(int row, int col) const {
+  return !HasTile(row, col) && CheckFloorIs_MoveDown_(row, col);
+}
+
+bool GridGeneration::CheckFloorIs_MoveDown_(int row, int col) const {
+  if (!floorObjArray.Contains(row, col)) return false;
+  return FloorFlag(LevelManager::GetfloorKey_0(row, col), static_cast<int>(DataGameFloorType::ismovedown));
+}
+
+bool GridGeneration::checkD(int row, int col) const {
+  return floorObjArray.Contains(row, col) && !HasTile(row, col) &&
+         LevelManager::GetfloorKey_0(row, col) == "D";
+}
+
+bool GridGeneration::checkDiaoluoD(int row, int col) const {
+  if (!checkD(row, col) || row == 0) return false;
+  return HasTile(row - 1, col) && ObjGeneration::instance &&
+         ObjGeneration::instance->At(row - 1, col) == nullptr;
+}
+
+void GridGeneration::addDownList(int row, int col, std::vector<std::string>& list, int istate) const {
+  const ObjGeneration* board = ObjGeneration::instance;
+  for (int r = row; r >= 0 && HasTile(r, col) && board->At(r, col) == nullptr; --r) {
+    list.insert(list.begin(), fmt::format("{},{},{}", r, col, istate));
+  }
+}
+
+bool GridGeneration::PD_portal_A(int row, int col) const {
+  return portal_Data_A.Contains(row, col) && portal_Data_A.at(row, col) != 0 && ObjGeneration::instance &&
+         ObjGeneration::instance->At(row, col) == nullptr;
+}
+
+Vec2i GridGeneration::Get_PortalPosA(int index) const {
+  const auto exits = portal_Dic_A.find(index + 1);
+  if (exits == portal_Dic_A.end()) return {-1, -1};
+  for (const Vec2i& exit : exits->second) {
+    if (PD_portal_A(exit.x, exit.y)) return exit;
+  }
+  return {-1, -1};
+}
+
+bool GridGeneration::PD_portal_B(int row, int col) const {
+  if (!portal_Data_B.Contains(row + 1, col)) return false;
+  const int group = portal_Data_B.at(row + 1, col);
+  return group > 0 && Get_PortalPosA(group - 1).x >= 0;
+}
+
+bool GridGeneration::PD_IsPortal(int row, int col, Vec2i& exit) const {
+  if (!portal_Data_B.Contains(row, col)) return false;
+  const int group = portal_Data_B.at(row, col);
+  if (group <= 0) return false;
+  const Vec2i found = Get_PortalPosA(group - 1);
+  if (found.x < 0) return false;
+  exit = found;
+  return true;
+}
+
+void GridGeneration::SetGridHightLayer(int row, int col) {
+  if (FloorObj* tile = floorObjArray.at(row, col)) tile->SetOrerinLayer(Obj::kGuideOrder);
+  if (DownGeneration::instance) {
+    if (DownObj* down = DownGeneration::instance->downArray.at(row, col))
+      down->SetOrerinLayer(Obj::kGuideOrder);
+  }
+  if (ObjGeneration::instance) {
+    if (Obj* piece = ObjGeneration::instance->At(row, col)) {
+      if (piece->data.skillType != SkillType::None && piece->img) {
+        const MyResources& art = *MyResources::instance;
+        switch (piece->data.skillType) {
+          case SkillType::X_SKILL:
+            piece->img->SetPicture(art.GetSkillImg_X());
+            break;
+          case SkillType::H_SKILL:
+            piece->img->SetPicture(art.GetSkillImg_H());
+            break;
+          case SkillType::V_SKILL:
+            piece->img->SetPicture(art.GetSkillImg_V());
+            break;
+          case SkillType::C_SKILL:
+            piece->img->SetPicture(art.GetSkillImg_C());
+            break;
+          case SkillType::L_SKILL:
+          case SkillType::T_SKILL:
+            piece->img->SetPicture(art.GetSkillImg_L());
+            break;
+          default:
+            break;
+        }
+      }
+      piece->SetOrderLayer(false, Obj::kGuideOrder);
+    }
+  }
+  if (TopGeneration::instance) {
+    if (TopObj* cover = TopGeneration::instance->At(row, col)) cover->SetOrderLayer(Obj::kGuideOrder);
+  }
+}
+
+void GridGeneration::ClearGridHightLayer(int row, int col) {
+  if (FloorObj* tile = floorObjArray.at(row, col)) tile->SetOrerinLayer(kFloorOrder);
+  if (DownGeneration::instance) {
+    if (DownObj* down = DownGeneration::instance->downArray.at(row, col)) down->SetOrerinLayer(kDownOrder);
+  }
+  if (ObjGeneration::instance) {
+    if (Obj* piece = ObjGeneration::instance->At(row, col))
+      piece->SetOrderLayer(false, Obj::kGuideClearedOrder);
+  }
+  if (TopGeneration::instance) {
+    if (TopObj* cover = TopGeneration::instance->At(row, col)) cover->SetOrderLayer(0);
+  }
+}
+
+}  // namespace tilva::legacy

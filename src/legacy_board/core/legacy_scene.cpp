@@ -1,0 +1,82 @@
+#include "legacy_board/core/legacy_scene.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/object.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/sprite.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/down_generation.h"
+#include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/game_bg.h"
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
+#include "legacy_board/fx/board_camera.h"
+#include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/geometry/pool_manager.h"
+
+namespace tilva::legacy {
+namespace {
+
+/// Half the height of the view: twelve columns and their frame fit across a tall screen.
+constexpr float kViewHalfHeight = 8.6f;
+constexpr int kHintOrder = 40;
+
+Object& AddLayer(Object& board, std::string_view name, tilva::Layer layer) {
+  return board.AddChild(name).SetSorting(layer);
+}
+
+Object& AddHintFrame(Object& board, std::string_view name) {
+  Object& frame = AddSprite(board, name, "board/selection").object();
+  frame.SetScale(DataManager::gridSize).SetSorting(tilva::Layer::kEffect, kHintOrder).SetActive(false);
+  return frame;
+}
+
+}  // namespace
+
+void BuildLegacyPiece(Object& piece) {
+  piece.SetSorting(tilva::Layer::kNormal, Obj::kDefaultOrder);
+  AddSprite(piece, "img", {}).object().SetScale(DataManager::gridSize);
+  AddSprite(piece, "light", {}).object().SetScale(DataManager::gridSize).SetActive(false);
+  piece.AddChild("other").SetScale(DataManager::gridSize);
+}
+
+void BuildLegacyScene(Object& root) {
+  Camera& view = root.AddChild("camera").Add<Camera>(kViewHalfHeight);
+  Object& camera = view.object();
+  camera.Add<CameraTr>(view);
+  root.AddChild("background").Add<Canvas>(tilva::Layer::kBackground).object().Add<GameBg>();
+
+  // Every parent of the board stays at the origin, unscaled, so that cell positions are world positions.
+  Object& board = root.AddChild("legacy board");
+  Object& floors = AddLayer(board, "floors", tilva::Layer::kGrid);
+  Object& edges = AddLayer(board, "edges", tilva::Layer::kGrid);
+  Object& collects = AddLayer(board, "collects", tilva::Layer::kBottom);
+  Object& portals = AddLayer(board, "portals", tilva::Layer::kGrid);
+  Object& downs = AddLayer(board, "downs", tilva::Layer::kBottom);
+  Object& pieces = AddLayer(board, "pieces", tilva::Layer::kNormal);
+  Object& tops = AddLayer(board, "tops", tilva::Layer::kTop);
+  Object& effects = AddLayer(board, "effects", tilva::Layer::kEffect);
+
+  board.Add<MyResources>();
+  board.Add<LevelManager>();
+  board.Add<GridGeneration>(floors, collects, edges, portals);
+  board.Add<DownGeneration>(downs);
+  board.Add<TopGeneration>(tops);
+  board.Add<PoolManager>(pieces, BuildLegacyPiece);
+  board.Add<ObjGeneration>();
+  board.Add<RemoveManager>();
+  board.Add<DropManager>();
+  board.Add<FxGeneration>(effects);
+  GameManager& game = board.Add<GameManager>();
+  game.cameraAnim = camera.Add<Animator>("board/camera");
+  game.warnKuang1 = AddHintFrame(board, "hint 1");
+  game.warnKuang2 = AddHintFrame(board, "hint 2");
+}
+
+}  // namespace tilva::legacy

@@ -1,0 +1,121 @@
+#include "engine/draw/camera.h"
+#include "foundation/tables/my_data.h"
+#include "foundation/util/strings.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/fx/board_camera.h"
+
+namespace tilva::legacy {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// The cells of the level in play.
+LevelManager& Level() { return *LevelManager::instance; }
+
+}  // namespace
+
+LevelManager::LevelManager() = default;
+
+void LevelManager::OnCreate() { instance = this; }
+
+// The lists always exist here.
+void LevelManager::Init() {
+  if (CameraTr::instance) CameraTr::instance->Init(GribVisibleSize.width, GribVisibleSize.height);
+  LoadDrop();
+}
+
+void LevelManager::LoadDrop() {
+  dropdatastate = false;
+  dropData.assign(static_cast<size_t>(GribVisibleSize.width), {});
+  const Json drop = Json::parse(MyData::LoadDropData_Text(level()), nullptr, false);
+  if (drop.is_discarded() || !drop.is_object() || !drop.contains("obj") || !drop["obj"].is_array()) return;
+  const Json& rows = drop["obj"];
+  for (int row = 0; row < GribVisibleSize.height; ++row) {
+    if (row >= static_cast<int>(rows.size()) || !rows[row].is_array()) return;
+    for (int col = 0; col < GribVisibleSize.width; ++col) {
+      if (col >= static_cast<int>(rows[row].size()) || !rows[row][col].is_string()) return;
+      dropData[col].push_back(CellField(rows[row][col].get<std::string>(), 0));
+    }
+  }
+  dropdatastate = true;
+}
+
+bool LevelManager::checkNew() { return levelsType == LevelsType::_9 || levelsType == LevelsType::_11; }
+
+void LevelManager::clearSkillPower() {
+  if (DataManager::moveStep() >= 5 && DropCreateSkill > 0) DropCreateSkill = 0;
+}
+
+CreateSkillType LevelManager::GetCreateSkillTypeForID(int KeyID) {
+  switch (KeyID) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+      return static_cast<CreateSkillType>(KeyID);
+    default:
+      return CreateSkillType::NONE;
+  }
+}
+
+int LevelManager::GetTargetCount() {
+  int count = 0;
+  for (int row = 0; row < GribVisibleSize.height; ++row) {
+    for (int col = 0; col < GribVisibleSize.width; ++col) {
+      const std::string key = CellField(obj.at(row, col), 0);
+      switch (levelsType) {
+        case LevelsType::_1:
+          count += CellField(down.at(row, col), 0) == "D";
+          break;
+        case LevelsType::_2:
+          count += CellField(collect.at(row, col), 0) != "N";
+          break;
+        case LevelsType::_3:
+          if (key != "J") break;
+          if (CellField(top.at(row, col), 0) != "N") {
+            ++count;
+          } else {
+            obj.at(row, col) = "@#@#0#@#";
+          }
+          break;
+        case LevelsType::_5:
+          count += key == "S1" || key == "S2" || key == "S3" || key == "S4";
+          break;
+        case LevelsType::_6:
+          if (key == "CM" && CellField(obj.at(row, col), 1) == "1") count += 9;
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  return count;
+}
+
+int LevelManager::GetTotalDownAffectTargetCount() const {
+  if (levelsType != LevelsType::_1) return 0;
+  int count = 0;
+  for (const std::string& cell : floor) {
+    const std::string key = CellField(cell, 0);
+    count += key != "N" && key != "E";
+  }
+  return count;
+}
+
+std::string LevelManager::GetfloorKey_0(int row, int col) { return CellField(Level().floor.at(row, col), 0); }
+std::string LevelManager::GetTopKey_0(int row, int col) { return CellField(Level().top.at(row, col), 0); }
+std::string LevelManager::GetDownKey_0(int row, int col) { return CellField(Level().down.at(row, col), 0); }
+std::string LevelManager::GetCollectKey_0(int row, int col) {
+  return CellField(Level().collect.at(row, col), 0);
+}
+std::string LevelManager::GetObjKey_0(int row, int col) { return CellField(Level().obj.at(row, col), 0); }
+std::string LevelManager::GetObjKey_1(int row, int col) { return CellField(Level().obj.at(row, col), 1); }
+std::string LevelManager::GetObjKey_2(int row, int col) { return CellField(Level().obj.at(row, col), 2); }
+std::string LevelManager::GetObjKey_3(int row, int col) { return CellField(Level().obj.at(row, col), 3); }
+std::string LevelManager::GetPortalKey_0(int row, int col) {
+  return CellField(Level().chuansong.at(row, col), 0);
+}
+
+}  // namespace tilva::legacy

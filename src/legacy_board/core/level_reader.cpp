@@ -1,0 +1,354 @@
+#include <fmt/format.h>
+
+#include "engine/core/errors.h"
+#include "foundation/tables/legacy_tables.h"
+#include "foundation/tables/my_data.h"
+#include "foundation/util/strings.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/level_manager.h"
+
+namespace tilva::legacy {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kMostLevelType = 11;
+/// From this level on a level has two moves fewer.
+constexpr int kFewerMovesFrom = 1901;
+constexpr int kFewerMoves = 2;
+constexpr int kDefaultGamend = 30;
+constexpr int kDefaultCrush3 = 5;
+constexpr int kObjFields = 4;
+
+constexpr std::string_view kLayers[] = {"floor", "top", "down", "obj", "collect", "chuansong"};
+
+struct Weight {
+  std::string_view key;
+  int value;
+};
+constexpr Weight kDefaultSkillWeights[] = {{"X", 80}, {"H", 30}, {"V", 30}, {"T", 40}, {"C", 5}, {"S", 1}};
+constexpr std::string_view kColours[] = {"A", "B", "C", "D", "E", "F"};
+
+/// The reader's complaint about one level.
+class Refusal {
+ public:
+  explicit Refusal(int level) : level_(level) {}
+
+  template <class... Args>
+  [[noreturn]] void operator()(fmt::format_string<Args...> format, Args&&... args) const {
+    Fail("old-format level {}: {}", level_, fmt::format(format, std::forward<Args>(args)...));
+  }
+
+  /// `text_row` counts from the top, as the text does; the board counts rows from the bottom.
+  template <class... Args>
+  [[noreturn]] void AtCell(std::string_view layer, int row, int column, fmt::format_string<Args...> format,
+                           Args&&... args) const {
+    (*this)("the {} layer, row {}, column {}: {}", layer, row, column,
+            fmt::format(format, std::forward<Args>(args)...));
+  }
+
+ private:
+  int level_;
+};
+
+const Json& Required(const Refusal& refuse, const Json& parent, std::string_view parent_name,
+                     std::string_view key) {
+  if (!parent.is_object() || !parent.contains(key)) refuse("{} has no \"{}\"", parent_name, key);
+  return parent[std::string(key)];
+}
+
+int RequiredInt(const Refusal& refuse, const Json& parent, std::string_view parent_name,
+                std::string_view key) {
+  const Json& value = Required(refuse, parent, parent_name, key);
+  if (!value.is_number_integer()) refuse("\"{}\" is not a whole number", key);
+  return value.get<int>();
+}
+
+int OptionalInt(const Json& parent, std::string_view key, int fallback) {
+  if (!parent.contains(key) || !parent[std::string(key)].is_number_integer()) return fallback;
+  return parent[std::string(key)].get<int>();
+}
+
+bool IsInteger(std::string_view text) { return TryParseInt(text).has_value(); }
+
+/// "count-dx-dy".
+bool IsLockValue(std::string_view text) {
+  const auto fields = Split(text, "-");
+  return fields.size() == 3 && std::ranges::all_of(fields, IsInteger);
+}
+
+/// The cells that a collect piece of `key` anchored at (row, col) covers.
+std::vector<std::pair<int, int>> CollectCells(std::string_view key, int row, int col) {
+  const auto& table = DataGameCollect::Instance();
+  const int count = table.GetKeyAndType_Int(key, DataGameCollectType::i_Num);
+  const bool upright = table.GetKeyAndType_Int(key, DataGameCollectType::i_Direction) == 1;
+  switch (count) {
+    case 2:
+      if (upright) return {{row, col}, {row - 1, col}};
+      return {{row, col}, {row, col + 1}};
+    case 4:
+      return {{row, col}, {row, col + 1}, {row - 1, col}, {row - 1, col + 1}};
+    case 6:
+      if (upright)
+        return {{row, col},         {row, col + 1}, {row - 1, col},
+                {row - 1, col + 1}, {row - 2, col}, {row - 2, col + 1}};
+      return {{row, col},         {row, col + 1}, {row - 1, col},
+              {row - 1, col + 1}, {row, col + 2}, {row - 1, col + 2}};
+    case 9:
+      return {{row, col},         {row, col + 1}, {row, col + 2},     {row - 1, col},    {row - 1, col + 1},
+              {row - 1, col + 2}, {row - 2, col}, {row - 2, col + 1}, {row - 2, col + 2}};
+    default:
+      return {{row, col}};
+  }
+}
+
+/// What the builders of the board read of a cell, checked before anything is made of the level.
+void CheckCell(const Refusal& refuse, std::string_view layer, const std::string& text, int row, int col,
+               const Size& size) {
+  const auto fields = Split(text, "#");
+  const auto in_board = [&size](int r, int c) {
+    return r >= 0 && c >= 0 && r < size.height && c < size.width;
+  };
+  if (layer == "obj") {
+    if (fields.size() < kObjFields) refuse.AtCell(layer, row, col, "\"{}\" has not four fields", text);
+    const std::string_view part = fields[1];
+    const bool left = part == "2" || part == "4";
+    const bool below = part == "3" || part == "4";
+    if ((left && col == 0) || (below && row + 1 >= size.height)) {
+      refuse.AtCell(layer, row, col, "part {} of \"{}\" has its anchor outside the board", part, fields[0]);
+    }
+    if (Contains(fields[0], "NWJJ") && part == "1") {
+      if (!IsInteger(fields[2])) refuse.AtCell(layer, row, col, "the count of \"{}\" is not a number", text);
+      if (fields[3] != "@" && !IsInteger(fields[3])) {
+        refuse.AtCell(layer, row, col, "the order of \"{}\" is not a number", text);
+      }
+    }
+    if (fields[0] == "NYS" && !IsInteger(fields[3])) {
+      refuse.AtCell(layer, row, col, "the colour slot of \"{}\" is not a number", text);
+    }
+  } else if (layer == "collect" && fields[0] != "N") {
+    if (fields.size() < 2) refuse.AtCell(layer, row, col, "\"{}\" has not two fields", text);
+    if (fields[1] == "0") {
+      for (const auto& [r, c] : CollectCells(fields[0], row, col)) {
+        if (!in_board(r, c)) refuse.AtCell(layer, row, col, "\"{}\" reaches outside the board", fields[0]);
+      }
+    }
+  } else if (layer == "chuansong" && fields[0] != "N" && (Contains(text, "A") || Contains(text, "B"))) {
+    if (fields.size() < 2 || !IsInteger(fields[1])) {
+      refuse.AtCell(layer, row, col, "the portal \"{}\" has no group number", text);
+    }
+  }
+}
+
+}  // namespace
+
+std::string CellField(std::string_view text, size_t index) {
+  const auto fields = Split(text, "#");
+  return index < fields.size() ? std::string(fields[index]) : std::string();
+}
+
+void LevelManager::LoadLevelData(int itemplv) {
+  const int level = itemplv < 2 ? 1 : itemplv;
+  LoadLevelText(MyData::LoadDataLevelTestInput(level), itemplv);
+}
+
+void LevelManager::LoadLevelText(std::string_view text, int itemplv) {
+  const int level = itemplv < 2 ? 1 : itemplv;
+  const Refusal refuse(level);
+  Json data = Json::parse(text, nullptr, false);
+  if (data.is_discarded()) refuse("the text is not JSON");
+  if (!data.is_object()) refuse("the text is not a JSON object");
+
+  // Everything is checked before the level replaces the one held.
+  const Json& name = Required(refuse, data, "the level", "name");
+  const Json& objective = Required(refuse, data, "the level", "Objective");
+  const int type = RequiredInt(refuse, objective, "\"Objective\"", "levelTpye");
+  if (type < 1 || type > kMostLevelType) refuse("\"levelTpye\" {} is not 1 to {}", type, kMostLevelType);
+  const int moves = RequiredInt(refuse, objective, "\"Objective\"", "imove");
+  const int score1 = RequiredInt(refuse, data, "the level", "levelMasteryScore1");
+  const int score2 = RequiredInt(refuse, data, "the level", "levelMasteryScore2");
+  const int score3 = RequiredInt(refuse, data, "the level", "levelMasteryScore3");
+  const Json& colours = Required(refuse, data, "the level", "gemSpawnChance");
+  if (!colours.is_object()) refuse("\"gemSpawnChance\" is not an object");
+  for (const auto& [key, weight] : colours.items()) {
+    if (!weight.is_number_integer()) refuse("the weight of \"{}\" is not a whole number", key);
+  }
+  const Json& board = Required(refuse, data, "the level", "board");
+  const Json& visible = Required(refuse, board, "\"board\"", "visibleSize");
+  const Size size{RequiredInt(refuse, visible, "\"visibleSize\"", "width"),
+                  RequiredInt(refuse, visible, "\"visibleSize\"", "height")};
+  if (size.width < 1 || size.width > kMostColumns)
+    refuse("a width of {} is not 1 to {}", size.width, kMostColumns);
+  if (size.height < 1) refuse("a height of {} has no rows", size.height);
+  for (const std::string_view layer : kLayers) {
+    const Json& rows = Required(refuse, board, "\"board\"", layer);
+    if (!rows.is_array() || static_cast<int>(rows.size()) != size.height) {
+      refuse("the {} layer has not {} rows", layer, size.height);
+    }
+    for (int i = 0; i < size.height; ++i) {
+      const int row = size.height - 1 - i;
+      const Json& cells = rows[i];
+      if (!cells.is_array() || static_cast<int>(cells.size()) != size.width) {
+        refuse("the {} layer, row {}: it has not {} cells", layer, row, size.width);
+      }
+      for (int col = 0; col < size.width; ++col) {
+        if (!cells[col].is_string()) refuse.AtCell(layer, row, col, "the cell is not a text");
+        CheckCell(refuse, layer, cells[col].get<std::string>(), row, col, size);
+      }
+    }
+  }
+  const Json* overrides = nullptr;
+  if (board.contains("TopDownData") && board["TopDownData"].is_array() && !board["TopDownData"].empty() &&
+      board["TopDownData"][0].is_array()) {
+    overrides = &board["TopDownData"][0];
+    for (const Json& entry : *overrides) {
+      if (!entry.is_string()) break;
+      const auto fields = Split(entry.get<std::string>(), "#");
+      if (fields.size() < 2) break;
+      if (fields[0] != "N" && !IsInteger(fields[1]))
+        refuse("the spawn chance \"{}\" is not a number", fields[1]);
+    }
+  }
+  const bool multi_goal = type == 9 || type == 11;
+  if (multi_goal && objective.contains("suodata") && objective["suodata"].is_array()) {
+    for (const Json& entry : objective["suodata"]) {
+      if (!entry.is_object()) continue;
+      for (const auto& [key, value] : entry.items()) {
+        if (!value.is_string() || !IsLockValue(value.get<std::string>())) {
+          refuse("the lock \"{}\" is not count-dx-dy", key);
+        }
+      }
+    }
+  }
+
+  // Steps 1 to 10.
+  ObjTargetPeople.clear();
+  gemSpawnChance.clear();
+  gemSpawnChanceAll.clear();
+  gemSpawnChanceSkill.clear();
+  NewTarget.clear();
+  suoconfig.clear();
+  isXN = false;
+  _affect = false;
+  _portal = false;
+  _iceDown = false;
+  iAddXn = 0;
+  DropCreateSkill = 0;
+  iLev = level;
+  levelName = name.is_string() ? name.get<std::string>() : name.dump();
+  gamend = OptionalInt(objective, "nd", kDefaultGamend);
+  crush3 = OptionalInt(objective, "crush3", kDefaultCrush3);
+  levelsType = static_cast<LevelsType>(type == 10 ? 1 : type);
+  moveStep = itemplv < kFewerMovesFrom ? moves : moves - kFewerMoves;
+  levelMasteryScore1 = score1;
+  levelMasteryScore2 = score2;
+  levelMasteryScore3 = score3;
+  for (const auto& [key, weight] : colours.items()) gemSpawnChance.push_back({key, weight.get<int>()});
+  bool skills_whole = false;
+  if (data.contains("gemSpawnChanceskill") && data["gemSpawnChanceskill"].is_object()) {
+    skills_whole = true;
+    for (const auto& [key, weight] : data["gemSpawnChanceskill"].items()) {
+      if (!weight.is_number_integer()) {
+        skills_whole = false;
+        break;
+      }
+      gemSpawnChanceSkill.push_back({key, weight.get<int>()});
+    }
+  }
+  if (!skills_whole) {
+    for (const Weight& weight : kDefaultSkillWeights)
+      gemSpawnChanceSkill.push_back({std::string(weight.key), weight.value});
+  }
+  for (const std::string_view colour : kColours) gemSpawnChanceAll.push_back({std::string(colour), 1});
+
+  GribVisibleSize = size;
+  DataManager::SetGridTotalHeight(size.height);
+  Grid<std::string>* grids[] = {&floor, &top, &down, &obj, &collect, &chuansong};
+  for (size_t layer = 0; layer < std::size(kLayers); ++layer) {
+    Grid<std::string> grid(size.height, size.width);
+    const Json& rows = board[std::string(kLayers[layer])];
+    for (int i = 0; i < size.height; ++i) {
+      for (int col = 0; col < size.width; ++col)
+        grid.at(size.height - 1 - i, col) = rows[i][col].get<std::string>();
+    }
+    *grids[layer] = std::move(grid);
+  }
+
+  levelHeadRandm = false;
+  topDownData.clear();
+  if (overrides != nullptr) {
+    for (int col = 0; col < kTopDownColumns && col < static_cast<int>(overrides->size()); ++col) {
+      if (!(*overrides)[col].is_string()) break;
+      const auto fields = Split((*overrides)[col].get<std::string>(), "#");
+      if (fields.size() < 2) break;
+      const std::string key(fields[0]);
+      topDownData[col] = {{"key", key}, {"val", std::string(fields[1])}};
+      levelHeadRandm = true;
+      if (key == "NJD") isJD = true;
+      if (key == "NHP2") isNHP1 = true;
+      if (key == "NPIG") isNPIG = true;
+      if (key == "NBS2") isNBS1 = true;
+      if (key == "NZHUA2") isNZHUA1 = true;
+      if (key == "NZZ3") isNZZ1 = true;
+    }
+  }
+
+  const Json empty = Json::array();
+  const Json& targets =
+      objective.contains("target") && objective["target"].is_array() ? objective["target"] : empty;
+  if (checkNew()) {
+    for (const Json& entry : targets) {
+      if (!entry.is_object()) continue;
+      for (const auto& [key, value] : entry.items()) {
+        NewTarget.push_back({key, value.is_number_integer() ? value.get<int>() : 0});
+        if (key == "NXN" || key == "NNW") isXN = true;
+        if (key == "NJD") isJD = true;
+        if (key == "NHP1") isNHP1 = true;
+        if (key == "NBS1") isNBS1 = true;
+        if (key == "NPIG") isNPIG = true;
+        if (key == "NDL1") isDL = true;
+        if (key == "NZHUA1") isNZHUA1 = true;
+        if (key == "NZZ1") isNZZ1 = true;
+        if (key == "NE") isNE = true;
+        if (key == "NFEID") isFEID = true;
+        if (key == "NGT") isGT = true;
+        if (key == "NMAOZI") isNMAOZI = true;
+        if (key == "NQW") isNQW = true;
+      }
+    }
+    if (objective.contains("suodata") && objective["suodata"].is_array()) {
+      for (const Json& entry : objective["suodata"]) {
+        if (!entry.is_object()) continue;
+        for (const auto& [key, value] : entry.items()) suoconfig.push_back({key, value.get<std::string>()});
+      }
+    }
+  } else {
+    for (const Json& entry : targets) {
+      if (!entry.is_object() || entry.empty()) continue;
+      const auto first = entry.begin();
+      LevelObject goal{first.key(), first.value().is_number_integer() ? first.value().get<int>() : 0};
+      if (goal.value == 0 || levelsType == LevelsType::_6) {
+        goal.value = GetTargetCount();
+        if (levelsType == LevelsType::_1) {
+          goal.totalValue = GetTotalDownAffectTargetCount();
+          goal.value = goal.totalValue - GetTargetCount();
+        }
+      }
+      ObjTarget_Queue = goal;
+      hasObjTarget = true;
+      ++allTarget;
+    }
+  }
+
+  for (int row = 0; row < size.height; ++row) {
+    for (int col = 0; col < size.width; ++col) {
+      if (CellField(chuansong.at(row, col), 0) != "N") _portal = true;
+      const std::string down_key = CellField(down.at(row, col), 0);
+      if (down_key == "NDD1" || Contains(CellField(obj.at(row, col), 0), "MFG")) _affect = true;
+      if (Contains(down_key, "ICE")) _iceDown = true;
+    }
+  }
+  dJsonData = std::move(data);
+}
+
+}  // namespace tilva::legacy

@@ -1,0 +1,239 @@
+// The touch, the swap partner, the spent move with its assistance meter, and the end of the moves.
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/player/configuration.h"
+#include "foundation/player/user_data.h"
+#include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
+#include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/geometry/ulti.h"
+#include "meta/level_end/out_of_moves_panel.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr float kHundredths = 0.01f;
+constexpr float kMeterForFourMoves = 1;
+constexpr int kMovesWithoutSpecial = 4;
+constexpr float kBaseCap = 2;
+constexpr float kCapPerLoss = 0.5f;
+constexpr float kOfferFirstWait = 1.5f;
+constexpr float kOfferSecondWait = 0.2f;
+constexpr float kOfferLookAgain = 0.5f;
+
+bool TableMovable(const Obj& piece) {
+  return DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Change) == "1";
+}
+
+bool Covered(const Obj& piece) {
+  return TopGeneration::instance && TopGeneration::instance->At(piece.data.row(), piece.data.col());
+}
+
+/// The meter's step for a move made with `moves_left` still to make.
+float MeterStep(int gamend, int moves_left) {
+  float step = static_cast<float>(gamend) * kHundredths;
+  if (moves_left <= 2) return step * 2;
+  if (moves_left <= 5) return step * 1.5f;
+  if (moves_left <= 10) return step * 1.3f;
+  return step;
+}
+
+}  // namespace
+
+void GameManager::OnUpdate() {
+  const double now = Ulti::gethaomiao();
+  if (now - uptime < kTouchPauseMs) return;
+  if (Configuration::debugmode) DebugKeys();
+  if (wait || gamePaused || shufflePlayIng || skillPlayIng || levelWon) return;
+  const Input& in = input();
+  if (in.WentDown()) jiaohuanstate = false;
+  if (in.IsHeld() && !jiaohuanstate && !isUseskill) isUseskill = Selection(in.pointer());
+  if (!in.WentUp()) return;
+  if (isUseskill) {
+    isUseskill = false;
+    return;
+  }
+  uptime = now;
+  if (Obj* piece = selectObj.get(); piece && !jiaohuanstate && piece->data.skillType != SkillType::None) {
+    if (ObjGeneration::FireSpecial(*piece)) {
+      selectObj = nullptr;
+      ObjWait();
+    }
+  }
+  jiaohuanstate = false;
+  ClearSelect();
+}
+
+bool GameManager::Selection(Vec2 pointer) {
+  ObjGeneration& board = *ObjGeneration::instance;
+  if (!selectObj) {
+    selectObj = board.GetTouchObj(pointer);
+    if (!selectObj) return false;
+    if (!TableMovable(*selectObj) || Covered(*selectObj) || selectObj->data.objState != ObjState::None)
+      return false;
+    startFingerPos = pointer;
+  }
+  if (nextObj) return false;
+  Obj& first = *selectObj;
+  if (Covered(first) || !first.data.b_Change) return false;
+  if (debugDes) {
+    board.ClearCell(first);
+    first.object().Destroy();
+    selectObj = nullptr;
+    return false;
+  }
+  const std::pair<bool, SkillType> kModes[] = {
+      {debugC_Skill, SkillType::C_SKILL}, {debugH_Skill, SkillType::H_SKILL},
+      {debugV_Skill, SkillType::V_SKILL}, {debugL_Skill, SkillType::L_SKILL},
+      {debugT_Skill, SkillType::T_SKILL}, {debugX_Skill, SkillType::X_SKILL}};
+  for (const auto& [on, type] : kModes) {
+    if (!on) continue;
+    first.ChangeToSkill(type, true, 1, false, false);
+    selectObj = nullptr;
+    return false;
+  }
+  nowFingerPos = pointer;
+  const Vec2 moved = nowFingerPos - startFingerPos;
+  xMoveDis = std::abs(moved.x);
+  yMoveDis = std::abs(moved.y);
+  Vec2i step{0, 0};
+  if (xMoveDis > yMoveDis) {
+    if (moved.x > kDragPixels) step = {0, 1};
+    if (moved.x < -kDragPixels) step = {0, -1};
+  } else {
+    if (moved.y > kDragPixels) step = {1, 0};
+    if (moved.y < -kDragPixels) step = {-1, 0};
+  }
+  if (step == Vec2i{0, 0}) return false;
+  Obj* partner = board.At(first.data.row() + step.x, first.data.col() + step.y);
+  if (partner == nullptr) {
+    ClearSelect();
+    return false;
+  }
+  nextObj = partner;
+  // A partner that falls, merges or is being removed cannot take part in a swap.
+  const bool partner_moves = partner->data.b_Change && TableMovable(*partner) && !Covered(*partner) &&
+                             partner->data.objState == ObjState::None;
+  if (partner_moves) {
+    if (!board.DistanceChecker(first, *partner)) return false;
+    if (board.RuleChecker(first, *partner)) {
+      jiaohuanstate = true;
+      ObjWait();
+    }
+    return false;
+  }
+  if (partner->data.b_Change) {
+    ClearSelect();
+  } else {
+    nextObj = nullptr;
+  }
+  return false;
+}
+
+void GameManager::ObjWait() {
+  ClearWarn();
+  if (TopGeneration::instance) TopGeneration::instance->Clear();
+  ObjGeneration::instance->Clear();
+  RemoveManager::instance->Clear();
+  StartWait(false);
+  ++NoChangeskill;
+  const int moves_left = DataManager::moveStep();
+  const float step = MeterStep(LevelManager::instance->gamend, moves_left);
+  if (NoChangeskill >= kMovesWithoutSpecial) {
+    NoChangeskill = 0;
+    LevelManager::DropCreateSkill += kMeterForFourMoves;
+  }
+  LevelManager::DropCreateSkill += step;
+  const int losses = UserData::DB_LoseGame.Get();
+  const float cap = losses == 0 ? kBaseCap : kBaseCap + kCapPerLoss * static_cast<float>(losses);
+  if (LevelManager::DropCreateSkill >= cap) LevelManager::DropCreateSkill = cap;
+  DataManager::SetMoveStep(moves_left - 1);
+  ++DataManager::alreadyMoveStep;
+  if (DataManager::moveStep() == 0) gamePaused = true;
+  const LevelManager& level = *LevelManager::instance;
+  if (level.isNQW || level.isdeng || level.isHDJ || level.isDL) StartSequence(IEmoveStepChangeState());
+  RemoveManager::instance->comboCount = 0;
+  StartSequence(IECombo());
+}
+
+void GameManager::StartWait(bool isPdBz) {
+  wait = true;
+  ClearSelect();
+  if (isPdBz) {
+    wait = false;
+    return;
+  }
+  ClearAllData();
+}
+
+void GameManager::ClearAllData() {
+  wait = false;
+  const int moves_left = DataManager::moveStep();
+  if (LevelManager::levelsType == LevelsType::_11) {
+    if (moves_left == 1) levelWon = true;
+  } else if (moves_left <= 1 && !levelWon) {
+    gamePaused = true;
+    OpenLoseBuyStepPanel();
+  }
+  if (PoolManager::instance) PoolManager::instance->EndClear();
+}
+
+void GameManager::OpenLoseBuyStepPanel() {
+  if (!levelWon) StartSequence(IEOpenLoseBuyStepPanel());
+}
+
+Sequence GameManager::IEOpenLoseBuyStepPanel() {
+  co_await Seconds(kOfferFirstWait);
+  co_await Seconds(kOfferSecondWait);
+  if (!NoBoardEffect()) co_await Seconds(kOfferLookAgain);
+  while (AnyPlainPieceBusy()) co_await Seconds(kOfferLookAgain);
+  // A level won by the last move's cascade gets no offer.
+  if (!levelWon && DataManager::moveStep() == 0) MyUiManager::OpenUI<LoseBuyStepPanel>();
+}
+
+void GameManager::DebugKeys() {
+  const Input& in = input();
+  const auto pressed = [&in](char key) { return in.WentDown(KeyOf(key)); };
+  const auto clear = [this] {
+    debugMove = debugDes = debugC_Skill = debugH_Skill = debugV_Skill = debugL_Skill = debugT_Skill =
+        debugX_Skill = false;
+  };
+  const auto only = [&clear](bool& mode) {
+    clear();
+    mode = true;
+  };
+  if (pressed('0')) clear();
+  if (pressed('M')) only(debugMove);
+  if (pressed('K')) only(debugDes);
+  if (pressed('C')) only(debugC_Skill);
+  if (pressed('H')) only(debugH_Skill);
+  if (pressed('V')) only(debugV_Skill);
+  if (pressed('L')) only(debugL_Skill);
+  if (pressed('T')) only(debugT_Skill);
+  if (pressed('X')) only(debugX_Skill);
+  if (pressed('1')) {
+    DataManager::SetMoveStep(1);
+    ObjGeneration::instance->RangeChangeSkill(SkillType::X_SKILL);
+  }
+  if (pressed('2')) ObjGeneration::instance->RangeChangeSkill(SkillType::L_SKILL);
+  if (pressed('3')) UserData::DB_QelCrownNumber.Set(3);
+  if (pressed('4')) DataManager::SetMoveStep(1);
+  constexpr std::pair<char, int> kLevelKeys[] = {{'7', 1},  {'8', 10},  {'9', 100},
+                                                 {'Y', -1}, {'U', -10}, {'I', -100}};
+  for (const auto& [key, change] : kLevelKeys) {
+    if (!pressed(key)) continue;
+    if (change < 0 && LevelManager::level() <= 1) continue;
+    LevelManager::SetLevel(LevelManager::level() + change);
+    LoadScene("legacy");
+  }
+}
+
+}  // namespace tilva::legacy

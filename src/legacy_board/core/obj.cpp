@@ -1,0 +1,222 @@
+// A piece's set-up, look and sorting, and its conversions into other keys.
+
+#include "legacy_board/core/obj.h"
+#include "legacy_board/core/spawn.h"
+
+#include "engine/core/errors.h"
+#include "engine/core/object.h"
+#include "engine/draw/sprite.h"
+#include "foundation/tables/legacy_tables.h"
+#include "foundation/util/strings.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_anim_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/geometry/ulti.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr int kColourBombType = 6;
+constexpr int kSpecialLight = 6;
+
+bool ObjFlag(const std::string& key, DataGameObjType column) {
+  return DataGameObj::Instance().GetKeyAndType(key, column) == "1";
+}
+
+/// A key's own scale, beside the common one.
+Vec2 KeyScale(const std::string& key) {
+  if (Contains(key, "NMB")) return {1.02f, 1.02f};
+  if (Contains(key, "NST")) return {1.09f, 1.02f};
+  if (Contains(key, "NPANZI")) return {1.f, 1.04f};
+  if (Contains(key, "NZZ3")) return {1.07f, 1.1f};
+  return {LevelManager::candysize, LevelManager::candysize};
+}
+
+}  // namespace
+
+std::string_view SkillName(SkillType type) {
+  constexpr std::string_view kNames[] = {"None",    "X_SKILL", "H_SKILL", "V_SKILL",  "L_SKILL",
+                                         "T_SKILL", "C_SKILL", "S_SKILL", "CC_SKILL", "WJJ_SKILL"};
+  return kNames[static_cast<int>(type)];
+}
+
+Obj::Obj() = default;
+
+void Obj::OnCreate() {
+  imgTr = object().Find("img");
+  img = imgTr ? imgTr->Get<Sprite>() : nullptr;
+  Object* light = object().Find("light");
+  lightObj = light ? light->Get<Sprite>() : nullptr;
+  otherObj = object().Find("other");
+  animManager = object().Get<ObjAnimManager>();
+}
+
+bool Obj::IsOnBoard() const {
+  return !IsGone() && object().IsActive() && !object().IsBeingDestroyed() &&
+         data.objState != ObjState::RemoveOK;
+}
+
+bool Obj::StandsInItsCell() const {
+  const ObjGeneration* board = ObjGeneration::instance;
+  return board != nullptr && board->At(data.row(), data.col()) == this;
+}
+
+void Obj::Init(int row, int col, std::string key, int iCreateSkillType, std::string_view) {
+  if (Contains(key, "NFD") && key != "NFD" && key.size() > 3) {
+    fdconfig = key.substr(3, 1);
+    key = "NFD";
+  }
+  // A fresh record, whatever the object carried in its last use.
+  data = Data{};
+  SetOrderLayer(true, kDefaultOrder);
+  const int type = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type);
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  if (lightObj) lightObj->object().SetActive(false);
+  if (imgTr) imgTr->SetScale(1).SetLocalPosition({0, 0});
+  clearChild();
+  Init_data(key, row, col, type);
+  InitObjSprite(key, row, col, type);
+  InitCreateSkill(iCreateSkillType);
+}
+
+void Obj::Init_data(const std::string& key, int row, int col, int type) {
+  data.key = key;
+  data.type = type;
+  data.pos = {static_cast<float>(row), static_cast<float>(col)};
+  dropPath.clear();
+  if (type == kColourBombType) data.skillType = SkillType::C_SKILL;
+  data.drop = ObjFlag(key, DataGameObjType::b_Drop);
+  data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
+  data.b_RemoveByGroundSkill = ObjFlag(key, DataGameObjType::b_RemoveByGroundSkill);
+  data.b_RemoveBySkill = ObjFlag(key, DataGameObjType::b_RemoveBySkill);
+  data.b_Change = ObjFlag(key, DataGameObjType::b_Change);
+  data.can_Des = ObjFlag(key, DataGameObjType::can_Des);
+  data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
+  data.qw = data.qwTiao = key == "NQW";
+  if (LevelManager* level = LevelManager::instance) {
+    if (key == "NE") level->isNE = true;
+    if (key == "NGT") level->isGT = true;
+    if (key == "NMAOZI") level->isNMAOZI = true;
+  }
+}
+
+void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {
+  object().SetName(fmt::format("{}_{}_{}", key, row, col));
+  object().SetScale(KeyScale(key));
+  // The special board objects draw themselves once their templates are given; until then a piece shows
+  // the picture of its type.
+  if (key == "G" && MyResources::instance && MyResources::instance->C_ChangeAnimObj) {
+    SpawnCopy(*otherObj, "colour bomb", MyResources::instance->C_ChangeAnimObj);
+    if (img) img->SetPicture({});
+    return;
+  }
+  ShowPicture(type);
+}
+
+void Obj::ShowPicture(int type) {
+  if (!MyResources::instance) return;
+  if (img) img->SetPicture(MyResources::instance->GetObjImg(type));
+  if (lightObj) lightObj->SetPicture(MyResources::instance->GetObjImg_Light(type));
+  if (imgTr) imgTr->SetLocalPosition({0, 0});
+}
+
+void Obj::SetOrderLayer(bool defOrderLayer, int i) {
+  (defOrderLayer ? data.defOrderLayer : data.guideOrderLayer) = i;
+  const int applied = std::max(i, defOrderLayer ? data.guideOrderLayer : data.defOrderLayer);
+  object().SetSorting(Layer::kNormal, applied);
+}
+
+void Obj::clearChild() {
+  if (otherObj) otherObj->DestroyChildren();
+}
+
+void Obj::RefreshKeyImg(const std::string& key) {
+  if (key == "NDL2") dltime = Ulti::gethaomiao();
+  auto& table = DataGameObj::Instance();
+  if (!table.GetKeyAndType(data.key, DataGameObjType::s_Anim).empty() && ObjGeneration::instance &&
+      otherObj) {
+    ObjGeneration::instance->FxRemoveObjEspecially(data.key, otherObj->WorldPosition());
+  }
+  const int type = table.GetKeyAndType_Int(key, DataGameObjType::type);
+  data.key = key;
+  if (data.skillType != SkillType::None)
+    ReportError("Obj::RefreshKeyImg", "data.skillType != SkillType.None");
+  if (key == "MQ") {
+    if (img) img->SetPicture({});
+  } else if (MyResources::instance) {
+    if (img) img->SetPicture(MyResources::instance->GetObjImg(type));
+    if (lightObj) lightObj->SetPicture(MyResources::instance->GetObjImg_Light(kSpecialLight));
+  }
+  if (imgTr) imgTr->SetLocalPosition({0, 0});
+  data.type = type;
+  if (Contains(key, "NZZ1")) object().SetScale(1);
+  data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
+}
+
+namespace {
+
+struct FixedConversion {
+  std::string_view key;
+  int type;
+};
+
+}  // namespace
+
+void Obj::changeZ() {
+  data.key = data.clearkey = "E";
+  data.type = 4;
+  ShowPicture(data.type);
+}
+
+void Obj::changeNG() {
+  constexpr FixedConversion kTo{"NNG2", 136};
+  const std::string key(kTo.key);
+  data.key = key;
+  data.type = kTo.type;
+  data.drop = ObjFlag(key, DataGameObjType::b_Drop);
+  data.drop2 = ObjFlag(key, DataGameObjType::b_Drop2);
+  data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
+  data.b_RemoveByGroundSkill = ObjFlag(key, DataGameObjType::b_RemoveByGroundSkill);
+  data.b_RemoveBySkill = ObjFlag(key, DataGameObjType::b_RemoveBySkill);
+  data.b_Change = ObjFlag(key, DataGameObjType::b_Change);
+  data.can_Des = ObjFlag(key, DataGameObjType::can_Des);
+  data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
+  ShowPicture(data.type);
+}
+
+void Obj::changeNTGH() {
+  constexpr FixedConversion kTo{"TGH1", 139};
+  const std::string key(kTo.key);
+  data.key = key;
+  data.type = kTo.type;
+  data.drop = ObjFlag(key, DataGameObjType::b_Drop);
+  data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
+  data.b_RemoveBySkill = ObjFlag(key, DataGameObjType::b_RemoveBySkill);
+  data.b_Change = ObjFlag(key, DataGameObjType::b_Change);
+  data.can_Des = ObjFlag(key, DataGameObjType::can_Des);
+  data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
+  ShowPicture(data.type);
+}
+
+void Obj::changeXN() {
+  data.key = data.clearkey = "NXN";
+  data.type = 49;
+  ShowPicture(data.type);
+  TriggerXNIe();
+}
+
+Vec2 Obj::GetPanziObjPos() const {
+  const int row = data.row();
+  const int col = data.col();
+  const std::string part = LevelManager::GetObjKey_1(row, col);
+  if (part == "2") return {row, col - 1};
+  if (part == "3") return {row + 1, col};
+  if (part == "4") return {row + 1, col - 1};
+  return {row, col};
+}
+
+Vec2 Obj::GetImgPostion() const { return object().LocalPosition(); }
+
+}  // namespace tilva::legacy

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace tilva {
+class Animator;
+}
+
+namespace tilva::legacy {
+
+class Obj;
+
+/// The tweens and animator states of one piece.
+class ObjAnimManager final : public Component {
+ public:
+  /// A swap's trip, within the 0.15 s before the match check.
+  static constexpr float kExchangeSeconds = 0.105f;
+  static constexpr float kJumpSeconds = 0.2f;
+
+  explicit ObjAnimManager(Obj& obj) : obj(&obj) {}
+
+  void MoveTo(Vec2 position);
+  void MoveToQw(Vec2 position);
+  void MoveToqw2(Vec2 position);
+  /// Moves along `points` (local positions) over 0.2 × √(distance ÷ gap) s, in-sine.
+  void DropAnim_Path(std::vector<Vec2> points, float distance, bool isNew);
+  void DropEnd();
+  void DropPortal();
+  void ChangeSkillMove(Vec2 target, int index);
+  void ObjDeviationAnim_hv(Vec2 direction, int i);
+  void ObjDeviationAnim(Vec2 point);
+  void Exchange(Vec2 towards);
+  void ShuffleAnim(Vec2 position);
+  void CloseShuffleAnim(Vec2 position);
+  void LoadAnimator();
+  void Close_Shake();
+  void WarnAnim(int direction);
+  void PlayTwoSkillTriggerAnim();
+  void PlaySkillC_ShakcAnim();
+
+  Ref<Obj> obj;
+  Ref<Animator> animator;
+
+ private:
+  void Landed();
+  void Shrink();
+};
+
+}  // namespace tilva::legacy

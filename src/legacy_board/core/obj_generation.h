@@ -1,0 +1,126 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "legacy_board/core/grid.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj.h"
+
+namespace tilva::legacy {
+
+class obj_maozi;
+
+/// One cell of the refill plan.
+struct CObj {
+  std::string key;
+  bool skill = false;
+  bool bChange = false;
+  bool D = false;
+  bool IsObj = false;
+};
+
+/// The board manager of the older engine: the piece grid, the fill at level start, the refill plan, the
+/// swap rules and the hits on neighbouring obstacles.
+class ObjGeneration final : public Component {
+ public:
+  static constexpr int kFillPasses = 1001;
+  static constexpr int kColourDraws = 1001;
+
+  static inline Ref<ObjGeneration> instance;
+
+  // Level start.
+  /// Fills the board; false when every pass failed.
+  bool Init();
+  bool ObjInit();
+  std::string ObjInstantiateInit(int row, int col);
+  Obj& ObjInstantiate(int row, int col, const std::string& key, int createSkill, std::string_view field2);
+  std::string RandomCandy(int row, int col, const std::string& avoid);
+  std::string GetMapKey(int row, int col) const;
+  std::string getRandKey() const;
+
+  // Refill.
+  void BuildObj(const std::vector<std::string>& requests);
+  void DebugCreateObj(const std::vector<std::string>& requests);
+  void FullObjInTempObj();
+  void CreateSkill();
+  void FullInRand();
+  void CreateTopDropKey();
+  std::string checkTopConfig(int col);
+  std::string GetDDOverKey(const std::string& key, int col);
+  bool checkRW(const std::string& key);
+  bool getcrush3() const;
+  std::string getKeyNoCrush(int row, int col) const;
+  std::string GetDropTmpKey(int row, int col) const;
+  Obj& ObjInstantiate_Top2(int row, int col, const std::string& key, bool D);
+  float GetTopBuildPos(int col, Obj& piece);
+  static int RandomInt(int start, int end);
+
+  // Touch and swap.
+  Obj* GetTouchObj(Vec2 screen_point) const;
+  bool DistanceChecker(const Obj& first, const Obj& second) const;
+  bool RuleChecker(Obj& first, Obj& second);
+  void SwapCandyPosition(Obj& first, Obj& second);
+  void SkillTypePD(int code, Obj& first, Obj& second);
+  void ClickMoveSkill(Obj& piece, bool now);
+  void ClickMoveSkill2(Obj* first, Obj* second);
+  bool PD_CanRemove(const Obj& piece, Vec2 cell, int count) const;
+  bool PD_CanRemove_NewBuild(const Obj& piece, Vec2 cell, int count) const;
+  static float GetDirRotationZ(Vec2 from, Vec2 to);
+  /// Sets a special off, as a tap does; false while the board has no special-piece engine.
+  static bool FireSpecial(Obj& piece);
+
+  // Hint and dead-end tests: whether moving `first` into the cell of `second` does something.
+  static bool PD_CanRemoveAndSkill(Obj& first, Obj& second, std::vector<Obj*>& highlight, bool needsSpecial,
+                                   int count);
+  static bool GetTipList(Obj& first, Obj& second, std::vector<Obj*>& highlight, bool flag, int count);
+  static bool PD_CanRemoveSkill(Obj& first, Obj& second, std::vector<Obj*>& highlight, SkillType skill);
+
+  // Hits.
+  std::vector<Obj*> IsObjGround(int row, int col, const std::string& key, SkillType skill,
+                                const std::string& text);
+  void DesGroundObjObj(const std::string& key, const std::vector<Obj*>& ground, const std::string& removeStr,
+                       SkillType skill, const std::string& skillid);
+  bool DesObjObj(const std::string& mainkey, Obj& piece, const std::string& removeStr, SkillType skill,
+                 const std::string& skillid);
+  void IsGroundNT(std::vector<Obj*>& list, int row, int col, const std::string& key) const;
+  void FxRemoveObjEspecially(const std::string& key, Vec2 position);
+  /// A random uncovered idle plain piece turned into the special; none when there is no such piece.
+  Obj* RangeChangeSkill(SkillType skill);
+  void Clear();
+
+  bool isInitEnd = false;
+  std::vector<Ref<obj_maozi>> AllMaozi;
+  Grid<Ref<Obj>> objArray;
+  Grid<std::string> _ObjArray;
+  Grid<int> _objSkillArray;
+  std::vector<Ref<Obj>> buildColLastGameDic;
+  /// The removal waves that have hit each piece already.
+  std::map<const Obj*, std::vector<std::string>> removeStr_List;
+  Grid<CObj> cobjArry;
+  bool Sskill = false;
+  std::string skill;
+  std::vector<std::string> rwoklist;
+  /// Swaps whose match test is still to come.
+  int swapChecks = 0;
+
+  /// The piece at a cell, or null also outside the board.
+  Obj* At(int row, int col) const;
+  /// Empties the cell only while it holds `piece`.
+  void ClearCell(const Obj& piece);
+
+ private:
+  void OnCreate() override { instance = this; }
+  Sequence CandyProcess(std::vector<Obj*> list1, std::vector<Obj*> list2, Ref<Obj> first, Ref<Obj> second);
+  Sequence IEClickMoveSkill(Ref<Obj> piece);
+  void PlaySwap(Obj& first, Obj& second);
+  void Bounce(Obj& first, Obj& second);
+  void ShowSwapEffect(Vec2 at, Vec2 towards);
+  std::vector<Obj*> LineList(Obj& piece, Vec2 cell) const;
+
+  std::vector<bool> xn_marks_;
+};
+
+}  // namespace tilva::legacy

@@ -1,0 +1,240 @@
+// The plan of the pieces that refill a board, and their spawn above their columns.
+
+#include "engine/core/object.h"
+#include "foundation/util/strings.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/geometry/ulti.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr std::string_view kNoCrush = "ERROR";
+constexpr int kSpecialLevel = 100;
+constexpr int kQuotaClosesBelow = -4;
+constexpr int kPercent = 100;
+
+struct Quota {
+  bool LevelManager::*flag;
+  std::vector<std::string_view> keys;
+  int LevelManager::*counter;
+};
+
+const std::vector<Quota>& Quotas() {
+  static const std::vector<Quota> kQuotas = {
+      {&LevelManager::isHDJ, {"NHDJ2", "NHDJ1"}, &LevelManager::iaddHDJ},
+      {&LevelManager::isDL, {"NDL2"}, &LevelManager::iaddDL},
+      {&LevelManager::isJD, {"NJD"}, &LevelManager::iAddJD},
+      {&LevelManager::isNHP1, {"NHP2"}, &LevelManager::iAddNHP1},
+      {&LevelManager::isNPIG, {"NPIG"}, &LevelManager::iAddNPIG},
+      {&LevelManager::isNBS1, {"NBS2"}, &LevelManager::iAddNBS1},
+      {&LevelManager::isNZHUA1, {"NZHUA2"}, &LevelManager::iAddNZHUA1},
+      {&LevelManager::isNZZ1, {"NZZ3"}, &LevelManager::iAddNZZ1},
+  };
+  return kQuotas;
+}
+
+/// Keys that fall only as far as their column lets them.
+constexpr std::string_view kNoSecondDrop[] = {"NJD",  "NHP2",   "NPIG", "NBS2",
+                                              "NZZ3", "NZHUA2", "NDL2", "NHDJ2"};
+
+}  // namespace
+
+int ObjGeneration::RandomInt(int start, int end) { return Ulti::RandomInt(start, end); }
+
+void ObjGeneration::BuildObj(const std::vector<std::string>& requests) {
+  DebugCreateObj(requests);
+  FullObjInTempObj();
+  CreateSkill();
+  FullInRand();
+  CreateTopDropKey();
+}
+
+void ObjGeneration::DebugCreateObj(const std::vector<std::string>& requests) {
+  cobjArry = Grid<CObj>(objArray.rows(), objArray.columns());
+  xn_marks_.assign(LevelManager::kMostColumns, false);
+  LevelManager& level = *LevelManager::instance;
+  for (const std::string& request : requests) {
+    const auto fields = Split(request, ",");
+    const int row = ParseInt(fields.at(0));
+    const int col = ParseInt(fields.at(1));
+    const bool D = ParseInt(fields.at(2)) == 1;
+    std::string key = checkTopConfig(col);
+    if (key != "NGB") {
+      std::string target = GetDDOverKey(key, col);
+      if (xn_marks_[col] && target == "NXN") {
+        ++level.iAddXn;
+        target.clear();
+      }
+      key = target.empty() ? "@" : target;
+    }
+    if (level.isXN && key == "NXN") xn_marks_[col] = true;
+    cobjArry.at(row, col) = CObj{.key = key, .D = D};
+  }
+}
+
+std::string ObjGeneration::checkTopConfig(int col) {
+  LevelManager& level = *LevelManager::instance;
+  if (level.dropdatastate && col < static_cast<int>(level.dropData.size()) && !level.dropData[col].empty()) {
+    std::string key = level.dropData[col].back();
+    level.dropData[col].pop_back();
+    return key;
+  }
+  if (level.iLev == kSpecialLevel) {
+    if (col == 7) return "SKILL";
+    if (col == 6) return "SKILLX";
+  }
+  if (level.levelHeadRandm) {
+    const auto entry = level.topDownData.find(col);
+    if (entry != level.topDownData.end() && entry->second.at("key") != "N") {
+      const std::string& key = entry->second.at("key");
+      const std::string& chance = entry->second.at("val");
+      if (chance == "100") return key;
+      return RandomInt(0, kPercent) <= TryParseInt(chance).value_or(0) ? key : "";
+    }
+  }
+  return "";
+}
+
+std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
+  LevelManager& level = *LevelManager::instance;
+  for (const Quota& quota : Quotas()) {
+    if (!(level.*quota.flag) || std::ranges::find(quota.keys, key) == quota.keys.end()) continue;
+    if (level.*quota.counter < kQuotaClosesBelow) return "";
+    --(level.*quota.counter);
+  }
+  if (level.isXN && key == "NXN") {
+    bool column_has_one = false;
+    for (int row = 0; row < objArray.rows(); ++row) {
+      const Obj* piece = At(row, col);
+      column_has_one = column_has_one || (piece && piece->data.key == "NXN");
+    }
+    if (level.iAddXn < kQuotaClosesBelow || column_has_one) return "";
+    --level.iAddXn;
+    return "NXN";
+  }
+  return checkRW(key) ? "" : key;
+}
+
+bool ObjGeneration::checkRW(const std::string& key) {
+  // Goals count down in the in-level screen's goal items; until they are on this board none is complete.
+  return std::ranges::find(rwoklist, key) != rwoklist.end();
+}
+
+void ObjGeneration::FullObjInTempObj() {
+  for (int row = 0; row < objArray.rows(); ++row) {
+    for (int col = 0; col < objArray.columns(); ++col) {
+      const Obj* piece = At(row, col);
+      if (piece == nullptr || piece->data.type > 5 || piece->data.objState != ObjState::None) continue;
+      cobjArry.at(row, col) = CObj{.key = piece->data.key,
+                                   .skill = piece->data.skillType != SkillType::None,
+                                   .D = false,
+                                   .IsObj = true};
+    }
+  }
+}
+
+void ObjGeneration::CreateSkill() {
+  // Assisted patterns come with the assistance meter's share of the refill.
+}
+
+void ObjGeneration::FullInRand() {
+  for (int row = 0; row < cobjArry.rows(); ++row) {
+    for (int col = 0; col < cobjArry.columns(); ++col) {
+      CObj& cell = cobjArry.at(row, col);
+      if (cell.key != "@") continue;
+      cell.key = getcrush3() ? getRandKey() : getKeyNoCrush(row, col);
+    }
+  }
+}
+
+bool ObjGeneration::getcrush3() const {
+  return Ulti::RandomInt(0, kPercent) < LevelManager::instance->crush3;
+}
+
+std::string ObjGeneration::getKeyNoCrush(int row, int col) const {
+  std::vector<std::string> keys;
+  for (const LevelObject& entry : LevelManager::instance->gemSpawnChance) keys.push_back(entry.key);
+  // An empty table gives the colour that a weighted draw would.
+  if (keys.empty()) return "A";
+  Ulti::Shuffle(keys);
+  constexpr std::array<std::array<std::pair<int, int>, 3>, 8> kGroups{{
+      {{{1, 0}, {2, 0}, {1, 0}}},
+      {{{-1, 0}, {-2, 0}, {-1, 0}}},
+      {{{0, 1}, {0, 2}, {0, 1}}},
+      {{{0, -1}, {0, -2}, {0, -1}}},
+      {{{-1, 0}, {1, 0}, {-1, 0}}},
+      {{{0, -1}, {0, 1}, {0, -1}}},
+      {{{0, -1}, {-1, -1}, {-1, 0}}},
+      {{{0, 1}, {1, 1}, {1, 0}}},
+  }};
+  for (const std::string& key : keys) {
+    const bool rejected = std::ranges::any_of(kGroups, [&](const auto& group) {
+      return std::ranges::all_of(
+          group, [&](auto offset) { return GetDropTmpKey(row + offset.first, col + offset.second) == key; });
+    });
+    if (!rejected) return key;
+  }
+  return keys.back();
+}
+
+std::string ObjGeneration::GetDropTmpKey(int row, int col) const {
+  const Obj* piece = At(row, col);
+  return piece != nullptr ? piece->data.key : std::string(kNoCrush);
+}
+
+void ObjGeneration::CreateTopDropKey() {
+  for (int row = 0; row < cobjArry.rows(); ++row) {
+    for (int col = 0; col < cobjArry.columns(); ++col) {
+      const CObj& cell = cobjArry.at(row, col);
+      if (!cell.key.empty() && !cell.IsObj) ObjInstantiate_Top2(row, col, cell.key, cell.D);
+    }
+  }
+}
+
+namespace {
+
+/// The special that a spawned key stands for, drawn where it is random.
+int CreateIdOf(const std::string& key) {
+  if (key == "SKILL") return Ulti::RandomInt(1, 10) < 3 ? 5 : Ulti::RandomInt(1, 4);
+  if (key == "SKILLX") return Ulti::RandomInt(1, 10) > 7 ? 5 : 4;
+  if (key == "SKILLHV") {
+    const int r = Ulti::RandomInt(1, 10);
+    return r < 4 ? 1 : r < 8 ? 2 : 3;
+  }
+  if (key.starts_with("SKILL_") && key.size() == 7 && key[6] >= '1' && key[6] <= '4') return key[6] - '0';
+  return -1;
+}
+
+}  // namespace
+
+Obj& ObjGeneration::ObjInstantiate_Top2(int row, int col, const std::string& key, bool) {
+  Object& game = *PoolManager::instance->OutObjStack().game;
+  game.SetScale(1);
+  Obj& piece = *game.Get<Obj>();
+  objArray.at(row, col) = piece;
+  const int id = CreateIdOf(key);
+  piece.Init(row, col, id == -1 ? key : "A", id, "0");
+  if (std::ranges::find(kNoSecondDrop, key) != std::end(kNoSecondDrop)) piece.data.drop2 = false;
+  const float offset = GetTopBuildPos(col, piece);
+  const Vec2 top = DataManager::GetPositionByRowCol(objArray.rows() - 1, col);
+  game.SetLocalPosition({top.x, top.y + offset + 2 * DataManager::gridGap});
+  piece.dropPath.push_back({static_cast<float>(row), static_cast<float>(col), 0});
+  piece.data.enterGame = false;
+  piece.data.buildNotDrop = false;
+  piece.DropPath(true);
+  return piece;
+}
+
+float ObjGeneration::GetTopBuildPos(int col, Obj& piece) {
+  float offset = 0;
+  Ref<Obj>& last = buildColLastGameDic.at(col);
+  if (last && last->object().LocalPosition().y > DataManager::gridTotalHeight) {
+    offset = last->object().LocalPosition().y - DataManager::gridTotalHeight;
+  }
+  last = piece;
+  return offset;
+}
+
+}  // namespace tilva::legacy

@@ -1,0 +1,202 @@
+// The removal waves, the combo sound, and the one sweep that ends the marked pieces.
+
+#include <fmt/format.h>
+
+#include "engine/core/object.h"
+#include "engine/time/tween.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/down_generation.h"
+#include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
+#include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/geometry/ulti.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr std::string_view kPlainColours[] = {"A", "B", "C", "D", "E"};
+
+ObjGeneration& Board() { return *ObjGeneration::instance; }
+
+TopObj* CoverAt(int row, int col) {
+  return TopGeneration::instance ? TopGeneration::instance->At(row, col) : nullptr;
+}
+
+DownObj* DownAt(int row, int col) {
+  return DownGeneration::instance ? DownGeneration::instance->downArray.at(row, col).get() : nullptr;
+}
+
+void HitCoversAround(int row, int col, const std::string& removeStr) {
+  if (!TopGeneration::instance) return;
+  if (const auto covers = TopGeneration::instance->IsTopGround(row, col); !covers.empty()) {
+    TopGeneration::instance->DesTopObj(covers, removeStr, false);
+  }
+}
+
+}  // namespace
+
+void RemoveManager::Clear() {
+  removeNumber = 0;
+  comboCount = 0;
+}
+
+void RemoveManager::SetDownAffect(const std::vector<Obj*>& desObjs) {
+  if (desObjs.empty()) return;
+  const std::string id = std::to_string(GetRemoveNumber());
+  std::vector<Vec2i> cells;
+  for (Obj* piece : desObjs) {
+    piece->SetRemoveStr(id);
+    cells.push_back({piece->data.row(), piece->data.col()});
+  }
+  SetDownAffect(cells, cells);
+}
+
+void RemoveManager::SetDownAffect(const std::vector<Vec2i>& vsPos, const std::vector<Vec2i>& headPos) {
+  removesound();
+  if (!LevelManager::affect()) return;
+  for (const Vec2i& head : headPos) {
+    const DownObj* down = DownAt(head.x, head.y);
+    if (down == nullptr) continue;
+    if (DownText(down->down.Key, DataGameDownType::b_AffectByObj) == "1") {
+      const std::string key = down->down.Key;
+      for (const Vec2i& cell : vsPos) DownGeneration::instance->Affect(cell.x, cell.y, key, false);
+    }
+    return;
+  }
+}
+
+void RemoveManager::removesound() {
+  const int n = ++comboCount;
+  int number = std::min(n, kComboSounds);
+  if (n > kMostCombo) {
+    comboCount = kMostCombo;
+    number = kComboSounds;
+  }
+  AudioManage::Play3DME(fmt::format("combo_sound{}", number));
+}
+
+void RemoveManager::AddRemobeDes() {
+  removeDesCountPool = 1;
+  if (!removeDesCor) removeDesCor = StartSequence(RemoveDes());
+}
+
+Sequence RemoveManager::RemoveDes() {
+  --removeDesCountPool;
+  const Grid<Ref<Obj>>& grid = Board().objArray;
+  for (int col = 0; col < grid.columns(); ++col) {
+    for (int row = 0; row < grid.rows(); ++row) {
+      if (Obj* piece = Board().At(row, col)) Remove(piece, false, SkillType::None, true, "0", -1, -1, 0);
+    }
+  }
+  co_await EndOfFrame();
+  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  co_await EndOfFrame();
+  if (removeDesCountPool > 0) {
+    removeDesCor = StartSequence(RemoveDes());
+  } else {
+    removeDesCor = nullptr;
+  }
+}
+
+bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, const std::string& skillid,
+                           int downx, int downy, int crushindex) {
+  if (downx != -1) {
+    if (DownGeneration::instance) DownGeneration::instance->DesDownObj(downx, downy);
+    return false;
+  }
+  if (!Present(mObj)) return false;
+  Obj& piece = *mObj;
+  const int row = piece.data.row();
+  const int col = piece.data.col();
+  const std::string removeStr = piece.data.removeStr;
+  const bool plain_or_colour = isSkill == SkillType::None || isSkill == SkillType::C_SKILL;
+  if (piece.data.key == "NXN" || piece.data.key == "NQW") {
+    if (piece.data.objState != ObjState::ReMoveIng) {
+      piece.data.objState = ObjState::None;
+      return false;
+    }
+    if (CoverAt(row, col)) {
+      TopGeneration::instance->DesTopObj(row, col, removeStr, false);
+      piece.data.objState = ObjState::None;
+      piece.Close_Shake();
+      return false;
+    }
+    if (plain_or_colour) HitCoversAround(row, col, removeStr);
+    piece.data.objState = ObjState::None;
+    return false;
+  }
+  if (piece.data.objState != ObjState::ReMoveIng) return false;
+  if (LevelManager::instance && LevelManager::instance->isNQW) ClearQW(row, col);
+  if (std::ranges::find(kPlainColours, piece.data.key) == std::end(kPlainColours)) {
+    if (DownObj* down = DownAt(row, col)) down->down.crushtime = Ulti::gethaomiao();
+  }
+  if (CoverAt(row, col)) {
+    TopGeneration::instance->DesTopObj(row, col, removeStr, false);
+    piece.data.objState = ObjState::None;
+    piece.Close_Shake();
+    return false;
+  }
+  if (plain_or_colour) HitCoversAround(row, col, removeStr);
+  if (DownAt(row, col)) {
+    DownGeneration::instance->DesDownObj(row, col);
+    // A collected piece comes free where the under-layer may no longer hold it.
+    if ((LevelManager::affect() || LevelManager::iceDown()) && GridGeneration::instance) {
+      if (CollectObj* item = GridGeneration::instance->collectArray.at(row, col);
+          item && item->PD_IsClear()) {
+        DesCollectObj(row, col);
+      }
+    }
+  }
+  // The removal effect comes with the board's effects.
+  (void)playfx;
+  if (plain_or_colour && !piece.data.b_ByGroundRemove) {
+    const auto ground = Board().IsObjGround(row, col, piece.data.key, isSkill, "");
+    if (isSkill == SkillType::None && !ground.empty()) {
+      Board().DesGroundObjObj(piece.data.key, ground, removeStr, SkillType::None, "");
+    }
+  }
+  if (!Present(mObj)) return false;
+  if (Board().DesObjObj(piece.data.key, piece, removeStr, isSkill, skillid)) {
+    if (piece.data.isMyObj || piece.data.key == "CM") {
+      piece.data.objState = ObjState::None;
+      const Vec2 anchor = piece.GetPanziObjPos();
+      if (Obj* owner = Board().At(static_cast<int>(anchor.x), static_cast<int>(anchor.y));
+          owner && owner != &piece) {
+        Board().DesObjObj(owner->data.key, *owner, removeStr, isSkill, skillid);
+      }
+      return false;
+    }
+    if (const std::string sound =
+            DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::s_SoundName);
+        !sound.empty()) {
+      AudioManage::Play3DME(sound);
+    }
+    DesObjGame(piece, crushindex, isSkill);
+    return true;
+  }
+  piece.data.objState = ObjState::None;
+  return false;
+}
+
+void RemoveManager::KillObj(Obj& obj) {
+  // Twice would hand one object to two cells.
+  if (obj.data.objState == ObjState::RemoveOK) return;
+  obj.data.objState = ObjState::RemoveOK;
+  Board().ClearCell(obj);
+  Board().removeStr_List.erase(&obj);
+  obj.object().SetScale(1);
+  if (PoolManager::instance) PoolManager::instance->AddObjStack(obj.object());
+}
+
+void RemoveManager::ClearQW(int x, int y) {
+  for (int row = x; row < Board().objArray.rows(); ++row) {
+    if (Obj* piece = Board().At(row, y); piece && piece->data.qw) piece->data.qwTiao = false;
+  }
+}
+
+}  // namespace tilva::legacy

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "legacy_board/core/obj.h"
+
+namespace tilva::legacy {
+
+/// Finds the matches of a piece at rest, chooses the special they make, and sweeps the marked pieces off
+/// the board with their combo sounds and their hits on the layers round them.
+class RemoveManager final : public Component {
+ public:
+  static constexpr int kMostCombo = 20;
+  static constexpr int kComboSounds = 12;
+
+  static inline Ref<RemoveManager> instance;
+  static inline int& removeNumber = GameStatic(0);
+
+  void Init() {}
+  void Clear();
+
+  // Matching.
+  bool CheckObj(Obj& mObj);
+  bool NewCheckObj(Obj& obj);
+  void GetSkill(Obj& obj, SkillType& nowSkillType, Obj*& nowObjs);
+  static bool FindObjByList(const std::vector<Obj*>& list, const Obj& obj);
+  SkillType CheckSearchSkill(Obj& obj);
+  bool Pd_FSkill(int row, int col, int type, int y_row, int y_col, Vec2& pos) const;
+  bool Pd_XSkill(int row, int col, int type, int y_row, int y_col) const;
+  bool IsFSkill(const std::vector<Vec2i>& poss, int type, int n_row, int n_col, int y_row, int y_col) const;
+  bool Change(Obj* mObj, int icount);
+  bool RefreshRemoveObj();
+
+  // Removal.
+  int GetRemoveNumber() { return removeNumber++; }
+  void SetDownAffect(const std::vector<Obj*>& desObjs);
+  void SetDownAffect(const std::vector<Vec2i>& vsPos, const std::vector<Vec2i>& headPos);
+  void removesound();
+  void AddRemobeDes();
+  bool Remove(Obj* mObj, bool desGround, SkillType isSkill, bool playfx, const std::string& skillid,
+              int downx, int downy, int crushindex);
+  void KillObj(Obj& obj);
+  void ClearQW(int x, int y);
+
+  // The end of a removed piece.
+  void DesObjGame(Obj& piece, int crushindex, SkillType isSkill);
+  void RenwuNewFly(Obj& piece, int crushindex);
+  void DesHObj(int row, int col);
+  void DesXNObj(int row, int col, const std::string& key);
+  void DesCollectObj(int row, int col);
+
+  int comboCount = 0;
+  int removeDesCountPool = 0;
+  Ref<RunningSequence> removeDesCor;
+
+  /// Whether a sweep is running or wanted.
+  bool IsSweeping() const { return removeDesCor || removeDesCountPool > 0; }
+
+ private:
+  void OnCreate() override { instance = this; }
+  Sequence RemoveDes();
+};
+
+}  // namespace tilva::legacy

@@ -1,0 +1,136 @@
+#include "legacy_board/geometry/my_resources.h"
+
+#include "foundation/rewards/reward_pictures.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr int kObjSpriteCount = 140;
+constexpr int kRewardTypeCount = 14;
+constexpr int kObjLightCount = 7;
+
+/// Piece pictures by table type. The older board's own kinds are drawn in legacy/.
+constexpr std::pair<int, std::string_view> kObjPictures[] = {
+    {0, "pieces/red_piece"},
+    {1, "pieces/yellow_piece"},
+    {2, "pieces/blue_piece"},
+    {3, "pieces/green_piece"},
+    {4, "pieces/purple_piece"},
+    {5, "legacy/orange_piece"},
+    {6, "pieces/colour_ball"},
+    {7, "home/fish/icon_0"},
+    {8, "legacy/shell"},
+    {9, "legacy/star_1"},
+    {10, "legacy/star_2"},
+    {11, "legacy/star_3"},
+    {12, "legacy/star_4"},
+    {13, "legacy/urchin_1"},
+    {14, "legacy/urchin_2"},
+    {15, "legacy/urchin_3"},
+    {16, "legacy/mud_block"},
+    {17, "elements/frog"},
+    {18, "legacy/search_box"},
+    {19, "legacy/search_box_2"},
+    {20, "legacy/search_box_red"},
+    {21, "legacy/search_box_yellow"},
+    {22, "legacy/search_box_blue"},
+    {23, "legacy/search_box_green"},
+    {24, "legacy/search_box_purple"},
+    {25, "elements/dynamite_box"},
+    {49, "legacy/anchor"},
+};
+
+}  // namespace
+
+MyResources::MyResources() {
+  floorSprites = {"board/square_light", "board/square_dark"};
+  // By corner direction: left, top, right, bottom. A border piece mirrors its drawing to its corner.
+  interiorEdge.assign(4, "board/frame_inner");
+  lineEdge = {"board/frame_left", "board/frame_top", "board/frame_left", "board/frame_top"};
+  outSidelEdge.assign(4, "board/frame_outer");
+  objSprites.assign(kObjSpriteCount, "");
+  for (const auto& [type, picture] : kObjPictures) objSprites[type] = picture;
+  // Entries 0 to 5 light their colour, entry 6 any special.
+  objlightSprites.assign(kObjLightCount, "board/square_lit");
+  downSprites = {"elements/jelly_icon", "elements/grass_2", "elements/grass_1", "elements/grass_1",
+                 "legacy/ice_3",        "legacy/ice_2",     "legacy/ice_1",     "legacy/sand_patch"};
+  collectSprites = {"home/fish/icon_1", "home/fish/icon_2", "home/fish/icon_3",
+                    "home/fish/icon_4", "home/fish/icon_5", "home/fish/icon_6"};
+  skillSprites_H = {"pieces/rocket"};
+  skillSprites_V = {"pieces/rocket_vertical"};
+  skillSprites_X = {"pieces/propeller"};
+  skillSprites_L = {"pieces/bomb"};
+  skillSprites_T = {"pieces/bomb"};
+  skillSprites_L_For = {"pieces/bomb"};
+  skillSprites_C = "pieces/colour_ball";
+  for (int type = 0; type < kRewardTypeCount; ++type) {
+    const Picture icon = MyImages::GetRewardSprite(type);
+    rewardProps.emplace_back(icon ? icon.name() : "");
+  }
+  hvColorStr = {"hong", "huang", "lan", "lv", "zi", "cheng"};
+}
+
+namespace {
+
+Picture Entry(const std::vector<std::string>& list, int index) {
+  return index >= 0 && index < static_cast<int>(list.size()) ? Picture(list[index]) : Picture();
+}
+
+const Template& TemplateEntry(const std::vector<Template>& list, int index) {
+  static const Template kNone;
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : kNone;
+}
+
+}  // namespace
+
+Picture MyResources::GetFloorImg(int index) const { return Entry(floorSprites, index); }
+Picture MyResources::GetDownImg(int index) const { return Entry(downSprites, index); }
+Picture MyResources::GetCollectImg(int index) const { return Entry(collectSprites, index); }
+Picture MyResources::GetInteriorImg(int index) const { return Entry(interiorEdge, index); }
+Picture MyResources::GetLineImg(int index) const { return Entry(lineEdge, index); }
+Picture MyResources::GetOutSidelImg(int index) const { return Entry(outSidelEdge, index); }
+Picture MyResources::GetObjImg(int index) const { return Entry(objSprites, index); }
+Picture MyResources::GetObjImg_Light(int index) const {
+  return Entry(objlightSprites, std::min(index, static_cast<int>(objlightSprites.size()) - 1));
+}
+Picture MyResources::GetTopImg(int index) const { return Entry(topSprites, index); }
+Picture MyResources::GetTargetSprite(int index) const { return Entry(targetSprites, index); }
+Picture MyResources::GetRewardSprite(int index) const { return Entry(rewardProps, index); }
+Picture MyResources::GetSkillImg_H(int) const { return Entry(skillSprites_H, 0); }
+Picture MyResources::GetSkillImg_V(int) const { return Entry(skillSprites_V, 0); }
+Picture MyResources::GetSkillImg_X(int) const { return Entry(skillSprites_X, 0); }
+Picture MyResources::GetSkillImg_L(int) const { return Entry(skillSprites_L, 0); }
+Picture MyResources::GetSkillImg_T(int) const { return Entry(skillSprites_T, 0); }
+Picture MyResources::GetSkillImg_L_For(int) const { return Entry(skillSprites_L_For, 0); }
+Picture MyResources::GetSkillImg_C() const { return skillSprites_C; }
+Picture MyResources::GetFx_HH_Img(int) const { return Entry(skillSprites_FxHHImg, 0); }
+
+Picture MyResources::GetRewardPropsSkillSprite(PropsSkillType type) const {
+  switch (type) {
+    case PropsSkillType::PropsSkill_0:
+      return GetRewardSprite(1);
+    case PropsSkillType::PropsSkill_1:
+      return GetRewardSprite(2);
+    case PropsSkillType::PropsSkill_2:
+      return GetRewardSprite(3);
+    case PropsSkillType::PropsSkill_3:
+      return GetRewardSprite(13);
+    default:
+      return {};
+  }
+}
+
+Picture MyResources::GetRewardPropsSkillSprite(PlayPropsSkillType type) const {
+  const int index = static_cast<int>(type);
+  return index >= 0 && index <= 2 ? GetRewardSprite(4 + index) : Picture();
+}
+
+const Template& MyResources::GetObj_Anim(int index) const { return TemplateEntry(obj_Anims, index); }
+const Template& MyResources::GetTop_Anim(int index) const { return TemplateEntry(top_Anims, index); }
+const Template& MyResources::GetDown_Anim(int index) const { return TemplateEntry(down_Anims, index); }
+
+const std::string& MyResources::GetHvColorStr(int type) const {
+  return hvColorStr.at(type >= 0 && type < static_cast<int>(hvColorStr.size()) ? type : 0);
+}
+
+}  // namespace tilva::legacy

@@ -1,0 +1,252 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/scene.h"
+#include "foundation/player/configuration.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/level_manager.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/test_engine.h"
+
+namespace tilva::legacy {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// An old-format level of `rows`, each a line of one-letter floor keys, with random pieces.
+Json Level(std::vector<std::string> rows, int type = 9) {
+  const int height = static_cast<int>(rows.size());
+  const int width = static_cast<int>(rows.front().size());
+  const auto layer = [&](const std::function<std::string(char)>& cell) {
+    Json grid = Json::array();
+    for (const std::string& row : rows) {
+      Json line = Json::array();
+      for (char floor : row) line.push_back(cell(floor));
+      grid.push_back(line);
+    }
+    return grid;
+  };
+  return {{"name", "test"},
+          {"Objective", {{"levelTpye", type}, {"imove", 30}, {"target", Json::array()}}},
+          {"levelMasteryScore1", 1},
+          {"levelMasteryScore2", 2},
+          {"levelMasteryScore3", 3},
+          {"gemSpawnChance", {{"A", 1}, {"B", 2}}},
+          {"board",
+           {{"visibleSize", {{"width", width}, {"height", height}}},
+            {"floor", layer([](char floor) { return std::string(1, floor); })},
+            {"obj", layer([](char) { return std::string("@#@#@#@"); })},
+            {"top", layer([](char) { return std::string("N"); })},
+            {"down", layer([](char) { return std::string("N"); })},
+            {"collect", layer([](char) { return std::string("N"); })},
+            {"chuansong", layer([](char) { return std::string("N"); })}}}};
+}
+
+class LevelReader : public testing::Test {
+ protected:
+  LevelManager& Read(const Json& text, int level = 2) {
+    reader.LoadLevelText(text.dump(), level);
+    return reader;
+  }
+  /// The one error of a text that the reader refuses.
+  std::string Refusal(const Json& text) {
+    try {
+      reader.LoadLevelText(text.dump(), 5);
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+    return "accepted";
+  }
+
+  TestEngine engine;
+  LevelManager& reader = SceneRoot().AddChild("level").Add<LevelManager>();
+};
+
+TEST_F(LevelReader, ReadsTheNumberTheMovesAndTheType) {
+  EXPECT_EQ(Read(Level({"XX"}), 0).iLev, 1);
+  EXPECT_EQ(Read(Level({"XX"}), 1).iLev, 1);
+  EXPECT_EQ(Read(Level({"XX"}), 1900).moveStep, 30);
+  EXPECT_EQ(Read(Level({"XX"}), 1901).moveStep, 28);
+  Read(Level({"XX"}, 10));
+  EXPECT_EQ(LevelManager::levelsType, LevelsType::_1);
+  EXPECT_FALSE(LevelManager::checkNew());
+  Read(Level({"XX"}, 11));
+  EXPECT_TRUE(LevelManager::checkNew());
+  EXPECT_EQ(reader.gamend, 30);
+  EXPECT_EQ(reader.crush3, 5);
+  EXPECT_EQ(LevelManager::GetCreateSkillTypeForID(8), CreateSkillType::NONE);
+  EXPECT_EQ(LevelManager::GetCreateSkillTypeForID(7), CreateSkillType::C_SKILL);
+}
+
+TEST_F(LevelReader, TurnsTheRowsOverSoThatRowZeroIsTheBottom) {
+  Json text = Level({"XX", "XX", "XX"});
+  text["board"]["floor"] =
+      Json::array({Json::array({"X", "N"}), Json::array({"E", "X"}), Json::array({"D", "V"})});
+  Read(text);
+  EXPECT_EQ(reader.floor.at(2, 1), "N");
+  EXPECT_EQ(reader.floor.at(1, 0), "E");
+  EXPECT_EQ(reader.floor.at(0, 0), "D");
+  // With a board 9 wide and 11 high, cell (0, 0) lies at (-3.04, -4.18).
+  Read(Level(std::vector<std::string>(11, "XXXXXXXXX")));
+  EXPECT_NEAR(DataManager::GetPositionByRowCol(0, 0).x, -3.04f, 1e-4f);
+  EXPECT_NEAR(DataManager::GetPositionByRowCol(0, 0).y, -4.18f, 1e-4f);
+  EXPECT_NEAR(DataManager::gridGap, 0.76f, 1e-4f);
+}
+
+TEST_F(LevelReader, FallsBackToTheDefaultSpecialWeights) {
+  Read(Level({"XX"}));
+  std::vector<std::pair<std::string, int>> weights;
+  for (const LevelObject& weight : reader.gemSpawnChanceSkill) weights.emplace_back(weight.key, weight.value);
+  EXPECT_THAT(weights, ElementsAre(std::pair{"X", 80}, std::pair{"H", 30}, std::pair{"V", 30},
+                                   std::pair{"T", 40}, std::pair{"C", 5}, std::pair{"S", 1}));
+  // A list that breaks part way keeps what it read, in front of the defaults.
+  Json text = Level({"XX"});
+  text["gemSpawnChanceskill"] = {{"H", 7}, {"V", "many"}};
+  Read(text);
+  EXPECT_EQ(reader.gemSpawnChanceSkill.size(), 7u);
+  EXPECT_EQ(reader.gemSpawnChanceSkill.front().key, "H");
+  EXPECT_EQ(reader.gemSpawnChanceAll.size(), 6u);
+}
+
+TEST_F(LevelReader, CountsTheGoalsOfOlderLevelsOnTheBoard) {
+  // Type 3: a shell counts only under a cover; one without a cover becomes a random piece.
+  Json cherries = Level({"XX"}, 3);
+  cherries["board"]["obj"] = Json::array({Json::array({"J#@#@#@", "J#@#@#@"})});
+  cherries["board"]["top"] = Json::array({Json::array({"B", "N"})});
+  cherries["Objective"]["target"] = Json::parse(R"([{"J": 0}])");
+  Read(cherries);
+  EXPECT_EQ(reader.ObjTarget_Queue.value, 1);
+  EXPECT_EQ(LevelManager::GetObjKey_0(0, 1), "@");
+  EXPECT_EQ(LevelManager::GetObjKey_2(0, 1), "0");
+
+  // Type 1 on 20 floor cells, 2 of them "E", 3 sand under-layers: value 15 of 18.
+  Json sand = Level({"XXXXX", "XXXXX", "XXXXX", "XXXEE"}, 1);
+  sand["board"]["down"][0] = Json::array({"D", "D", "D", "N", "N"});
+  sand["Objective"]["target"] = Json::parse(R"([{"D": 0}, {"D": 0}])");
+  Read(sand);
+  EXPECT_EQ(reader.ObjTarget_Queue.value, 15);
+  EXPECT_EQ(reader.ObjTarget_Queue.totalValue, 18);
+  // It only grows, over every text read into the component.
+  EXPECT_EQ(reader.allTarget, 3);
+
+  Json goals = Level({"XX"}, 9);
+  goals["Objective"]["target"] = Json::parse(R"([{"A": 30}, {"NXN": 2, "NQW": 1}])");
+  Read(goals);
+  ASSERT_EQ(reader.NewTarget.size(), 3u);
+  EXPECT_EQ(reader.NewTarget[1].key, "NXN");
+  EXPECT_TRUE(reader.isXN);
+  EXPECT_TRUE(reader.isNQW);
+}
+
+TEST_F(LevelReader, ReadsTheSpawnOverridesAndTheFeaturesOfTheBoard) {
+  Json text = Level({"XXX"});
+  text["board"]["TopDownData"] = Json::array({Json::array({"NJD#100", "N#0", "NZZ3#30", "nothing"})});
+  text["board"]["down"] = Json::array({Json::array({"NDD1", "ICE2", "N"})});
+  text["board"]["chuansong"] = Json::array({Json::array({"N", "B#1", "N"})});
+  Read(text);
+  EXPECT_TRUE(reader.levelHeadRandm);
+  EXPECT_EQ(reader.topDownData.at(0).at("val"), "100");
+  EXPECT_EQ(reader.topDownData.at(2).at("key"), "NZZ3");
+  // The entry without '#' ends the overrides quietly.
+  EXPECT_FALSE(reader.topDownData.contains(3));
+  EXPECT_TRUE(reader.isJD);
+  EXPECT_TRUE(reader.isNZZ1);
+  EXPECT_TRUE(LevelManager::_affect);
+  EXPECT_TRUE(LevelManager::_iceDown);
+  EXPECT_TRUE(LevelManager::_portal);
+}
+
+TEST_F(LevelReader, RefusesABrokenTextWithOneErrorThatNamesIt) {
+  struct Case {
+    std::string what;
+    std::function<void(Json&)> breaks;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"no name", [](Json& t) { t.erase("name"); }, "\"name\""},
+      {"no objective", [](Json& t) { t.erase("Objective"); }, "\"Objective\""},
+      {"no type", [](Json& t) { t["Objective"].erase("levelTpye"); }, "\"levelTpye\""},
+      {"a type of 12", [](Json& t) { t["Objective"]["levelTpye"] = 12; }, "\"levelTpye\" 12"},
+      {"no moves", [](Json& t) { t["Objective"].erase("imove"); }, "\"imove\""},
+      {"no third score", [](Json& t) { t.erase("levelMasteryScore3"); }, "\"levelMasteryScore3\""},
+      {"no colours", [](Json& t) { t.erase("gemSpawnChance"); }, "\"gemSpawnChance\""},
+      {"no board", [](Json& t) { t.erase("board"); }, "\"board\""},
+      {"no size", [](Json& t) { t["board"].erase("visibleSize"); }, "\"visibleSize\""},
+      {"a width of 13", [](Json& t) { t["board"]["visibleSize"]["width"] = 13; }, "width of 13"},
+      {"no rows", [](Json& t) { t["board"]["visibleSize"]["height"] = 0; }, "height of 0"},
+      {"no portal layer", [](Json& t) { t["board"].erase("chuansong"); }, "\"chuansong\""},
+      {"a short row", [](Json& t) { t["board"]["down"][0].erase(1); }, "down layer, row 1"},
+      {"a missing row", [](Json& t) { t["board"]["top"].erase(0); }, "top layer has not 2 rows"},
+      {"an obj cell of three fields", [](Json& t) { t["board"]["obj"][1][2] = "A#@#@"; },
+       "obj layer, row 0, column 2"},
+      {"a right part in column 0", [](Json& t) { t["board"]["obj"][1][0] = "CM#2#@#@"; },
+       "obj layer, row 0, column 0"},
+      {"a lower part in the top row", [](Json& t) { t["board"]["obj"][0][1] = "CM#3#@#@"; },
+       "obj layer, row 1, column 1"},
+      {"a collector without a count", [](Json& t) { t["board"]["obj"][0][0] = "NWJJA#1#many#@"; },
+       "obj layer, row 1, column 0"},
+      {"a slot box without its colour", [](Json& t) { t["board"]["obj"][0][0] = "NYS#1#@#@"; },
+       "obj layer, row 1, column 0"},
+      {"a collect piece past the edge", [](Json& t) { t["board"]["collect"][1][2] = "C4#0"; },
+       "collect layer, row 0, column 2"},
+      {"a collect cell of one field", [](Json& t) { t["board"]["collect"][1][1] = "C4"; },
+       "collect layer, row 0, column 1"},
+      {"a portal without a group", [](Json& t) { t["board"]["chuansong"][1][1] = "B#x"; },
+       "chuansong layer, row 0, column 1"},
+      {"a spawn chance that is no number",
+       [](Json& t) { t["board"]["TopDownData"] = Json::array({Json::array({"NJD#lots"})}); },
+       "spawn chance \"lots\""},
+      {"a lock without its offsets",
+       [](Json& t) { t["Objective"]["suodata"] = Json::parse(R"([{"NSUOXA": "3-1"}])"); }, "lock \"NSUOXA\""},
+  };
+  for (const Case& broken : cases) {
+    Json text = Level({"XXX", "XXX"}, 9);
+    broken.breaks(text);
+    EXPECT_THAT(Refusal(text), HasSubstr(broken.named)) << broken.what;
+  }
+  EXPECT_THAT(Refusal(Json("not an object")), HasSubstr("not a JSON object"));
+  try {
+    reader.LoadLevelText("{ broken", 5);
+    ADD_FAILURE() << "a text that is not JSON was read";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), HasSubstr("old-format level 5: the text is not JSON"));
+  }
+}
+
+TEST_F(LevelReader, KeepsTheLevelItHeldWhenATextIsRefused) {
+  Read(Level({"XXXX"}));
+  Json text = Level({"XX", "XX"});
+  text["board"]["obj"][0][0] = "A";
+  EXPECT_NE(Refusal(text), "accepted");
+  EXPECT_EQ(reader.GribVisibleSize.width, 4);
+  EXPECT_EQ(reader.floor.rows(), 1);
+}
+
+TEST_F(LevelReader, ReadsTheEditorsFolder) {
+  const TemporaryFolder folder;
+  Configuration::dataPath = folder / "tilva";
+  EXPECT_THAT([this] { reader.LoadLevelData(7); },
+              testing::ThrowsMessage<std::exception>(HasSubstr("lv7.txt cannot be read")));
+  folder.Write("lv7.txt", Level({"XXX"}).dump());
+  reader.LoadLevelData(7);
+  EXPECT_EQ(reader.iLev, 7);
+  EXPECT_EQ(reader.GribVisibleSize.width, 3);
+}
+
+TEST_F(LevelReader, ReadsTheDropListsAsTheyStand) {
+  Read(Level({"XX", "XX"}));
+  LevelManager::SetLevel(42);
+  engine.files.extra["hguide/Drop_42"] = R"({"obj": [["A#@", "B"], ["C", "D"]]})";
+  reader.LoadDrop();
+  EXPECT_TRUE(reader.dropdatastate);
+  EXPECT_THAT(reader.dropData[0], ElementsAre("A", "C"));
+  engine.files.extra["hguide/Drop_42"] = R"({"obj": [["A", "B"]]})";
+  reader.LoadDrop();
+  EXPECT_FALSE(reader.dropdatastate);
+}
+
+}  // namespace
+}  // namespace tilva::legacy
