@@ -383,6 +383,15 @@ g grass form=1
             target.unlink()
             target.symlink_to(path)
 
+    def test_coins_at_their_limit_take_a_purchase_without_wrapping(self):
+        lines = ["set tilvaCoin 2147483647", "set tilvafishgame 1", "wait 4", "open BuyGoldPanel", "wait 1",
+                 "press BuyGoldPanel/Shop_Gold1", "wait 1", "press buy", "wait 5", "get tilvaCoin"]
+        result = self.run_program("tilva-drive", "--scene", "fishmap", "--size", "108x192", lines="\n".join(lines))
+        answers = [json.loads(line) for line in result.stdout.splitlines()]
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        self.assertEqual(len(answers), len(lines))
+        self.assertEqual(answers[-1], {"ok": True, "value": 2147483647})
+
     def test_times_after_2038_are_stored_whole(self):
         start = 4102444800  # 2100-01-01, in seconds since 1970
         flags = ["--data-dir", self.home, "--clock", "2100-01-01T00:00:00+00:00"]
