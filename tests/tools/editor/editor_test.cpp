@@ -311,6 +311,26 @@ TEST_F(Editor, OffersFormsByKind) {
   EXPECT_FALSE(editor().useBlockBrush);
 }
 
+TEST_F(Editor, ALevelOfAnImpossibleSizeLeavesNoBoardAndUnknownBuildingsAreSkipped) {
+  Size(3, 3);
+  LevelData wide = LevelOf({"???"});
+  wide.x = 10;
+  game.Put(3, wide);
+  game.Load(3);
+  EXPECT_THAT(game.Log(), Contains("无效参数,应在(1~9,1~11)之间"));
+  EXPECT_FALSE(board().cellMatrix);
+  EXPECT_FALSE(editor().playButton->IsInteractable());
+
+  LevelData built = LevelOf({"???", "???"}, {.goals = "red=3"});
+  built.buildLevel = true;
+  built.builds = std::vector<BuildData>{{7, 10, 0, 0}, {0, 12, 1, 2}};
+  game.Put(4, built);
+  game.Load(4);
+  ASSERT_EQ(std::ssize(editor().builds), 1);
+  EXPECT_EQ(editor().builds.front()->coordinate, (Vec2i{1, 2}));
+  EXPECT_EQ(editor().BuildLevelData().builds, (std::vector<BuildData>{{0, 12, 1, 2}}));
+}
+
 TEST_F(Editor, TheScanPanelKeepsItsLevelAndStaysOpenWhileItRuns) {
   editor().d_level = 4;
   for (const std::string typed : {"", "many", "-3"}) {
