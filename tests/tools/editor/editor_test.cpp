@@ -161,6 +161,14 @@ TEST_F(Editor, PaintsColoursOverIdlePiecesOnly) {
   EXPECT_EQ(At(0, 0).block->id, red);
 }
 
+TEST_F(Editor, PaintedJellyIsSavedAsSpread) {
+  Size(2, 1);
+  Brush(nianye);
+  ASSERT_TRUE(editor().CreateBlock(At(0, 0)));
+  EXPECT_THAT(editor().BuildLevelData().bottomData, ElementsAre(BlockDtat{0, 0, IdOf(nianye)}));
+  EXPECT_THAT(editor().BuildLevelData().collects, ElementsAre(CollectData{IdOf(nianye), 1}));
+}
+
 TEST_F(Editor, ARocketOfForm2TakesEitherWay) {
   Size(9, 1);
   std::set<RocketBlock::RocketHV> ways;
