@@ -75,7 +75,7 @@ void BuildSliderHome(Object& root, SliderHome kind) {
   JoinTaskEvent<zhoumoicon>(home, *home.main.weekend);
   home.main.offline->AddChild("lixianbtn").Add<lixianbtn>();
   root.AddChild("RewardManager").Add<RewardManager>();
-  AddHomeDebugWidgets(root, home);
+  AddHomeDebugWidgets(root, home, kind);
 }
 
 }  // namespace tilva
