@@ -409,6 +409,7 @@ void BuildEditorScene(Object& root) {
   GameEditor& editor = editor_object.Add<GameEditor>(board);
   editor.editorNode = editor_object;
   editor_object.Add<Editor_AutoPLay>();
+  editor_object.Add<Editor_PlayerData>();
   // The older engine's reader, through which old-format levels are imported.
   editor_object.Add<legacy::LevelManager>();
 
