@@ -274,6 +274,17 @@ class ProgramsTest(unittest.TestCase):
         ask("wait 3")
         self.assertEqual(ask("state")["scene"], "fishedit")
 
+        # A shipped level, as it lays itself out before the fill.
+        levels.mkdir(parents=True)
+        shutil.copy(CONTENT / "tilvalevel" / "tilva12.t", levels)
+        for line in ["press setLevel", "key End", "key Backspace", "type 12", "key Enter", "press ApplyLevel", "wait 0.3"]:
+            ask(line)
+        state = ask("state")
+        self.assertEqual([state["editor"]["level"], state["editor"]["size"]], [12, [9, 9]])
+        self.assertEqual(state["board"]["goals"], [[6, 28]])
+        self.assertEqual(state["board"]["pieces"][0], [None, 6, 6, 6, 6, 6, 6, 6, None])
+        self.assertEqual(state["board"]["pieces"][8], [None] * 9)
+
         def square(column, row, size=6):
             # The editor's camera looks at (9, 2.6), 8 squares either way of it.
             x, y = column - size / 2 + 0.5, row - size / 2
@@ -322,6 +333,7 @@ class ProgramsTest(unittest.TestCase):
         self.assertEqual(unpacked.stdout, """moves 30
 goals wood=6 grass=3 honey=2
 weights red=1 green=1 blue=1 yellow=1 purple=1
+set oldskillx=100 oldskillv=40 oldskillh=40 oldskillt=60 oldskillC=10 oldskillcc=1 oldskillp=35 oldcrushp=5
 
 cells   pieces  covers  unders
 vvvvvv  ......  ......  ......
