@@ -17,6 +17,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/screen/legacy_screen.h"
 
 namespace tilva::legacy {
 namespace {
@@ -58,6 +59,9 @@ void BuildLegacyScene(Object& root) {
   Object& pieces = AddLayer(board, "pieces", tilva::Layer::kNormal);
   Object& tops = AddLayer(board, "tops", tilva::Layer::kTop);
 
+  // The screen and the effects are there before the game manager sets the level up.
+  AddLegacyScreen(root);
+  AddLegacyEffects(board);
   board.Add<MyResources>();
   board.Add<LevelManager>();
   board.Add<GridGeneration>(floors, collects, edges, portals);
