@@ -4,12 +4,9 @@
 
 #include "engine/core/scene.h"
 #include "engine/draw/picture.h"
+#include "engine/draw/sprite.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
-
-namespace tilva {
-class Sprite;
-}
 
 namespace tilva::legacy {
 
