@@ -127,7 +127,8 @@ void GameUI::OnStart() {
   for (const Ref<Object>& hidden : winreadhide) {
     if (hidden) hidden->SetActive(false);
   }
-  if (GetFullWindow()) tween::MoveAnchored(*topTrs, {0, 0}, 0.01f);
+  // A screen twice as tall as it is wide has room to bring the bar down from its edge.
+  if (GetFullWindow()) tween::MoveAnchored(*topTrs, kTallTopBar, 0.01f);
   const int map = std::min(services().store.GetInt("tilvaNewMapID", 0), 2);
   bgimage->SetPicture(bgsp[std::max(map, 0)]);
 }

@@ -31,6 +31,9 @@ class GameUI final : public LegacyLevelScreen {
  public:
   static constexpr int kGoalSlots = 4;
   static constexpr int kFreeColourBombMoves = 10;
+  /// Where the top bar stands from the top of the screen, and on a tall screen.
+  static constexpr Vec2 kTopBar{0, -245};
+  static constexpr Vec2 kTallTopBar{0, -345};
 
   static inline Ref<GameUI> instance;
   static inline int& lookads = GameStatic(0);

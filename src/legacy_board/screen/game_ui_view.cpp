@@ -39,7 +39,7 @@ void GameUI::BuildView() {
     AddNearWater(backdrop.object());
   }
 
-  const auto top = screen.Group("top", {1080, kBarHeight}).At(anchor::kTop, 0, -kBarHeight / 2 - 100);
+  const auto top = screen.Group("top", {1080, kBarHeight}).At(anchor::kTop, kTopBar.x, kTopBar.y);
   topTrs = top;
   const auto moves = top.Picture("ui/button_blue", kBoxSize).At(-kBoxX, 0);
   moves.Label(Text("Moves"), 42, 184).At(0, 56);
