@@ -28,6 +28,7 @@
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/screen/crack_fish.h"
+#include "legacy_board/screen/guide_ui.h"
 #include "legacy_board/screen/star_bar.h"
 #include "legacy_board/screen/target_item.h"
 
@@ -109,6 +110,9 @@ GameUI::GameUI() { BuildView(); }
 void GameUI::OnCreate() {
   instance = *this;
   current = *this;
+  // A tutorial left running in another level must not reach this one.
+  GuideUI::isGuideIng = false;
+  GuideUI::click11 = false;
   debug1->SetActive(false);
   debug2->SetActive(false);
   debugstate = tlivamatchAPI::getDebug() == 1;

@@ -29,6 +29,7 @@ constexpr Vec2 kContinueAt{134.85f, 0};
 constexpr float kContinueRise = -160;
 constexpr float kAdvanceDelay = 0.3f;
 constexpr float kWaitSeconds = 1.2f;
+constexpr int kMaskOrder = 1000;
 
 std::string Field(std::string_view id) { return DataKey::Instance().GetKeyAndType(id, DataKeyType::OutKey); }
 
@@ -72,7 +73,11 @@ GuideUI::GuideUI() {
   const kit::Box screen(object());
   maskPanel = screen.Picture("ui/solid").Named("mask").Faded(0.6f).Hidden();
   maskPanel->SetSize({1400, 3000});
-  maskPanel->Get<Sprite>()->SetColor(Color::Hex(0x061a3a));
+  // Over the board and under the cells that a step lifts, which keep their own layer.
+  maskPanel->SetSorting(Layer::kNormal, kMaskOrder);
+  auto* mask = maskPanel->Get<Sprite>();
+  mask->SetFit(Sprite::Fit::kStretch);
+  mask->SetColor(Color::Hex(0x061a3a));
   const auto panel = screen.Picture("ui/speech", {860, 260}).Hidden().Named("message");
   guiWarnPanel = panel;
   guiWarnText = panel.Paragraph("", {780, 200}, 44);
