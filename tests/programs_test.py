@@ -92,6 +92,7 @@ class ProgramsTest(unittest.TestCase):
             ("expected one of", "tilva-drive", "--home", "attic"),
             ("requires --debug", "tilva", "--home", "hub"),
             ("requires --debug", "tilva", "--team-mode"),
+            ("requires --debug", "tilva", "--scene", "castle"),
         ]:
             with self.subTest(command):
                 result = self.run_program(*command)
@@ -158,6 +159,15 @@ class ProgramsTest(unittest.TestCase):
         self.assertTrue(json.loads(result.stdout)["ok"])
         self.assertIn("pieces/bomb", result.stderr)
         self.assertEqual(result.returncode, 1)
+
+    def test_a_data_folder_that_is_a_file_is_refused(self):
+        (self.home / "file").write_text("")
+        for path in (self.home / "file", self.home / "file/below"):
+            for program, *rest in (("tilva",), ("tilva-drive",), ("tilva-timed-game", "splash")):
+                with self.subTest(program, path=path):
+                    result = self.run_program(program, "--data-dir", path, *rest, lines="get a\n")
+                    self.assertEqual(result.returncode, 1)
+                    self.assertRegex(result.stderr, rf"\A{program}: {path} [^\n]*a file[^\n]*\n\Z")
 
     def test_drive_returns_from_a_level_to_the_home_that_it_is_given(self):
         lines = "level 1\nautoplay\nwait 2\npress WINUIPanel/continue\nwait 6\nstate\n"
@@ -243,6 +253,73 @@ class ProgramsTest(unittest.TestCase):
         ask("settle")
         self.assertEqual(ask("get tilvaSelectLevel")["value"], 8)
 
+    def test_editor_paints_a_level_that_plays_from_its_folder(self):
+        content = self.home / "content"
+        levels = content / "tilvalevel"
+        ask = self.start_drive("--size", "1920x1080", "--debug", "--editor-levels", str(levels))
+        ask("level 7")
+        ask("press debugbar")
+        ask("wait 0.5")
+        ask("press clickgoedit")
+        ask("wait 3")
+        self.assertEqual(ask("state")["scene"], "fishedit")
+
+        def square(column, row, size=6):
+            # The editor's camera looks at (9, 2.6), 8 squares either way of it.
+            x, y = column - size / 2 + 0.5, row - size / 2
+            return f"{round((x - 9) * 67.5 + 960)} {round((y - 2.6) * 67.5 + 540)}"
+
+        def choose(field, text):
+            for line in [f"press {field}", "key End", *["key Backspace"] * 4, f"type {text}", "key Enter"]:
+                ask(line)
+
+        choose("setWidth", 6)
+        choose("setHeight", 6)
+        ask("press ApplySize")
+        for line in ["press cellGenerator", "wait 0.2", f"drag {square(0, 5)} {square(6, 5)}",
+                     "press wood", "wait 0.2", *[f"tap {square(column, 0)}" for column in range(6)],
+                     "press honey", "wait 0.2", f"tap {square(1, 2)}", f"tap {square(2, 2)}",
+                     "press grass", "wait 0.2", *[f"tap {square(column, 1)}" for column in (3, 4, 5)]]:
+            ask(line)
+        choose("blockLength", 3)
+        ask("press drillred")
+        ask("wait 0.2")
+        ask(f"tap {square(0, 3)}")
+        choose("controlCount", 30)
+        ask("press DefaultGenerte")
+        choose("setLevel", 1)
+        ask("wait 0.2")
+        ask("key A")
+        ask("wait 0.1")
+        ask("key S")
+        ask("wait 0.2")
+        editor = ask("state")["editor"]
+        self.assertEqual(editor["size"], [6, 6])
+        self.assertIn("保存成功", editor["log"])
+
+        play = self.start_drive("--content", str(content))
+        play("level 1")
+        self.assertTrue(play("autoplay")["won"])
+        unpacked = self.run_program("tilva-pack", "unpack", str(levels / "tilva1.t"))
+        self.assertEqual(unpacked.returncode, 0, unpacked.stderr)
+        self.assertEqual(unpacked.stdout, """moves 30
+goals wood=6 grass=3 honey=2
+weights red=1 green=1 blue=1 yellow=1 purple=1
+
+cells   pieces  covers  unders
+vvvvvv  ......  ......  ......
+......  ......  ......  ......
+......  d.....  ......  ......
+......  ......  .hh...  ......
+......  ......  ......  ...ggg
+......  wwwwww  ......  ......
+
+w wood form=1
+d drillred form=1 l=3
+h honey
+g grass form=1
+""")
+
     def test_drive_points_the_servers_at_a_test_server(self):
         served = Path(self.enterContext(tempfile.TemporaryDirectory()))
         (served / "netconfig0601.txt").write_text("movecountconfig:5,17\n")
@@ -260,7 +337,6 @@ class ProgramsTest(unittest.TestCase):
                 break
             time.sleep(0.05)
         self.assertEqual(ask("get tilvakey_movecount_5")["value"], 17)
-
 
     def test_damaged_packaged_content_is_refused_at_start(self):
         # A game of its own, whose packaged files are links to the real ones but for the one damaged.

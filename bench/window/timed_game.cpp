@@ -23,11 +23,12 @@ constexpr int kFishCount = 50;
 
 class TimedGame {
  public:
-  TimedGame(SettingsStore& store, SceneType scene) : game_(store, kWindowSize) {
+  TimedGame(SettingsStore& store, SceneType scene, HomeKind home = HomeKind::fish)
+      : game_(store, kWindowSize) {
     RulesRandom() = Random(1);
     LooksRandom() = Random(2);
     Transition::currentSceneType = scene;
-    StartGame({.first_scene = std::string(SceneName(scene))});
+    StartGame({.first_scene = std::string(SceneName(scene)), .home = home});
   }
 
   /// `action` counts as work of the frame. Frames run back to back, as in a game that has fallen behind: each
@@ -83,6 +84,16 @@ void TimeHome(SettingsStore& store) {
   game.Report("home");
 }
 
+/// The home with the level map, as it eases from the first level to one near the top of the map.
+void TimeLevelMap(SettingsStore& store) {
+  store.SetInt(UserData::DB_PassLevel.key, 19995);
+  store.SetInt("tilvaUI_Map_MoveLevel", 1);
+  TimedGame game(store, SceneType::Scroll, HomeKind::map);
+  game.Load("the level map");
+  game.Run(3);
+  game.Report("level map");
+}
+
 /// All panels if `names` is empty.
 void TimePanels(SettingsStore& store, const std::vector<std::string>& names) {
   TimedGame game(store, SceneType::fishmap);
@@ -119,6 +130,7 @@ int main(int argc, char** argv) {
   program.require_subcommand(1);
   const auto* splash = program.add_subcommand("splash", "The first frame");
   const auto* home = program.add_subcommand("home", "A full tank");
+  const auto* level_map = program.add_subcommand("map", "The level map's eased scroll");
   auto* panels = program.add_subcommand("panels", "Every panel's first opening, over the home");
   panels->add_option("names", panel_names, "Only these panels");
   program.add_subcommand("level", "The bot plays a level")->add_option("number", level)->required();
@@ -128,6 +140,7 @@ int main(int argc, char** argv) {
     FurnishTank(store, kFishCount);
     if (*splash) TimeSplash(store);
     if (*home) TimeHome(store);
+    if (*level_map) TimeLevelMap(store);
     if (*panels) TimePanels(store, panel_names);
     if (level > 0) TimeLevel(store, level);
     return ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,5 +1,7 @@
 #include "devtools/drive/board_detail.h"
 
+#include <set>
+
 #include "board/developer.h"
 #include "board/goals/collection_node.h"
 #include "board/grid/cell.h"
@@ -53,7 +55,8 @@ std::optional<BoardDetail> DetailOfTheBoard() {
   return detail;
 }
 
-/// In order; the first with a board answers. The older engine's board is to be listed here too.
+/// In order; the first with a board answers. Another engine adds a function that fills a `BoardDetail` of
+/// its own grids, here.
 constexpr DetailSource kDetailSources[] = {DetailOfTheBoard};
 
 Json ToJson(const std::optional<PieceDetail>& piece) {
@@ -98,6 +101,7 @@ std::optional<BoardDetail> DetailOfBoardInPlay() {
 Json ToJson(const SquareDetail& square) {
   Json json = {
       {"piece", ToJson(square.piece)}, {"cover", ToJson(square.cover)}, {"under", ToJson(square.under)}};
+  for (const auto& [layer, piece] : square.more) json[layer] = ToJson(std::optional(piece));
   json.update(FactsOf(square));
   return json;
 }
@@ -105,15 +109,28 @@ Json ToJson(const SquareDetail& square) {
 Json ToJson(const BoardDetail& board) {
   Json goals = Json::array();
   for (const auto& [id, count] : board.goals) goals.push_back({id, count});
-  return {{"pieces", Grid(board, [](const SquareDetail& square) { return ToJson(square.piece); })},
-          {"covers", Grid(board, [](const SquareDetail& square) { return ToJson(square.cover); })},
-          {"unders", Grid(board, [](const SquareDetail& square) { return ToJson(square.under); })},
-          {"squares", Grid(board, FactsOf)},
-          {"locks", board.locks},
-          {"effects", board.effects},
-          {"moves", board.moves},
-          {"moves_spent", board.moves_spent},
-          {"goals", goals}};
+  Json json = {{"pieces", Grid(board, [](const SquareDetail& square) { return ToJson(square.piece); })},
+               {"covers", Grid(board, [](const SquareDetail& square) { return ToJson(square.cover); })},
+               {"unders", Grid(board, [](const SquareDetail& square) { return ToJson(square.under); })}};
+  std::set<std::string> more;
+  for (const auto& row : board.rows) {
+    for (const SquareDetail& square : row) {
+      for (const auto& [layer, piece] : square.more) more.insert(layer);
+    }
+  }
+  for (const std::string& layer : more) {
+    json[layer] = Grid(board, [&layer](const SquareDetail& square) {
+      const auto found = square.more.find(layer);
+      return found == square.more.end() ? Json() : ToJson(std::optional(found->second));
+    });
+  }
+  json.update(Json{{"squares", Grid(board, FactsOf)},
+                   {"locks", board.locks},
+                   {"effects", board.effects},
+                   {"moves", board.moves},
+                   {"moves_spent", board.moves_spent},
+                   {"goals", goals}});
+  return json;
 }
 
 }  // namespace tilva

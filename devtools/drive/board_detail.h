@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ struct SquareDetail {
   std::optional<PieceDetail> piece;
   std::optional<PieceDetail> cover;
   std::optional<PieceDetail> under;
+  /// The further layers of an engine that has them, by their plural name, as "collects": each becomes a grid
+  /// of its own.
+  std::map<std::string, PieceDetail> more;
   /// How many operations in progress hold it.
   int occupancy = 0;
   bool hole = false;

@@ -29,8 +29,10 @@ constexpr Command kCommands[] = {
     {"frames N", command::Frames, "runs exactly N frames"},
     {"clock SECONDS", command::Clock, "moves the wall clock forward"},
     {"restart", command::Restart, "ends the game; it boots again on the same store"},
-    {"tap X Y", command::Tap, "taps a point of the virtual screen, y up"},
-    {"drag X1 Y1 X2 Y2", command::Drag, "drags the pointer"},
+    {"tap X Y [BUTTON]", command::Tap, "taps a point of the virtual screen, y up; BUTTON right or middle"},
+    {"drag X1 Y1 X2 Y2 [BUTTON]", command::Drag, "drags the pointer; BUTTON right or middle"},
+    {"point X Y", command::MovePointer, "moves the pointer without a press"},
+    {"wheel N", command::Wheel, "turns the wheel N notches, away from the player if positive"},
     {"key NAME", command::PressKey, "presses a letter, a digit, Escape, Enter, Backspace, Left..."},
     {"type TEXT...", command::Type, "types"},
     {"callback NAME [TEXT...]", command::PhoneCallback, "calls the bridge as the phone side would"},
@@ -47,13 +49,13 @@ constexpr Command kCommands[] = {
     {"poke C R", command::Poke, "taps a square; row 0 is the bottom"},
     {"swap C1 R1 C2 R2", command::Swap, "drags from one square onto another"},
     {"autoplay", command::Autoplay, "lets the bot play until a panel ends the level"},
+    {"legacy LEVEL [N]", command::Legacy, "the older engine plays fixture N, or a level file as level N"},
     {"detail", command::Detail, "answers every layer of the board, square by square, and what runs on it"},
 
     {"trace FILE...", command::Trace, "writes a JSON line a frame of what changed, until untrace"},
     {"untrace", command::Untrace, "stops the trace"},
     {"sounds", command::Sounds, "answers the sounds and music started since the last asking"},
     {"phone", command::Phone, "answers the calls to the phone side and its answers since the last asking"},
-    {"legacy LEVEL [N]", command::Legacy, "the older engine plays fixture N, or a level file as level N"},
 };
 
 void Dispatch(const CommandCall& call) {

@@ -47,6 +47,8 @@ void Clock(const CommandCall& call);
 void Restart(const CommandCall& call);
 void Tap(const CommandCall& call);
 void Drag(const CommandCall& call);
+void MovePointer(const CommandCall& call);
+void Wheel(const CommandCall& call);
 void PressKey(const CommandCall& call);
 void Type(const CommandCall& call);
 void PhoneCallback(const CommandCall& call);

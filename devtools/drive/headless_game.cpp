@@ -1,9 +1,13 @@
 #include "devtools/drive/headless_game.h"
 
+#include <stdlib.h>
+
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "devtools/sampler/sampler_scene.h"
+#include "engine/core/errors.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/screen.h"
 #include "engine/services/packaged_files.h"
@@ -14,6 +18,7 @@
 #include "platform/network/curl_http.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/text/pango_typesetter.h"
+#include "tools/editor/auto_play.h"
 
 namespace tilva {
 namespace {
@@ -34,6 +39,23 @@ struct HeadlessGame::Machine {
       : store(OpenStore(options.data_folder)),
         files(ContentFolders(options.content_folder)),
         device(options.language) {}
+  ~Machine() {
+    std::error_code ignored;
+    if (!scratch.empty()) std::filesystem::remove_all(scratch, ignored);
+  }
+
+  /// A data folder for what the game writes as files, when the store is kept in memory; made when needed.
+  const std::string& DataFolder(const std::string& given) {
+    if (!given.empty()) return given;
+    if (scratch.empty()) {
+      std::string pattern = (std::filesystem::temp_directory_path() / "tilva-drive-XXXXXX").string();
+      if (!mkdtemp(pattern.data())) Fail("cannot make a temporary folder");
+      scratch = pattern;
+    }
+    return scratch;
+  }
+
+  std::string scratch;
 
   std::unique_ptr<SettingsStore> store;
   FolderFiles files;
@@ -62,11 +84,13 @@ void HeadlessGame::Boot() {
   SetDrawing(options_.drawing);
   RegisterSamplerScene();
   options_.start.log_folder = options_.data_folder;
+  options_.start.data_folder = machine.DataFolder(options_.data_folder);
   options_.start.phone.overhear = [this](std::string_view what, std::string_view name,
                                          const AndroidActivity::Arguments& words) {
     phone_.push_back({std::string(what), std::string(name), words, FrameNumber()});
   };
   StartGame(options_.start);
+  Editor_AutoPLay::ScreenCapture() = [this] { return std::optional<Bitmap>(Shot()); };
   Step();
 }
 
@@ -94,23 +118,35 @@ bool HeadlessGame::RunUntil(const std::function<bool()>& done, double most_secon
   return true;
 }
 
-void HeadlessGame::Tap(Vec2 point) {
+void HeadlessGame::Tap(Vec2 point, PointerButton button) {
   Boot();
   input().MovePointer(point);
-  input().SetButton(PointerButton::kPrimary, true);
-  input().SetButton(PointerButton::kPrimary, false);
+  input().SetButton(button, true);
+  input().SetButton(button, false);
   DeliverInput();
 }
 
-void HeadlessGame::Drag(Vec2 from, Vec2 to) {
+void HeadlessGame::Drag(Vec2 from, Vec2 to, PointerButton button) {
   Boot();
   input().MovePointer(from);
-  input().SetButton(PointerButton::kPrimary, true);
+  input().SetButton(button, true);
   for (int frame = 1; frame <= kDragFrames; ++frame) {
     DeliverInput();
     input().MovePointer(Lerp(from, to, static_cast<float>(frame) / kDragFrames));
   }
-  input().SetButton(PointerButton::kPrimary, false);
+  input().SetButton(button, false);
+  DeliverInput();
+}
+
+void HeadlessGame::Point(Vec2 point) {
+  Boot();
+  input().MovePointer(point);
+  DeliverInput();
+}
+
+void HeadlessGame::Wheel(float notches) {
+  Boot();
+  input().TurnWheel(notches);
   DeliverInput();
 }
 

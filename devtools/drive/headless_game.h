@@ -58,8 +58,11 @@ class HeadlessGame {
   bool RunUntil(const std::function<bool()>& done, double most_seconds = 30);
 
   // Each runs the frames that its input takes. Points are in the virtual screen, y up.
-  void Tap(Vec2 point);
-  void Drag(Vec2 from, Vec2 to);
+  void Tap(Vec2 point, PointerButton button = PointerButton::kPrimary);
+  void Drag(Vec2 from, Vec2 to, PointerButton button = PointerButton::kPrimary);
+  /// Moves the pointer without a press.
+  void Point(Vec2 point);
+  void Wheel(float notches);
   void PressKey(Key key);
   void Type(std::string text);
 

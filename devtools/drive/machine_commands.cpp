@@ -42,6 +42,15 @@ SettingsStore::Value ParseValue(const std::string& text) {
   return value.get<int64_t>();
 }
 
+/// The button that a tap or a drag uses: the primary one unless a last word names another.
+PointerButton ButtonNamed(Arguments& arguments) {
+  if (arguments.WordsLeft() == 0) return PointerButton::kPrimary;
+  const std::string name = arguments.Word();
+  if (name == "right") return PointerButton::kSecondary;
+  if (name == "middle") return PointerButton::kMiddle;
+  Fail("the button is right or middle, not {}", name);
+}
+
 }  // namespace
 
 void Set(const CommandCall& call) {
@@ -78,12 +87,20 @@ void Clock(const CommandCall& call) { call.game.clock().Advance(call.arguments.S
 
 void Restart(const CommandCall& call) { call.game.Restart(); }
 
-void Tap(const CommandCall& call) { call.game.Tap(call.arguments.Point()); }
+void Tap(const CommandCall& call) {
+  const Vec2 point = call.arguments.Point();
+  call.game.Tap(point, ButtonNamed(call.arguments));
+}
 
 void Drag(const CommandCall& call) {
   const Vec2 from = call.arguments.Point();
-  call.game.Drag(from, call.arguments.Point());
+  const Vec2 to = call.arguments.Point();
+  call.game.Drag(from, to, ButtonNamed(call.arguments));
 }
+
+void MovePointer(const CommandCall& call) { call.game.Point(call.arguments.Point()); }
+
+void Wheel(const CommandCall& call) { call.game.Wheel(static_cast<float>(call.arguments.Number())); }
 
 void PressKey(const CommandCall& call) { call.game.PressKey(KeyNamed(call.arguments.Word())); }
 

@@ -44,6 +44,8 @@ int Main(int argc, char** argv) {
   AddHomeOptions(program, options.start);
   program.add_flag_callback(
       "--no-video", [&] { options.start.phone.video_ready = false; }, "The phone side has no video ready");
+  program.add_option("--editor-levels", options.start.editor_levels,
+                     "The level editor's folder (default: levels/ in the data folder, or a temporary one)");
 
   return RunProgram(program, argc, argv, [&] {
     options.size = size.value_or(options.size);

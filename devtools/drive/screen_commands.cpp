@@ -5,6 +5,8 @@
 #include "engine/core/errors.h"
 #include "engine/core/scene.h"
 #include "foundation/panels/panel_manager.h"
+#include "tools/editor/editor_log.h"
+#include "tools/editor/game_editor.h"
 
 namespace tilva::command {
 
@@ -40,6 +42,14 @@ void State(const CommandCall& call) {
   call.answer["buttons"] = ButtonNames();
   call.answer["texts"] = VisibleTexts();
   call.answer["board"] = BoardState();
+  if (GameEditor* editor = GameEditor::gameEditor) {
+    Json& state = call.answer["editor"];
+    state["level"] = editor->level;
+    state["size"] = {editor->size.x, editor->size.y};
+    state["play"] = editor->play;
+    state["log"] =
+        Editor_Logs::editor_Logs ? Editor_Logs::editor_Logs->TakeNews() : std::vector<std::string>();
+  }
   if (LegacyBoardShown()) call.answer["legacy"] = LegacyState();
 }
 

@@ -81,9 +81,10 @@ void CheckStocks(const SettingsStore& store) {
   }
 }
 
-/// The next win would write over them.
+/// The win panel hands its coins over as it shows them, and the home pays them on the way to the next level.
 void CheckNoCoinsAreLeftBehind(const SettingsStore& store) {
-  if (IsInLevel() && store.GetInt(kCoinsForHomeKey) != 0)
+  const bool win_panel_shown = std::ranges::count(PanelNames(), panel::kWin) > 0;
+  if (IsInLevel() && !win_panel_shown && store.GetInt(kCoinsForHomeKey) != 0)
     Fail("a level has begun before the last one's coins were paid");
 }
 

@@ -9,6 +9,7 @@
 #include "meta/chests/chest_widgets.h"
 #include "meta/rewards/reward_overlay.h"
 #include "meta/store/pay_manager.h"
+#include "tools/debug/home_debug.h"
 
 namespace tilva {
 namespace {
@@ -36,6 +37,7 @@ void BuildHubScene(Object& root) {
   JoinChests(hub);
   root.AddChild("RewardManager").Add<RewardManager>();
   root.AddChild("CatTaskManager").Add<CatTaskManager>();
+  AddHubDebugWidgets(root, hub);
 }
 
 }  // namespace tilva

@@ -21,10 +21,18 @@ int main(int argc, char** argv) {
   AddSizeOption(program, size, "The window's size (default: upright, to fit the display)");
   CLI::Option* debug = program.add_flag("--debug", options.debug, "Debug mode");
   for (CLI::Option* maker_option : AddHomeOptions(program, options)) maker_option->needs(debug);
+  program.add_option("--scene", options.first_scene, "The first scene, in place of the boot scene")
+      ->type_name("NAME")
+      ->needs(debug);
+  program.add_option("--editor-levels", options.editor_levels, "The level editor's folder")
+      ->type_name("DIR")
+      ->needs(debug);
 
   return RunProgram(program, argc, argv, [&] {
-    options.addresses = ReadSettingsFile(ConfigFolder() + "/settings.json");
-    options.log_folder = data_folder;
+    const std::string settings = ConfigFolder() + "/settings.json";
+    options.addresses = ReadSettingsFile(settings);
+    if (options.editor_levels.empty()) options.editor_levels = ReadEditorLevels(settings);
+    options.log_folder = options.data_folder = data_folder;
     CheckPackagedContent(FolderFiles({ContentFolder()}));
     SqliteStore store(data_folder);
     DesktopGame game(store, size);

@@ -8,6 +8,7 @@
 #include "foundation/player/configuration.h"
 #include "platform/phone/desktop_phone.h"
 #include "platform/store/sqlite_store.h"
+#include "tools/editor/auto_play.h"
 
 namespace tilva {
 namespace {
@@ -39,6 +40,10 @@ void StartGame(const StartOptions& options) {
   Configuration::debugmode = options.debug;
   ChooseHome(options.home, options.team_mode);
   addresses = options.addresses;
+  const std::string levels =
+      !options.editor_levels.empty() ? options.editor_levels : options.data_folder + "/levels";
+  Configuration::dataPath = levels + "/tilva";
+  Editor_AutoPLay::persistentDataPath = options.data_folder;
   if (const auto* store = dynamic_cast<const SqliteStore*>(&services().store)) ShowStoreNotices(*store);
 
   DesktopPhone::Install(PhoneLog(options.log_folder), options.phone);

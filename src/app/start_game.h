@@ -22,6 +22,10 @@ struct StartOptions {
   /// Where the phone side keeps its log; it keeps none if empty.
   std::string log_folder;
   PhoneOptions phone;
+  /// The game's data folder; the editor's pictures go there, and its levels unless `editor_levels` is set.
+  std::string data_folder;
+  /// The level editor's folder.
+  std::string editor_levels;
 };
 
 /// Turns a new `Engine` into Tilva: registers the scenes, templates and panels, fills the seams between the

@@ -33,8 +33,18 @@ class StoreNotice final : public Component {
   }
 
   std::string Notice() const {
-    if (store_.StartedAfresh() && UnscaledTime() < kDamageNoticeSeconds) {
-      return Text("Your saved game was damaged. A new one has begun.");
+    if (UnscaledTime() < kDamageNoticeSeconds) {
+      switch (store_.damage()) {
+        case SqliteStore::Damage::kNone:
+          break;
+        case SqliteStore::Damage::kStartedAfresh:
+          return Text("Your saved game was damaged. A new one has begun.");
+        case SqliteStore::Damage::kRestored:
+          return Text("Your saved game was damaged. The copy saved at * is restored.",
+                      store_.restored_copy_time());
+        case SqliteStore::Damage::kLogCut:
+          return Text("Your saved game was damaged. It goes on from the last whole save.");
+      }
     }
     return store_.IsSaving() ? "" : Text("Progress is not being saved. Check your disk.");
   }

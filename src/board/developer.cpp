@@ -1,6 +1,7 @@
 #include "board/developer.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "board/goals/collection_node.h"
 #include "board/grid/board_shade.h"
@@ -8,6 +9,7 @@
 #include "board/grid/cell_matrix.h"
 #include "board/pieces/block.h"
 #include "board/seams.h"
+#include "board/specials/delivery_skill.h"
 #include "board/timers.h"
 #include "engine/animation/animator.h"
 #include "engine/core/errors.h"
@@ -18,6 +20,7 @@
 #include "engine/services/device.h"
 #include "engine/services/services.h"
 #include "engine/time/game_time.h"
+#include "engine/time/random.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/level_handover.h"
 #include "foundation/player/user_data.h"
@@ -247,6 +250,23 @@ void Developer::ScreenScale() {
 void Developer::OnVSync() { services().device.SetVerticalSync(true); }
 
 void Developer::OffVSyne() { services().device.SetVerticalSync(false); }
+
+void Developer::GetLevelSkillBlock(int n) {
+  // The special pieces' places in the catalogue.
+  constexpr int kFirstSpecial = 7;
+  constexpr int kSpecials = 4;
+  if (!cellMatrix || (deliverySkill && deliverySkill->IsEnabled())) return;
+  if (!deliverySkill) deliverySkill = object().Add<DeliverySkill>();
+  std::vector<int> pool(kSpecials);
+  std::iota(pool.begin(), pool.end(), kFirstSpecial);
+  std::vector<int> chosen;
+  while (std::ssize(chosen) < n && !pool.empty()) {
+    const int at = RulesRandom().Int(0, static_cast<int>(pool.size()));
+    chosen.push_back(pool[at]);
+    pool.erase(pool.begin() + at);
+  }
+  deliverySkill->Delivery(std::move(chosen));
+}
 
 void Developer::SetEdgeTarget(Object& target) {
   if (!edge) edge = AddSprite(object(), "selection", "board/selection").object().SetSorting(Layer::kEffect);

@@ -24,6 +24,7 @@ class BoardHint;
 class Cell;
 class CellMatrix;
 class CollectionNode;
+class DeliverySkill;
 class EffectFactory;
 class Timers;
 struct LevelData;
@@ -139,6 +140,9 @@ class Developer final : public Component {
   /// For debugging: puts the special piece `n` (1 propeller, 2 and 3 rockets, 4 bomb, 5 colour ball) on a
   /// square.
   void DeveloperCreateBlock(int n, Cell& square);
+  /// For the editor's test play: turns `n` colour pieces into distinct special pieces, one after another.
+  /// Nothing without a grid, or while a delivery runs.
+  void GetLevelSkillBlock(int n);
 
   /// The catalogue: colours at 0 to 4, special pieces at 7 to 10.
   const std::span<const PieceKind* const> blocks;
@@ -201,6 +205,11 @@ class Developer final : public Component {
   int selectedSkillId = 0;
   /// The editor's brush, an index of `blocks`.
   int editorSelectedId = 0;
+  /// Made by the first `GetLevelSkillBlock`.
+  Ref<DeliverySkill> deliverySkill;
+  /// Difficulty values that the editor's test play writes; nothing reads them.
+  int setLowCount = 0;
+  int setCurrentCount = 0;
 
   /// Running effects, and the explosive ones among them.
   int performSkillNumber = 0;

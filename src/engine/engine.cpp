@@ -23,6 +23,9 @@ namespace {
 
 const Services* current_services = nullptr;
 bool& app_paused = GameStatic(false);
+/// The store is to keep its files whole and a copy of them once the frame has been committed: after a scene
+/// change, and when the app goes to the background, as a phone may end it there.
+bool& checkpoint_due = GameStatic(false);
 
 void ChangeScene() {
   SetScreenShape({});
@@ -61,7 +64,10 @@ Engine::~Engine() {
 
 void Engine::Step(const Presenter& present) {
   AdvanceGameTime();
-  if (IsSceneRequested()) ChangeScene();
+  if (IsSceneRequested()) {
+    ChangeScene();
+    checkpoint_due = true;
+  }
   Guarded("a web reply", [this] { services_.http.Poll(); });
   input().BeginFrame();
   PointerDispatcher::Dispatch();
@@ -80,6 +86,7 @@ void Engine::Step(const Presenter& present) {
   RunningSequence::FreeEnded();
   lifecycle_->FreeDestroyed();
   services_.store.Commit();
+  if (std::exchange(checkpoint_due, false)) services_.store.Checkpoint();
 }
 
 const DrawList& Engine::Draw() { return drawer_->Draw(lifecycle_->root()); }
@@ -87,7 +94,9 @@ const DrawList& Engine::Draw() { return drawer_->Draw(lifecycle_->root()); }
 bool IsAppPaused() { return app_paused; }
 
 void SetAppPaused(bool paused) {
-  if (std::exchange(app_paused, paused) != paused) lifecycle().TellAppPaused(paused);
+  if (std::exchange(app_paused, paused) == paused) return;
+  lifecycle().TellAppPaused(paused);
+  if (paused) checkpoint_due = true;
 }
 
 }  // namespace tilva

@@ -6,6 +6,8 @@
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"
 #include "board/pieces/block.h"
+#include "board_elements/colour_boxes/lamp_block.h"
+#include "effects/base/object_pools.h"
 #include "level/piece_catalogue.h"
 
 namespace tilva {
@@ -81,6 +83,45 @@ void PutInto(Cell& square, Block& piece) {
   }
 }
 
+ObjectPools::Pieces* PoolOf(int id) {
+  ObjectPools* pools = ObjectPools::self;
+  if (!pools) return nullptr;
+  switch (static_cast<BlockType>(id)) {
+    case BlockType::red:
+      return &pools->redBlock;
+    case BlockType::green:
+      return &pools->greenBlock;
+    case BlockType::blue:
+      return &pools->blueBlock;
+    case BlockType::yellow:
+      return &pools->yellowBlock;
+    case BlockType::purple:
+      return &pools->purpleBlock;
+    default:
+      return nullptr;
+  }
+}
+
+/// A free piece of the pool, made ready again; or a new one, which joins the pool.
+Block& PooledPiece(Developer& board, const PieceKind& kind, ObjectPools::Pieces& pool) {
+  for (const Ref<Block>& free : pool) {
+    if (!free || free->object().IsActive()) continue;
+    Block& piece = *free;
+    const bool again = piece.reseted;
+    piece.ResetUse();
+    if (again) piece.ResetAwake();
+    return piece;
+  }
+  Block& piece = board.MakePiece(kind);
+  const auto empty = std::ranges::find(pool, nullptr);
+  if (empty != pool.end()) {
+    *empty = &piece;
+  } else {
+    pool.emplace_back(&piece);
+  }
+  return piece;
+}
+
 }  // namespace
 
 std::vector<Vec2i> FootprintOf(const BlockDtat& record) {
@@ -95,18 +136,26 @@ std::vector<Vec2i> FootprintOf(const BlockDtat& record) {
   return squares;
 }
 
-Block* CreateBlock(Developer& board, const BlockDtat& record) {
+Block* CreateBlock(Developer& board, const BlockDtat& record, Placement placement) {
   const PieceKind* kind = board.KindOf(record.id);
   if (!kind) return nullptr;
   const std::vector<Cell*> squares = SquaresFor(*board.cellMatrix, *kind, record);
   if (squares.empty() || !ClearTheWay(squares, *kind)) return nullptr;
 
-  Block& piece = board.MakePiece(*kind);
+  ObjectPools::Pieces* pool = placement.editor ? PoolOf(record.id) : nullptr;
+  Block& piece = pool ? PooledPiece(board, *kind, *pool) : board.MakePiece(*kind);
   piece.size = piece.setSize = ExtentOf(*kind, record).size;
   piece.PlaceAt(*squares.front());
   for (Cell* square : squares) PutInto(*square, piece);
   piece.form = record.form;
   piece.ApplyRecord(record);
+  if (!placement.editor) return &piece;
+
+  if (auto* lamp = piece.As<LampBlock>()) lamp->SetFrom(record.form);
+  // Large pieces draw themselves as they update.
+  const bool large = kind->shape == PieceShape::kBox && kind->size != Vec2i{1, 1};
+  piece.SetEnabled(large);
+  piece.object().SetActive(true);
   return &piece;
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "devtools/drive/board_detail.h"
 #include "devtools/drive/commands.h"
 #include "devtools/drive/iso_time.h"
 #include "engine/core/errors.h"
@@ -48,6 +49,16 @@ TEST(DriveTest, PressesAndDragsGoThroughThePointer) {
   EXPECT_EQ(state.at("panels"), Json::array({"tongyiPanel"}));
   EXPECT_THAT(state.at("buttons").get<std::vector<std::string>>(), Contains("tongyiPanel/accept"));
   EXPECT_EQ(RunCommand(game, "press count").at("ok"), false);
+}
+
+TEST(DriveTest, AnEngineWithMoreLayersGetsAGridForEach) {
+  BoardDetail board{
+      .rows = {{SquareDetail{.more = {{"collects", {.kind = 3, .name = "key"}}}}, SquareDetail{}}}};
+  const Json detail = ToJson(board);
+  EXPECT_EQ(detail.at("collects").at(0).at(0).at("name"), "key");
+  EXPECT_TRUE(detail.at("collects").at(0).at(1).is_null());
+  EXPECT_TRUE(detail.at("pieces").at(0).at(0).is_null());
+  EXPECT_EQ(ToJson(board.rows[0][0]).at("collects").at("kind"), 3);
 }
 
 TEST(DriveTest, BadLinesFailAndChangeNothing) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "board/grid/cell.h"
+#include "board/grid/cell_matrix.h"
+#include "board/rest_check.h"
 #include "board/seams.h"
 #include "effects/boosters/plane.h"
 #include "effects/boosters/shuffle_booster.h"
@@ -76,6 +79,24 @@ TEST(Boosters, EachLocksTheBoardAndHitsItsOwnSquaresHoweverSlowTheFrames) {
       EXPECT_EQ(board.moves(), 20);
     }
   }
+}
+
+TEST(Boosters, TheBoardIsStillOnlyOnceThePlanesBombsHaveLetGoOfTheirSquares) {
+  ProbeBoard board({"...", "...", "...", "...", "...", "...", "...", "...", "...", "...", "..."},
+                   {.goals = "owl=9"});
+  PlaneTool::Release();
+  int frames_held_after_the_flight = 0;
+  for (int frame = 0; frame < 5 * kFramesPerSecond; ++frame) {
+    board.Step(1);
+    const auto& squares = TheBoard().cellMatrix->cells();
+    const bool held = std::ranges::any_of(squares, [](const Cell* square) { return square->IsOccupied(); });
+    if (TheBoard().protect > 0) continue;
+    frames_held_after_the_flight += held;
+    if (IsStill(TheBoard())) {
+      EXPECT_THAT(RestFaults(TheBoard()), testing::IsEmpty()) << frame;
+    }
+  }
+  EXPECT_GT(frames_held_after_the_flight, 0) << "the plane should leave its bombs still at work";
 }
 
 TEST(Boosters, TheHammerLandsAfterSixTenthsAndHoldsItsSquareForASecond) {

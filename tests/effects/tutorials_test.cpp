@@ -7,9 +7,11 @@
 #include "effects/booster_bar/booster_bar.h"
 #include "effects/booster_bar/booster_button.h"
 #include "effects/delivery/booster_chain.h"
+#include "effects/tutorials/guide_layer.h"
 #include "effects/tutorials/level_guide.h"
 #include "effects/tutorials/step_runner.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/screen.h"
 #include "foundation/player/user_data.h"
 #include "tests/support/screen_test.h"
 
@@ -50,6 +52,24 @@ class Tutorial : public ScreenTest {
     if (!PanelNames().empty()) Press("ExitPanel/stay");
   }
 
+  /// The world's rectangle of the speech bubble, if it is shown.
+  static std::optional<Rect> Bubble() {
+    const Object& text = GuideUIInGame::self->guide_Text->object();
+    if (!text.IsActive()) return std::nullopt;
+    const Object& bubble = *text.FindDescendant("bubble");
+    return bubble.WorldTransform().Bounds(bubble.LocalRect());
+  }
+
+  /// The bubble leaves the rows of the lit squares in view.
+  static void ExpectTheBubbleClearOfTheStep() {
+    const std::optional<Rect> bubble = Bubble();
+    const Rect lit = LevelGuideOperate::self->LitArea();
+    if (!bubble || lit.empty()) return;
+    EXPECT_TRUE(bubble->min.y >= lit.max.y || bubble->max.y <= lit.min.y)
+        << "the bubble, " << bubble->min.y << " to " << bubble->max.y << ", hides rows " << lit.min.y
+        << " to " << lit.max.y;
+  }
+
   Bot bot{[this] { game.Step(); }};
 };
 
@@ -67,6 +87,7 @@ TEST_P(EveryTutorial, SurvivesFumblingAndHandsTheBoardBack) {
       ASSERT_EQ(TheBoard().movesSpent, spent);
       ASSERT_TRUE(LevelGuideOperate::self->step());
     }
+    ExpectTheBubbleClearOfTheStep();
     bot.FollowTutorial();
   }
   EXPECT_TRUE(game.RunUntil([] { return SendSkill::self->completed; }));
@@ -76,6 +97,33 @@ TEST_P(EveryTutorial, SurvivesFumblingAndHandsTheBoardBack) {
 INSTANTIATE_TEST_SUITE_P(Levels, EveryTutorial,
                          testing::Values(1, 2, 3, 4, 5, 6, 8, 11, 13, 14, 17, 19, 21, 23, 31, 41, 51, 61, 71,
                                          81, 91, 101));
+
+TEST_F(Tutorial, TheBubbleLeavesASmallBoardWholeAndGoesUnderAPanel) {
+  for (const int height : {1920, 2400}) {
+    SCOPED_TRACE(height);
+    game.Boot();
+    SetWindowSize({1080, height});
+    Start(5);
+    ASSERT_TRUE(NextStep());
+    game.Run(.5);
+    const std::optional<Rect> bubble = Bubble();
+    ASSERT_TRUE(bubble);
+    const CellMatrix& grid = *TheBoard().cellMatrix;
+    const float top_row = grid.At({0, grid.size.y - 1}).position().y + .5f;
+    EXPECT_GE(bubble->min.y, top_row);
+
+    const std::string said = "Line up five to make a colour ball!";
+    ASSERT_THAT(VisibleTexts(), testing::Contains(said));
+    game.PressKey(Key::kEscape);
+    game.Run(.5);
+    EXPECT_THAT(PanelNames(), testing::ElementsAre("ExitPanel"));
+    EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains(said)));
+    Press("ExitPanel/stay");
+    game.Run(.5);
+    EXPECT_THAT(VisibleTexts(), testing::Contains(said));
+    game.Restart();
+  }
+}
 
 TEST_F(Tutorial, OneThatIsLeftHalfwayDoesNotHinderTheNext) {
   Start(2);

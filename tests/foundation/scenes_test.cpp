@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "devtools/drive/screen_contents.h"
 #include "engine/core/scene.h"
 #include "engine/draw/label.h"
 #include "engine/draw/screen.h"
@@ -57,8 +58,11 @@ TEST_F(ScenesTest, ConsentOpensOnlyPagesThatAreSetAndCutsTheSplashShort) {
   game.Step();
   addresses.terms_page = "https://example.org/terms";
   const Object& consent = MyUiManager::OpenUI<tongyiPanel>().object();
-  for (const char* name : {"terms", "privacy", "accept"})
-    consent.FindDescendant(name)->Get<Button>()->Click();
+  for (const char* name : {"terms", "privacy"}) consent.FindDescendant(name)->Get<Button>()->Click();
+  game.Step();
+  // The privacy page, which is not set, is said to be missing.
+  EXPECT_THAT(VisibleTexts(), testing::Contains("This page is not available"));
+  consent.FindDescendant("accept")->Get<Button>()->Click();
   EXPECT_THAT(game.device.opened, ElementsAre("https://example.org/terms"));
   game.Run(0.35f);
   EXPECT_TRUE(IsSceneLoaded(SceneType::tilvamatch3));

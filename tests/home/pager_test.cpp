@@ -166,15 +166,31 @@ TEST_F(PagerTest, TheSettingsPageSwitchesMusicWritesMailAndShares) {
   Press("music");
   EXPECT_NE(game.audio().music, "");
 
+  // Without an address or a server, each says so.
   Press("mail");
   EXPECT_THAT(game.device().opened, IsEmpty());
+  EXPECT_THAT(VisibleTexts(), Contains("Support is not available"));
   addresses.support_mail = "help@example.org";
   Press("mail");
   EXPECT_THAT(game.device().opened, ElementsAre("mailto:help@example.org?subject=&body=-------------%0D%0A"));
+  game.Run(2);
+  Press("save");
+  EXPECT_THAT(VisibleTexts(), Contains("Saving online is not available"));
+  game.Run(2);
+  addresses.progress_server = "http://127.0.0.1:9";
+  Press("save");
+  EXPECT_THAT(VisibleTexts(), Contains("Progress saved"));
 
+  // The list closes up under the switches.
+  const Vec2 language = PointOfButton("language");
+  const Vec2 save = PointOfButton("save");
+  const Vec2 share = PointOfButton("share");
   Press("share");
   game.Run(3);
   EXPECT_THAT(ButtonNames(), Not(Contains("share")));
+  EXPECT_EQ(PointOfButton("language"), language);
+  EXPECT_EQ(PointOfButton("save"), share);
+  EXPECT_EQ(PointOfButton("skip"), save);
 }
 
 }  // namespace

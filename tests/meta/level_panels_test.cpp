@@ -176,6 +176,23 @@ TEST_F(LevelPanelsTest, AWinIsBookedOnceAndOnlyAFirstOneIsHandedToTheHome) {
   }
 }
 
+TEST_F(LevelPanelsTest, TheCoinsOfAWinAreHandedOverAsThePanelShowsThemAndPaidOnce) {
+  Store("tilvaCoin", 10);
+  Store("tilvaquenbrol_MainCoin", 40);
+  AtLevel(15);
+  Open("WINUIPanel");
+  EXPECT_EQ(Stored("tilvaquenbrol_MainCoin"), 40 + 150) << "what an earlier win left is kept";
+  EXPECT_EQ(Stored("tilvaquenbrol_MainStar"), 1);
+  // As a kill on the panel would, then two starts.
+  for (int start = 0; start < 2; ++start) {
+    game.Restart();
+    game.Do("scene fishmap");
+    game.Run(8);
+    EXPECT_EQ(Stored("tilvaCoin"), 10 + 40 + 150);
+    EXPECT_EQ(Stored("tilvaquenbrol_MainCoin"), 0);
+  }
+}
+
 TEST_F(LevelPanelsTest, OnlyAWholeVideoDoublesTheCoinsOfAWeekendWin) {
   game.Do("clock 345600");
   AtLevel(5);

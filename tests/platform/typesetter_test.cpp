@@ -23,8 +23,11 @@ TEST(MarkupTest, TagsNestAndAnythingElseStaysAsWritten) {
   EXPECT_EQ(
       ParseMarkup("a<color=#ff0000>b<size=9>c</color>d</size><color=#ff000000>e"),
       (std::vector<TextRun>{{"a"}, {"b", kRed}, {"c", kRed, 9}, {"d", {}, 9}, {"e", kRed.WithAlpha(0)}}));
-  for (const std::string text :
-       {"1 < 2 > 0 &", "</color>", "<color=#f00>", "<size=0>", "<size=99999>", "<size=4"}) {
+  // As the editor's save warning writes it.
+  EXPECT_EQ(ParseMarkup("a<color =\"#FF0000\"><size=70> b </size></color>c"),
+            (std::vector<TextRun>{{"a"}, {" b ", kRed, 70}, {"c"}}));
+  for (const std::string text : {"1 < 2 > 0 &", "</color>", "<color=#f00>", "<color=\"#ff0000>", "<size=0>",
+                                 "<size=99999>", "<size=4"}) {
     EXPECT_EQ(ParseMarkup(text), std::vector<TextRun>{{text}});
   }
 }

@@ -10,6 +10,7 @@
 #include "home/fish_shop/fish_shop_panel.h"
 #include "home/hub/fish_tasks.h"
 #include "home/maps/fish_map_view.h"
+#include "home/maps/saga_map_view.h"
 #include "home/star_map/map_chest_panel.h"
 #include "home/star_map/star_map_panel.h"
 #include "home/widgets/time_guide_panel.h"
@@ -27,6 +28,7 @@ void WireHome() {
   RegisterScene(SceneName(SceneType::Scroll), BuildLevelMapScene);
   // The makers' maps, which no way through the game leads to.
   RegisterScene("fishlevelmap", BuildFishLevelMap);
+  RegisterScene("sagamap", BuildSagaMap);
   MyUiManager::Register<GetStarPanel>();
   MyUiManager::Register<FishShopPanel>();
   MyUiManager::Register<BuyFishWarnPanel>();

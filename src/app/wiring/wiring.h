@@ -15,7 +15,7 @@ void WireFoundation();
 void WireLevel();
 void WireHome();
 void WireMeta();
-/// The makers' tools: the debug panel, and the debug widgets of each scene.
+/// The makers' tools: the debug panel, the debug widgets of each scene, and the level editor.
 void WireTools();
 /// The older board engine's scene, which only makers reach.
 void WireLegacy();

@@ -3,6 +3,7 @@
 #include "board/developer.h"
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"
+#include "board/records/level_data.h"
 #include "board/specials/skills.h"
 #include "engine/animation/animator.h"
 #include "engine/draw/sprite.h"
@@ -60,6 +61,8 @@ void Block::Destroy() {
   // Another piece may have taken the square meanwhile; that one must not lose it.
   if (generate && square && (square->block == this || !square->block)) square->RemoveBlock();
 }
+
+BlockDtat Block::Record() const { return {coordinate.x, coordinate.y, id, form}; }
 
 void Block::PropellerLocking(Skills& propeller) { propellerLocking.emplace_back(propeller); }
 

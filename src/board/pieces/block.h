@@ -70,6 +70,9 @@ class Block : public Component {
   virtual void Init();
   /// Takes `form`, `w`, `h` and `l` of its level record; it already lies in its squares.
   virtual void ApplyRecord(const BlockDtat&) {}
+  /// Its level record, which `ApplyRecord` takes back: what each kind reads, it writes. The size of a large
+  /// piece is its kind's, and not written.
+  virtual BlockDtat Record() const;
   /// Once for each placed piece when the goals are set, from the bottom left: the time to join a registry.
   virtual void Register() {}
   /// On its first frame.

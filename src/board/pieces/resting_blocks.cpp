@@ -17,6 +17,12 @@ void TakeFormAsHitPoints(Block& piece, const BlockDtat& record) {
 
 void FixedBlock::ApplyRecord(const BlockDtat& record) { TakeFormAsHitPoints(*this, record); }
 
+BlockDtat FixedBlock::Record() const {
+  BlockDtat record = Block::Record();
+  if (setSize == Vec2i{1, 1}) record.form = setHP;
+  return record;
+}
+
 void TopBlock::Init() {
   Block::Init();
   generate = false;
@@ -40,6 +46,12 @@ void BottomBlock::Init() {
 }
 
 void BottomBlock::ApplyRecord(const BlockDtat& record) { TakeFormAsHitPoints(*this, record); }
+
+BlockDtat BottomBlock::Record() const {
+  BlockDtat record = Block::Record();
+  if (setSize == Vec2i{1, 1}) record.form = setHP;
+  return record;
+}
 
 void BottomBlock::Destroy() {
   triggered = destroy = true;

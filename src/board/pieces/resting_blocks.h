@@ -11,6 +11,7 @@ class FixedBlock : public Block {
 
   /// One that covers a single square takes `form` as its hit points.
   void ApplyRecord(const BlockDtat& record) override;
+  BlockDtat Record() const override;
   void ColorTrigger(int) override { Triggered(); }
 };
 
@@ -33,6 +34,7 @@ class BottomBlock : public Block {
   void Init() override;
   /// Takes `form` as its hit points.
   void ApplyRecord(const BlockDtat& record) override;
+  BlockDtat Record() const override;
   void Destroy() override;
 };
 

@@ -113,6 +113,12 @@ void RocketBlock::ApplyRecord(const BlockDtat& record) {
   Initialize(record.form > 1 ? RulesRandom().Int(0, 2) == 1 : record.form == 1);
 }
 
+BlockDtat RocketBlock::Record() const {
+  BlockDtat record = Block::Record();
+  record.form = vOrh == RocketHV::vertical;
+  return record;
+}
+
 void RocketBlock::Initialize(bool vertical) {
   vOrh = vertical ? RocketHV::vertical : RocketHV::horizontal;
   sprite->SetPicture(vertical ? "pieces/rocket_vertical" : "pieces/rocket");

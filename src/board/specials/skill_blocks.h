@@ -74,6 +74,7 @@ class RocketBlock final : public SkillBlock {
 
   void CreatedAudio() override;
   void ApplyRecord(const BlockDtat& record) override;
+  BlockDtat Record() const override;
   /// Whoever makes a rocket gives it its direction with this.
   void Initialize(bool vertical);
   /// Changes the direction but not the look.

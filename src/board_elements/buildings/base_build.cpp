@@ -17,24 +17,15 @@
 namespace tilva {
 namespace {
 
-/// The template of a building.
-struct BuildingKind {
-  std::string_view art;
-  /// The columns that it stands over, and the half rows that it is high.
-  Vec2i size;
-  int sethp;
-};
-
-/// By `BuildData::id`.
-constexpr BuildingKind kBuildings[] = {
-    {"elements/tower", {1, 3}, 12},
-    {"elements/keep", {2, 3}, 24},
-    {"elements/fort", {3, 3}, 36},
-};
-
 /// From the square above the top row to the middle of a building that stands on the board's frame.
 constexpr float kLift = 0.45f;
 constexpr float kHalfRow = 0.5f;
+
+constexpr BuildingKind kBuildings[] = {
+    {"elements/tower", {1, 3}, 12, {0, kLift}},
+    {"elements/keep", {2, 3}, 24, {0.5f, kLift}},
+    {"elements/fort", {3, 3}, 36, {1, kLift}},
+};
 /// Nearer buildings, which stand lower, are drawn in front.
 constexpr int kFrontOrder = 20;
 constexpr float kRuinAlpha = 0.3f;
@@ -108,12 +99,17 @@ void BaseBuild::OnDestroy() {
   if (blood) blood->object().Destroy();
 }
 
+std::span<const BuildingKind> BuildingKinds() { return kBuildings; }
+
+Vec2 BuildMapSquarePosition(const CellMatrix& grid, Vec2i at) {
+  return grid.At({0, grid.size.y - 1}).position() + Vec2(at.x, 1 + kHalfRow * at.y);
+}
+
 BaseBuild* PlaceBuilding(Developer& board, const BuildData& record) {
   if (record.id < 0 || record.id >= std::ssize(kBuildings)) return nullptr;
-  const CellMatrix& grid = *board.cellMatrix;
-  const Vec2 offset{record.x + (kBuildings[record.id].size.x - 1) / 2.f, 1 + kHalfRow * record.y + kLift};
+  const Vec2i at{record.x, record.y};
   Object& site = board.normalTransform->AddChild("building");
-  site.SetWorldPosition(grid.At({0, grid.size.y - 1}).position() + offset);
+  site.SetWorldPosition(BuildMapSquarePosition(*board.cellMatrix, at) + kBuildings[record.id].offset);
   return board.builds.emplace_back(site.Add<BaseBuild>(record.id, Vec2i{record.x, record.y}));
 }
 

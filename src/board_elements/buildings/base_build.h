@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -7,6 +9,7 @@
 
 namespace tilva {
 
+class CellMatrix;
 class Developer;
 class HitBox;
 class ProgressBar;
@@ -47,6 +50,23 @@ class BaseBuild final : public Component {
   Ref<HitBox> rb2d;
   Ref<ProgressBar> blood;
 };
+
+/// The template of a building, by `BuildData::id`.
+struct BuildingKind {
+  std::string_view art;
+  /// The columns that it stands over, and the half rows that it is high.
+  Vec2i size;
+  int sethp;
+  /// From its map square to its middle.
+  Vec2 offset;
+};
+
+std::span<const BuildingKind> BuildingKinds();
+
+/// The rows of half a square above the board on which buildings stand.
+inline constexpr int kBuildMapRows = 10;
+/// The middle of the square (column, half row) of that map.
+Vec2 BuildMapSquarePosition(const CellMatrix& grid, Vec2i at);
 
 /// Puts a building above the board and adds it to `builds`. Null, and nothing is placed, for an unknown id.
 BaseBuild* PlaceBuilding(Developer& board, const BuildData& record);

@@ -21,6 +21,12 @@ BowtieBlock::BowtieBlock(const PieceKind& kind) : Collectible(kind, material::kN
 
 void BowtieBlock::ApplyRecord(const BlockDtat& record) { SetForm(record.form); }
 
+BlockDtat BowtieBlock::Record() const {
+  BlockDtat record = Block::Record();
+  record.form = from;
+  return record;
+}
+
 void BowtieBlock::SetForm(int form) {
   from = form;
   SetOpen(from == 0);

@@ -10,6 +10,7 @@ class BowtieBlock final : public Collectible {
   explicit BowtieBlock(const PieceKind& kind);
 
   void ApplyRecord(const BlockDtat& record) override;
+  BlockDtat Record() const override;
   void InitStart() override;
   void FrameUpdate() override;
   void MoveSpent() override;

@@ -2,6 +2,7 @@
 
 #include "board/developer.h"
 #include "board/pieces/basic_block.h"
+#include "board/records/level_data.h"
 #include "board_elements/common/debris.h"
 #include "board_elements/common/hits.h"
 #include "board_elements/common/piece_view.h"
@@ -41,6 +42,12 @@ void LampBlock::SetFrom(int index) {
   currentColor = InCycle(index);
   const Picture picture = ColouredPicture(ColourAt(currentColor), "bulb");
   for (const Ref<Sprite>& bulb : bulbs_) bulb->SetPicture(picture);
+}
+
+BlockDtat LampBlock::Record() const {
+  BlockDtat record = Block::Record();
+  record.form = currentColor;
+  return record;
 }
 
 void LampBlock::MoveSpent() { SetFrom(currentColor + 1); }

@@ -20,6 +20,7 @@ class LampBlock final : public LargeObstacle {
 
   /// The editor's choice of its first colour: 0 yellow, 1 green, 2 blue, 3 red.
   void SetFrom(int index);
+  BlockDtat Record() const override;
 
  private:
   std::vector<Ref<Sprite>> bulbs_;

@@ -22,4 +22,10 @@ inline std::string_view NameOfStep(Vec2i step) {
   return step == step::kDown ? "down" : "";
 }
 
+/// The `form` of a step, which `StepOfDirection` turns back into it.
+inline int DirectionOfStep(Vec2i step) {
+  if (step.x != 0) return step.x > 0 ? 1 : 2;
+  return step.y > 0 ? 3 : 4;
+}
+
 }  // namespace tilva

@@ -48,6 +48,12 @@ ChainBlock::ChainBlock(const PieceKind& kind) : TopBlock(kind) {
 
 void ChainBlock::ApplyRecord(const BlockDtat& record) { SetForm(record.form); }
 
+BlockDtat ChainBlock::Record() const {
+  BlockDtat record = Block::Record();
+  record.form = setHP;
+  return record;
+}
+
 void ChainBlock::SetForm(int form) {
   hp = setHP = form;
   ShowStage(*this);

@@ -26,6 +26,7 @@ class ChainBlock final : public TopBlock {
   explicit ChainBlock(const PieceKind& kind);
 
   void ApplyRecord(const BlockDtat& record) override;
+  BlockDtat Record() const override;
   void Register() override { Hold(); }
   void InitStart() override { Hold(); }
   void Triggered() override;

@@ -54,6 +54,14 @@ void CurtainBlock::ApplyRecord(const BlockDtat& record) {
   token = object().AddChild("token").At((size.x - 1) / 2.f, kHookHeight).Add<CurtainToken>(*this);
 }
 
+BlockDtat CurtainBlock::Record() const {
+  BlockDtat record = Block::Record();
+  record.w = size.x;
+  record.h = size.y;
+  record.l = setHP;
+  return record;
+}
+
 void CurtainBlock::Register() { TheBoard().AddCurtainToken(*token); }
 
 void CurtainBlock::DrawSheet() {

@@ -16,6 +16,7 @@ class CurtainBlock final : public TopBlock {
   explicit CurtainBlock(const PieceKind& kind);
 
   void ApplyRecord(const BlockDtat& record) override;
+  BlockDtat Record() const override;
   void Register() override;
   void Open();
   std::optional<BlockType> Colour() const override { return BlockType(targetID); }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/records/level_data.h"
 #include "board_elements/common/obstacle.h"
 
 namespace tilva {
@@ -24,6 +25,7 @@ class Dispenser : public Obstacle {
   using Obstacle::Obstacle;
 
   void ApplyRecord(const BlockDtat&) override { Group().AddPost(*this); }
+  BlockDtat Record() const override { return Block::Record(); }
   void Triggered() override;
   void TriggerToDestroy() override { Triggered(); }
   /// Any number of propellers may choose it.

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "board/records/level_data.h"
 #include "board_elements/common/obstacle.h"
 
 namespace tilva {
@@ -37,6 +38,7 @@ class GeneratorBlock : public Obstacle {
 
   /// Its hit points are the template's, whatever its record says.
   void ApplyRecord(const BlockDtat&) override {}
+  BlockDtat Record() const override { return Block::Record(); }
   void Register() override;
   void Triggered() override;
 

@@ -28,6 +28,12 @@ void LayeredBlock::ApplyRecord(const BlockDtat& record) {
   number.object().SetSorting(Layer::kNormal, 2);
 }
 
+BlockDtat LayeredBlock::Record() const {
+  BlockDtat record = Block::Record();
+  record.l = layer;
+  return record;
+}
+
 void LayeredBlock::Destroy() {
   Obstacle::Destroy();
   RedrawNeighbourhood();

@@ -17,6 +17,7 @@ class LayeredBlock : public Obstacle {
   LayeredBlock(const PieceKind& kind, std::string_view ground);
 
   void ApplyRecord(const BlockDtat& record) override;
+  BlockDtat Record() const override;
   void Destroy() override;
 
   int layer = 0;

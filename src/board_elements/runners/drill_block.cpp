@@ -51,6 +51,13 @@ void DrillBlock::ApplyRecord(const BlockDtat& record) {
   tmp->object().SetRotation(-angle);
 }
 
+BlockDtat DrillBlock::Record() const {
+  BlockDtat record = Block::Record();
+  record.form = DirectionOfStep(velocity);
+  record.l = setHP;
+  return record;
+}
+
 void DrillBlock::Register() { TheBoard().AddDrillBlock(*this); }
 
 void DrillBlock::Receive(Side) {

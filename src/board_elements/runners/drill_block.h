@@ -18,6 +18,7 @@ class DrillBlock final : public FixedBlock, public ColourReceiver {
   explicit DrillBlock(const PieceKind& kind);
 
   void ApplyRecord(const BlockDtat& record) override;
+  BlockDtat Record() const override;
   void Register() override;
 
   bool Wants(int colour) const override { return colour == targetID && hp > 0; }

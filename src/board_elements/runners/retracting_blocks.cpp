@@ -64,6 +64,13 @@ void RetractingBlock::ApplyRecord(const BlockDtat& record) {
   DrawBody();
 }
 
+BlockDtat RetractingBlock::Record() const {
+  BlockDtat record = Block::Record();
+  record.form = DirectionOfStep(step_);
+  record.l = setHP;
+  return record;
+}
+
 void RetractingBlock::Triggered() {
   if (hp <= 0) return;
   StartGrinding();

@@ -22,6 +22,7 @@ class RetractingBlock : public Obstacle {
   RetractingBlock(const PieceKind& kind, const Look& look);
 
   void ApplyRecord(const BlockDtat& record) override;
+  BlockDtat Record() const override;
   void FrameUpdate() override;
   void Triggered() override;
   void TriggerToDestroy() override { Triggered(); }

@@ -78,6 +78,8 @@ void PlaneBombSkill::Set(Cell& square) {
     LogDebug("find ({}, {})", target->coordinate.x, target->coordinate.y);
   }
   LogDebug("end ({}, {})", target->coordinate.x, target->coordinate.y);
+  // The plane may be gone while its bombs still hold their squares, and the board is not at rest till then.
+  TheBoard().TrackWork(*this);
   StartSequence(Fall(target));
 }
 

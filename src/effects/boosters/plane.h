@@ -5,7 +5,8 @@
 namespace tilva {
 
 /// The plane booster: it crosses above the board, which it locks, and drops a bomb over every third column.
-/// Neither it nor its bombs count as running effects.
+/// Neither it nor its bombs count as running effects; the bombs are running work until they let go of their
+/// squares.
 class PlaneTool final : public Component {
  public:
   /// Sends one over the board.

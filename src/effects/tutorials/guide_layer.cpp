@@ -7,6 +7,7 @@
 #include "engine/draw/line.h"
 #include "engine/time/game_time.h"
 #include "foundation/kit/kit.h"
+#include "foundation/panels/panel_manager.h"
 #include "foundation/tables/tables.h"
 #include "foundation/text/text.h"
 
@@ -17,8 +18,9 @@ constexpr Vec2 kBubbleSize{720, 250};
 /// Room between the bubble and what it talks about. The hand hangs below the squares.
 constexpr float kGapAbove = 24;
 constexpr float kGapBelow = 110;
-/// The booster bar and its arrow stay in view.
+/// The booster bar and its arrow stay in view, and so do the moves and the goals.
 constexpr float kBottomMargin = 330;
+constexpr float kTopMargin = 260;
 
 constexpr float kBobSpeed = 10;
 constexpr float kBobHeight = .3f;
@@ -42,14 +44,42 @@ void Guide_Text::SetText(int level, int number) {
   object().Get<Animator>()->Play("pop");
 }
 
-void Guide_Text::SetPosition(float y, const Rect& subject) {
+void Guide_Text::SetPosition(float y, const Rect& subject, const Rect& board) {
   const Object& layer = *object().parent();
-  const Rect avoided = layer.WorldTransform().Inverse().Bounds(subject);
-  const float above = avoided.max.y + kGapAbove + kBubbleSize.y / 2;
-  const float below = avoided.min.y - kGapBelow - kBubbleSize.y / 2;
-  if (!subject.empty() && y > below && y < above) {
-    const bool fits_below = below - kBubbleSize.y / 2 > layer.LocalRect().min.y + kBottomMargin;
-    y = fits_below && y - below < above - y ? below : above;
+  const Rect screen = layer.LocalRect();
+  const float half = kBubbleSize.y / 2;
+  const auto fits = [&](float at) {
+    return at + half <= screen.max.y - kTopMargin && at - half >= screen.min.y + kBottomMargin;
+  };
+  // Where it would stand just above or just below a rectangle of the world, and whether it stands clear.
+  struct Sides {
+    float above;
+    float below;
+    bool Clear(float at) const { return at >= above || at <= below; }
+  };
+  const auto sides_of = [&](const Rect& world) {
+    const Rect avoided = layer.WorldTransform().Inverse().Bounds(world);
+    return Sides{avoided.max.y + kGapAbove + half, avoided.min.y - kGapBelow - half};
+  };
+
+  if (!board.empty()) {
+    const Sides clear_of_board = sides_of(board);
+    if (clear_of_board.Clear(y) && fits(y)) return void(object().At(0, y));
+    const bool above_is_nearer = std::abs(clear_of_board.above - y) < std::abs(clear_of_board.below - y);
+    const float nearer = above_is_nearer ? clear_of_board.above : clear_of_board.below;
+    const float farther = above_is_nearer ? clear_of_board.below : clear_of_board.above;
+    for (const float at : {nearer, farther}) {
+      if (fits(at)) return void(object().At(0, at));
+    }
+  }
+  if (!subject.empty()) {
+    // The board leaves no room: only the squares that the step is about stay in view.
+    const Sides clear_of_step = sides_of(subject);
+    if (!clear_of_step.Clear(y)) {
+      const bool fits_below = clear_of_step.below - half > screen.min.y + kBottomMargin;
+      y = fits_below && y - clear_of_step.below < clear_of_step.above - y ? clear_of_step.below
+                                                                          : clear_of_step.above;
+    }
   }
   object().At(0, y);
 }
@@ -66,6 +96,8 @@ void TutorialArrow::OnUpdate() {
   h += DeltaTime() * kBobSpeed;
   object().SetWorldPosition(origin_ + Vec2{0, std::sin(h) * kBobHeight});
 }
+
+void GuideUIInGame::OnUpdate() { object().SetAlpha(MyUiManager::GetUICount() > 0 ? 0 : 1); }
 
 GuideUIInGame::GuideUIInGame() {
   const auto hidden = [this](std::string_view name) -> Object& {

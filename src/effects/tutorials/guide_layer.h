@@ -23,8 +23,10 @@ class Guide_Text final : public Component {
 
   /// The text of a level's step `number`; its key when the tables have none.
   void SetText(int level, int number);
-  /// At the height `y` of the layer, or as near to that as it can be without hiding the world's `subject`.
-  void SetPosition(float y, const Rect& subject);
+  /// At the height `y` of the layer if that leaves the world's `board` in view; else above or below the
+  /// board, where it fits between the top bar and the booster bar; else as near to `y` as it can be without
+  /// hiding the rows of `subject`.
+  void SetPosition(float y, const Rect& subject, const Rect& board);
 
  private:
   Ref<Label> text;
@@ -45,8 +47,8 @@ class TutorialArrow final : public Component {
   Vec2 origin_{0, 0};
 };
 
-/// What tutorials show above the dimmed level. All of it is hidden until a step shows it, and none takes
-/// touches.
+/// What tutorials show above the dimmed level. All of it is hidden until a step shows it, and while a panel
+/// lies over the level; none takes touches.
 class GuideUIInGame final : public Component {
  public:
   static inline Ref<GuideUIInGame> self;
@@ -62,6 +64,7 @@ class GuideUIInGame final : public Component {
 
  private:
   void OnCreate() override { self = this; }
+  void OnUpdate() override;
 };
 
 }  // namespace tilva

@@ -1,6 +1,7 @@
 #include "effects/tutorials/level_guide.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "board/developer.h"
 #include "board/ending/complete_or_failure.h"
@@ -22,6 +23,17 @@ using enum TutorialStep::ConditionType;
 
 constexpr Vec2 kArrowOverButton{0, 1};
 constexpr Vec2 kArrowUnderGoals{0, -1.3f};
+
+/// Of the squares that pieces can rest in, in the world.
+Rect BoardArea() {
+  std::optional<Rect> centres;
+  for (const Cell* square : TheBoard().cellMatrix->cells()) {
+    if (!square->IsPlayable()) continue;
+    const Vec2 centre = square->position();
+    centres = centres ? centres->Including(centre) : Rect{centre, centre};
+  }
+  return centres ? Rect{centres->min - .5f, centres->max + .5f} : Rect{};
+}
 
 void SetCellsTouchable(bool touchable) {
   for (Cell* square : TheBoard().cellMatrix->cells()) square->bc2d = touchable;
@@ -94,7 +106,7 @@ void LevelGuide::ShowStep(const TutorialStep& step) {
   runner.Begin(step, std::move(items));
   if (!step.text_y) return;
   layer.guide_Text->SetText(level, times);
-  layer.guide_Text->SetPosition(*step.text_y, runner.LitArea());
+  layer.guide_Text->SetPosition(*step.text_y, runner.LitArea(), BoardArea());
 }
 
 void LevelGuide::OffGuide() {

@@ -54,6 +54,7 @@ void SettingsStore::RemoveAll() {
 
 void SettingsStore::Commit() {
   if (!changed_.empty() && Save(changed_)) changed_.clear();
+  AfterCommit();
 }
 
 }  // namespace tilva

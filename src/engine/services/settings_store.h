@@ -39,6 +39,9 @@ class SettingsStore {
 
   /// The engine's last step of a frame. Changes that could not be saved are offered again the next time.
   void Commit();
+  /// After a commit, at a scene change and when the app goes to the background: brings the files on disk
+  /// up to the last commit, and keeps a copy of them to go back to should they be damaged.
+  virtual void Checkpoint() {}
 
  protected:
   /// Takes the values found on disk.
@@ -47,6 +50,8 @@ class SettingsStore {
  private:
   /// Saves all of the `changed` keys or none, and tells which. A key that is not in `values()` was removed.
   virtual bool Save(const Keys& /*changed*/) { return true; }
+  /// Ends every `Commit`, whether or not anything changed.
+  virtual void AfterCommit() {}
 
   template <class T>
   const T* Find(std::string_view key) const;

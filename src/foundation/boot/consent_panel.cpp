@@ -5,13 +5,17 @@
 #include "foundation/boot/boot_scene.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/network/addresses.h"
+#include "foundation/panels/toast.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "foundation/text/text.h"
 
 namespace tilva {
 namespace {
 
+/// An empty address, which the settings file may leave, is told rather than ignored.
 void OpenPage(const std::string& address) {
-  if (!address.empty()) services().device.OpenAddress(address);
+  if (address.empty()) return ShowToast(Text("This page is not available"));
+  services().device.OpenAddress(address);
 }
 
 }  // namespace

@@ -111,13 +111,21 @@ void LevelScrollView::Snap() {
   ChangePage(m_nowPage + (turns ? direction : 0), true, false);
 }
 
+void LevelScrollView::GlideOn() {
+  if (stopMove) return;
+  scrollNeedMove = true;
+  scrollTargetValue = m_pageAreaSize * static_cast<float>(m_nowPage);
+  scrollMoveSpeed = 0;
+}
+
 void NestedScrollRect::OnDragBegin(const PointerEvent&) {
   if (anotherLevelScrollView) anotherLevelScrollView->StopGlide();
 }
 
-// The pager heard nothing of this drag, so without this it would rest between two pages.
+// The pager heard nothing of this drag, so without this it would rest between two pages. It goes on to the
+// page that it was going to: where the glide was cut off says nothing of where the player wanted to go.
 void NestedScrollRect::OnDragEnd(const PointerEvent&) {
-  if (anotherLevelScrollView) anotherLevelScrollView->Snap();
+  if (anotherLevelScrollView) anotherLevelScrollView->GlideOn();
 }
 
 void NestedScrollRect::CloseLevelScroll() {

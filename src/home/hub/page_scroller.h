@@ -29,8 +29,10 @@ class LevelScrollView final : public PointerTarget {
 
   /// A drag has begun on a view inside the pages: the glide stops where it is.
   void StopGlide();
-  /// Such a drag has ended: the pager snaps to its page.
+  /// The end of the pager's own drag: it settles on its page, or turns to the next.
   void Snap();
+  /// Such a drag has ended: the pager glides on to the page that it was going to.
+  void GlideOn();
 
   // Set by the scene.
   Ref<ScrollView> scrollRect;
@@ -59,8 +61,8 @@ class LevelScrollView final : public PointerTarget {
   bool stopMove = false;
 };
 
-/// On a scroll view inside the pager's pages: a drag of it stops the pager's glide, and its end snaps the
-/// pager to a page.
+/// On a scroll view inside the pager's pages: a drag of it stops the pager's glide, and its end lets the
+/// pager glide on to its page.
 class NestedScrollRect final : public PointerTarget {
  public:
   void CloseLevelScroll();

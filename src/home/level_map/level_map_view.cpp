@@ -10,6 +10,7 @@
 #include "foundation/kit/kit.h"
 #include "home/level_map/main_page_animation_show.h"
 #include "home/level_map/map_tile.h"
+#include "home/level_map/stone_path.h"
 
 namespace tilva {
 namespace {
@@ -21,9 +22,6 @@ constexpr float kHalfPage = UI_Map::kPageHeight / 2;
 constexpr float kStopPitch = 350;
 constexpr Vec2 kStopSize{144, 144};
 constexpr float kRingSide = 220;
-constexpr float kStoneSpacing = 78;
-/// Stones keep this far from a stop's middle.
-constexpr float kStoneClearance = 96;
 constexpr float kMarkerRise = 190;
 constexpr float kAvatarSide = 106;
 constexpr float kCloudMargin = 260;
@@ -65,38 +63,13 @@ Vec2 StopAt(int tile, int stop) {
   return {kStopX[tile][stop], -kHalfPage + kStopPitch / 2 + stop * kStopPitch + kStopRise[stop]};
 }
 
-Vec2 CatmullRom(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
-  const float t2 = t * t;
-  const float t3 = t2 * t;
-  return .5f * (2.f * p1 + (p2 - p0) * t + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * t2 +
-                (3.f * p1 - p0 - 3.f * p2 + p3) * t3);
-}
-
 /// Stones along the path from the tile's foot through its stops to its head.
 void AddPath(Object& tile, int index) {
   std::vector<Vec2> points{{0, -kHalfPage - kStopPitch / 2}, {0, -kHalfPage}};
   for (int stop = 0; stop < kStops; ++stop) points.push_back(StopAt(index, stop));
   points.push_back({0, kHalfPage});
   points.push_back({0, kHalfPage + kStopPitch / 2});
-
-  Object& stones = tile.AddChild("Path");
-  float since_last = kStoneSpacing;
-  constexpr int kSamples = 40;
-  for (size_t segment = 1; segment + 2 < points.size(); ++segment) {
-    Vec2 before = points[segment];
-    for (int sample = 1; sample <= kSamples; ++sample) {
-      const Vec2 at = CatmullRom(points[segment - 1], points[segment], points[segment + 1],
-                                 points[segment + 2], static_cast<float>(sample) / kSamples);
-      since_last += glm::distance(before, at);
-      before = at;
-      if (since_last < kStoneSpacing) continue;
-      const bool near_stop =
-          std::ranges::any_of(points, [&](Vec2 stop) { return glm::distance(stop, at) < kStoneClearance; });
-      if (near_stop) continue;
-      since_last = 0;
-      AddSprite(stones, "stone", "level_map/stone").object().At(at.x, at.y);
-    }
-  }
+  AddStonePath(tile, points);
 }
 
 void AddDecorations(Object& tile, int index) {
@@ -133,14 +106,16 @@ UI_Map_Button& AddStop(Object& tile, int index, int stop) {
 UI_Map& AddTile(Object& map, int index) {
   Object& tile = map.AddChild("tile").SetSize({MainPageAnimationShow::kMapWidth, UI_Map::kPageHeight});
   tile.At(0, index * UI_Map::kPageHeight);
-  Sprite& water = AddSprite(tile, "water", "level_map/water_" + std::to_string(index));
+  auto& map_tile = tile.Add<UI_Map>();
+  Object& art = tile.AddChild("Art").Stretch();
+  map_tile.art = art;
+  Sprite& water = AddSprite(art, "water", "level_map/water_" + std::to_string(index));
   water.SetFit(Sprite::Fit::kStretch);
   // A little over the tile's height, so that no seam shows between two tiles.
   water.object().SetSize({MainPageAnimationShow::kMapWidth + 40, UI_Map::kPageHeight + 4});
-  AddDecorations(tile, index);
-  AddPath(tile, index);
-  auto& map_tile = tile.Add<UI_Map>();
-  for (int stop = 0; stop < kStops; ++stop) map_tile.buttons[stop] = AddStop(tile, index, stop);
+  AddDecorations(art, index);
+  AddPath(art, index);
+  for (int stop = 0; stop < kStops; ++stop) map_tile.buttons[stop] = AddStop(art, index, stop);
   return map_tile;
 }
 

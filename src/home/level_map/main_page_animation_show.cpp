@@ -22,6 +22,8 @@ namespace tilva {
 namespace {
 
 constexpr float kSinOne = 0.841471f;
+/// A frame's travel of the eased scroll beyond which nobody reads the numbers going by: twice their height.
+constexpr float kUnreadableStep = 120;
 /// The band's place below the top while no background has set it.
 constexpr float kBandRest = 150;
 
@@ -202,8 +204,15 @@ void MainPageAnimationShow::StepEasedScroll() {
     tlivamatchAPI::openui();
     ShowOnlyCircle(currentMapIndex, currentLevelIndex);
   }
+  const float before = ContentY();
   SetContentY(std::max(std::min(startHeight + eased * moveDistance, 0.f), LowestPosition()));
   arrow->SetLocalPosition(habStartPos + eased * habDirection);
+  const bool was_racing =
+      std::exchange(racing, moveSlider && std::abs(ContentY() - before) > kUnreadableStep);
+  if (!was_racing || racing) return;
+  for (UI_Map* tile : fiveMap) {
+    for (UI_Map_Button* button : tile->buttons) button->Refresh();
+  }
 }
 
 void MainPageAnimationShow::MoveClouds() {

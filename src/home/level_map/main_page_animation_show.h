@@ -95,6 +95,10 @@ class MainPageAnimationShow final : public Component {
   Ref<Object> goldStartPoint;
   Ref<Object> animationLayer;
 
+  /// The eased scroll moves too fast for a number to be read: the tiles that it
+  /// passes are relabelled when it slows down.
+  bool racing = false;
+
   /// `AreaButton::UpdateState` of the home's area button, where there is one.
   Callback<> area_button_state;
 

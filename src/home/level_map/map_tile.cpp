@@ -1,5 +1,7 @@
 #include "home/level_map/map_tile.h"
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -13,6 +15,16 @@ namespace tilva {
 
 void UI_Map_Button::SetLevel(int level) {
   level_ = level;
+  stale_ = !object().IsActiveInScene() || MainPageAnimationShow::mainPage->racing;
+  if (!stale_) Show();
+}
+
+void UI_Map_Button::Refresh() {
+  if (std::exchange(stale_, false)) Show();
+}
+
+void UI_Map_Button::Show() {
+  const int level = level_;
   object().SetName(std::to_string(level));
   levelText->SetNumber(level);
   const int pass_level = UserData::DB_PassLevel.Get();
@@ -20,6 +32,10 @@ void UI_Map_Button::SetLevel(int level) {
   for (int each = 0; each < std::ssize(sprites); ++each) sprites[each]->SetActive(each == face);
   levelText->object().SetActive(face != kLocked);
   level == Configuration::GetMapMoveLevel() ? ShowCircle() : HideCircle();
+}
+
+void UI_Map_Button::OnEnable() {
+  if (!MainPageAnimationShow::mainPage->racing) Refresh();
 }
 
 void UI_Map_Button::ShowCircle() {
@@ -71,16 +87,23 @@ float UI_Map::HeightInView() const {
 void UI_Map::OnUpdate() {
   if (index < 0 || !MainPageAnimationShow::mainPage) return;
   const int pages = PageCount();
-  // A long eased scroll moves tens of thousands of units in a frame: step until the tile is back in bounds.
-  const auto move_by = [&](int tiles) {
-    object().SetLocalPosition(object().LocalPosition() + Vec2(0, tiles * kPageHeight));
-    LocalRefresh(index + tiles);
-  };
-  if (HeightInView() < bottom && index + kTiles < pages) {
-    while (HeightInView() < bottom && index + kTiles < pages) move_by(kTiles);
-  } else {
-    while (HeightInView() > top && index - kTiles >= 0) move_by(-kTiles);
+  // A long eased scroll moves tens of thousands of units in a frame: as many steps as bring the tile back
+  // within its bounds, all at once.
+  const float height = HeightInView();
+  const float step = kRecycleStep * MainPageAnimationShow::mainPage->mapNode->scale().y;
+  int steps = 0;
+  if (height < bottom && index + kTiles < pages) {
+    steps = std::min(static_cast<int>(std::ceil((bottom - height) / step)), (pages - 1 - index) / kTiles);
+  } else if (height > top && index - kTiles >= 0) {
+    steps = -std::min(static_cast<int>(std::ceil((height - top) / step)), index / kTiles);
   }
+  if (steps != 0) {
+    object().SetLocalPosition(object().LocalPosition() + Vec2(0, steps * kRecycleStep));
+    LocalRefresh(index + steps * kTiles);
+  }
+  // Out of sight it costs no drawing, and its buttons take no taps.
+  const float reach = MainPageAnimationShow::mainPage->rect->Size().y / 2 + kPageHeight / 2;
+  if (art) art->SetActive(std::abs(HeightInView()) < reach);
 }
 
 }  // namespace tilva

@@ -21,6 +21,8 @@ class UI_Map_Button final : public Component {
   void HideCircle();
   /// Opens the play panel on the level, once it has been reached.
   void Click();
+  /// Shows the level that it was given while it was out of sight, or while the map raced past.
+  void Refresh();
 
   int level() const { return level_; }
 
@@ -29,7 +31,12 @@ class UI_Map_Button final : public Component {
   Ref<Object> circle;
 
  private:
+  /// Out of sight it is shown afresh only when it comes back: a long scroll relabels tiles in every frame.
+  void OnEnable() override;
+  void Show();
+
   int level_ = 0;
+  bool stale_ = false;
 };
 
 /// One of the five tiles of the level map, which shows every fifth page of ten levels. It moves on by five
@@ -55,6 +62,8 @@ class UI_Map final : public Component {
   float top = 0;
   float bottom = 0;
   std::array<Ref<UI_Map_Button>, kButtons> buttons;
+  /// All that it shows, which is put away while the tile lies out of sight.
+  Ref<Object> art;
 
  private:
   void OnUpdate() override;

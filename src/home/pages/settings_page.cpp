@@ -7,6 +7,7 @@
 #include "engine/services/device.h"
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
+#include "engine/ui/layout.h"
 #include "foundation/bridge/bridge.h"
 #include "foundation/network/addresses.h"
 #include "foundation/panels/panel_manager.h"
@@ -58,10 +59,17 @@ void SupportButton::clicksharefacebook() {
 }
 
 void SupportButton::hidebtn() {
-  if (fbshareobj) fbshareobj->SetActive(false);
+  if (!fbshareobj || !fbshareobj->IsActive()) return;
+  fbshareobj->SetActive(false);
+  // The card, its object, gives up the button's row and keeps its top where it was.
+  const float row = fbshareobj->Size().y + fbshareobj->parent()->Get<StackLayout>()->options.spacing;
+  Object& card = object();
+  card.SetSize(card.Size() - Vec2{0, row});
+  card.SetAnchoredPosition(card.AnchoredPosition() + Vec2{0, row / 2});
 }
 
 void SupportButton::clicksavedata() {
+  if (addresses.progress_server.empty()) return UI_TextSystem::self->Play("Saving online is not available");
   tlivamatchAPI::savedatavantor();
   LogDebug("savedata");
   UI_TextSystem::self->Play("Progress saved");

@@ -10,12 +10,16 @@ namespace {
 
 constexpr float kKnobTravel = 43;
 constexpr Vec2 kWideButton{820, 140};
+constexpr float kButtonSpacing = 10;
+/// Where the middle of the column of buttons lies below the top of the card, which holds all in place when
+/// the card gives up the row of the share button.
+constexpr float kButtonsBelowTop = -760;
 
 using Switch = SoundAndMusicSliderButton;
 
 void AddSwitch(const kit::Box& parent, Switch::buttonType type, std::string_view icon, std::string_view text,
-               float y) {
-  const auto row = parent.Well({820, 136}).At(0, y);
+               float below_top) {
+  const auto row = parent.Well({820, 136}).At(anchor::kTop, 0, below_top);
   row.Icon(icon, 108).At(-330, 0);
   TextStyle style = kit::Brown(56);
   style.align = TextAlign::kLeft;
@@ -32,8 +36,9 @@ void AddHelp(const kit::Box& card, SettingPage& page) {
   auto& support = card.object().Add<SupportButton>();
   AddHiddenTap(card.object(), {&support, &SupportButton::clickopendebug});
 
-  const auto column = card.Group("buttons", {820, 760}).At(0, -160);
-  column->Add<StackLayout>(StackOptions{.spacing = 10});
+  // From the card's top, so that the list closes up when the share button goes.
+  const auto column = card.Group("buttons", {820, 760}).At(anchor::kTop, 0, kButtonsBelowTop);
+  column->Add<StackLayout>(StackOptions{.spacing = kButtonSpacing, .align = anchor::kTop});
   const auto add = [&](std::string_view name, std::string_view text, Callback<> action) {
     const auto button = column.Button(name, Text(text), std::move(action), kit::Tone::kBlue, kWideButton);
     button.label().object().SetSize({520, 0});
@@ -55,8 +60,8 @@ SettingPage::SettingPage() : SidePage(Text("Settings")) {
   box.Group("profile", {980, 260}).At(0, 600)->Add<UI_Player_IDCard>();
 
   const auto card = box.Picture("ui/dialog", {980, 1200}).At(0, -136);
-  AddSwitch(card, Switch::buttonType::music, "home/setting_music", "Music", 462);
-  AddSwitch(card, Switch::buttonType::sound, "home/setting_sound", "Sound", 312);
+  AddSwitch(card, Switch::buttonType::music, "home/setting_music", "Music", -138);
+  AddSwitch(card, Switch::buttonType::sound, "home/setting_sound", "Sound", -288);
   AddHelp(card, *this);
 }
 

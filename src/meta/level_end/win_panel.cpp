@@ -17,6 +17,7 @@
 #include "foundation/scenes/transition.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/text/text.h"
+#include "foundation/util/saturating.h"
 #include "foundation/util/ulti.h"
 #include "home/flights/coin_shower.h"
 #include "meta/battle_pass/pass_rules.h"
@@ -57,6 +58,7 @@ void WINUIPanel::Show(const PanelArgs& args) {
   PayManager::GameWin();
   const int level = DB_SelectLevel.Get();
   firstPlay = level == DB_PassLevel.Get();
+  coins_owed_before_ = kCoinsForHome.Get();
   SetCoins((firstPlay ? tagCount(level) : 0) + BonusCoins());
   AudioManage::PlayME("cheer");
   title_->SetText(Text("Level") + std::to_string(level));
@@ -83,6 +85,9 @@ void WINUIPanel::FollowCoinShower() {
 void WINUIPanel::SetCoins(int coins) {
   coins_ = coins;
   if (Developer::developer) TheBoard().addgoldcount = coins;
+  if (!firstPlay) return;
+  kCoinsForHome.Set(SaturatingAdd(coins_owed_before_, coins_));
+  kStarForHome.Set(1);
 }
 
 void WINUIPanel::BookWin() {
@@ -130,10 +135,6 @@ void WINUIPanel::rewardwinads2gold() {
 }
 
 void WINUIPanel::clickwincountiue() {
-  if (firstPlay) {
-    kCoinsForHome.Set(coins_);
-    kStarForHome.Set(1);
-  }
   tongxingzhengdata::EarnKeys(firstPlay);
   HideButtons();
   coinItem->SetActive(false);

@@ -19,12 +19,16 @@ class WINUIPanel final : public MyUIBase {
 
   /// The video for double coins has been watched.
   void rewardwinads2gold();
+  /// The coins that the panel shows and the home will pay.
+  int PromisedCoins() const { return firstPlay ? coins_ : 0; }
 
  private:
   void BuildView() override;
   void PlayStarAnimation();
   void FollowCoinShower();
 
+  /// The coins that the win pays, which are stored for the home at once: a game that is killed from here on
+  /// pays them at its next start.
   void SetCoins(int coins);
   void BookWin();
   /// Counts the win for the events that are running, and shows their badges.
@@ -39,6 +43,8 @@ class WINUIPanel final : public MyUIBase {
   /// The level had not been won before. Only such a win pays coins.
   bool firstPlay = false;
   int coins_ = 0;
+  /// What the home was owed before this win.
+  int coins_owed_before_ = 0;
 
   Ref<Label> title_;
   Ref<Object> starAni;

@@ -50,6 +50,8 @@ void WaitInBackground(Window& window, SettingsStore& store, SilentAudio& audio) 
   const bool was_paused = IsAppPaused();
   SetAppPaused(true);
   audio.SetSuspended(true);
+  store.Commit();
+  store.Checkpoint();
   while (!window.IsClosing()) {
     if (!window.IsMinimised()) {
       audio.SetSuspended(false);

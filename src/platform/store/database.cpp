@@ -6,10 +6,17 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/store/row_checksum.h"
+
 namespace tilva {
 namespace {
 
-constexpr char kPut[] = "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)";
+constexpr char kPut[] = "INSERT OR REPLACE INTO settings (key, value, checksum) VALUES (?, ?, ?)";
+/// The table, as SQLite keeps its text; and as it was before rows had checksums, which is read and brought
+/// up.
+constexpr char kTable[] =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID";
+constexpr char kTableWithoutChecksums[] = "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 std::string Uri(const std::string& file, Database::Access access) {
   std::string uri = "file:";
@@ -71,20 +78,49 @@ Database::Database(const std::string& file, Access access) {
   // Being the only user saves the file of shared memory, for which a full disk would have no room.
   Execute("PRAGMA locking_mode = EXCLUSIVE");
   if (Ask("PRAGMA quick_check") != "ok") throw Error("its check fails", true);
-  if (access == Access::kReadOnly) return;
+  const bool is_new = Ask("SELECT count(*) FROM sqlite_schema") == "0";
+  if (!is_new) CheckShape();
+  if (access == Access::kReadOnly) {
+    if (is_new) throw Error("it holds no table", true);
+    return;
+  }
 
-  // With a log, commits stay whole without waiting for the disk in every frame.
-  Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-  Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  // With a log, commits stay whole without waiting for the disk in every frame. The store checkpoints it
+  // itself, at times that keep the file close behind.
+  Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0");
+  if (is_new) Execute(kTable);
+  if (!has_checksums_) Execute("ALTER TABLE settings ADD COLUMN checksum INTEGER");
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void Database::CheckShape() {
+  const Statement rows = Prepare("SELECT type, name, tbl_name, sql FROM sqlite_schema");
+  while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+    if (TextOf(rows.get(), 0) != "table" || TextOf(rows.get(), 1) != "settings" ||
+        TextOf(rows.get(), 2) != "settings") {
+      throw Error(fmt::format("it holds the {} {}, which is not the game's", TextOf(rows.get(), 0),
+                              TextOf(rows.get(), 1)),
+                  true);
+    }
+    const std::string sql = TextOf(rows.get(), 3);
+    if (sql != kTable && sql != kTableWithoutChecksums) throw Error("its table has another shape", true);
+    has_checksums_ = sql == kTable;
+  }
 }
 
 SettingsStore::Values Database::Read() {
   SettingsStore::Values values;
-  if (Ask("SELECT name FROM sqlite_schema").empty()) return values;
-  const Statement rows = Prepare("SELECT key, value FROM settings");
-  while (Check(sqlite3_step(rows.get())) == SQLITE_ROW)
-    values.emplace(TextOf(rows.get(), 0), ValueOf(rows.get(), 1));
+  const Statement rows = Prepare(has_checksums_ ? "SELECT key, value, checksum FROM settings"
+                                                : "SELECT key, value FROM settings");
+  while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+    std::string key = TextOf(rows.get(), 0);
+    SettingsStore::Value value = ValueOf(rows.get(), 1);
+    if (has_checksums_ && (sqlite3_column_type(rows.get(), 2) != SQLITE_INTEGER ||
+                           sqlite3_column_int64(rows.get(), 2) != RowChecksum(key, value))) {
+      throw Error("a row does not match its checksum", true);
+    }
+    values.emplace(std::move(key), std::move(value));
+  }
   return values;
 }
 
@@ -106,6 +142,21 @@ void Database::Replace(const SettingsStore::Values& values) {
   const Statement put = Prepare(kPut);
   for (const auto& [key, value] : values) RunWith(put.get(), key, &value);
   Execute("COMMIT");
+  has_checksums_ = true;
+}
+
+void Database::Checkpoint() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
+void Database::CopyTo(const std::string& file) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(Uri(file, Access::kReadWrite).c_str(), &opened,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+  const std::unique_ptr<sqlite3, Closer> copy(opened);
+  if (result != SQLITE_OK) throw Error(sqlite3_errmsg(opened), false);
+  sqlite3_backup* backup = sqlite3_backup_init(opened, "main", connection_.get(), "main");
+  if (backup == nullptr) throw Error(sqlite3_errmsg(opened), false);
+  sqlite3_backup_step(backup, -1);
+  if (sqlite3_backup_finish(backup) != SQLITE_OK) throw Error(sqlite3_errmsg(opened), false);
 }
 
 int Database::Check(int result) const {
@@ -132,7 +183,10 @@ std::string Database::Ask(const char* sql) {
 
 void Database::RunWith(sqlite3_stmt* statement, std::string_view key, const SettingsStore::Value* value) {
   Check(Bind(statement, 1, key));
-  if (value != nullptr) Check(std::visit([&](const auto& held) { return Bind(statement, 2, held); }, *value));
+  if (value != nullptr) {
+    Check(std::visit([&](const auto& held) { return Bind(statement, 2, held); }, *value));
+    Check(Bind(statement, 3, RowChecksum(key, *value)));
+  }
   Check(sqlite3_step(statement));
   sqlite3_reset(statement);
 }

@@ -22,16 +22,22 @@ class Database {
     bool is_damage;
   };
 
-  /// `kReadOnly` needs neither room on the disk nor the right to write.
+  /// `kReadOnly` needs neither room on the disk nor the right to write, and changes nothing in the file.
   enum class Access { kReadWrite, kReadOnly };
 
-  /// Opens and checks the file, or makes it. A damaged file is left as it is.
+  /// Opens and checks the file: its structure, and that it holds the game's table and nothing else. A file
+  /// that fails is left as it is. `kReadWrite` makes the table in a file that is new.
   Database(const std::string& file, Access access);
 
+  /// Throws when a row's checksum does not fit it.
   SettingsStore::Values Read();
   /// Each is one transaction. A `changed` key that `values` lacks is removed.
   void Update(const SettingsStore::Values& values, const SettingsStore::Keys& changed);
   void Replace(const SettingsStore::Values& values);
+  /// Puts the log's frames into the file and empties the log.
+  void Checkpoint();
+  /// Writes a whole copy of the committed state to `file`, in place of what was there.
+  void CopyTo(const std::string& file);
 
  private:
   struct Closer {
@@ -40,15 +46,18 @@ class Database {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+  void CheckShape();
   int Check(int result) const;
   Statement Prepare(const char* sql);
   void Execute(const char* sql);
   /// The first cell of the result; empty if it has no rows.
   std::string Ask(const char* sql);
-  /// Runs `statement` with the key and, if there is one, the value.
+  /// Runs `statement` with the key and, if there is one, the value and its checksum.
   void RunWith(sqlite3_stmt* statement, std::string_view key, const SettingsStore::Value* value);
 
   std::unique_ptr<sqlite3, Closer> connection_;
+  /// The file was written before rows had checksums.
+  bool has_checksums_ = true;
 };
 
 }  // namespace tilva

@@ -1,31 +1,56 @@
 #include "platform/store/sqlite_store.h"
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "platform/store/wal_check.h"
 
 namespace tilva {
+namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kCopies = 2;
+
+std::optional<std::string> ReadWhole(const std::string& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+/// When the file was last written, in local time.
+std::string TimeOfFile(const std::string& file) {
+  const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(file));
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(written);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[32];
+  return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local));
+}
+
+}  // namespace
+
 SqliteStore::SqliteStore(std::string folder)
     : folder_(std::move(folder)), file_(fs::path(folder_) / kFileName) {
+  std::error_code unreadable;
+  if (fs::exists(folder_, unreadable) && !fs::is_directory(folder_, unreadable)) {
+    Fail("{} is a file, not a folder", folder_);
+  }
   try {
     LockFolder();
   } catch (const std::system_error& error) {
+    if (error.code() == std::errc::not_a_directory) Fail("{} lies inside a file, not a folder", folder_);
     if (fs::exists(file_)) throw;
     StopSaving(error);
     return;
   }
-  try {
-    if (fs::exists(file_)) Load(ReadFile());
-  } catch (const Database::Error& error) {
-    if (!error.is_damage) Fail("cannot read {}: {}", file_, error.what());
-    LogWarning("the saved game {} is damaged ({}); starting afresh", file_, error.what());
-    file_is_damaged_ = started_afresh_ = true;
-  }
+  Open();
   Reconnect();
 }
 
@@ -33,23 +58,97 @@ SqliteStore::~SqliteStore() {
   if (!saving_ && !Reconnect()) LogWarning("the progress of this game could not be saved");
 }
 
-SettingsStore::Values SqliteStore::ReadFile() {
-  try {
-    return Database(file_, Database::Access::kReadWrite).Read();
-  } catch (const Database::Error& error) {
-    if (error.is_damage) throw;
-    return Database(file_, Database::Access::kReadOnly).Read();
+std::string SqliteStore::CopyFile(int number) const { return fmt::format("{}.backup-{}", file_, number); }
+
+void SqliteStore::Open() {
+  const std::string log_file = file_ + "-wal";
+  if (!fs::exists(file_)) {
+    // Its file is not there to be told from, so a log alone is damage.
+    if (fs::exists(log_file)) file_is_damaged_ = true;
+    if (file_is_damaged_) Restore();
+    return;
   }
+  // Read before any connection may take it in, and so forget what SQLite passes over.
+  const std::optional<std::string> log = ReadWhole(log_file);
+  std::string fault = fs::file_size(file_) == 0 ? "it is empty" : "";
+  if (fault.empty()) {
+    try {
+      Load(Database(file_, Database::Access::kReadOnly).Read());
+    } catch (const Database::Error& error) {
+      if (!error.is_damage) Fail("cannot read {}: {}", file_, error.what());
+      fault = error.what();
+    }
+  }
+  if (!fault.empty()) {
+    LogWarning("the saved game {} is damaged ({})", file_, fault);
+    file_is_damaged_ = true;
+    return Restore();
+  }
+  if (log && LogLosesCommits(*log)) {
+    LogWarning("the log of the saved game {} is damaged; play goes on from what of it is whole", file_);
+    damage_ = Damage::kLogCut;
+    KeepLogAside(*log);
+  }
+}
+
+void SqliteStore::Restore() {
+  for (int number = 1; number <= kCopies; ++number) {
+    const std::string copy = CopyFile(number);
+    if (!fs::exists(copy)) continue;
+    try {
+      Load(Database(copy, Database::Access::kReadOnly).Read());
+      restored_copy_time_ = TimeOfFile(copy);
+      damage_ = Damage::kRestored;
+      LogWarning("the copy {} of {} is restored", copy, restored_copy_time_);
+      return;
+    } catch (const Database::Error& error) {
+      LogWarning("the copy {} cannot be used either ({})", copy, error.what());
+    }
+  }
+  Load({});
+  damage_ = Damage::kStartedAfresh;
+  LogWarning("no sound copy is kept; starting afresh");
 }
 
 bool SqliteStore::Save(const Keys& changed) {
   if (!database_) return --commits_until_next_try_ <= 0 && Reconnect();
   try {
     database_->Update(values(), changed);
+    if (!std::exchange(saved_since_checkpoint_, true)) commits_since_save_ = 0;
     return true;
   } catch (const Database::Error& error) {
     StopSaving(error);
     return false;
+  }
+}
+
+void SqliteStore::AfterCommit() {
+  if (!database_ || !saved_since_checkpoint_ || ++commits_since_save_ < kCommitsBetweenCheckpoints) return;
+  saved_since_checkpoint_ = false;
+  try {
+    database_->Checkpoint();
+  } catch (const Database::Error& error) {
+    StopSaving(error);
+  }
+}
+
+void SqliteStore::Checkpoint() {
+  if (!database_) return;
+  try {
+    database_->Checkpoint();
+    saved_since_checkpoint_ = false;
+    // The copy is made beside, so that the one that it replaces is never the only one.
+    const std::string fresh = file_ + ".backup-new";
+    fs::remove(fresh);
+    database_->CopyTo(fresh);
+    for (int number = kCopies - 1; number >= 1; --number) {
+      if (fs::exists(CopyFile(number))) fs::rename(CopyFile(number), CopyFile(number + 1));
+    }
+    fs::rename(fresh, CopyFile(1));
+    if (std::exchange(copy_failed_, false)) LogInfo("a copy of the saved game is kept again");
+  } catch (const std::exception& error) {
+    if (!std::exchange(copy_failed_, true))
+      LogWarning("no copy of the saved game can be kept: {}", error.what());
   }
 }
 
@@ -63,7 +162,10 @@ bool SqliteStore::Reconnect() {
       }
     }
     if (file_is_damaged_) MoveDamagedFileAside();
+    if (!fs::exists(file_)) MakeFile();
     database_.emplace(file_, Database::Access::kReadWrite).Replace(values());
+    // What was left of a damaged log must not be taken for a new one.
+    database_->Checkpoint();
   } catch (const std::runtime_error& error) {
     StopSaving(error);
     return false;
@@ -72,19 +174,41 @@ bool SqliteStore::Reconnect() {
   return true;
 }
 
+void SqliteStore::MakeFile() {
+  const std::string fresh = file_ + ".new";
+  fs::remove(fresh);
+  fs::remove(fresh + "-wal");
+  Database(fresh, Database::Access::kReadWrite);
+  fs::rename(fresh, file_);
+}
+
 void SqliteStore::LockFolder() {
   fs::create_directories(folder_);
   lock_.emplace(folder_);
 }
 
-void SqliteStore::MoveDamagedFileAside() {
+std::string SqliteStore::AsideName() const {
   std::string aside;
-  for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+  for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(aside + "-wal"); ++number)
     aside = fmt::format("{}.damaged-{}", file_, number);
+  return aside;
+}
+
+void SqliteStore::MoveDamagedFileAside() {
+  const std::string aside = AsideName();
   if (fs::exists(file_ + "-wal")) fs::rename(file_ + "-wal", aside + "-wal");
   if (fs::exists(file_)) fs::rename(file_, aside);
   file_is_damaged_ = false;
   LogWarning("the damaged file is kept as {}", aside);
+}
+
+void SqliteStore::KeepLogAside(const std::string& log) {
+  const std::string aside = AsideName() + "-wal";
+  if (std::ofstream(aside, std::ios::binary).write(log.data(), std::ssize(log))) {
+    LogWarning("the damaged log is kept as {}", aside);
+  } else {
+    LogWarning("the damaged log cannot be kept as {}", aside);
+  }
 }
 
 void SqliteStore::StopSaving(const std::exception& reason) {

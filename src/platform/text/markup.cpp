@@ -15,11 +15,24 @@ std::optional<unsigned> NumberAfter(std::string_view opening, std::string_view t
   return error == std::errc() && end == tag.end() ? std::optional(number) : std::nullopt;
 }
 
+/// The value of `name=value`, which some of our texts write as `name ="value"`.
+std::optional<std::string_view> ValueOf(std::string_view name, std::string_view tag) {
+  if (!tag.starts_with(name)) return std::nullopt;
+  tag.remove_prefix(name.size());
+  while (tag.starts_with(' ')) tag.remove_prefix(1);
+  if (!tag.starts_with('=')) return std::nullopt;
+  tag.remove_prefix(1);
+  while (tag.starts_with(' ')) tag.remove_prefix(1);
+  if (tag.size() >= 2 && tag.front() == '"' && tag.back() == '"') tag = tag.substr(1, tag.size() - 2);
+  return tag;
+}
+
 std::optional<Color> ColorOf(std::string_view tag) {
-  constexpr std::string_view kOpening = "color=#";
-  const auto number = NumberAfter(kOpening, tag, 16);
-  if (number && tag.size() == kOpening.size() + 6) return Color::Hex(*number);
-  if (number && tag.size() == kOpening.size() + 8) return Color::Hex(*number >> 8, (*number & 0xff) / 255.f);
+  const auto value = ValueOf("color", tag);
+  if (!value || !value->starts_with('#')) return std::nullopt;
+  const auto number = NumberAfter("#", *value, 16);
+  if (number && value->size() == 7) return Color::Hex(*number);
+  if (number && value->size() == 9) return Color::Hex(*number >> 8, (*number & 0xff) / 255.f);
   return std::nullopt;
 }
 

@@ -19,6 +19,8 @@
 #include "home/counters/star.h"
 #include "home/data/home_data.h"
 #include "home/home_manager.h"
+#include "home/hub/hub.h"
+#include "home/hub/top_bar.h"
 #include "home/pager/pages.h"
 #include "home/star_map/star_map_panel.h"
 #include "home/star_map/star_maps.h"
@@ -43,6 +45,7 @@ constexpr int kCatTaskProgress = 10;
 constexpr int kPassLevelJump = 1000;
 constexpr float kFastSpeed = 10;
 constexpr float kRatingDelay = 2;
+constexpr float kStarLabelSeconds = 1;
 
 void OpenPanel(std::string_view panel, const PanelArgs& args = {}) { MyUiManager::OpenUI(panel, args); }
 
@@ -124,7 +127,10 @@ void DebugPanel::AddKeyCount() {
   if (KeyBox::instance) KeyBox::instance->Refresh();
 }
 
-void DebugPanel::OpenKey() { UserData::DB_QelKeyWinCount.Set(kChestsGiven); }
+void DebugPanel::OpenKey() {
+  UserData::DB_QelKeyWinCount.Set(kChestsGiven);
+  if (LevelSceneUI::instance) LevelSceneUI::instance->RefreshBox();
+}
 
 void DebugPanel::ClickOpenBox22() { UserData::DB_PassLevel.Add(kPassLevelJump); }
 
@@ -167,9 +173,16 @@ void DebugPanel::newaddstar() {
   if (Star::star) Star::star->AddStar(kStarsThroughCounter);
 }
 
-void DebugPanel::clickaddnewstart() { UserData::DB_NewStar.Add(kStarsStored); }
+void DebugPanel::clickaddnewstart() {
+  UserData::DB_NewStar.Add(kStarsStored);
+  if (TopUIPanel::instance) TopUIPanel::instance->resfishcoin();
+}
 
-void DebugPanel::ClickFish() { UserData::DB_FishCoin.Add(kFishCoinsGiven); }
+void DebugPanel::ClickFish() {
+  UserData::DB_FishCoin.Add(kFishCoinsGiven);
+  // It moves the star label, not the fish coins'.
+  if (TopUIPanel::instance) TopUIPanel::instance->RefreshYuAnim(kStarLabelSeconds);
+}
 
 void DebugPanel::ClickJingZhu() { UserData::DB_pigbkCoinCount.Add(kPiggyBankCoins); }
 

@@ -6,6 +6,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "home/home_scene.h"
+#include "home/hub/hub_view.h"
 #include "home/pager/pages.h"
 #include "home/pages/entry.h"
 #include "home/pages/settings_page.h"
@@ -18,6 +19,8 @@ namespace {
 
 // Lengths of the 1080-wide screen.
 constexpr float kFrameRateY = -144;
+/// Under the hub's top bar.
+constexpr float kHubFrameRateY = -150;
 constexpr Vec2 kEntryButton{170, 90};
 constexpr float kGearSide = 96;
 constexpr Vec2 kPopupSize{600, 300};
@@ -92,6 +95,11 @@ void AddHomeDebugWidgets(Object& root, const HomePlaces& home) {
   SettingPage& settings = *home.pager.recs[kSettingsPage]->Get<SettingPage>();
   AddGear(settings);
   AddPattern(settings);
+}
+
+void AddHubDebugWidgets(Object& root, const HubPlaces& hub) {
+  root.AddChild("GMCodeTool").Add<GMCodeTool>();
+  AddFrameRate(hub.overlay, 32).object().SetAnchor(anchor::kTop).At(0, kHubFrameRateY);
 }
 
 }  // namespace tilva

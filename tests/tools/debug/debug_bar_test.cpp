@@ -134,13 +134,8 @@ TEST_F(DebugBarTest, CountsTheEffectsThatRun) {
   TheBoard().RemoveBombAndHRocket();
 }
 
-TEST_F(DebugBarTest, TheEditorButtonWaitsForTheEditor) {
+TEST_F(DebugBarTest, TheEditorButtonOpensTheEditor) {
   Play(7);
-  EXPECT_THAT(ButtonNames(), Not(Contains("clickgoedit")));
-  if (!HasScene("fishedit")) RegisterScene("fishedit", [](Object&) {});
-  Press("Next");
-  game.Do("settle");
-  Press("debugbar");
   EXPECT_THAT(ButtonNames(), Contains("clickgoedit"));
   Press("clickgoedit");
   game.Run(2);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/scene.h"
@@ -9,6 +11,7 @@
 #include "foundation/player/user_data.h"
 #include "home/counters/gold.h"
 #include "home/counters/star.h"
+#include "home/hub/top_bar.h"
 #include "home/star_map/star_maps.h"
 #include "meta/chests/chest_widgets.h"
 #include "tests/tools/debug/debug_test.h"
@@ -60,7 +63,10 @@ TEST_P(DebugPanelViewTest, EveryButtonCanBeScrolledToAndPressed) {
   EXPECT_EQ(buttons, 67);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DebugPanelViewTest, testing::Values(Vec2i{1080, 1920}, Vec2i{1080, 2400}));
+INSTANTIATE_TEST_SUITE_P(Screens, DebugPanelViewTest, testing::Values(Vec2i{1080, 1920}, Vec2i{1080, 2400}),
+                         [](const testing::TestParamInfo<Vec2i>& info) {
+                           return fmt::format("Height{}", info.param.y);
+                         });
 
 TEST_F(DebugPanelTest, EachPanelButtonOpensItsPanel) {
   const std::string shuffle_panel =
@@ -160,6 +166,24 @@ TEST_F(DebugPanelTest, CountersChangeTheirStoredValuesAndRedrawWhatShowsThem) {
   EXPECT_EQ(Gold::gold->goldCountText->text(), "10005");
   EXPECT_EQ(Star::star->starCountText->text(), "1005");
   EXPECT_TRUE(StarBox::instance->object().FindDescendant("red_dot")->IsActive());
+}
+
+TEST_F(DebugPanelTest, InTheHubTheTopBarShowsTheStars) {
+  game.Do("scene HomeMap");
+  game.Run(1.5);
+  EXPECT_THAT(VisibleTexts(), Contains("FPS 60"));
+  OpenPanel();
+  PressOnPanel("clickaddnewstart");
+  EXPECT_EQ(TopUIPanel::instance->fishstarText->text(), "50");
+  Store("tilvaNewStar", 80);
+  PressOnPanel("ClickFish");
+  EXPECT_EQ(Stored("tilvaFishCoin"), 800 + 50000);
+  game.Run(1);
+  EXPECT_EQ(TopUIPanel::instance->fishstarText->text(), "80") << "the star label moves, as it always has";
+
+  CloseAll();
+  game.Do("key U");
+  EXPECT_EQ(Stored("tilvaPassLevel"), 22);
 }
 
 TEST_F(DebugPanelTest, TodaysCatTasksGainTenAPress) {

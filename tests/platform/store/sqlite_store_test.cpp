@@ -1,6 +1,7 @@
 #include "platform/store/sqlite_store.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -156,6 +157,61 @@ TEST_F(SqliteStoreTest, EachDamagedFileIsKeptAsideAndTheGameStartsAfresh) {
   }
 }
 
+TEST_F(SqliteStoreTest, TheFileIsNeverFarBehindItsLog) {
+  SqliteStore store(folder.path());
+  store.SetInt("coins", 7);
+  store.Commit();
+  for (int frame = 2; frame < SqliteStore::kCommitsBetweenCheckpoints; ++frame) store.Commit();
+  EXPECT_GT(fs::file_size(folder / (kFile + "-wal")), 0u);
+  store.Commit();
+  EXPECT_EQ(fs::file_size(folder / (kFile + "-wal")), 0u) << "the log is in the file";
+  const TemporaryFolder file_alone;
+  fs::copy(folder / kFile, file_alone / kFile);
+  EXPECT_EQ(SqliteStore(file_alone.path()).GetInt("coins"), 7);
+}
+
+TEST_F(SqliteStoreTest, CopiesTakeTurnsAndTheNewestSoundOneIsRestored) {
+  {
+    SqliteStore store(folder.path());
+    for (const int coins : {1, 2, 3}) {
+      store.SetInt("coins", coins);
+      store.Commit();
+      store.Checkpoint();
+    }
+    EXPECT_FALSE(fs::exists(folder / (kFile + ".backup-3")));
+  }
+  folder.Write(kFile, "damaged");
+  folder.Write(kFile + ".backup-1", folder.Read(kFile + ".backup-1").substr(0, 4096));
+  const SqliteStore store(folder.path());
+  EXPECT_EQ(store.damage(), SqliteStore::Damage::kRestored);
+  EXPECT_THAT(store.restored_copy_time(),
+              testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}"));
+  EXPECT_EQ(store.GetInt("coins"), 2);
+}
+
+TEST_F(SqliteStoreTest, AStoreFromBeforeChecksumsIsReadAndGivenThem) {
+  sqlite3* database = nullptr;
+  sqlite3_open((folder / kFile).c_str(), &database);
+  sqlite3_exec(database,
+               "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+               "INSERT INTO settings VALUES ('coins', 30), ('name', 'Ann')",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(database);
+  for (int start = 0; start < 2; ++start) {
+    const SqliteStore store(folder.path());
+    EXPECT_EQ(store.damage(), SqliteStore::Damage::kNone);
+    EXPECT_EQ(store.values(), (SettingsStore::Values{{"coins", 30}, {"name", "Ann"}}));
+  }
+}
+
+TEST_F(SqliteStoreTest, AFolderThatIsAFileIsRefused) {
+  folder.Write("file", "");
+  EXPECT_THAT([&] { SqliteStore{folder / "file"}; },
+              testing::ThrowsMessage<GameError>(HasSubstr("file is a file, not a folder")));
+  EXPECT_THAT([&] { SqliteStore{folder / "file/below"}; },
+              testing::ThrowsMessage<GameError>(HasSubstr("below lies inside a file")));
+}
+
 TEST_F(SqliteStoreTest, StartsOnAFullDiskAndSavesEverythingOnceThereIsRoom) {
   SaveCoins(5);
   {
@@ -204,11 +260,28 @@ TEST_F(SqliteStoreTest, ASecondGameOnTheFolderIsRefused) {
               testing::ThrowsMessage<GameError>(HasSubstr("already running")));
 }
 
+TEST_F(SqliteStoreTest, AGameKeepsACopyAtEachSceneChangeAndIsToldWhatWasRestored) {
+  {
+    TestGame game({.start = {.first_scene = ""}, .data_folder = folder.path()});
+    game.store().SetInt("coins", 4);
+    game.Do("scene sampler");
+    game.Step();
+    game.store().SetInt("coins", 5);
+    game.Step();
+  }
+  EXPECT_EQ(SqliteStore(folder.path()).GetInt("coins"), 5);
+  folder.Write(kFile, "this is no database");
+  TestGame game({.start = {.first_scene = ""}, .data_folder = folder.path()});
+  game.Step();
+  EXPECT_EQ(game.store().GetInt("coins"), 4);
+  EXPECT_THAT(VisibleTexts(), Contains(HasSubstr("The copy saved at")));
+}
+
 TEST_F(SqliteStoreTest, ThePlayerIsToldOfDamageAndWhileProgressIsNotSaved) {
   folder.Write(kFile, "this is no database");
   TestGame game({.start = {.first_scene = ""}, .data_folder = folder.path()});
   game.Step();
-  EXPECT_THAT(VisibleTexts(), Contains(HasSubstr("damaged")));
+  EXPECT_THAT(VisibleTexts(), Contains(HasSubstr("A new one has begun")));
   {
     const FullDisk full;
     game.store().SetInt("coins", 9);

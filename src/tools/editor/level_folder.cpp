@@ -1,0 +1,57 @@
+#include "tools/editor/level_folder.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "board/records/level_file.h"
+#include "foundation/player/configuration.h"
+
+namespace tilva::level_folder {
+namespace fs = std::filesystem;
+
+std::string PathOf(int level) { return fmt::format("{}{}.t", Configuration::dataPath, level); }
+
+std::string Folder() { return fs::path(Configuration::dataPath).parent_path().string(); }
+
+std::string LegacyPathOf(int level) { return (fs::path(Folder()) / fmt::format("lv{}.txt", level)).string(); }
+
+std::optional<LevelData> Read(int level) {
+  std::ifstream file(PathOf(level), std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return DecodeLevel(bytes.str());
+}
+
+void WriteFile(const std::string& path, std::string_view bytes) {
+  const fs::path target(path);
+  const fs::path beside = target.string() + ".writing";
+  std::error_code made;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), made);
+  {
+    std::ofstream file(beside, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.flush();
+    if (!file) {
+      std::error_code ignored;
+      fs::remove(beside, ignored);
+      throw std::runtime_error(fmt::format("cannot write {}", beside.string()));
+    }
+  }
+  std::error_code error;
+  fs::rename(beside, target, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(beside, ignored);
+    throw std::runtime_error(fmt::format("cannot replace {}: {}", target.string(), error.message()));
+  }
+}
+
+void Write(int level, const LevelData& record) { WriteFile(PathOf(level), EncodeLevel(record)); }
+
+}  // namespace tilva::level_folder

@@ -1,0 +1,380 @@
+// The level record of the editor's board: the snapshot for test play, the save, the load and the stepping
+// from level to level.
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "board/developer.h"
+#include "board/goals/collection_node.h"
+#include "board/grid/cell.h"
+#include "board/grid/cell_matrix.h"
+#include "board/pieces/block.h"
+#include "board_elements/buildings/base_build.h"
+#include "board_elements/floors/jelly_block.h"
+#include "engine/core/log.h"
+#include "engine/draw/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
+#include "foundation/nrbf/binding.h"
+#include "level/level_check.h"
+#include "level/loader_steps.h"
+#include "level/piece_catalogue.h"
+#include "tools/editor/collect_target.h"
+#include "tools/editor/drop_lists.h"
+#include "tools/editor/editor_log.h"
+#include "tools/editor/editor_squares.h"
+#include "tools/editor/game_editor.h"
+#include "tools/editor/level_folder.h"
+#include "tools/editor/palettes.h"
+
+namespace tilva {
+namespace {
+
+constexpr int kCoins = 0;
+constexpr int kJelly = IdOf(BlockType::nianye);
+/// What an empty legacy weight shows, in the order of `oldlist`.
+constexpr std::array<int, 8> kLegacyDefaults{100, 40, 40, 60, 10, 1, 35, 5};
+
+struct PieceRecords {
+  std::vector<BlockDtat> pieces;
+  std::vector<BlockDtat> covers;
+  std::vector<BlockDtat> unders;
+};
+
+bool Anchored(const Block* piece, const Cell& square) {
+  return piece && piece->coordinate == square.coordinate;
+}
+
+PieceRecords RecordsOf(const CellMatrix& grid) {
+  PieceRecords records;
+  for (const Cell* square : grid.cells()) {
+    if (Anchored(square->block, *square)) records.pieces.push_back(square->block->Record());
+    if (Anchored(square->top, *square)) records.covers.push_back(square->top->Record());
+    const Block* under = square->bottom;
+    // A jelly that has still to be spread is laid again as the level loads.
+    const auto* jelly = under ? dynamic_cast<const JellyBlock*>(under) : nullptr;
+    if (Anchored(under, *square) && (!jelly || jelly->IsSpread())) records.unders.push_back(under->Record());
+  }
+  return records;
+}
+
+float FloatIn(const TextInput* field) {
+  if (!field) return 0;
+  const std::string& text = field->text();
+  float number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() ? number : 0;
+}
+
+int Positive(int number) { return number > 0 ? number : 0; }
+
+std::string PictureOfKind(int id) {
+  const PieceKind* kind = FindKind(id);
+  if (!kind) return {};
+  return std::string(kind->goal_icon.empty() ? kind->art : kind->goal_icon);
+}
+
+}  // namespace
+
+void GameEditor::MemoryData() {
+  if (!board.cellMatrix) return;
+  PieceRecords records = RecordsOf(*board.cellMatrix);
+  memoryBlockData = std::move(records.pieces);
+  memoryTopData = std::move(records.covers);
+  memoryBottomData = std::move(records.unders);
+}
+
+LevelData GameEditor::BuildLevelData() {
+  LevelData level;
+  level.x = size.x;
+  level.y = size.y;
+  level.cellDatas = nrbf::Grid<CellData>(size.x, size.y);
+  nrbf::Grid<int> fixed_counts(size.x, size.y);
+  const CellMatrix& grid = *board.cellMatrix;
+  int bare = 0;
+  for (const Cell* square : grid.cells()) {
+    const auto [x, y] = std::pair(square->coordinate.x, square->coordinate.y);
+    CellData& data = level.cellDatas.at(x, y);
+    data.type = !square->active     ? CellData::kHole
+                : square->mask      ? CellData::kPassThrough
+                : square->generator ? CellData::kGenerator
+                                    : CellData::kNormal;
+    data.generatorData = {square->fixedGenerateType, square->isFixedGenerate, square->isfixedTargetCount};
+    if (!square->generateList.empty()) {
+      GenerateListData script{.list = square->generateList, .loop = square->loop, .once = square->once};
+      if (!square->generateForm.empty()) script.form = square->generateForm;
+      data.generateListData = std::move(script);
+    }
+    // An endless drop is stored as none.
+    fixed_counts.at(x, y) = square->originFixedCount == Cell::kEndless ? 0 : square->originFixedCount;
+    const Block* under = square->bottom;
+    const auto* jelly = under ? dynamic_cast<const JellyBlock*>(under) : nullptr;
+    if (square->IsPlayable() && (!under || (jelly && !jelly->IsSpread()))) ++bare;
+  }
+  level.cellFixedCounts = std::move(fixed_counts);
+  PieceRecords records = RecordsOf(grid);
+  level.blockData = std::move(records.pieces);
+  level.topData = std::move(records.covers);
+  level.bottomData = std::move(records.unders);
+
+  level.controls = Positive(NumberIn(controlCount));
+  int* const legacy[] = {&level.oldskillx, &level.oldskillh,  &level.oldskillv, &level.oldskillt,
+                         &level.oldskillC, &level.oldskillcc, &level.oldskillp, &level.oldcrushp};
+  for (std::size_t at = 0; at < oldlist.size(); ++at) *legacy[at] = NumberIn(oldlist[at]);
+  level.levelTime = std::max(FloatIn(setGameTime), 0.f);
+
+  for (int id = 0; id < std::ssize(editor_CollectTarget->images); ++id) {
+    // The jelly's goal is counted from the board, below.
+    if (id == kJelly || !editor_CollectTarget->images[id]->object().IsActive()) continue;
+    const int count = NumberIn(editor_CollectTarget->inputTexts[id]);
+    // Coins count up from none, so their goal is kept at 0.
+    if (count > 0 || (id == kCoins && count == 0)) level.collects.push_back({id, count});
+  }
+  const bool jelly_level = std::ranges::any_of(grid.cells(), [](const Cell* square) {
+    return square->bottom && square->bottom->id == BlockType::nianye;
+  });
+  if (jelly_level) level.collects.push_back({kJelly, bare});
+
+  level.redProbability = Positive(NumberIn(redPro));
+  level.greenProbability = Positive(NumberIn(greenPro));
+  level.blueProbability = Positive(NumberIn(bluePro));
+  level.yellowProbability = Positive(NumberIn(yellowPro));
+  level.purpleProbability = Positive(NumberIn(purplePro));
+  level.coinProbability = Positive(NumberIn(coinPro));
+  level.eggProbability = Positive(NumberIn(eggPro));
+  level.skillProbability = NumberIn(skillPro);
+  level.clearProbability = NumberIn(clearPro);
+  level.airplaneProbability = NumberIn(airPro);
+  level.rocketHProbability = NumberIn(rocHPro);
+  level.rocketVProbability = NumberIn(rocVPro);
+  level.bombProbability = NumberIn(bombPro);
+  level.ballProbability = NumberIn(ballPro);
+  level.k = NumberIn(k_Text);
+  level.pn = NumberIn(n_Text);
+  level.p1 = NumberIn(p1_Text);
+  level.p2 = NumberIn(p2_Text);
+  level.px = NumberIn(x_Text);
+  level.lastCount = NumberIn(lastCountText);
+
+  std::vector<FallData> drops;
+  for (const Ref<Editor_Generate_List_Item>& item : editor_Generate_List->items) {
+    const int weight = NumberIn(item->proText);
+    if (item->object().IsActive() && weight > 0) drops.push_back({item->id, weight});
+  }
+  if (!drops.empty()) level.fallDatas = std::move(drops);
+
+  std::vector<BuildData> buildings;
+  for (const Ref<BaseBuild>& building : builds) {
+    if (building)
+      buildings.push_back({building->id, building->sethp, building->coordinate.x, building->coordinate.y});
+  }
+  LogInfo("建筑数量 {}", buildings.size());
+  level.buildLevel = !buildings.empty();
+  if (level.buildLevel) level.builds = std::move(buildings);
+  return level;
+}
+
+void GameEditor::SaveLevelData() {
+  const LevelData level = BuildLevelData();
+  const std::string refusal = SaveDetection(level, [this](const std::string& warning) {
+    if (warningPanel) warningPanel->Show(warning);
+  });
+  if (!refusal.empty()) {
+    Editor_Logs::Log("无法保存," + refusal, Editor_Logs::failure);
+    return;
+  }
+  const int number = NumberIn(setLevel);
+  if (number < 1) {
+    Editor_Logs::Log("无效的参数", Editor_Logs::failure);
+    return;
+  }
+  try {
+    level_folder::Write(number, level);
+  } catch (const std::exception& error) {
+    Editor_Logs::Log(fmt::format("保存失败: {}", error.what()), Editor_Logs::failure);
+    return;
+  }
+  Editor_Logs::Log("保存成功", Editor_Logs::successful);
+  if (!fixCollectNumbering) ApplyLevel();
+}
+
+std::shared_ptr<LevelData> GameEditor::LoadLevelData() {
+  std::optional<LevelData> read = level_folder::Read(level);
+  if (!read) return nullptr;
+  auto record = std::make_shared<LevelData>(std::move(*read));
+  const LevelData& data = *record;
+  LoadColours(board, data);
+  if (data.x > 0 && data.y > 0) {
+    Show(setWidth, data.x);
+    Show(setHeight, data.y);
+  }
+  if (data.controls >= 1) {
+    Show(controlCount, data.controls);
+    board.SetControls(data.controls);
+  } else {
+    controlCount->SetText("");
+  }
+  const int legacy[] = {data.oldskillx, data.oldskillh,  data.oldskillv, data.oldskillt,
+                        data.oldskillC, data.oldskillcc, data.oldskillp, data.oldcrushp};
+  for (std::size_t at = 0; at < oldlist.size(); ++at)
+    Show(oldlist[at], legacy[at] < 1 ? kLegacyDefaults[at] : legacy[at]);
+  setGameTime->SetText(fmt::format("{}", data.levelTime));
+  const std::pair<TextInput*, int> weights[] = {{redPro, data.redProbability},
+                                                {greenPro, data.greenProbability},
+                                                {bluePro, data.blueProbability},
+                                                {yellowPro, data.yellowProbability},
+                                                {purplePro, data.purpleProbability},
+                                                {coinPro, data.coinProbability},
+                                                {eggPro, data.eggProbability},
+                                                {skillPro, data.skillProbability},
+                                                {clearPro, data.clearProbability},
+                                                {airPro, data.airplaneProbability},
+                                                {rocHPro, data.rocketHProbability},
+                                                {rocVPro, data.rocketVProbability},
+                                                {bombPro, data.bombProbability},
+                                                {ballPro, data.ballProbability},
+                                                {k_Text, data.k},
+                                                {n_Text, data.pn},
+                                                {p1_Text, data.p1},
+                                                {p2_Text, data.p2},
+                                                {x_Text, data.px},
+                                                {lastCountText, data.lastCount}};
+  for (const auto& [field, value] : weights) Show(field, value);
+
+  Editor_CollectTarget& goals = *editor_CollectTarget;
+  for (const Ref<Sprite>& image : goals.images) image->object().SetActive(false);
+  for (const CollectData& goal : data.collects) {
+    if (goal.id < 0 || goal.id >= std::ssize(goals.images)) continue;
+    goals.ShowRow(goal.id);
+    Show(goals.inputTexts[goal.id], goal.count);
+  }
+  goals.Arrange();
+  board.collectionNode->SetTarget(data.collects);
+
+  LoadDropList(board, data);
+  memoryPIDs = board.probabilityIDs;
+  memoryPIDLength = std::ssize(memoryPIDs);
+  for (const FallData& drop : data.fallDatas.value_or(std::vector<FallData>())) {
+    if (FindKind(drop.id)) editor_Generate_List->AddID(drop.id, drop.pro, PictureOfKind(drop.id));
+  }
+  Editor_Logs::Log("加载成功", Editor_Logs::successful);
+  return record;
+}
+
+void GameEditor::LoadClick() {
+  for (Toggle* toggle : {showTop.get(), showBottom.get(), showBlock.get()}) toggle->SetOnSilently(true);
+  ShowToggleChange();
+  Show(setLevel, level);
+  if (play) {
+    Editor_Logs::Log("游戏中无法加载", Editor_Logs::failure);
+    return;
+  }
+  editor_CollectTarget->ResetTextCount();
+  editor_Generate_List->ResetTextCount();
+  std::shared_ptr<LevelData> record;
+  try {
+    record = LoadLevelData();
+  } catch (const std::exception& error) {
+    Editor_Logs::Log(fmt::format("关卡文件已损坏: {}", error.what()), Editor_Logs::failure);
+    return;
+  }
+  board.leveldata = record;
+  if (!record) {
+    Editor_Logs::Log("无关卡数据", Editor_Logs::failure);
+    return;
+  }
+  loadData = record;
+  if (board.cellMatrix) {
+    Clear();
+    DestroyBoard();
+  }
+  const LevelData& data = *record;
+  if (!HasPlayableSize(data)) {
+    Editor_Logs::Log("无效参数,应在(1~9,1~11)之间", Editor_Logs::failure);
+    return;
+  }
+  LoadCells(board, data);
+  size = {data.x, data.y};
+  editorGrids.assign(size.x, std::vector<Ref<EditorGrid>>(size.y));
+  for (Cell* square : board.cellMatrix->cells()) {
+    square->SetEnabled(false);
+    const auto [x, y] = std::pair(square->coordinate.x, square->coordinate.y);
+    Object& marker = editorNode->AddChild("editor square");
+    marker.SetWorldPosition(square->position());
+    EditorGrid& editor_square = marker.Add<EditorGrid>();
+    editor_square.SetCoordinate(x, y);
+    const CellData& cell = data.cellDatas.at(x, y);
+    editor_square.LocalGenerate(cell.type == CellData::kGenerator &&
+                                (cell.generateListData || cell.generatorData.fixedGenerate));
+    editor_square.SetType(cell.type);
+    editorGrids[x][y] = &editor_square;
+  }
+  for (const auto* records : {&data.blockData, &data.bottomData, &data.topData}) {
+    for (const BlockDtat& piece : *records) {
+      Cell* square = board.cellMatrix->Find({piece.x, piece.y});
+      const int index = board.IndexOf(piece.id);
+      if (!square || index < 0 || !CreateBlock(*square, index, piece.form, piece.w, piece.h, piece.l))
+        LogInfo("piece {} does not fit at {},{}", piece.id, piece.x, piece.y);
+    }
+  }
+  LoadJelly(board, data);
+  for (Cell* square : board.cellMatrix->cells()) {
+    if (square->bottom) square->bottom->SetEnabled(false);
+  }
+  board.collectionNode->RealGenerateCount();
+  LoadBuildings(data);
+  editor_CollectTarget->BlockChange();
+  SetPlayInteractable(true);
+}
+
+void GameEditor::ApplyLevel() {
+  if (play) {
+    Editor_Logs::Log("游戏中无法应用", Editor_Logs::failure);
+    return;
+  }
+  level = std::max(NumberIn(setLevel), 1);
+  SetLevelText(level);
+  LoadClick();
+}
+
+void GameEditor::LastLevel(int n) {
+  if (play) Stop();
+  if (level == 1) {
+    Editor_Logs::Log("已经是第一关", Editor_Logs::failure);
+    return;
+  }
+  level -= n;
+  SetLevelText(level);
+  LoadClick();
+}
+
+void GameEditor::NextLevel(int n, bool automatic) {
+  if (play) Stop();
+  level += n;
+  SetLevelText(level);
+  LoadClick();
+  if (automatic) Play();
+}
+
+void GameEditor::DefaultGenerte() {
+  for (TextInput* field : {redPro.get(), greenPro.get(), bluePro.get(), yellowPro.get(), purplePro.get()})
+    field->SetText("1");
+  coinPro->SetText("0");
+  eggPro->SetText("0");
+}
+
+void GameEditor::SaveClick() {
+  if (play) {
+    Editor_Logs::Log("游戏中无法保存", Editor_Logs::failure);
+    return;
+  }
+  if (!board.cellMatrix) {
+    Editor_Logs::Log("没有数据，无法保存", Editor_Logs::failure);
+    return;
+  }
+  SaveLevelData();
+}
+
+}  // namespace tilva

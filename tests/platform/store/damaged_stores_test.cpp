@@ -1,0 +1,164 @@
+// Stores damaged in every way that a disk, a kill or another program may damage them. Each ends in the
+// progress as it was saved, or in the most recent copy restored with the notice: never in a silent new
+// game, never in a changed value read as sound, and never with the damaged file overwritten.
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include "platform/store/sqlite_store.h"
+#include "tests/support/temporary_folder.h"
+
+namespace tilva {
+namespace {
+
+namespace fs = std::filesystem;
+using Damage = SqliteStore::Damage;
+
+const std::string kFile = SqliteStore::kFileName;
+const std::string kLog = kFile + "-wal";
+constexpr int kCopiedCoins = 5;
+constexpr int kLastCoins = 9;
+constexpr int kFillers = 400;
+
+/// What every frame of the saved game holds besides its coins.
+void Fill(SettingsStore& store) {
+  for (int filler = 0; filler < kFillers; ++filler)
+    store.SetString(std::to_string(filler), std::string(40, 'x'));
+}
+
+/// A game that kept a copy at a scene change with `kCopiedCoins`, then saved one frame for each coin up to
+/// `kLastCoins` in its log, and was killed: its files are taken as they are on the disk while it runs.
+void SaveAndKill(const TemporaryFolder& game, const TemporaryFolder& left) {
+  SqliteStore store(game.path());
+  Fill(store);
+  store.SetInt("coins", kCopiedCoins);
+  store.Commit();
+  store.Checkpoint();
+  for (int coins = kCopiedCoins + 1; coins <= kLastCoins; ++coins) {
+    store.SetInt("coins", coins);
+    store.Commit();
+  }
+  for (const auto& file : fs::directory_iterator(game.path())) fs::copy(file, left.path());
+}
+
+/// Makes the file anew as another program would, in SQLite's own journal mode.
+void WriteDatabase(const std::string& file, const char* sql) {
+  fs::remove(file);
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(database);
+}
+
+std::string Changed(std::string bytes, size_t at, size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  for (size_t index = at; index < std::min(at + count, bytes.size()); ++index) {
+    bytes[index] = static_cast<char>(bytes[index] ^ (1 + random() % 255));
+  }
+  return bytes;
+}
+
+struct Case {
+  std::string name;
+  /// Damages the files of the folder.
+  std::function<void(const TemporaryFolder&)> damage;
+};
+
+std::vector<Case> Cases() {
+  constexpr size_t kPage = 4096;
+  constexpr size_t kLogHeader = 32;
+  constexpr size_t kFrame = 24 + kPage;
+  std::vector<Case> cases = {
+      {"truncated", [](const auto& folder) { folder.Write(kFile, folder.Read(kFile).substr(0, 3 * kPage)); }},
+      {"zero length", [](const auto& folder) { folder.Write(kFile, ""); }},
+      {"foreign table",
+       [](const auto& folder) {
+         WriteDatabase(folder / kFile,
+                       "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('a', 1)");
+         fs::remove(folder / kLog);
+       }},
+      {"keyless table",
+       [](const auto& folder) {
+         WriteDatabase(
+             folder / kFile,
+             "CREATE TABLE settings (key, value); INSERT INTO settings VALUES ('coins', 30), ('coins', 5)");
+         fs::remove(folder / kLog);
+       }},
+  };
+  for (unsigned seed = 0; seed < 100; ++seed) {
+    cases.push_back({fmt::format("random bytes, seed {}", seed), [seed](const auto& folder) {
+                       const std::string bytes = folder.Read(kFile);
+                       const size_t at = std::mt19937(seed)() % bytes.size();
+                       folder.Write(kFile, Changed(bytes, at, 1 + seed % 8, seed));
+                     }});
+  }
+  const std::pair<const char*, size_t> log_places[] = {
+      {"its magic", 0},
+      {"its salt", 16},
+      {"the first frame's page", kLogHeader + 24 + 100},
+      {"the middle frame's salt", kLogHeader + 2 * kFrame + 8},
+      {"the last frame's checksum", std::string::npos}};
+  for (const auto& [place, at] : log_places) {
+    cases.push_back({fmt::format("damaged log at {}", place), [at](const auto& folder) {
+                       const std::string log = folder.Read(kLog);
+                       ASSERT_GT(log.size(), kLogHeader + 3 * kFrame);
+                       const size_t where = at != std::string::npos ? at : log.size() - kFrame + 16;
+                       folder.Write(kLog, Changed(log, where, 4, where));
+                     }});
+  }
+  return cases;
+}
+
+TEST(DamagedStores, EndInTheProgressAsSavedOrInTheLastCopyWithTheNotice) {
+  for (const Case& test : Cases()) {
+    SCOPED_TRACE(test.name);
+    const TemporaryFolder game;
+    const TemporaryFolder folder;
+    SaveAndKill(game, folder);
+    test.damage(folder);
+    const std::string damaged_file = folder.Read(kFile);
+    const std::string damaged_log = fs::exists(folder / kLog) ? folder.Read(kLog) : "";
+
+    const SqliteStore store(folder.path());
+    const int coins = store.GetInt("coins");
+    EXPECT_EQ(store.values().size(), kFillers + 1u);
+    for (int filler = 0; filler < kFillers; ++filler) {
+      ASSERT_EQ(store.GetString(std::to_string(filler)), std::string(40, 'x')) << filler;
+    }
+    switch (store.damage()) {
+      case Damage::kNone:
+        EXPECT_EQ(coins, kLastCoins);
+        break;
+      case Damage::kRestored:
+        EXPECT_EQ(coins, kCopiedCoins);
+        EXPECT_FALSE(store.restored_copy_time().empty());
+        EXPECT_TRUE(folder.Read(kFile + ".damaged-1") == damaged_file)
+            << "the damaged file is kept untouched";
+        break;
+      case Damage::kLogCut:
+        EXPECT_GE(coins, kCopiedCoins);
+        EXPECT_LT(coins, kLastCoins);
+        EXPECT_TRUE(folder.Read(kFile + ".damaged-1-wal") == damaged_log) << "the damaged log is kept";
+        break;
+      case Damage::kStartedAfresh:
+        ADD_FAILURE() << "a new game began though a copy was kept";
+    }
+  }
+}
+
+TEST(DamagedStores, AFileOfTheWrongShapeIsNotWrittenTo) {
+  const TemporaryFolder folder;
+  const auto& made = WriteDatabase;
+  made(folder / kFile, "CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra) WITHOUT ROWID");
+  const std::string before = folder.Read(kFile);
+  const SqliteStore store(folder.path());
+  EXPECT_EQ(store.damage(), Damage::kStartedAfresh);
+  EXPECT_TRUE(folder.Read(kFile + ".damaged-1") == before);
+}
+
+}  // namespace
+}  // namespace tilva

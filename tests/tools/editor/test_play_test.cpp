@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "board/goals/collection_node.h"
+#include "board/grid/cell.h"
+#include "board/grid/cell_matrix.h"
+#include "board/specials/delivery_skill.h"
+#include "board_elements/generators/grow_flowers_block.h"
+#include "board_elements/generators/piece_throwers.h"
+#include "devtools/bot/bot.h"
+#include "tests/support/board.h"
+#include "tests/tools/editor/editor_fixture.h"
+
+namespace tilva {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// What test play must give back.
+struct Painting {
+  LevelData record;
+  std::vector<int> drops;
+  std::vector<std::pair<int, int>> goals;
+  int moves = 0;
+
+  bool operator==(const Painting&) const = default;
+};
+
+Painting PaintingOf(GameEditor& editor) {
+  Painting painting{editor.BuildLevelData(), TheBoard().probabilityIDs, {}, TheBoard().controls};
+  for (const auto& goal : TheBoard().collectionNode->cts) painting.goals.emplace_back(goal->id, goal->count);
+  return painting;
+}
+
+/// A level with the three throwers, a drill, wood and a generator with a list.
+class TestPlay : public testing::Test {
+ protected:
+  void SetUp() override {
+    game.Put(1, LevelOf({"??????",  //
+                         "??????",  //
+                         "?d+???",  //
+                         "hjg???",  //
+                         "?w????",  //
+                         "??????"},
+                        {.keys = "h hat; j pumpkin_jar; g grow_flowers; d drillred form=1 l=3; w wood form=1;"
+                                 "L square generator list=rocket,red forms=1,0 loop",
+                         .goals = "purple=4 pumpkin=3 grass=6 wood=1",
+                         .moves = 25,
+                         .cells = {"vLvvvv", "......", "......", "......", "......", "......"}}));
+    game.Load(1);
+    painted = PaintingOf(game.editor());
+  }
+
+  void ExpectPaintingBack() {
+    EXPECT_FALSE(game.editor().play);
+    const Painting back = PaintingOf(game.editor());
+    EXPECT_EQ(back.record, painted.record);
+    EXPECT_EQ(back.drops, painted.drops);
+    EXPECT_EQ(back.goals, painted.goals);
+    EXPECT_EQ(back.moves, painted.moves);
+    EXPECT_EQ(TheBoard().protect, 0);
+    for (const Cell* square : TheBoard().cellMatrix->cells())
+      EXPECT_FALSE(square->IsOccupied()) << square->id;
+  }
+
+  EditorGame game;
+  Painting painted;
+};
+
+TEST_F(TestPlay, GivesTheThrowersTheirGoalsAndStopsOnThePaintingWithoutAMove) {
+  game.editor().Play();
+  ASSERT_TRUE(game.editor().play);
+  EXPECT_EQ(HatTarget::self->count, 4);
+  EXPECT_EQ(PumpkinTarget::self->count, 3);
+  // Counted in grass, whose sown tiles take two hits each.
+  EXPECT_EQ(GrassTarget::self->count, 6);
+  EXPECT_THAT(game.Log(), testing::Contains("游戏开始"));
+  game.Run(0.5f);
+  game.editor().Stop();
+  ExpectPaintingBack();
+  EXPECT_THAT(game.Log(), testing::Contains("游戏停止"));
+}
+
+TEST_F(TestPlay, StopsOnThePaintingAfterTwentyMoves) {
+  game.editor().Play();
+  Bot([this] { game.Step(); }).PlayLevel(20);
+  EXPECT_EQ(TheBoard().controls, painted.moves - 20);
+  game.editor().Stop();
+  ExpectPaintingBack();
+}
+
+TEST_F(TestPlay, StopsOnThePaintingInTheMiddleOfADelivery) {
+  // The board's own start holds the input for a moment.
+  game.Run(2.5f);
+  game.editor().Play();
+  game.editor().ClickGetSkillBlockButton(3);
+  ASSERT_TRUE(TheBoard().deliverySkill && TheBoard().deliverySkill->IsEnabled());
+  EXPECT_EQ(TheBoard().protect, 1);
+  game.Run(0.6f);
+  game.editor().Stop();
+  EXPECT_FALSE(TheBoard().deliverySkill->IsEnabled());
+  ExpectPaintingBack();
+  game.Run(2);
+  ExpectPaintingBack();
+}
+
+TEST_F(TestPlay, DeliveryButtonsDoNothingOutsidePlayOrUnderALock) {
+  game.editor().ClickGetSkillBlockButton(2);
+  EXPECT_FALSE(TheBoard().deliverySkill);
+  game.editor().Play();
+  TheBoard().AddProtect();
+  game.editor().ClickGetSkillBlockButton(2);
+  EXPECT_FALSE(TheBoard().deliverySkill);
+  TheBoard().RemoveProtect();
+  game.editor().ClickGetSkillBlockButton(4);
+  EXPECT_FALSE(TheBoard().deliverySkill);
+  game.editor().Stop();
+}
+
+TEST(TestPlayOfADrawnBoard, HasNoGoalsToGoBackTo) {
+  EditorGame game;
+  game.editor().setWidth->SetText("3");
+  game.editor().setHeight->SetText("3");
+  game.editor().ApplySize();
+  game.editor().Play();
+  game.editor().Stop();
+  EXPECT_THAT(TheBoard().collectionNode->cts, IsEmpty());
+  EXPECT_THAT(game.Log(), ElementsAre("设置成功", "游戏开始", "游戏停止"));
+}
+
+}  // namespace
+}  // namespace tilva
