@@ -37,7 +37,7 @@ bool JumpBlocked(int row, int col) {
 
 Sequence GameManager::IECombo() {
   co_await Seconds(kPraiseWait);
-  // Board effects hold the praise back once they are on this board.
+  while (!NoBoardEffect()) co_await Seconds(kEffectLook);
   if (LevelManager::instance->isNQW && !tiao) StartSequence(IETiao());
   combosound();
 }
@@ -56,7 +56,7 @@ void GameManager::combosound() {
 }
 
 Sequence GameManager::IEmoveStepChangeState() {
-  co_await NextFrame();
+  while (!NoBoardEffect()) co_await Seconds(kEffectLook);
   if (LevelManager::instance->isNQW && !tiao) StartSequence(IETiao());
   // Lamps change colour and cards and time-switching pieces turn through their own objects.
 }

@@ -18,6 +18,12 @@ Vec2 DataManager::GetPositionByRowCol(int row, int col) {
           gridSize * static_cast<float>(row) - ydis * static_cast<float>(size.height) - hight};
 }
 
+Rect DataManager::BoardRect() {
+  const Size size = LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{};
+  const Vec2 half{gridSize / 2, gridSize / 2};
+  return {GetPositionByRowCol(0, 0) - half, GetPositionByRowCol(size.height - 1, size.width - 1) + half};
+}
+
 void DataManager::SetGridTotalHeight(int h) {
   gridTotalHeight = gridSize * static_cast<float>(h - 1) - ydis * static_cast<float>(h) - hight;
   gridGap = GetPositionByRowCol(0, 1).x - GetPositionByRowCol(0, 0).x;

@@ -22,6 +22,8 @@ struct DataManager : tilva::DataManager {
   /// The centre of a cell of the level in play, also of one just outside it.
   static Vec2 GetPositionByRowCol(int row, int col);
   static void SetGridTotalHeight(int h);
+  /// The cells of the level in play, edge to edge.
+  static Rect BoardRect();
 };
 
 }  // namespace tilva::legacy

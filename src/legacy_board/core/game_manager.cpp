@@ -17,6 +17,8 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
@@ -73,6 +75,7 @@ Sequence GameManager::InitAllData() {
   LevelManager::instance->Init();
   DataManager::GameDataInit();
   GridGeneration::instance->Init();
+  ClipToBoard();
   TopGeneration::instance->Init();
   DownGeneration::instance->Init();
   if (!ObjGeneration::instance->Init()) {
@@ -93,6 +96,18 @@ void GameManager::StartGame() {
   gamePaused = false;
   started = true;
   warnCor = StartSequence(tiptishiie());
+}
+
+bool GameManager::NoBoardEffect() {
+  return !FxGeneration::instance || FxGeneration::instance->checkFxingisNull();
+}
+
+void GameManager::ClipToBoard() {
+  if (!PoolManager::instance || !PoolManager::instance->objParent) return;
+  // New pieces come in from above the board, unseen until they reach it. The pictures overhang their cells.
+  constexpr Vec2 kOverhang{0.16f, 0.16f};
+  const Rect board{DataManager::BoardRect().min - kOverhang, DataManager::BoardRect().max + kOverhang};
+  PoolManager::instance->objParent->SetSize(board.size()).SetPivot(-board.min / board.size()).SetClips(true);
 }
 
 bool GameManager::IsPlaying() const { return started && !gamePaused; }
@@ -118,7 +133,8 @@ bool GameManager::IsBoardQuiet() const {
   for (const Ref<Obj>& piece : board->objArray) {
     if (piece && (piece->data.objState != ObjState::None || piece->landingCheck)) return false;
   }
-  return board->swapChecks == 0 && !(DropManager::instance && DropManager::instance->dropCor) &&
+  return board->swapChecks == 0 && NoBoardEffect() &&
+         !(DropManager::instance && DropManager::instance->dropCor) &&
          !(RemoveManager::instance && RemoveManager::instance->IsSweeping()) && !skillPlayIng &&
          !shufflePlayIng;
 }

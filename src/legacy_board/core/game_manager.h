@@ -55,6 +55,8 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
 
   /// The swap that the hint shows: a special pair, a new special, or any line. False when there is none.
   bool FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>& highlight) const;
+  /// No board effect plays.
+  static bool NoBoardEffect();
   /// The set-up has run and input is taken.
   bool IsPlaying() const;
   /// No piece moves, no sweep or drop pass runs and no effect plays.
@@ -116,6 +118,7 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
 
   /// Reads the level that the scene plays; false, with the error kept, when it cannot.
   bool ReadLevel();
+  void ClipToBoard();
   void DebugKeys();
   bool Selection(Vec2 pointer);
   bool BoosterStep(Obj& piece);

@@ -15,6 +15,8 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/fx/board_camera.h"
+#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/screen/legacy_screen.h"
@@ -46,7 +48,9 @@ void BuildLegacyPiece(Object& piece) {
 }
 
 void BuildLegacyScene(Object& root) {
-  Object& camera = root.AddChild("camera").Add<Camera>(kViewHalfHeight).object();
+  Camera& view = root.AddChild("camera").Add<Camera>(kViewHalfHeight);
+  Object& camera = view.object();
+  camera.Add<CameraTr>(view);
   root.AddChild("background").Add<Canvas>(tilva::Layer::kBackground).object().Add<GameBg>();
 
   // Every parent of the board stays at the origin, unscaled, so that cell positions are world positions.
@@ -58,6 +62,7 @@ void BuildLegacyScene(Object& root) {
   Object& downs = AddLayer(board, "downs", tilva::Layer::kBottom);
   Object& pieces = AddLayer(board, "pieces", tilva::Layer::kNormal);
   Object& tops = AddLayer(board, "tops", tilva::Layer::kTop);
+  Object& effects = AddLayer(board, "effects", tilva::Layer::kEffect);
 
   // The screen and the effects are there before the game manager sets the level up.
   AddLegacyScreen(root);
@@ -71,6 +76,7 @@ void BuildLegacyScene(Object& root) {
   board.Add<ObjGeneration>();
   board.Add<RemoveManager>();
   board.Add<DropManager>();
+  board.Add<FxGeneration>(effects);
   GameManager& game = board.Add<GameManager>();
   game.cameraAnim = camera.Add<Animator>("board/camera");
   game.warnKuang1 = AddHintFrame(board, "hint 1");

@@ -1,7 +1,9 @@
+#include "engine/draw/camera.h"
 #include "foundation/tables/my_data.h"
 #include "foundation/util/strings.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/level_manager.h"
+#include "legacy_board/fx/board_camera.h"
 
 namespace tilva::legacy {
 namespace {
@@ -17,8 +19,11 @@ LevelManager::LevelManager() = default;
 
 void LevelManager::OnCreate() { instance = this; }
 
-// The lists always exist here, and the camera fits itself to the board it finds.
-void LevelManager::Init() { LoadDrop(); }
+// The lists always exist here.
+void LevelManager::Init() {
+  if (CameraTr::instance) CameraTr::instance->Init(GribVisibleSize.width, GribVisibleSize.height);
+  LoadDrop();
+}
 
 void LevelManager::LoadDrop() {
   dropdatastate = false;

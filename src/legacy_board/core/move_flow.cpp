@@ -198,6 +198,7 @@ void GameManager::OpenLoseBuyStepPanel() {
 Sequence GameManager::IEOpenLoseBuyStepPanel() {
   co_await Seconds(kOfferFirstWait);
   co_await Seconds(kOfferSecondWait);
+  if (!NoBoardEffect()) co_await Seconds(kOfferLookAgain);
   while (AnyPlainPieceBusy()) co_await Seconds(kOfferLookAgain);
   // A level won by the last move's cascade gets no offer.
   if (!levelWon && DataManager::moveStep() == 0) MyUiManager::OpenUI<LoseBuyStepPanel>();

@@ -117,6 +117,7 @@ class ObjGeneration final : public Component {
   Sequence IEClickMoveSkill(Ref<Obj> piece);
   void PlaySwap(Obj& first, Obj& second);
   void Bounce(Obj& first, Obj& second);
+  void ShowSwapEffect(Vec2 at, Vec2 towards);
   std::vector<Obj*> LineList(Obj& piece, Vec2 cell) const;
 
   std::vector<bool> xn_marks_;

@@ -7,6 +7,7 @@
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 
 namespace tilva::legacy {
@@ -63,6 +64,14 @@ void ObjGeneration::Bounce(Obj& first, Obj& second) {
   AudioManage::Play3DME("switch_sound_2");
   first.SetBackAnimation(second);
   second.SetBackAnimation(first);
+  ShowSwapEffect(first.data.pos, second.data.pos);
+}
+
+void ObjGeneration::ShowSwapEffect(Vec2 at, Vec2 towards) {
+  if (!FxGeneration::instance) return;
+  FxGeneration::instance->Fx_Swop(
+      DataManager::GetPositionByRowCol(static_cast<int>(at.x), static_cast<int>(at.y)),
+      GetDirRotationZ(at, towards));
 }
 
 bool ObjGeneration::PD_CanRemove(const Obj& piece, Vec2 cell, int count) const {
@@ -107,6 +116,7 @@ bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
   const LevelManager* level = LevelManager::instance;
   if (PD_CanRemove(first, second_cell, 2) || code > 0 || PD_CanRemove(second, first_cell, 2)) {
     PlaySwap(first, second);
+    ShowSwapEffect(first_cell, second_cell);
     SwapCandyPosition(first, second);
     if (IsSpecial(&first) || IsSpecial(&second)) first.data.objState = ObjState::WaitRemove;
     if (LevelManager::levelsType == LevelsType::_4) {
@@ -142,6 +152,7 @@ bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
                            static_cast<int>(first_cell.x), static_cast<int>(first_cell.y), diagonal);
     if (square) {
       PlaySwap(first, second);
+      ShowSwapEffect(second_cell, first_cell);
       SwapCandyPosition(first, second);
       StartSequence(CandyProcess(list1, list2, &first, &second));
       return true;
@@ -149,6 +160,7 @@ bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
   }
   if (IsSpecial(&first) || IsSpecial(&second)) {
     PlaySwap(first, second);
+    ShowSwapEffect(first_cell, second_cell);
     SwapCandyPosition(first, second);
     ClickMoveSkill(IsSpecial(&first) ? first : second, false);
     return true;

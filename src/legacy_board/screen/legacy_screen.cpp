@@ -5,7 +5,6 @@
 #include "engine/draw/canvas.h"
 #include "engine/draw/sprite.h"
 #include "legacy_board/fx/fly_generation.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/fx/fx_pool.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/guide_ui.h"
@@ -52,8 +51,6 @@ void Carrier(Object& copy) {
 }  // namespace
 
 void AddLegacyEffects(Object& board) {
-  Object& effects = board.AddChild("effects").SetSorting(Layer::kEffect);
-  board.Add<FxGeneration>(effects);
   // Removal particles have a parent of their own, so that they do not hold the board busy.
   Object& particles = board.AddChild("particles").SetSorting(Layer::kEffect);
   particles.Add<fxpool>(particles, DefaultFxTemplates().fxobj1);

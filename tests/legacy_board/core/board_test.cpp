@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/object.h"
+#include "foundation/player/configuration.h"
+#include "foundation/player/user_data.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "tests/support/legacy_game.h"
+
+namespace tilva::legacy {
+namespace {
+
+using testing::ElementsAre;
+
+/// A board of pieces that make no line, to change by hand.
+const std::vector<std::string> kStill = {
+    "ABCDE", "BCDEA", "CDEAB", "DEABC", "EABCD",
+};
+
+void EmptyCell(int row, int col) {
+  Obj* piece = ObjGeneration::instance->At(row, col);
+  ObjGeneration::instance->ClearCell(*piece);
+  piece->object().Destroy();
+}
+
+TEST(LegacyBoard, FillsEveryTileAndLeavesHolesAndMarkedCellsEmpty) {
+  // "N" and "E" have no tile, and "K" stays empty where its piece is "@": below a hole nothing reaches it.
+  LegacyGame game(LevelOf({"@@@@", "@@@@", "@@@@"}, 9, 20, {"XNXE", "XEXK", "XXXX"}));
+  game.Do("settle");
+  const auto keys = game.Keys();
+  EXPECT_EQ(keys[0][1], '.');
+  EXPECT_EQ(keys[1][1], '.');
+  EXPECT_EQ(keys[1][3], '.');
+  EXPECT_NE(keys[2][1], '.');
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyBoard, ACollapsedColumnFallsStraightDownAndRefillsFromAbove) {
+  LegacyGame game(LevelOf(kStill));
+  game.Do("settle");
+  Obj* top = game.At(4, 2);
+  EmptyCell(2, 2);
+  EmptyCell(1, 2);
+  DropManager::instance->StartDetectDrop(false);
+  game.Step();
+  // The grid takes the fall at once; the pieces travel to their cells.
+  EXPECT_EQ(game.At(2, 2), top);
+  EXPECT_EQ(top->data.objState, ObjState::Drop);
+  game.Do("settle");
+  game.ExpectWholeBoard();
+  EXPECT_EQ(game.At(2, 2), top);
+  EXPECT_NE(game.At(4, 2), nullptr);
+  EXPECT_NE(game.At(3, 2), nullptr);
+}
+
+TEST(LegacyBoard, FillsUnderAPassThroughHoleButNotUnderAPieceThatStays) {
+  // Column 1 has a hole that pieces pass; column 3 holds a mud block that never falls.
+  std::vector<std::string> pieces = {"ABMBA", "BCDEA", ".....", "DEABC", "EABCD"};
+  LegacyGame game(LevelOf(pieces, 9, 20, {"XXXXX", "XVXXX", "XXXXX", "XXXXX", "XXXXX"}));
+  game.Do("settle");
+  EXPECT_NE(game.At(2, 1), nullptr) << "the pieces above the hole fall through it";
+  EXPECT_EQ(game.At(3, 1), nullptr) << "the hole itself holds nothing";
+  EXPECT_EQ(game.At(4, 2)->data.key, "M") << "a key without a row";
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyBoard, ASwapThatStandsIsDrawnInTheOtherCellAndTakesAMove) {
+  // A special swapped alone stands without a line; the board's special-piece engine sets it off.
+  auto level = LevelOf(kStill);
+  level["board"]["obj"][2][2] = "E#@#1#@";
+  LegacyGame game(level);
+  game.Do("settle");
+  Obj* special = game.At(2, 2);
+  ASSERT_EQ(special->data.skillType, SkillType::H_SKILL);
+  Obj* partner = game.At(2, 3);
+  game.Do("swap 2 2 2 3");
+  EXPECT_EQ(DataManager::moveStep(), 19);
+  game.Do("settle");
+  EXPECT_EQ(game.At(2, 3), special);
+  EXPECT_EQ(game.At(2, 2), partner);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyBoard, ALineOfThreeLeavesAndItsColumnsRefill) {
+  // The "A" below the middle of row 2 comes up and makes a line of three.
+  LegacyGame game(LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}));
+  game.Do("settle");
+  game.Do("swap 2 2 1 2");
+  EXPECT_EQ(DataManager::moveStep(), 19);
+  game.Run(0.3);
+  EXPECT_GT(RemoveManager::instance->comboCount, 0);
+  game.Do("settle");
+  game.ExpectWholeBoard();
+  for (const std::string& row : game.Keys()) EXPECT_EQ(row.find('.'), std::string::npos);
+}
+
+TEST(LegacyBoard, ARefusedSwapBouncesAndCostsNoMove) {
+  LegacyGame game(LevelOf(kStill));
+  game.Do("settle");
+  const auto before = game.Keys();
+  game.Do("swap 0 0 0 1");
+  game.Do("settle");
+  EXPECT_EQ(DataManager::moveStep(), 20);
+  EXPECT_EQ(game.Keys(), before);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyBoard, MatchesMakeTheirSpecials) {
+  struct Case {
+    std::vector<std::string> board;
+    int row_from, col_from, row_to, col_to;
+    SkillType made;
+  };
+  // Each swap moves an "A" into place.
+  const Case cases[] = {
+      {{"BCDEB", "CDAEC", "AADAE", "DEBCD", "EBCDE"}, 3, 2, 2, 2, SkillType::V_SKILL},
+      {{"BCAEB", "CDAEC", "DEBAD", "CDACD", "EBCDE"}, 2, 3, 2, 2, SkillType::H_SKILL},
+      {{"BCDEB", "CDEBC", "DAADE", "EACAD", "EBCDE"}, 1, 3, 1, 2, SkillType::X_SKILL},
+      {{"BCDEB", "CDAEC", "AADAA", "DEBCD", "EBCDE"}, 3, 2, 2, 2, SkillType::C_SKILL},
+      {{"BCDEB", "CDAEC", "AADBE", "DEACD", "EBACE"}, 3, 2, 2, 2, SkillType::L_SKILL},
+      {{"BCDEB", "CDAEC", "AADAE", "DEACD", "EBACE"}, 3, 2, 2, 2, SkillType::T_SKILL},
+  };
+  for (const Case& match : cases) {
+    LegacyGame game(LevelOf(match.board));
+    game.Do("settle");
+    game.Do(fmt::format("swap {} {} {} {}", match.row_from, match.col_from, match.row_to, match.col_to));
+    game.Run(0.2);
+    int specials = 0;
+    SkillType found = SkillType::None;
+    for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+      if (piece && piece->data.skillType != SkillType::None) {
+        ++specials;
+        found = piece->data.skillType;
+      }
+    }
+    EXPECT_EQ(specials, 1) << SkillName(match.made);
+    EXPECT_EQ(found, match.made) << SkillName(match.made);
+    game.Do("settle");
+    game.ExpectWholeBoard();
+  }
+}
+
+TEST(LegacyMoves, TheMeterGrowsByTheMovesLeftAndStopsAtItsCap) {
+  struct Case {
+    int moves_left;
+    float step;
+  };
+  for (const Case& move : {Case{12, 0.3f}, Case{10, 0.39f}, Case{5, 0.45f}, Case{2, 0.6f}}) {
+    LegacyGame game(LevelOf(kStill, 9, move.moves_left));
+    game.Do("settle");
+    LevelManager::DropCreateSkill = 0;
+    GameManager::instance->ObjWait();
+    EXPECT_NEAR(LevelManager::DropCreateSkill, move.step, 1e-4f) << move.moves_left;
+  }
+  LegacyGame game(LevelOf(kStill, 9, 40));
+  game.Do("settle");
+  UserData::DB_LoseGame.Set(2);
+  for (int move = 0; move < 20; ++move) GameManager::instance->ObjWait();
+  EXPECT_FLOAT_EQ(LevelManager::DropCreateSkill, 3.0f);
+  UserData::DB_LoseGame.Set(0);
+  GameManager::instance->ObjWait();
+  EXPECT_FLOAT_EQ(LevelManager::DropCreateSkill, 2.0f);
+}
+
+TEST(LegacyMoves, TheFourthMoveWithoutASpecialAddsOne) {
+  LegacyGame game(LevelOf(kStill, 9, 40));
+  game.Do("settle");
+  LevelManager::DropCreateSkill = 0;
+  for (int move = 0; move < 3; ++move) GameManager::instance->ObjWait();
+  EXPECT_NEAR(LevelManager::DropCreateSkill, 0.9f, 1e-4f);
+  GameManager::instance->ObjWait();
+  EXPECT_NEAR(LevelManager::DropCreateSkill, 2.0f, 1e-4f) << "1.2 and the 1.0 for four moves, at the cap";
+}
+
+TEST(LegacyMoves, ALevelOfTypeElevenIsWonByMovingWithOneLeft) {
+  LegacyGame game(LevelOf(kStill, 11, 2));
+  game.Do("settle");
+  GameManager::instance->ObjWait();
+  EXPECT_FALSE(GameManager::instance->levelWon);
+  GameManager::instance->ObjWait();
+  EXPECT_TRUE(GameManager::instance->levelWon);
+  game.Run(3);
+  EXPECT_THAT(game.Ask("state")["panels"], testing::IsEmpty()) << "no offer over a win";
+}
+
+TEST(LegacyMoves, TheLastMoveOffersMoreAndBoughtMovesPlayOnWithAPlane) {
+  LegacyGame game(LevelOf(kStill, 9, 1));
+  game.Do("settle");
+  GameManager::instance->ObjWait();
+  EXPECT_TRUE(GameManager::instance->gamePaused);
+  game.Run(2.5);
+  EXPECT_THAT(game.Ask("state")["panels"], ElementsAre("LoseBuyStepPanel"));
+  GameManager::instance->AddFive();
+  EXPECT_EQ(DataManager::moveStep(), 5);
+  EXPECT_FALSE(GameManager::instance->gamePaused);
+  int planes = 0;
+  for (const Ref<Obj>& piece : ObjGeneration::instance->objArray)
+    planes += piece && piece->data.skillType == SkillType::X_SKILL;
+  EXPECT_EQ(planes, 1);
+}
+
+TEST(LegacyMoves, TheDebugKeysWorkOnlyInDebugMode) {
+  LegacyGame game(LevelOf(kStill, 9, 20));
+  game.Do("settle");
+  game.Do("key 4");
+  EXPECT_EQ(DataManager::moveStep(), 20);
+  Configuration::debugmode = true;
+  game.Run(0.5);
+  game.Do("key 4");
+  EXPECT_EQ(DataManager::moveStep(), 1);
+  Configuration::debugmode = false;
+}
+
+}  // namespace
+}  // namespace tilva::legacy

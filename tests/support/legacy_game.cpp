@@ -1,0 +1,104 @@
+#include "tests/support/legacy_game.h"
+
+#include <gmock/gmock.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/core/object.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/obj_generation.h"
+
+namespace tilva::legacy {
+
+using Json = nlohmann::ordered_json;
+
+Json LevelOf(const std::vector<std::string>& pieces, int type, int moves,
+             const std::vector<std::string>& floors) {
+  const int height = static_cast<int>(pieces.size());
+  const int width = static_cast<int>(pieces.front().size());
+  Json obj = Json::array();
+  Json floor = Json::array();
+  Json none = Json::array();
+  for (int row = 0; row < height; ++row) {
+    Json obj_row = Json::array();
+    Json floor_row = Json::array();
+    Json none_row = Json::array();
+    for (int col = 0; col < width; ++col) {
+      const char piece = pieces[row][col];
+      obj_row.push_back(piece == '.'   ? "@#@#@#G"
+                        : piece == '@' ? "@#@#@#@"
+                                       : std::string(1, piece) + "#@#@#@");
+      floor_row.push_back(floors.empty() ? "X" : std::string(1, floors[row][col]));
+      none_row.push_back("N");
+    }
+    obj.push_back(obj_row);
+    floor.push_back(floor_row);
+    none.push_back(none_row);
+  }
+  return {{"name", "test"},
+          {"Objective", {{"levelTpye", type}, {"imove", moves}, {"target", Json::parse(R"([{"A": 50}])")}}},
+          {"levelMasteryScore1", 1},
+          {"levelMasteryScore2", 2},
+          {"levelMasteryScore3", 3},
+          {"gemSpawnChance", {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}}},
+          {"board",
+           {{"visibleSize", {{"width", width}, {"height", height}}},
+            {"floor", floor},
+            {"obj", obj},
+            {"top", none},
+            {"down", none},
+            {"collect", none},
+            {"chuansong", none}}}};
+}
+
+LegacyGame::LegacyGame(const Json& level, int number) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / fmt::format("legacy-level-{}.txt", getpid());
+  std::ofstream(file) << level.dump();
+  Do(fmt::format("legacy {} {}", file.string(), number));
+  std::filesystem::remove(file);
+}
+
+LegacyGame::LegacyGame(int fixture, HeadlessOptions options) : TestGame(std::move(options)) {
+  Do(fmt::format("legacy {}", fixture));
+}
+
+Obj* LegacyGame::At(int row, int col) const { return ObjGeneration::instance->At(row, col); }
+
+std::vector<std::string> LegacyGame::Keys() const {
+  const auto& grid = ObjGeneration::instance->objArray;
+  std::vector<std::string> rows;
+  for (int row = grid.rows() - 1; row >= 0; --row) {
+    std::string line;
+    for (int col = 0; col < grid.columns(); ++col) {
+      const Obj* piece = At(row, col);
+      line += piece ? piece->data.key : ".";
+    }
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+void LegacyGame::ExpectWholeBoard() {
+  const auto& grid = ObjGeneration::instance->objArray;
+  std::set<const Obj*> seen;
+  for (int row = 0; row < grid.rows(); ++row) {
+    for (int col = 0; col < grid.columns(); ++col) {
+      const Obj* piece = ObjGeneration::instance->At(row, col);
+      if (piece == nullptr) continue;
+      EXPECT_TRUE(seen.insert(piece).second) << "a piece in two cells, one of them " << row << ", " << col;
+      EXPECT_EQ(piece->data.objState, ObjState::None) << row << ", " << col;
+      EXPECT_EQ(piece->data.row(), row);
+      EXPECT_EQ(piece->data.col(), col);
+      const Vec2 drawn = piece->object().LocalPosition();
+      const Vec2 cell = DataManager::GetPositionByRowCol(row, col);
+      EXPECT_NEAR(drawn.x, cell.x, 1e-3f) << row << ", " << col;
+      EXPECT_NEAR(drawn.y, cell.y, 1e-3f) << row << ", " << col;
+    }
+  }
+}
+
+}  // namespace tilva::legacy
