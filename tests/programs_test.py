@@ -274,6 +274,17 @@ class ProgramsTest(unittest.TestCase):
         ask("wait 3")
         self.assertEqual(ask("state")["scene"], "fishedit")
 
+        # A shipped level, as it lays itself out before the fill.
+        levels.mkdir(parents=True)
+        shutil.copy(CONTENT / "tilvalevel" / "tilva12.t", levels)
+        for line in ["press setLevel", "key End", "key Backspace", "type 12", "key Enter", "press ApplyLevel", "wait 0.3"]:
+            ask(line)
+        state = ask("state")
+        self.assertEqual([state["editor"]["level"], state["editor"]["size"]], [12, [9, 9]])
+        self.assertEqual(state["board"]["goals"], [[6, 28]])
+        self.assertEqual(state["board"]["pieces"][0], [None, 6, 6, 6, 6, 6, 6, 6, None])
+        self.assertEqual(state["board"]["pieces"][8], [None] * 9)
+
         def square(column, row, size=6):
             # The editor's camera looks at (9, 2.6), 8 squares either way of it.
             x, y = column - size / 2 + 0.5, row - size / 2
@@ -322,6 +333,7 @@ class ProgramsTest(unittest.TestCase):
         self.assertEqual(unpacked.stdout, """moves 30
 goals wood=6 grass=3 honey=2
 weights red=1 green=1 blue=1 yellow=1 purple=1
+set oldskillx=100 oldskillv=40 oldskillh=40 oldskillt=60 oldskillC=10 oldskillcc=1 oldskillp=35 oldcrushp=5
 
 cells   pieces  covers  unders
 vvvvvv  ......  ......  ......
@@ -382,6 +394,15 @@ g grass form=1
                     self.assertRegex(result.stderr, rf"\A{command[0].name}: [^\n]*{name}[^\n]*\n\Z")
             target.unlink()
             target.symlink_to(path)
+
+    def test_coins_at_their_limit_take_a_purchase_without_wrapping(self):
+        lines = ["set tilvaCoin 2147483647", "set tilvafishgame 1", "wait 4", "open BuyGoldPanel", "wait 1",
+                 "press BuyGoldPanel/Shop_Gold1", "wait 1", "press buy", "wait 5", "get tilvaCoin"]
+        result = self.run_program("tilva-drive", "--scene", "fishmap", "--size", "108x192", lines="\n".join(lines))
+        answers = [json.loads(line) for line in result.stdout.splitlines()]
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        self.assertEqual(len(answers), len(lines))
+        self.assertEqual(answers[-1], {"ok": True, "value": 2147483647})
 
     def test_times_after_2038_are_stored_whole(self):
         start = 4102444800  # 2100-01-01, in seconds since 1970
