@@ -21,6 +21,7 @@
 #include "home/home_manager.h"
 #include "home/hub/hub.h"
 #include "home/hub/top_bar.h"
+#include "home/level_map/main_page_animation_show.h"
 #include "home/pager/pages.h"
 #include "home/star_map/star_map_panel.h"
 #include "home/star_map/star_maps.h"
@@ -238,6 +239,7 @@ void DebugPanel::NextArea() {
   if (SimulateData::simulateData) SimulateData::simulateData->initdata();
   StarMap::kCurrentOrder.Set(0);
   if (StarMapPanel::action) StarMapPanel::action->NewArea();
+  if (MainPageAnimationShow::mainPage) MainPageAnimationShow::mainPage->UpdateAreaButtonState();
   if (MapManagerUI::action) MapManagerUI::action->Go();
 }
 

@@ -2,10 +2,14 @@
 
 #include "board/developer.h"
 #include "engine/core/scene.h"
+#include "engine/draw/label.h"
 #include "engine/time/game_time.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "foundation/scenes/transition.h"
+#include "home/counters/gold.h"
+#include "home/counters/star.h"
+#include "home/flights/animation_layer.h"
 #include "tests/tools/debug/debug_test.h"
 
 namespace tilva {
@@ -170,6 +174,42 @@ TEST_F(DebugBarTest, TheHomesCheatKeysAct) {
   game.Do("press DebugPanel/number");
   game.Do("key U");
   EXPECT_EQ(Stored("tilvaPassLevel"), 22);
+}
+
+TEST_F(DebugBarTest, OnTheLevelMapASimulatedWinFliesStarsAndCoins) {
+  Store("tilvaPassLevel", 12);
+  game.Do("scene Scroll");
+  game.Run(4);
+  CloseAll();
+  EXPECT_THAT(ButtonNames(), IsSupersetOf({"UpLevel", "ToTest1Scene"}));
+  game.Do("press UpLevel");
+  // The button acts a few frames after the tap; the stars fly for a second.
+  game.Run(.2);
+  const auto flying = [](std::string_view name) {
+    int count = 0;
+    for (const Object* child : AnimationLayer::animationLayer->object().children())
+      count += child->name() == name;
+    return count;
+  };
+  EXPECT_EQ(flying("star"), 2);
+  EXPECT_EQ(flying("coin"), 15);
+  EXPECT_EQ(Stored("tilvaPassLevel"), 13);
+  EXPECT_EQ(Stored("tilvaNewStar"), 1);
+  EXPECT_EQ(Stored("tilvaStarBoxCount"), 1);
+  EXPECT_EQ(Stored("tilvaCoin"), 300);
+  game.Run(5);
+  EXPECT_EQ(Gold::gold->goldCountText->text(), "300");
+  EXPECT_EQ(Star::star->starCountText->text(), "1");
+
+  Press("ToTest1Scene");
+  EXPECT_EQ(LoadedSceneName(), "fishhome");
+}
+
+TEST_F(NoDebugBarTest, TheLevelMapHasNoMakersButtons) {
+  game.Do("scene Scroll");
+  game.Run(1);
+  CloseAll();
+  EXPECT_THAT(ButtonNames(), Not(Contains("UpLevel")));
 }
 
 TEST_F(DebugBarTest, TheHomesDebugEntryAndGearOpenThePanel) {

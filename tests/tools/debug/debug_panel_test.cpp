@@ -181,6 +181,9 @@ TEST_F(DebugPanelTest, InTheHubTheTopBarShowsTheStars) {
   game.Run(1);
   EXPECT_EQ(TopUIPanel::instance->fishstarText->text(), "80") << "the star label moves, as it always has";
 
+  PressOnPanel("openuimapreward");
+  EXPECT_THAT(PanelNames(), Not(Contains("StarMapPanel"))) << "its purchases need the slider home";
+
   CloseAll();
   game.Do("key U");
   EXPECT_EQ(Stored("tilvaPassLevel"), 22);
