@@ -17,7 +17,9 @@
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
+#include "legacy_board/screen/win_panels.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "meta/level_end/win_panel.h"
 
 namespace tilva::legacy {
 namespace {
@@ -216,6 +218,17 @@ Sequence GameUI::TriggerWinObjSkill(Ref<Obj> piece) {
   co_await Seconds(1);
   if (piece && piece->IsOnBoard() && piece->data.objState == ObjState::None && SkillManager::insance) {
     SkillManager::insance->RemoveObj(piece.get(), nullptr, SkillType::None, "0");
+  }
+}
+
+void GameUI::WinVideoReward() {
+  if (qelWinPanel* panel = MyUiManager::GetUI<qelWinPanel>(); panel && panel->isOpenIng()) {
+    panel->Reward();
+    return;
+  }
+  if (MyUIBase* win = MyUiManager::GetUI(panel::kWin)) {
+    // The live win panel doubles what this level counted.
+    if (auto* live = dynamic_cast<WINUIPanel*>(win)) live->rewardwinads2gold();
   }
 }
 
