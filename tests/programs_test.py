@@ -139,6 +139,16 @@ class ProgramsTest(unittest.TestCase):
             "press PlayPanel/close", "wait 1", "press 16", "wait 1", "state"])
         self.assertEqual(answers[-1]["panels"], [])
 
+    def test_drive_builds_a_part_of_the_castle(self):
+        lines = ["scene castle", "wait 1", "press build", "wait 0.5", "press buy_left_tower"]
+        lines += ["wait 0.1", "state", *["wait 0.2", "state"] * 3, "wait 2", "press build", "wait 0.3", "state"]
+        answers = self.drive(lines=lines)
+        stars = [next(text for text in answer["texts"] if text.isdigit() and int(text) > 20)
+                 for answer in answers if "texts" in answer][:4]
+        self.assertEqual(stars, ["24", "23", "22", "22"])
+        self.assertIn("2/6", answers[-1]["texts"])
+        self.assertNotIn("buy_left_tower", answers[-1]["buttons"])
+
     def test_drive_keeps_its_store_and_exits_by_what_happened(self):
         flags = ["--data-dir", self.home, "--scene", "sampler", "--size", "108x192"]
         first = self.run_program("tilva-drive", *flags, lines=f"set coins 7\n\nshot {self.home}/a.png\n")
@@ -264,6 +274,17 @@ class ProgramsTest(unittest.TestCase):
         ask("wait 3")
         self.assertEqual(ask("state")["scene"], "fishedit")
 
+        # A shipped level, as it lays itself out before the fill.
+        levels.mkdir(parents=True)
+        shutil.copy(CONTENT / "tilvalevel" / "tilva12.t", levels)
+        for line in ["press setLevel", "key End", "key Backspace", "type 12", "key Enter", "press ApplyLevel", "wait 0.3"]:
+            ask(line)
+        state = ask("state")
+        self.assertEqual([state["editor"]["level"], state["editor"]["size"]], [12, [9, 9]])
+        self.assertEqual(state["board"]["goals"], [[6, 28]])
+        self.assertEqual(state["board"]["pieces"][0], [None, 6, 6, 6, 6, 6, 6, 6, None])
+        self.assertEqual(state["board"]["pieces"][8], [None] * 9)
+
         def square(column, row, size=6):
             # The editor's camera looks at (9, 2.6), 8 squares either way of it.
             x, y = column - size / 2 + 0.5, row - size / 2
@@ -312,6 +333,7 @@ class ProgramsTest(unittest.TestCase):
         self.assertEqual(unpacked.stdout, """moves 30
 goals wood=6 grass=3 honey=2
 weights red=1 green=1 blue=1 yellow=1 purple=1
+set oldskillx=100 oldskillv=40 oldskillh=40 oldskillt=60 oldskillC=10 oldskillcc=1 oldskillp=35 oldcrushp=5
 
 cells   pieces  covers  unders
 vvvvvv  ......  ......  ......

@@ -9,6 +9,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -22,7 +23,11 @@ bool IsSpecial(const Obj* piece) { return piece != nullptr && piece->data.skillT
 }  // namespace
 
 // The special-piece engine sets specials off, once it is on this board.
-bool ObjGeneration::FireSpecial(Obj&) { return false; }
+bool ObjGeneration::FireSpecial(Obj& piece) {
+  if (!SkillManager::insance) return false;
+  SkillManager::insance->Skill_ClickPoint(piece);
+  return true;
+}
 
 Obj* ObjGeneration::GetTouchObj(Vec2 screen_point) const {
   const Vec2 world = ScreenToWorld(screen_point);
