@@ -175,6 +175,7 @@ class GameUI final : public LegacyLevelScreen {
   Sequence ShowGuide();
   Sequence IEWin();
   Sequence WinSkillingIE();
+  Sequence PassOnOnceTheWinIsShown();
   Sequence LaterVNewObj();
   Sequence FlyInFreeColourBomb();
 };

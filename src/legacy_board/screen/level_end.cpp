@@ -97,12 +97,7 @@ void GameUI::SetUserData() {
   if (level < UserData::DB_PassLevel.Get()) GameManager::gameEndState = GameEndState::Win2;
   // The selected level becomes the pass level once the win panel has taken the result: made at once, it
   // would make the panel take a replay for a first clear.
-  MyUiManager::PanelShown.Connect(this, [this] {
-    const MyUIBase* win = MyUiManager::GetUI(panel::kWin);
-    if (win == nullptr || !win->isOpenIng()) return;
-    UserData::DB_SelectLevel.Set(UserData::DB_PassLevel.Get());
-    MyUiManager::PanelShown.Disconnect(this);
-  });
+  StartSequence(PassOnOnceTheWinIsShown());
   if (!UserData::DB_Hot_TodayOpenState.Get() && UserData::DB_PassLevel.Get() > 11) {
     if (UserData::DB_GameDayCount.Get() % 2 == 1) {
       UserData::StartHot2();
@@ -110,6 +105,15 @@ void GameUI::SetUserData() {
       UserData::StartHot1();
     }
   }
+}
+
+Sequence GameUI::PassOnOnceTheWinIsShown() {
+  for (;;) {
+    const MyUIBase* win = MyUiManager::GetUI(panel::kWin);
+    if (win != nullptr && win->isOpenIng()) break;
+    co_await NextFrame();
+  }
+  UserData::DB_SelectLevel.Set(UserData::DB_PassLevel.Get());
 }
 
 void GameUI::ShowWinNumber(int number) { NewTargetWinText->SetNumber(number); }
