@@ -57,7 +57,7 @@ std::optional<BoardDetail> DetailOfTheBoard() {
 
 /// In order; the first with a board answers. Another engine adds a function that fills a `BoardDetail` of
 /// its own grids, here.
-constexpr DetailSource kDetailSources[] = {DetailOfTheBoard};
+constexpr DetailSource kDetailSources[] = {DetailOfTheBoard, DetailOfTheLegacyBoard};
 
 Json ToJson(const std::optional<PieceDetail>& piece) {
   if (!piece) return nullptr;

@@ -57,6 +57,9 @@ struct BoardDetail {
 /// Where `detail` finds the board in play: gives it, or nothing when its engine has none.
 using DetailSource = std::optional<BoardDetail> (*)();
 
+/// The older engine's board, while its scene is shown (legacy_commands.cpp).
+std::optional<BoardDetail> DetailOfTheLegacyBoard();
+
 /// The board of the first source that has one; nothing when no board is in play.
 std::optional<BoardDetail> DetailOfBoardInPlay();
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <regex>
 
+#include "devtools/drive/board_detail.h"
 #include "devtools/drive/commands.h"
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
@@ -151,6 +152,49 @@ Json LegacyState() {
           {"covers", GridOf(rows, cols, cover)},
           {"unders", GridOf(rows, cols, under)},
           {"collects", GridOf(rows, cols, collect)}};
+}
+
+std::optional<BoardDetail> DetailOfTheLegacyBoard() {
+  if (!LegacyBoardShown()) return std::nullopt;
+  const ObjGeneration& board = *ObjGeneration::instance;
+  const legacy::GridGeneration& grid = *legacy::GridGeneration::instance;
+  const legacy::GameManager& game = *legacy::GameManager::instance;
+  BoardDetail detail{.locks = game.gamePaused ? 1 : 0,
+                     .moves = legacy::DataManager::moveStep(),
+                     .moves_spent = legacy::DataManager::alreadyMoveStep};
+  const auto keyed = [](const std::string& key, int kind) { return PieceDetail{.kind = kind, .name = key}; };
+  for (int row = 0; row < board.objArray.rows(); ++row) {
+    auto& line = detail.rows.emplace_back();
+    for (int col = 0; col < board.objArray.columns(); ++col) {
+      SquareDetail square{.hole = grid.CheckFloorNull(row, col),
+                          .pass_through = grid.CheckFloorIs_MoveDown(row, col),
+                          .generator = grid.checkD(row, col)};
+      if (const Obj* piece = board.At(row, col)) {
+        PieceDetail shown = keyed(piece->data.key, piece->data.type);
+        if (piece->data.type <= 5) shown.colour = std::string(1, piece->data.key.front());
+        if (piece->data.skillType != legacy::SkillType::None)
+          shown.special = legacy::SkillName(piece->data.skillType);
+        shown.form = static_cast<int>(piece->data.objState);
+        square.piece = shown;
+      }
+      if (const legacy::TopObj* cover = legacy::TopGeneration::instance->At(row, col)) {
+        square.cover = keyed(cover->top.Key, cover->top.type);
+      }
+      if (const legacy::DownObj* under = legacy::DownGeneration::instance->downArray.at(row, col).get()) {
+        square.under = keyed(under->down.Key, under->down.Type);
+      }
+      if (const legacy::CollectObj* item = grid.collectArray.at(row, col).get()) {
+        square.more["collects"] = keyed(item->ice.Key, item->ice.imgIndex);
+      }
+      line.push_back(square);
+    }
+  }
+  detail.effects = {
+      {"skillPlayIng", game.skillPlayIng},
+      {"dropping", legacy::DropManager::instance && legacy::DropManager::instance->dropCor},
+      {"sweeping", legacy::RemoveManager::instance && legacy::RemoveManager::instance->IsSweeping()},
+      {"busy", !game.IsBoardQuiet()}};
+  return detail;
 }
 
 void command::Legacy(const CommandCall& call) {

@@ -5,6 +5,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/scenes/transition.h"
 #include "home/arrival/unlock_panel.h"
+#include "home/castle/castle_view.h"
 #include "home/counters/star.h"
 #include "home/decoration/areas_completed_panel.h"
 #include "home/fish_shop/fish_coin_shop.h"
@@ -36,6 +37,7 @@ void WireHome() {
   // The makers' maps, which no way through the game leads to.
   RegisterScene("fishlevelmap", BuildFishLevelMap);
   RegisterScene("sagamap", BuildSagaMap);
+  RegisterScene("castle", BuildCastleScene);
   MyUiManager::Register<GetStarPanel>();
   MyUiManager::Register<FishShopPanel>();
   MyUiManager::Register<BuyFishWarnPanel>();

@@ -149,7 +149,7 @@ void AddWeightsPanel(GameEditor& editor, const kit::Box& hud) {
 }
 
 void AddLegacyWeightsPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "legacy weights", "Old specials", {-280, -130}, {400, 100});
+  const Panel panel = AddPanel(hud, "legacy weights", "Old specials", {-280, -130}, {400, 116});
   const char* captions[] = {"X", "H", "V", "T", "C", "CC", "P", "Crush"};
   for (int at = 0; at < 8; ++at)
     editor.oldlist[at] =
@@ -157,7 +157,7 @@ void AddLegacyWeightsPanel(GameEditor& editor, const kit::Box& hud) {
 }
 
 void AddImportPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "import", "Old format", {-280, -240}, {400, 64});
+  const Panel panel = AddPanel(hud, "import", "Old format", {-280, -256}, {400, 80});
   Button(panel.box, "clicktestinput", "Import", Call(editor, &GameEditor::clicktestinput), panel.At(0, 0), 90,
          kit::Tone::kPurple);
   const std::pair<const char*, int> steps[] = {{"clicktestinputzuo10", -10},
@@ -272,7 +272,7 @@ void AddPlayPanel(GameEditor& editor, const kit::Box& hud, EditorCamera& camera)
 }
 
 void AddGoalsPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "goals", "Goals", {580, 530}, {380, 250});
+  const Panel panel = AddPanel(hud, "goals", "Goals", {568, 530}, {380, 250});
   Object& rows = panel.box.object().AddChild("editor_CollectTarget").At(panel.origin.x, panel.origin.y);
   auto& goals = rows.Add<Editor_CollectTarget>();
   const kit::Box box = rows;
@@ -291,7 +291,7 @@ void AddGoalsPanel(GameEditor& editor, const kit::Box& hud) {
 }
 
 void AddDropPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "drops", "Further drops", {580, 270}, {380, 96});
+  const Panel panel = AddPanel(hud, "drops", "Further drops", {568, 270}, {380, 96});
   Object& list_object =
       panel.box.object().AddChild("editor_Generate_List").At(panel.origin.x + 45, panel.origin.y);
   auto& list = list_object.Add<Editor_Generate_List>();
@@ -305,7 +305,7 @@ void AddDropPanel(GameEditor& editor, const kit::Box& hud) {
 }
 
 void AddCellPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "cell", "Square", {580, 168}, {380, 290});
+  const Panel panel = AddPanel(hud, "cell", "Square", {568, 168}, {380, 290});
   Object& options_object = panel.box.object().AddChild("editor_CellOptions");
   auto& options = options_object.Add<Editor_CellOptions>();
   const kit::Box box = options_object;
@@ -347,7 +347,7 @@ void AddCellPanel(GameEditor& editor, const kit::Box& hud) {
 }
 
 void AddScanPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "safetyDetection", "Scan saved levels", {580, -132}, {380, 130});
+  const Panel panel = AddPanel(hud, "safetyDetection", "Scan saved levels", {568, -132}, {380, 130});
   editor.safetyDetection = panel.box.object();
   editor.d_level_text = &Field(panel.box, "d_level_text", "From", panel.At(0, 0), 60, 44);
   Button(panel.box, "D_Play", "Start", Call(editor, &GameEditor::D_Play), panel.At(120, 0), 70,
@@ -364,7 +364,7 @@ void AddScanPanel(GameEditor& editor, const kit::Box& hud) {
 
 /// The frame rate, the running effects and the way home.
 void AddDebugPanel(const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "debug", "Debug", {580, -272}, {380, 150});
+  const Panel panel = AddPanel(hud, "debug", "Debug", {568, -272}, {380, 150});
   Object& rate = panel.box.object().AddChild("FPSText").At(panel.At(90, 0).x, panel.At(0, 0).y);
   AddFrameRate(rate, 22);
   Object& counts = panel.box.object().AddChild("skill counts").At(panel.At(90, 1.5f).x, panel.At(0, 1.5f).y);
@@ -409,6 +409,7 @@ void BuildEditorScene(Object& root) {
   GameEditor& editor = editor_object.Add<GameEditor>(board);
   editor.editorNode = editor_object;
   editor_object.Add<Editor_AutoPLay>();
+  editor_object.Add<Editor_PlayerData>();
   // The older engine's reader, through which old-format levels are imported.
   editor_object.Add<legacy::LevelManager>();
 

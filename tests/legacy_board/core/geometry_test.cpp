@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/geometry/ulti.h"
+#include "tests/support/legacy_game.h"
+
+namespace tilva::legacy {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(LegacyGeometry, NamesTheCombinationOfTwoSpecials) {
+  LegacyGame game(LevelOf({"ABCDE", "BCDEA"}));
+  game.Do("settle");
+  Obj& first = *game.At(0, 0);
+  Obj& second = *game.At(0, 1);
+  struct Case {
+    SkillType a, b;
+    Ulti::SkillTypeMax code;
+  };
+  using S = SkillType;
+  using M = Ulti::SkillTypeMax;
+  const Case cases[] = {
+      {S::None, S::None, M::None},          {S::C_SKILL, S::None, M::None},
+      {S::C_SKILL, S::C_SKILL, M::C2Max},   {S::C_SKILL, S::X_SKILL, M::C3Skill},
+      {S::H_SKILL, S::V_SKILL, M::H_V_HV4}, {S::V_SKILL, S::T_SKILL, M::HL_VL5},
+      {S::L_SKILL, S::L_SKILL, M::HL_VL6},  {S::X_SKILL, S::X_SKILL, M::XX7},
+      {S::T_SKILL, S::X_SKILL, M::XT8},     {S::H_SKILL, S::X_SKILL, M::XH9},
+      {S::X_SKILL, S::V_SKILL, M::XV10},    {S::H_SKILL, S::None, M::None},
+  };
+  for (const Case& pair : cases) {
+    first.data.skillType = pair.a;
+    second.data.skillType = pair.b;
+    EXPECT_EQ(Ulti::PD_IsCSkill(first, second), pair.code) << SkillName(pair.a) << " " << SkillName(pair.b);
+    EXPECT_EQ(Ulti::PD_IsCSkill(second, first), pair.code);
+  }
+  EXPECT_EQ(Ulti::GetSkillStr(2, 1), "X_SKILL_H_SKILL");
+  first.data.skillType = second.data.skillType = S::None;
+}
+
+TEST(LegacyGeometry, ListsLinesFromTheirCentreAndNeighboursInTheirOrder) {
+  LegacyGame game(LevelOf({"ABCDE", "BCDEA", "CDEAB"}));
+  game.Do("settle");
+  EXPECT_THAT(Ulti::GetObjLittleH_Skill_Pos(1, 2),
+              ElementsAre(Vec2(1, 2), Vec2(1, 1), Vec2(1, 3), Vec2(1, 0), Vec2(1, 4)));
+  // The centre comes first even off the board.
+  EXPECT_EQ(Ulti::GetObjLittleV_Skill_Pos(-1, 0).front(), Vec2(-1, 0));
+  EXPECT_EQ(Ulti::GetObjGround_L_Skill_Pos(0, 0).size(), 8u);
+  const auto around = Ulti::GetObjGround_NoType(*game.At(1, 1));
+  ASSERT_EQ(around.size(), 4u);
+  EXPECT_EQ(around[0], game.At(0, 1));
+  EXPECT_EQ(around[3], game.At(1, 2));
+  Obj& piece = *game.At(2, 2);
+  piece.data.type = 6;
+  EXPECT_FALSE(Ulti::GetObjGround_NoTypeXIAOYU5(piece).has_value());
+  piece.data.type = 9;
+  piece.data.objState = ObjState::ReMoveIng;
+  EXPECT_THAT(Ulti::RemoveState({&piece}), ElementsAre(&piece)) << "a kind of 7 or more is always marked";
+  EXPECT_TRUE(Ulti::getwjj(0, 0, 5).empty());
+}
+
+TEST(LegacyGeometry, JoinsListsShufflesAndTellsTheTime) {
+  LegacyGame game(LevelOf({"ABCDE"}));
+  Obj* a = game.At(0, 0);
+  Obj* b = game.At(0, 1);
+  Obj* c = game.At(0, 2);
+  Obj* m = game.At(0, 3);
+  EXPECT_THAT(Ulti::ListPlus({a, b}, {c}, m), ElementsAre(b, a, m, c));
+  EXPECT_THAT(Ulti::ListPlus({a, b}, {c}, nullptr), ElementsAre(b, a, c));
+  std::vector<int> one{7};
+  Ulti::Shuffle(one, 1);
+  Ulti::UpsetArr(one);
+  EXPECT_THAT(one, ElementsAre(7));
+  std::vector<int> many{1, 2, 3, 4, 5, 6, 7, 8};
+  Ulti::Shuffle(many, -1);
+  EXPECT_THAT(many, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+  const double before = Ulti::gethaomiao();
+  game.Run(1);
+  EXPECT_NEAR(Ulti::gethaomiao() - before, 1000, 20) << "the game's clock, which moves with its frames";
+}
+
+TEST(LegacyCatalogue, LooksUpItsPicturesByTheIndexesOfItsTables) {
+  LegacyGame game(LevelOf({"ABCDE"}));
+  const MyResources& art = *MyResources::instance;
+  EXPECT_EQ(art.GetObjImg_Light(7), art.GetObjImg_Light(6)) << "clamped to the last entry";
+  EXPECT_EQ(art.GetSkillImg_X(7), art.GetSkillImg_X(0));
+  EXPECT_EQ(art.GetHvColorStr(6), "hong");
+  EXPECT_EQ(art.GetHvColorStr(-1), "hong");
+  EXPECT_EQ(art.GetHvColorStr(5), "cheng");
+  EXPECT_FALSE(art.GetRewardPropsSkillSprite(PropsSkillType::PropsSkill_4));
+  // Every kind of the piece table has its picture.
+  for (const TableRow& row : DataGameObj::Instance().dDataObj()) {
+    EXPECT_TRUE(art.GetObjImg(ParseInt(row[DataGameObjType::type]))) << row.Key();
+  }
+}
+
+}  // namespace
+}  // namespace tilva::legacy
