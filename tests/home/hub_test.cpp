@@ -81,11 +81,17 @@ TEST_F(HubTest, AFishBoughtForFishCoinsTakesThePlayerToTheMainPage) {
   EnterFromALevel();
   Press("tab_shop");
   game.Run(1);
-  Press("buy");
+  // The first purchase is guided to the first row.
+  EXPECT_THAT(ButtonNames(), Not(Contains("buy")));
+  Press("first_fish");
   Press("BuyFishWarnPanel/buy");
   game.Run(1);
   EXPECT_EQ(Stored("tilvaFishCoin"), 0);
+  EXPECT_EQ(Stored("tilvaFishUIGuide"), 1);
   EXPECT_EQ(Page(), 2);
+  Press("tab_shop");
+  game.Run(1);
+  EXPECT_THAT(ButtonNames(), Contains("buy"));
 }
 
 TEST_F(HubTest, ALevelPlayedFromTheHubReturnsToTheFishTank) {
