@@ -26,7 +26,8 @@ using Names = std::set<std::string, std::less<>>;
 constexpr char kPanelNamesFile[] = "foundation/panels/panel_names.h";
 
 /// A path in one of these is not the name of a picture or a clip set.
-const Names kOtherFolders{"animation", "art", "levels", "share", "tilvaani123123", "tilvamp3", "tilvasound3"};
+const Names kOtherFolders{"animation",      "art",      "audio",      "levels", "share",
+                          "tilvaani123123", "tilvamp3", "tilvasound3"};
 /// The game has none of these. Their callers look before they use them.
 const Names kAbsentPanels{panel::kSettings};
 

@@ -139,6 +139,16 @@ class ProgramsTest(unittest.TestCase):
             "press PlayPanel/close", "wait 1", "press 16", "wait 1", "state"])
         self.assertEqual(answers[-1]["panels"], [])
 
+    def test_drive_builds_a_part_of_the_castle(self):
+        lines = ["scene castle", "wait 1", "press build", "wait 0.5", "press buy_left_tower"]
+        lines += ["wait 0.1", "state", *["wait 0.2", "state"] * 3, "wait 2", "press build", "wait 0.3", "state"]
+        answers = self.drive(lines=lines)
+        stars = [next(text for text in answer["texts"] if text.isdigit() and int(text) > 20)
+                 for answer in answers if "texts" in answer][:4]
+        self.assertEqual(stars, ["24", "23", "22", "22"])
+        self.assertIn("2/6", answers[-1]["texts"])
+        self.assertNotIn("buy_left_tower", answers[-1]["buttons"])
+
     def test_drive_keeps_its_store_and_exits_by_what_happened(self):
         flags = ["--data-dir", self.home, "--scene", "sampler", "--size", "108x192"]
         first = self.run_program("tilva-drive", *flags, lines=f"set coins 7\n\nshot {self.home}/a.png\n")
@@ -264,6 +274,17 @@ class ProgramsTest(unittest.TestCase):
         ask("wait 3")
         self.assertEqual(ask("state")["scene"], "fishedit")
 
+        # A shipped level, as it lays itself out before the fill.
+        levels.mkdir(parents=True)
+        shutil.copy(CONTENT / "tilvalevel" / "tilva12.t", levels)
+        for line in ["press setLevel", "key End", "key Backspace", "type 12", "key Enter", "press ApplyLevel", "wait 0.3"]:
+            ask(line)
+        state = ask("state")
+        self.assertEqual([state["editor"]["level"], state["editor"]["size"]], [12, [9, 9]])
+        self.assertEqual(state["board"]["goals"], [[6, 28]])
+        self.assertEqual(state["board"]["pieces"][0], [None, 6, 6, 6, 6, 6, 6, 6, None])
+        self.assertEqual(state["board"]["pieces"][8], [None] * 9)
+
         def square(column, row, size=6):
             # The editor's camera looks at (9, 2.6), 8 squares either way of it.
             x, y = column - size / 2 + 0.5, row - size / 2
@@ -285,6 +306,11 @@ class ProgramsTest(unittest.TestCase):
         ask("press drillred")
         ask("wait 0.2")
         ask(f"tap {square(0, 3)}")
+        # The right button takes a crate away, and the left puts it back.
+        for line in ["press wood", "wait 0.2", f"tap {square(5, 0)} right"]:
+            ask(line)
+        self.assertIsNone(ask("state")["board"]["pieces"][0][5])
+        ask(f"tap {square(5, 0)}")
         choose("controlCount", 30)
         ask("press DefaultGenerte")
         choose("setLevel", 1)
@@ -296,6 +322,8 @@ class ProgramsTest(unittest.TestCase):
         editor = ask("state")["editor"]
         self.assertEqual(editor["size"], [6, 6])
         self.assertIn("保存成功", editor["log"])
+        for line in [f"point {square(2, 2)}", "wheel 3", "wait 1", f"drag {square(0, 0)} {square(3, 3)} middle"]:
+            ask(line)
 
         play = self.start_drive("--content", str(content))
         play("level 1")
@@ -305,6 +333,7 @@ class ProgramsTest(unittest.TestCase):
         self.assertEqual(unpacked.stdout, """moves 30
 goals wood=6 grass=3 honey=2
 weights red=1 green=1 blue=1 yellow=1 purple=1
+set oldskillx=100 oldskillv=40 oldskillh=40 oldskillt=60 oldskillC=10 oldskillcc=1 oldskillp=35 oldcrushp=5
 
 cells   pieces  covers  unders
 vvvvvv  ......  ......  ......
@@ -365,6 +394,15 @@ g grass form=1
                     self.assertRegex(result.stderr, rf"\A{command[0].name}: [^\n]*{name}[^\n]*\n\Z")
             target.unlink()
             target.symlink_to(path)
+
+    def test_coins_at_their_limit_take_a_purchase_without_wrapping(self):
+        lines = ["set tilvaCoin 2147483647", "set tilvafishgame 1", "wait 4", "open BuyGoldPanel", "wait 1",
+                 "press BuyGoldPanel/Shop_Gold1", "wait 1", "press buy", "wait 5", "get tilvaCoin"]
+        result = self.run_program("tilva-drive", "--scene", "fishmap", "--size", "108x192", lines="\n".join(lines))
+        answers = [json.loads(line) for line in result.stdout.splitlines()]
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        self.assertEqual(len(answers), len(lines))
+        self.assertEqual(answers[-1], {"ok": True, "value": 2147483647})
 
     def test_times_after_2038_are_stored_whole(self):
         start = 4102444800  # 2100-01-01, in seconds since 1970

@@ -87,7 +87,7 @@ void HeadlessGame::Boot() {
   options_.start.data_folder = machine.DataFolder(options_.data_folder);
   options_.start.phone.overhear = [this](std::string_view what, std::string_view name,
                                          const AndroidActivity::Arguments& words) {
-    phone_.push_back({std::string(what), std::string(name), words, FrameNumber()});
+    phone_.Add({std::string(what), std::string(name), words, FrameNumber()});
   };
   StartGame(options_.start);
   Editor_AutoPLay::ScreenCapture() = [this] { return std::optional<Bitmap>(Shot()); };

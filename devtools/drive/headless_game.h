@@ -78,8 +78,8 @@ class HeadlessGame {
   HeadlessAudio& audio();
   HeadlessDevice& device();
   ManualClock& clock() { return options_.clock; }
-  /// What the phone side was asked and answered, in order, until someone clears it.
-  std::vector<PhoneExchange>& phone() { return phone_; }
+  /// What the phone side was asked and answered, in order, until someone takes it.
+  Recent<PhoneExchange>& phone() { return phone_; }
   /// The servers that the game calls, from now on and after a restart, as the settings file would name them.
   void PointServersAt(const std::string& url);
 
@@ -94,7 +94,7 @@ class HeadlessGame {
   void DeliverInput();
 
   HeadlessOptions options_;
-  std::vector<PhoneExchange> phone_;
+  Recent<PhoneExchange> phone_;
   std::unique_ptr<Machine> machine_;
   std::optional<Engine> engine_;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/drive/recent.h"
 #include "engine/services/device.h"
 #include "engine/time/game_time.h"
 #include "platform/audio/silent_audio.h"
@@ -28,15 +29,15 @@ struct HeadlessAudio final : SilentAudio {
 
   /// How often each clip was asked for, whether it exists or not.
   std::map<std::string, int> played;
-  /// All that was started, in order, until someone clears it.
-  std::vector<Heard> heard;
+  /// All that was started, in order, until someone takes it.
+  Recent<Heard> heard;
   /// Empty while none plays.
   std::string music;
 
  private:
   void Hear(std::string_view clip, bool is_music) {
     ++played[std::string(clip)];
-    heard.push_back({std::string(clip), is_music, FrameNumber()});
+    heard.Add({std::string(clip), is_music, FrameNumber()});
   }
 };
 

@@ -81,21 +81,19 @@ void Untrace(const CommandCall& call) {
 
 void Sounds(const CommandCall& call) {
   Json& sounds = call.answer["sounds"] = Json::array();
-  for (const HeadlessAudio::Heard& heard : call.game.audio().heard) {
+  for (const HeadlessAudio::Heard& heard : call.game.audio().heard.Take()) {
     sounds.push_back({{"clip", heard.clip}, {"music", heard.music}, {"frame", heard.frame}});
   }
-  call.game.audio().heard.clear();
 }
 
 void Phone(const CommandCall& call) {
   Json& calls = call.answer["calls"] = Json::array();
-  for (const PhoneExchange& exchange : call.game.phone()) {
+  for (const PhoneExchange& exchange : call.game.phone().Take()) {
     Json words = Json::array();
     for (const auto& word : exchange.words)
       std::visit([&](const auto& value) { words.push_back(value); }, word);
     calls.push_back({{exchange.what, exchange.name}, {"words", words}, {"frame", exchange.frame}});
   }
-  call.game.phone().clear();
 }
 
 }  // namespace tilva::command

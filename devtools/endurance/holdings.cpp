@@ -52,4 +52,12 @@ std::string Differences(Holdings before, Holdings after) {
   return fmt::format("{}", fmt::join(differences, ", "));
 }
 
+size_t Digest(const SettingsStore& store) {
+  size_t digest = 0;
+  for (const auto& [key, value] : store.values()) {
+    digest = digest * 31 + std::hash<std::string>()(key) * 7 + std::hash<SettingsStore::Value>()(value);
+  }
+  return digest;
+}
+
 }  // namespace tilva

@@ -21,4 +21,7 @@ Holdings HoldingsIn(const SettingsStore& store);
 /// Such as "tilvaCoin 10 -> 20"; empty when the two are alike.
 std::string Differences(Holdings before, Holdings after);
 
+/// Tells one state of the whole store from another.
+size_t Digest(const SettingsStore& store);
+
 }  // namespace tilva

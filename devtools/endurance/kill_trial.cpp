@@ -49,14 +49,6 @@ struct Script {
   volatile int frames_lived;
 };
 
-size_t Digest(const SettingsStore& store) {
-  size_t digest = 0;
-  for (const auto& [key, value] : store.values()) {
-    digest = digest * 31 + std::hash<std::string>()(key) * 7 + std::hash<SettingsStore::Value>()(value);
-  }
-  return digest;
-}
-
 HeadlessOptions OptionsOfLife(int life, const std::string& data_folder) {
   HeadlessOptions options{.seed = static_cast<std::uint64_t>(life), .data_folder = data_folder};
   options.clock.Advance(static_cast<double>(life) * kSecondsBetweenLives);

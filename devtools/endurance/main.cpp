@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   const auto add_number = [](CLI::App& command, const char* name, int& number, const char* help) {
     command.add_option(name, number, help)->check(CLI::Range(1, 100'000'000))->capture_default_str();
   };
-  int first = 1, games = 1000, actions = 1000, levels = 200, deaths = 200, files = 10'000;
+  int first = 1, games = 1000, actions = 1000, levels = 200, deaths = 200, files = 10'000, stores = 10'000;
 
   CLI::App& monkey = *program.add_subcommand("monkey", "Taps, drags, moves the clock and restarts at random");
   add_number(monkey, "games", games, "How many games");
@@ -30,12 +30,17 @@ int main(int argc, char** argv) {
   CLI::App& damage = *program.add_subcommand("damage", "Loads and plays damaged level files");
   add_number(damage, "files", files, "How many files");
   add_number(damage, "--first", first, "The number of the first file");
+  CLI::App& damage_store =
+      *program.add_subcommand("damage-store", "Starts games on saved games that are damaged in every way");
+  add_number(damage_store, "files", stores, "How many saved games");
+  add_number(damage_store, "--first", first, "The number of the first");
 
   return RunProgram(program, argc, argv, [&] {
     const bool well = monkey    ? RunMonkeys(first, first + games - 1, actions, trace, start)
                       : journey ? RunJourney(levels, start)
                       : kills   ? RunKills(deaths)
-                                : RunDamagedLevels(first, first + files - 1);
+                      : damage  ? RunDamagedLevels(first, first + files - 1)
+                                : RunDamagedStores(first, first + stores - 1);
     return well ? EXIT_SUCCESS : EXIT_FAILURE;
   });
 }

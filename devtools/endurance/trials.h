@@ -16,5 +16,7 @@ bool RunJourney(int last_level, const StartOptions& start = {});
 bool RunKills(int kills);
 /// Loads and plays the damaged level files numbered `first` to `last`.
 bool RunDamagedLevels(int first, int last);
+/// Starts games on the copies of one saved game numbered `first` to `last`, each damaged in its own way.
+bool RunDamagedStores(int first, int last);
 
 }  // namespace tilva

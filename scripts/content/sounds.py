@@ -12,7 +12,7 @@ from sound_scores import Score
 from sound_tools import Studio, run_sox, seconds
 
 # What the clip paths of each source folder begin with.
-CLIP_PREFIXES = {"general": "tilvasound3/", "board": "tilvamp3/tilva"}
+CLIP_PREFIXES = {"general": "tilvasound3/", "board": "tilvamp3/tilva", "audio": "audio/"}
 INDEX = "sounds.txt"
 
 EFFECT_PEAK = -6

@@ -1,6 +1,7 @@
 #include "app/fish_tank_scene.h"
 
 #include "engine/core/object.h"
+#include "foundation/player/configuration.h"
 #include "home/arrival/return_sequence.h"
 #include "home/counters/chest_buttons.h"
 #include "home/flights/star_flights.h"
@@ -9,11 +10,13 @@
 #include "home/pager/pages.h"
 #include "home/pages/main_page.h"
 #include "home/pages/shop_page.h"
+#include "home/pages/side_page.h"
 #include "meta/battle_pass/pass_button.h"
 #include "meta/battle_pass/pass_rules.h"
 #include "meta/chests/chest_widgets.h"
 #include "meta/free_rewards/video_offer.h"
 #include "meta/hot_sale/hot_sale_icon.h"
+#include "meta/leaderboards/leaderboards.h"
 #include "meta/lives/heart.h"
 #include "meta/offline/offline_panel.h"
 #include "meta/rewards/reward_overlay.h"
@@ -62,6 +65,14 @@ void JoinTaskEvent(const HomePlaces& home, Object& place) {
   home.pager.red_dots_stale.Connect(&icon, &Icon::shuaxinhongdian);
 }
 
+/// The team pages' players board, while they are shown.
+void JoinTeamPages(const HomePlaces& home) {
+  if (!Configuration::teamMode) return;
+  const SidePage& ranking = *home.pager.recs[1]->Get<SidePage>();
+  Object& boards = ranking.body->AddChild("LeaderBoardSelected");
+  LeaderBoardSelected::Build(boards, ranking.body->Size());
+}
+
 }  // namespace
 
 void BuildSliderHome(Object& root, SliderHome kind) {
@@ -74,8 +85,9 @@ void BuildSliderHome(Object& root, SliderHome kind) {
   JoinTaskEvent<jieriicon>(home, *home.main.festival);
   JoinTaskEvent<zhoumoicon>(home, *home.main.weekend);
   home.main.offline->AddChild("lixianbtn").Add<lixianbtn>();
+  JoinTeamPages(home);
   root.AddChild("RewardManager").Add<RewardManager>();
-  AddHomeDebugWidgets(root, home);
+  AddHomeDebugWidgets(root, home, kind);
 }
 
 }  // namespace tilva

@@ -1,14 +1,20 @@
 #include "app/hub_scene.h"
 
+#include "engine/animation/rig.h"
 #include "engine/core/object.h"
 #include "foundation/player/user_data.h"
 #include "home/counters/chest_buttons.h"
 #include "home/hub/hub.h"
 #include "home/hub/hub_view.h"
+#include "home/hub/page_scroller.h"
+#include "home/widgets/rig_items.h"
+#include "meta/banks/banks.h"
 #include "meta/cat/cat_tasks.h"
 #include "meta/chests/chest_widgets.h"
+#include "meta/leaderboards/leaderboards.h"
 #include "meta/rewards/reward_overlay.h"
 #include "meta/store/pay_manager.h"
+#include "meta/vip/vip.h"
 #include "tools/debug/home_debug.h"
 
 namespace tilva {
@@ -30,13 +36,33 @@ void JoinChests(const HubPlaces& hub) {
   chests.free_video_ready = [] { return PayManager::PD_CanShowVideoAd(kFreeRewardVideo); };
 }
 
+void JoinWorldPage(const HubPlaces& hub) {
+  PhbUI& page = PhbUI::Build(hub.world_page);
+  hub.hub.open_world_page = {&page, &PhbUI::ClickInPhb};
+  if (Object* list = hub.world_page.Find("list")) {
+    list->Add<NestedScrollRect>().anotherLevelScrollView = hub.hub.levelScrollView;
+  }
+}
+
+void JoinCat(const HubPlaces& hub, CatTaskManager& tasks) {
+  auto& feeder = hub.cat.object().Add<AnimEvents>();
+  hub.cat.event.Connect(&feeder, [&feeder](std::string_view event) {
+    if (event == "Askeloani11111pet1111111111") feeder.Askeloani11111pet1111111111(event);
+  });
+  SkinItem::played_with_cat.Connect(&tasks, &CatTaskManager::PlayCat);
+}
+
 }  // namespace
 
 void BuildHubScene(Object& root) {
   const HubPlaces hub = BuildHub(root);
   JoinChests(hub);
+  bk::Build(hub.piggy_bank);
+  JingZhuIcon::Build(hub.coin_bank);
+  vipbtn::Build(hub.vip);
+  JoinWorldPage(hub);
   root.AddChild("RewardManager").Add<RewardManager>();
-  root.AddChild("CatTaskManager").Add<CatTaskManager>();
+  JoinCat(hub, root.AddChild("CatTaskManager").Add<CatTaskManager>());
   AddHubDebugWidgets(root, hub);
 }
 

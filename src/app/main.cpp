@@ -4,7 +4,9 @@
 #include "platform/desktop/desktop_game.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/settings_file.h"
+#include "platform/graphics/renderer.h"
 #include "platform/store/sqlite_store.h"
+#include "tools/editor/auto_play.h"
 
 int main(int argc, char** argv) {
   using namespace tilva;
@@ -37,6 +39,10 @@ int main(int argc, char** argv) {
     SqliteStore store(data_folder);
     DesktopGame game(store, size);
     StartGame(options);
+    // The editor's tester pictures the window as it was last shown.
+    Editor_AutoPLay::ScreenCapture() = [&game] {
+      return std::optional(game.window().renderer().ReadPixels());
+    };
     game.Run();
     return EXIT_SUCCESS;
   });

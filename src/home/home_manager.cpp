@@ -13,6 +13,7 @@
 #include "home/flights/animation_layer.h"
 #include "home/flights/star_flights.h"
 #include "home/flights/straight_flights.h"
+#include "home/level_map/main_page_animation_show.h"
 #include "home/pager/pages.h"
 #include "home/star_map/map_chest_panel.h"
 #include "home/star_map/star_map_panel.h"
@@ -87,7 +88,10 @@ void MapManagerUI::FlyWonStars() {
   const AnimationLayer& layer = *AnimationLayer::animationLayer;
   const auto fly_to = [&](Object& goal) -> GetStarAni& {
     GetStarAni& star = layer.animationParent->Spawn("star", GetStarAni::Build);
-    star.New(*win_start, *win_curve, goal);
+    // The page's points, which the level map's page shares with this manager.
+    const MainPageAnimationShow* page = MainPageAnimationShow::mainPage.get();
+    const bool on_page = page != nullptr && page->a && page->b;
+    star.New(on_page ? *page->a : *win_start, on_page ? *page->b : *win_curve, goal);
     return star;
   };
   fly_to(*Star::star->icon).end = {this, [this] {
@@ -104,7 +108,9 @@ void MapManagerUI::FlyWonCoins() {
     GoldAni& coin = layer.animationParent->Spawn("coin", GoldAni::Build);
     const Vec2 scatter{RulesRandom().Int(-kCoinScatter, kCoinScatter),
                        RulesRandom().Int(-kCoinScatter, kCoinScatter)};
-    coin.object().SetWorldPosition(win_start->WorldTransform().Point(scatter));
+    const MainPageAnimationShow* page = MainPageAnimationShow::mainPage.get();
+    const Object& start = page != nullptr && page->goldStartPoint ? *page->goldStartPoint : *win_start;
+    coin.object().SetWorldPosition(start.WorldTransform().Point(scatter));
     coin.target = layer.goldButton;
     // Nothing, at the usual 100 coins: the counter catches up in `overgb`.
     coin.value = winaddgb / count - 10;

@@ -15,6 +15,11 @@
 #include "home/counters/notice.h"
 #include "home/counters/star.h"
 #include "home/data/home_data.h"
+#include "home/decoration/area_button.h"
+#include "home/decoration/areas_page.h"
+#include "home/decoration/background_viewer.h"
+#include "home/decoration/decoration_state.h"
+#include "home/decoration/scene_display.h"
 #include "home/flights/animation_layer.h"
 #include "home/flights/coin_shower.h"
 #include "home/flights/reward_cards.h"
@@ -36,6 +41,9 @@ namespace {
 constexpr int kNodeColumns = 4;
 constexpr Vec2 kNodePitch{245, 290};
 constexpr float kTopNodesY = 450;
+/// The decoration's background lies between the top bar and the menu bar.
+constexpr float kBarsHeight = 180 + 170;
+constexpr float kBarsShift = (170 - 180) / 2.f;
 
 void BuildBackground(Object& background, SimulateData& data) {
   for (int map = 0; map <= StarMap::allMapMaxIndex; ++map) {
@@ -44,6 +52,11 @@ void BuildBackground(Object& background, SimulateData& data) {
         backdrop.SetAnchor(anchor::kBottom).SetPivot(anchor::kBottom).SetActive(false));
   }
   AddFarWater(background, Sunlight::kToTheFloor);
+  if (decoration::IsOn()) {
+    // Between the bars, in front of the star map's backdrop and the sea, and behind the tank.
+    data.backgroundNode =
+        background.AddChild("backgroundNode").Stretch({0, kBarsHeight / 2}).At(0, kBarsShift);
+  }
   background.AddChild("Decorations").Stretch().Add<TestUnlocks>();
   Object& crab = background.AddChild("crab").SetAnchor(anchor::kBottom).At(-160, 462).SetScale(.8f);
   crab.Add<Rig>("home/crab");
@@ -62,7 +75,7 @@ Pages& BuildPager(Object& canvas) {
     pager.recs[page++] = object.AddChild(name).Stretch();
   }
   pager.recs[1]->Add<SidePage>(Text("Ranking"));
-  pager.recs[3]->Add<SidePage>(Text("Team"));
+  pager.recs[3]->Add<AreasPage>();
   pager.recs[kSettingsPage]->Add<SettingPage>();
   return pager;
 }
@@ -112,6 +125,18 @@ UI_NewStar& BuildOverlay(Object& canvas, const MainPage& main, Pages& pager, Map
   return new_star;
 }
 
+/// The area button, and the scenes that a finished area plays, which follow the main page.
+void BuildDecoration(Object& canvas, const MainPage& main, AnimationLayer& layer) {
+  AreaButton::Build(*main.area);
+  Object& scenes = canvas.AddChild("Scenes").Stretch();
+  scenes.Add<SceneFollowPage>();
+  for (int map = 0; map <= StarMap::allMapMaxIndex; ++map) {
+    Object& scene = scenes.AddChild("Scene" + std::to_string(map + 1));
+    (*FindSceneDisplay(scene.name()))(scene);
+    layer.scenes.push_back(scene.Get<SceneItemAnimation>());
+  }
+}
+
 /// What the flights of a win on the level map read on the page.
 void AimWinOnTheMap(MainPageAnimationShow& band, const MainPage& main, const MapManagerUI& manager,
                     Object& overlay) {
@@ -153,10 +178,16 @@ HomePlaces BuildHome(Object& root, SliderHome kind) {
     TilvaManager::Build(tank, background, main_position);
   }
 
-  Main_Guide::Build(canvas.AddChild("Guide")).fish_button = main.fish_shop;
+  Main_Guide& guide = Main_Guide::Build(canvas.AddChild("Guide"));
+  guide.fish_button = main.fish_shop;
+  UI_Display_Background::Build(canvas.AddChild("Viewer").Stretch());
   Object& overlay = root.AddChild("Overlay");
   UI_NewStar& new_star = BuildOverlay(overlay, main, pager, manager);
   AimWinOnTheMap(*main.band, main, manager, overlay);
+  if (decoration::IsOn()) {
+    BuildDecoration(canvas, main, *overlay.Find("AnimationLayer")->Get<AnimationLayer>());
+    guide.area_button = main.area->Find("area_button");
+  }
   // Last, so that all the rest has started before the sequence does.
   auto& arrival = root.Add<UI_Main_OnBack>();
   arrival.sta = new_star;

@@ -24,6 +24,8 @@ class HubTest : public ScreenTest {
     Store("tilvaCoin", 777);
     Store("tilvaNewStar", 12);
     Store("tilvaqelSignOk", 1);
+    // The world page asks for a name until there is one.
+    game.store().SetString("tilvaPhbName1", "Mara");
   }
 
   void EnterFromALevel() {

@@ -1,9 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/rig.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/label.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/player/user_data.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/geometry/ulti.h"
 #include "legacy_board/screen/crack_fish.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/props_skill.h"
+#include "legacy_board/screen/star_bar.h"
+#include "legacy_board/screen/target_item.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/test_game.h"
 
 namespace tilva::legacy {
 namespace {
@@ -37,6 +51,111 @@ TEST(CrackFish, EachHitShowsOneMoreCrackWithTheSoundsOfAllThatShow) {
   EXPECT_EQ(pictures(), 6);
   fish.clearliehen();
   EXPECT_EQ(pictures(), 1);
+}
+
+/// The first packaged old-format level, a board of two colour goals, as the screen shows it.
+struct LegacyScreen : testing::Test {
+  LegacyScreen() { game.Do("legacy 1"); }
+
+  GameUI& ui() { return *GameUI::instance; }
+
+  TestGame game;
+};
+
+TEST_F(LegacyScreen, ShowsTheLevelTheMovesAndTheGoalsOfTheLevel) {
+  EXPECT_EQ(ui().levelText->text(), "Lv.1");
+  EXPECT_EQ(ui().stepText->text(), "20");
+  EXPECT_TRUE(ui().NewTargetListObj->IsActive());
+  EXPECT_EQ(ui().newtargetObjList[0]->key, "A");
+  EXPECT_EQ(ui().newtargetObjList[0]->numberint, 30);
+  EXPECT_EQ(ui().newtargetObjList[1]->key, "B");
+  EXPECT_FALSE(ui().newtargetObjList[2]->object().IsActive());
+  // Thresholds of 1000, 2000 and 3000 put the marks at a third, two thirds and the end of the bar.
+  EXPECT_NEAR(ui().gameStarTop->starObj_hui[0]->AnchoredPosition().x, -83.3f, 0.1f);
+  EXPECT_NEAR(ui().gameStarTop->starObj_hui[2]->AnchoredPosition().x, 250, 0.1f);
+
+  game.Do("swap 1 5 1 6");
+  game.Do("settle");
+  EXPECT_EQ(ui().stepText->text(), "19");
+}
+
+TEST_F(LegacyScreen, AGoalCountsDownToItsTickAndTheLevelIsWonWhenEveryGoalIsMet) {
+  TargetItem& first = *ui().newtargetObjList[0];
+  for (int i = 0; i < 29; ++i) ui().RefreshTargetNumber_FlyEnd({}, "A");
+  EXPECT_EQ(first.numberint, 1);
+  EXPECT_FALSE(first.yesObj->IsActive());
+  ui().RefreshTargetNumber_FlyEnd({}, "C");
+  ui().RefreshTargetNumber_FlyEnd({}, "A");
+  EXPECT_TRUE(first.yesObj->IsActive());
+  EXPECT_FALSE(first.numObj->IsActive());
+  EXPECT_FALSE(ui().isWin);
+  for (int i = 0; i < 30; ++i) ui().RefreshTargetNumber_FlyEnd({}, "B");
+  EXPECT_TRUE(ui().checkwinstate());
+  EXPECT_TRUE(ui().isWin);
+  game.Run(0.6f);
+  EXPECT_TRUE(ui().winSkill);
+  EXPECT_EQ(GameManager::gameEndState, GameEndState::Win);
+}
+
+TEST_F(LegacyScreen, ASkipPaysFiveForEachSpecialAndMoveLeftOnTopOfTheCoinsCountedAndActsOnce) {
+  ui().isWin = true;
+  ui().Win();
+  DataManager::SetMoveStep(3);
+  ui().ShowWinNumber(10);
+  ui().NewTargetWinNumber = 10;
+  ui().ClickSkip();
+  EXPECT_EQ(GameManager::gameEndData.coin, 3 * 5 + 10);
+  EXPECT_TRUE(ui().isSkip);
+  ui().ClickSkip();
+  EXPECT_EQ(GameManager::gameEndData.coin, 25) << "a second skip adds nothing";
+}
+
+TEST_F(LegacyScreen, TheFlightWaitOnlyMovesForward) {
+  const double now = Ulti::gethaomiao();
+  ui().SetWinflytime(1350);
+  EXPECT_NEAR(ui().winflytime, now + 1350, 20);
+  ui().SetWinflytime(0);
+  EXPECT_NEAR(ui().winflytime, now + 1350, 20) << "a coin that lands does not cut the wait short";
+}
+
+TEST_F(LegacyScreen, ABoosterIsSelectedByATapAndDeselectedByAnother) {
+  UserData::DB_PassLevel.Set(30);
+  UserData::DB_PropsSkill(PropsSkillType::PropsSkill_0, true, 2);
+  ui().RefreshPropsSkill();
+  PropsSkill& hammer = *ui().propsSkills[0];
+  EXPECT_FALSE(hammer.lockObj->IsActive());
+  EXPECT_EQ(hammer.countText->text(), "2");
+  hammer.ClickPropsSkill();
+  EXPECT_TRUE(ui().propsSkillReadyIng);
+  EXPECT_TRUE(ui().propsSkillBG->object().IsActive());
+  EXPECT_EQ(ui().GetCurrentPropsSkillType(), PropsSkillType::PropsSkill_0);
+  hammer.ClickPropsSkill();
+  EXPECT_FALSE(ui().propsSkillReadyIng);
+  EXPECT_FALSE(ui().propsSkillBG->object().IsActive());
+}
+
+TEST_F(LegacyScreen, ABoosterIsLockedBeforeItsLevelAndFreeOnIt) {
+  UserData::DB_PassLevel.Set(10);
+  UserData::DB_SelectLevel.Set(12);
+  PropsSkill& torpedo = *ui().propsSkills[2];
+  torpedo.RefreshCount();
+  EXPECT_TRUE(torpedo.lockObj->IsActive());
+  EXPECT_EQ(torpedo.lvText->text(), "Lv.14");
+  UserData::DB_SelectLevel.Set(14);
+  torpedo.RefreshCount();
+  EXPECT_FALSE(torpedo.lockObj->IsActive());
+  EXPECT_TRUE(torpedo.isUn);
+  torpedo.ClickPropsSkill();
+  EXPECT_TRUE(ui().propsSkillReadyIng) << "the level that brings it lets it be used without stock";
+}
+
+TEST_F(LegacyScreen, TheFreeColourBombIsOfferedAtTenMovesLeft) {
+  DataManager::SetMoveStep(11);
+  ui().PD_AdFreeCSkillIsShow({540, 900});
+  EXPECT_FALSE(ui().AdFreeC_SkillObj->IsActive());
+  DataManager::SetMoveStep(10);
+  ui().PD_AdFreeCSkillIsShow({540, 900});
+  EXPECT_TRUE(ui().AdFreeC_SkillObj->IsActive());
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ namespace tilva::UserData {
 namespace {
 
 constexpr char kInfiniteLivesEndKey[] = "tilvaqelGetLoveInfinite";
+constexpr Value<int64_t> kNextLifeTime{.key = "tilvaResidueTime", .as_text = false};
+/// No life is ever due further off than a whole refill.
+constexpr int64_t kLongestWait = int64_t{iLoveMaxAll} * ResLoveTime;
 
 std::string TimedBoosterEndKey(int id) { return "tilvaNSkilltime" + std::to_string(id); }
 
@@ -52,6 +55,17 @@ void AddLoveCount(int num) {
   QelLoveCount.Set(SaturatingAdd(count, num));
   lives_given();
 }
+
+int64_t NextLifeTime() {
+  const int64_t due = kNextLifeTime.Get();
+  const int64_t now = Ulti::GetNowTime();
+  if (due == 0 || (due >= now - kLongestWait && due <= now + kLongestWait)) return due;
+  const int64_t repaired = due > now ? now : now - kLongestWait;
+  kNextLifeTime.Set(repaired);
+  return repaired;
+}
+
+void SetNextLifeTime(int64_t time) { kNextLifeTime.Set(time); }
 
 void AddLoveFull() {
   if (QelLoveCount.Get() > iLoveMaxAll) return;

@@ -84,6 +84,11 @@ void AddLoveFull();
 int GetLoveInfinite();
 /// Extends infinite lives; when none remain after that, the lives are refilled.
 void AddLoveInfinite(int seconds);
+/// When the next life arrives, by `Ulti::GetNowTime`; 0 while none is on its way. A time further off than a
+/// whole refill, as a clock that was put wrong or a damaged value leaves, is repaired: one to come becomes
+/// now, and one long past stays only as far back as makes every life due.
+int64_t NextLifeTime();
+void SetNextLifeTime(int64_t time);
 /// Raised when lives have been given.
 inline Signal<>& lives_given = GameStatic<Signal<>>();
 /// The lives widget's `AddHeart`, through which a refill goes while the widget exists.

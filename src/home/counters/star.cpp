@@ -1,5 +1,7 @@
 #include "home/counters/star.h"
 
+#include "home/decoration/area_button.h"
+
 #include "engine/animation/animator.h"
 #include "engine/draw/label.h"
 #include "engine/draw/particles.h"
@@ -35,6 +37,7 @@ void Star::Click() {
 
 void Star::UpdateStarText() {
   starCountText->SetNumber(UserData::DB_NewStar.Get());
+  if (AreaButton::areaButton) AreaButton::areaButton->UpdateState();
   starUpdate();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
+#include "home/decoration/backgrounds.h"
+#include "home/decoration/scene_display.h"
 
 namespace tilva {
 
@@ -26,6 +29,24 @@ class SimulateData final : public Component {
   /// Shows the current map's backdrop, and the decorations that were bought for it.
   void initdata();
 
+  // The decoration, while it is on.
+
+  /// Puts the current area's background under `backgroundNode`. An earlier one stays in place.
+  void Load_Backgroud();
+  /// Moves on to the area after `before`: its chest closed and nothing bought.
+  void ToNextBackground(int before);
+  void SetBackground(UI_Backgrounds& back) { currentBackground = &back; }
+  void UpdateScene() {}
+  /// Makes the scene of area `id` beside this object, and stores it.
+  SceneItemAnimation* LoadScene(int id);
+
+  /// The star prices of each area's items.
+  std::array<std::vector<int>, 6> unlocks;
+  std::array<int, 6> maplist{8, 8, 8, 8, 8, 7};
+  Ref<Object> backgroundNode;
+  Ref<UI_Backgrounds> currentBackground;
+  std::vector<Ref<SceneItemAnimation>> scenes;
+
   Signal<> updateLevel;
   /// From the bridge's list of top players.
   std::vector<SimulationPlayerData> playersData;
@@ -34,7 +55,7 @@ class SimulateData final : public Component {
 
  private:
   void OnCreate() override;
-  void OnStart() override { initdata(); }
+  void OnStart() override;
 
   void gettopdata();
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "home/decoration/scene_display.h"
 
 namespace tilva {
 
@@ -49,6 +50,8 @@ class AnimationLayer final : public Component {
   /// They slide the menu bar, and the rest of the interface, off the screen and back.
   Ref<Animator> bar;
   Ref<Animator> menu;
+  /// The scene of each star map, shown when its area is complete.
+  std::vector<Ref<SceneItemAnimation>> scenes;
 
  private:
   void OnCreate() override { animationLayer = this; }

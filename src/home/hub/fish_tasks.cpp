@@ -43,6 +43,10 @@ fishrenwu::fishrenwu(const FishTask& task) : RewardKey(task.key), task_(task) {
   const auto row = kit::Box(object().SetSize(kRowSize)).Row(kRowSize);
   row.Icon("home/fish_food", 150).At(-320, 0);
   renwutitle = row.Heading("", 46, 400).At(-20, 50);
+  // Its number is in colour.
+  TextStyle title = renwutitle->style();
+  title.markup = true;
+  renwutitle->SetStyle(title);
   const auto bar = row.Bar({400, 56}).At(-20, -40);
   LineImage = bar;
   lineText = bar.label();

@@ -19,6 +19,7 @@
 #include "foundation/text/text.h"
 #include "home/counters/chest_buttons.h"
 #include "home/fish_shop/fish_coin_shop.h"
+#include "home/hub/cat_page.h"
 #include "home/hub/fish_tasks.h"
 #include "home/hub/hub.h"
 #include "home/hub/hub_units.h"
@@ -348,15 +349,25 @@ HubPlaces BuildHub(Object& root) {
   BuildShopPage(*pages[0], hub);
   BuildMapsPage(*pages[1]);
   const MainPlaces main = BuildMainPage(*pages[2], hub);
+  Rig& cat = BuildCatPage(*pages[3], hub);
   hub.phbUI = *pages[4];
   BuildTabBar(design, hub);
   BuildIcons(design, hub);
   BuildTop(design, hub);
   BuildOverlay(overlay, hub);
-  return {
-      hub,           *main.star_chest, *main.level_chest, *main.key_chest, *main.star_bar, *main.level_bar,
-      *main.key_bar, *main.vip,        *main.piggy_bank,  *main.coin_bank, *pages[3],      *pages[4],
-      overlay};
+  return {hub,
+          *main.star_chest,
+          *main.level_chest,
+          *main.key_chest,
+          *main.star_bar,
+          *main.level_bar,
+          *main.key_bar,
+          *main.vip,
+          *main.piggy_bank,
+          *main.coin_bank,
+          cat,
+          *pages[4],
+          overlay};
 }
 
 }  // namespace tilva

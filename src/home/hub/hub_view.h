@@ -4,6 +4,7 @@ namespace tilva {
 
 class LevelSceneUI;
 class Object;
+class Rig;
 
 /// What the meta game joins in a hub that has just been built, before any of its hooks has run.
 struct HubPlaces {
@@ -20,8 +21,8 @@ struct HubPlaces {
   Object& vip;
   Object& piggy_bank;
   Object& coin_bank;
-  /// The pages of the cat and of the world leaderboard, the hub's units, empty.
-  Object& cat_page;
+  /// The cat's rig on its page, and the page of the world leaderboard, the hub's units, empty.
+  Rig& cat;
   Object& world_page;
   /// Over the pages and under the panels, in pixels.
   Object& overlay;

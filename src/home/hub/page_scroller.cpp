@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/time/game_time.h"
+#include "engine/time/smooth_damp.h"
 #include "engine/ui/scroll_view.h"
 
 namespace tilva {
@@ -13,24 +14,6 @@ namespace {
 constexpr float kCloseEnough = .001f;
 /// Of a page; a drag must end `m_dragNum` of these away to turn it.
 constexpr float kDragStep = .125f;
-
-/// Critically damped: moves `current` towards `target` as a spring that never overshoots, and carries its
-/// speed from one call to the next.
-float SmoothDamp(float current, float target, float& speed, float smooth_time, float step) {
-  const float omega = 2 / smooth_time;
-  const float x = omega * step;
-  const float decay = 1 / (1 + x + .48f * x * x + .235f * x * x * x);
-  const float change = current - target;
-  const float temp = (speed + omega * change) * step;
-  speed = (speed - omega * temp) * decay;
-  float next = target + (change + temp) * decay;
-  // It must not pass the target.
-  if ((target - current > 0) == (next > target)) {
-    next = target;
-    speed = 0;
-  }
-  return next;
-}
 
 }  // namespace
 

@@ -28,10 +28,6 @@ namespace {
 using UserData::iLoveMaxAll;
 using UserData::ResLoveTime;
 
-/// The lives clock's own key: when the next life arrives, 0 while none is on its way. The bar and the fish
-/// tank's lives keep one clock, so that neither gives lives that the other would not.
-constexpr UserData::Value<int> kNextLifeTime{"tilvaResidueTime"};
-
 constexpr float kCounterPitch = 235;
 constexpr float kBarY = -52;
 
@@ -207,26 +203,27 @@ Sequence TopUIPanel::UpdateLoveInfinite() {
 void TopUIPanel::CalcTime() {
   const int lives = UserData::GetUserLoveCount();
   if (lives < iLoveMaxAll) {
-    const int now = Ulti::GetNowTime();
-    if (kNextLifeTime.Get() == 0) kNextLifeTime.Set(now + ResLoveTime);
-    const int full_time = kNextLifeTime.Get() + (iLoveMaxAll - 1 - lives) * ResLoveTime;
+    const int64_t now = Ulti::GetNowTime();
+    // The bar and the fish tank's lives keep one clock, so that neither gives lives that the other would not.
+    if (UserData::NextLifeTime() == 0) UserData::SetNextLifeTime(now + ResLoveTime);
+    const int64_t full_time = UserData::NextLifeTime() + (iLoveMaxAll - 1 - lives) * ResLoveTime;
     UserData::QelFullLoveTime.Set(full_time);
-    const int remaining = full_time - now;
+    const int64_t remaining = full_time - now;
     if (remaining < 0) {
       // The countdown and the count keep their last values until the next tick.
       UserData::QelLoveCount.Set(iLoveMaxAll);
       UserData::QelFullLoveTime.Set(0);
-      kNextLifeTime.Set(0);
+      UserData::SetNextLifeTime(0);
       return;
     } else {
       int count = iLoveMaxAll - 1;
-      int wait = remaining;
+      int64_t wait = remaining;
       for (; wait > ResLoveTime; wait -= ResLoveTime) --count;
       // A clock set back must not take lives away.
       count = std::max(count, lives);
       LoveFullTime = wait;
       UserData::QelLoveCount.Set(count);
-      kNextLifeTime.Set(full_time - (iLoveMaxAll - 1 - count) * ResLoveTime);
+      UserData::SetNextLifeTime(full_time - (iLoveMaxAll - 1 - count) * ResLoveTime);
     }
   } else {
     LoveFullTime = 0;

@@ -18,8 +18,11 @@ namespace {
 constexpr int kTiles = UI_Map::kTiles;
 constexpr int kStops = UI_Map::kButtons;
 constexpr float kHalfPage = UI_Map::kPageHeight / 2;
-/// Every stop's middle lies within this of the map's middle, clear of the side columns.
-constexpr float kStopPitch = 350;
+/// The first stop of a tile stands this far above its foot, so that on the first page it clears the play
+/// button, and the last this far below its head.
+constexpr float kFirstStopRise = 450;
+constexpr float kLastStopDrop = 150;
+constexpr float kStopPitch = (UI_Map::kPageHeight - kFirstStopRise - kLastStopDrop) / (UI_Map::kButtons - 1);
 constexpr Vec2 kStopSize{144, 144};
 constexpr float kRingSide = 220;
 constexpr float kMarkerRise = 190;
@@ -37,7 +40,7 @@ constexpr std::array<std::array<float, kStops>, kTiles> kStopX{{
     {90, 260, 160, -90, -260, -170, 60, 250, 190, 30},
 }};
 /// Small shifts of the stops' heights, so that the path does not climb like a ladder.
-constexpr std::array<float, kStops> kStopRise{0, 24, -18, 30, -26, 10, -30, 22, -12, 16};
+constexpr std::array<float, kStops> kStopRise{0, 24, -18, 30, -26, 10, -30, 22, -12, 0};
 
 struct Decoration {
   const char* picture;
@@ -60,7 +63,7 @@ constexpr const char* kCloudPictures[] = {"level_map/plankton", "level_map/bubbl
                                           "level_map/plankton"};
 
 Vec2 StopAt(int tile, int stop) {
-  return {kStopX[tile][stop], -kHalfPage + kStopPitch / 2 + stop * kStopPitch + kStopRise[stop]};
+  return {kStopX[tile][stop], -kHalfPage + kFirstStopRise + stop * kStopPitch + kStopRise[stop]};
 }
 
 /// Stones along the path from the tile's foot through its stops to its head.

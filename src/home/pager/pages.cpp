@@ -14,6 +14,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_names.h"
 #include "foundation/player/configuration.h"
+#include "home/decoration/areas_page.h"
 #include "home/level_map/main_page_animation_show.h"
 #include "home/pager/mover.h"
 #include "home/pages/settings_page.h"
@@ -155,7 +156,8 @@ void Pages::OpenOrClosePass() { pass->SetActive(pass_is_open()); }
 
 void Pages::ReadDevisCode() {
   const bool tall = ScreenSize().x / ScreenSize().y < kTallScreen;
-  for (SidePage* page : std::initializer_list<SidePage*>{SettingPage::settingPage, ShopPage::shopPage}) {
+  for (SidePage* page : std::initializer_list<SidePage*>{SettingPage::settingPage, ShopPage::shopPage,
+                                                         AreasPage::areasPage.get()}) {
     if (page != nullptr) tall ? page->TopToDownButtonClick() : page->TopToUpButtonClick();
   }
   if (MainPageAnimationShow* main = MainPageAnimationShow::mainPage) {

@@ -9,6 +9,8 @@
 #include "home/counters/gold.h"
 #include "home/counters/play_button.h"
 #include "home/counters/star.h"
+#include "home/decoration/area_button.h"
+#include "home/decoration/decoration_state.h"
 #include "home/fish_shop/fish_shop_panel.h"
 #include "home/home_manager.h"
 #include "home/hub/hub.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr float kTopBarY = -84;
 constexpr float kSecondRowY = -238;
 constexpr float kPlayRowY = 335;
+constexpr float kAreaRowY = 540;
 
 constexpr float kCounterPitch = 350;
 constexpr float kColumnX = 446;
@@ -114,6 +117,8 @@ void AddPlayRow(const kit::Box& bottom, MapManagerUI& manager, SliderHome kind, 
           .Button("star_map", "", {&manager, &MapManagerUI::clickOpenMapUI}, kit::Tone::kOrange, {310, 172});
   star_map.Icon("home/star_map", 136).At(0, 46);
   star_map.Styled(Text("Decorate"), kit::Outlined(46, kit::kBrown), {260, 0}).At(0, -32);
+  if (decoration::IsOn())
+    places.area = &AddPlace(bottom, "AreaButton", kAreaButtonSize, anchor::kBottom, 370, kAreaRowY);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ struct MainPage {
   /// Only in the home with the fish tank.
   Object* fish_shop = nullptr;
   Object* debug = nullptr;
+  /// Only while the decoration is on: empty, `kAreaButtonSize`.
+  Object* area = nullptr;
   MainPageAnimationShow* band = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
 namespace {
@@ -83,6 +84,7 @@ Sequence GameManager::InitAllData() {
     co_return;
   }
   RemoveManager::instance->Init();
+  if (GameUI::instance) GameUI::instance->Init();
   co_await Seconds(kAfterBuild);
   // The goal icon of the level is the in-level screen's.
   co_await Seconds(kAfterGoalIcon);

@@ -15,6 +15,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/screen/game_ui.h"
 #include "meta/level_end/out_of_moves_panel.h"
 
 namespace tilva::legacy {
@@ -157,6 +158,10 @@ void GameManager::ObjWait() {
   if (LevelManager::DropCreateSkill >= cap) LevelManager::DropCreateSkill = cap;
   DataManager::SetMoveStep(moves_left - 1);
   ++DataManager::alreadyMoveStep;
+  if (GameUI::instance) {
+    GameUI::instance->RefreshMoveStep();
+    GameUI::instance->PD_AdFreeCSkillIsShow(input().pointer());
+  }
   if (DataManager::moveStep() == 0) gamePaused = true;
   const LevelManager& level = *LevelManager::instance;
   if (level.isNQW || level.isdeng || level.isHDJ || level.isDL) StartSequence(IEmoveStepChangeState());

@@ -9,6 +9,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -22,7 +23,11 @@ bool IsSpecial(const Obj* piece) { return piece != nullptr && piece->data.skillT
 }  // namespace
 
 // The special-piece engine sets specials off, once it is on this board.
-bool ObjGeneration::FireSpecial(Obj&) { return false; }
+bool ObjGeneration::FireSpecial(Obj& piece) {
+  if (!SkillManager::insance) return false;
+  SkillManager::insance->Skill_ClickPoint(piece);
+  return true;
+}
 
 Obj* ObjGeneration::GetTouchObj(Vec2 screen_point) const {
   const Vec2 world = ScreenToWorld(screen_point);
@@ -170,10 +175,26 @@ bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
   return false;
 }
 
-void ObjGeneration::SkillTypePD(int code, Obj& first, Obj&) {
+void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
   if (code == 2 || code == 3) LevelManager::clearSkillPower();
-  // The combinations of two specials belong to the special-piece engine; without it the pair stays as it is,
-  // and the piece held for it takes part again.
+  SkillManager* skills = SkillManager::insance;
+  if (skills != nullptr) {
+    switch (static_cast<Ulti::SkillTypeMax>(code)) {
+      case Ulti::SkillTypeMax::H_V_HV4:
+        skills->TriggerSkill_4(first, second);
+        return;
+      case Ulti::SkillTypeMax::HL_VL5:
+        skills->TriggerSkill_5(first, second);
+        return;
+      case Ulti::SkillTypeMax::HL_VL6:
+        skills->TriggerSkill_6(first, second);
+        return;
+      default:
+        break;
+    }
+  }
+  // The colour bombs' and the planes' combinations wait for the board's target choice; until then the pair
+  // stays as it is, and the piece held for it takes part again.
   if (first.data.objState == ObjState::WaitRemove) first.data.objState = ObjState::None;
 }
 

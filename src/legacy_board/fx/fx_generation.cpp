@@ -1,6 +1,13 @@
 #include "legacy_board/fx/fx_generation.h"
 
 #include "effects/specials/rockets.h"
+#include "engine/draw/sprite.h"
+#include "engine/time/tween.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/fx/fly_generation.h"
+#include "legacy_board/fx/fx_pool.h"
 #include "legacy_board/fx/props_effects.h"
 
 namespace tilva::legacy {
@@ -67,6 +74,95 @@ void FxGeneration::Fx_ChuangsongUp(Vec2 posDown, Vec2 posUp) {
 Sequence FxGeneration::PortalExit(Vec2 posUp) {
   co_await Seconds(kPortalExitDelay);
   Plain(templates.fx_chuangsongDown, posUp, kPortalSeconds);
+}
+
+void FxGeneration::Fx_ObjRemove(Vec2 pos, int skillColor) {
+  if (skillColor < 0 || skillColor >= kParticleColours) return;
+  if (RemoveManager::instance) RemoveManager::instance->removesound();
+  if (!fxpool::action) return;
+  Object& particle = fxpool::action->GetObjFromPool(fxParent->WorldTransform().Point(pos), "Obj_RemoveObj");
+  if (auto* colours = particle.Get<objparticle>()) colours->InitColor(skillColor);
+  StartSequence(GiveBack(particle));
+}
+
+Sequence FxGeneration::GiveBack(Ref<Object> particle) {
+  co_await Seconds(kParticleSeconds);
+  if (particle && fxpool::action) fxpool::action->Recycle(*particle);
+}
+
+void FxGeneration::Fx_X_Skill(Vec2 /*pos*/, Vec2 pos2, int /*skillColor*/) {
+  FlyGeneration* flights = FlyGeneration::instance;
+  if (flights == nullptr || !flights->flyParent || !ObjGeneration::instance) return;
+  Vec2 start{};
+  if (const Ref<Obj>* corner = ObjGeneration::instance->objArray.Find(1, 1); corner && *corner) {
+    start = (*corner)->GetImgPostion() + (*corner)->object().WorldPosition();
+  }
+  Object& copy = flights->flyParent->Spawn("plane_icon", [&](Object& it) -> Object& {
+    if (flights->flyPrefab) flights->flyPrefab(it);
+    if (Object* image = it.Find("Img")) {
+      if (auto* sprite = image->Get<Sprite>()) sprite->SetPicture("pieces/propeller");
+    }
+    return it;
+  });
+  copy.SetLocalPosition(start).SetScale({1, 0});
+  const Ref<Object> icon = copy;
+  tween::Rotate(copy, -30, 0.15f).OnComplete({this, [icon] {
+                                                if (!icon) return;
+                                                tween::Rotate(*icon, 30, 0.15f)
+                                                    .OnComplete({icon.get(), [icon] {
+                                                                   if (!icon) return;
+                                                                   tween::Rotate(*icon, -15, 0.1f)
+                                                                       .OnComplete({icon.get(), [icon] {
+                                                                                      if (icon)
+                                                                                        tween::Rotate(
+                                                                                            *icon, 0, 0.1f);
+                                                                                    }});
+                                                                 }});
+                                              }});
+  tween::Scale(copy, {1.2f, 1.8f}, 0.2f)
+      .WithEase(Ease::kOutSine)
+      .OnComplete(
+          {this, [this, icon, pos2] {
+             if (!icon) return;
+             tween::Scale(*icon, 1, 0.2f)
+                 .OnComplete(
+                     {this, [this, icon, pos2] {
+                        if (!icon) return;
+                        tween::Scale(*icon, 1.2f, 0.2f)
+                            .OnComplete(
+                                {this, [icon, pos2] {
+                                   if (!icon) return;
+                                   AudioManage::Play3DME("target_fly");
+                                   const float seconds = 0.035f * glm::distance(icon->WorldPosition(), pos2);
+                                   tween::Scale(*icon, 1.4f, seconds);
+                                   tween::MoveLocal(*icon, pos2, seconds)
+                                       .WithEase(Ease::kInQuad)
+                                       .OnComplete({icon.get(), [icon] {
+                                                      if (!icon) return;
+                                                      tween::Scale(*icon, 1.6f, 0.3f)
+                                                          .OnComplete({icon.get(), [icon] {
+                                                                         if (!icon) return;
+                                                                         tween::Scale(*icon, 0, 0.2f)
+                                                                             .OnComplete({icon.get(), [icon] {
+                                                                                            if (icon)
+                                                                                              icon->Destroy();
+                                                                                          }});
+                                                                       }});
+                                                    }});
+                                 }});
+                      }});
+           }});
+}
+
+PropsSwop* FxGeneration::Fx_PropsSwop_Skill(Obj* obj1, Obj* obj2) {
+  Object& copy = Copy(templates.props_3, {});
+  auto* hands = copy.Get<PropsSwop>();
+  if (hands) hands->Init(obj1, obj2);
+  return hands;
+}
+
+void FxGeneration::FxEndRemoveObj() {
+  if (RemoveManager::instance) RemoveManager::instance->AddRemobeDes();
 }
 
 bool FxGeneration::checkFxingisNull() const {

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "legacy_board/core/obj.h"
 #include "legacy_board/fx/fx_templates.h"
 
 namespace tilva::legacy {
+
+class PropsSwop;
 
 /// Makes the short-lived effects of the older board, each a copy of a template under one parent, which it
 /// destroys after a fixed lifetime. While any of them lives the board counts as busy.
@@ -49,6 +52,14 @@ class FxGeneration final : public Component {
 
   /// The flash at a portal's entry, and 0.3 s later at its exit.
   void Fx_ChuangsongUp(Vec2 posDown, Vec2 posUp);
+  /// The burst of a plain piece of colour 0 to 4, with the combo sound; any other colour shows nothing.
+  void Fx_ObjRemove(Vec2 pos, int skillColor);
+  /// The plane's icon wobbles, grows and flies to `pos2`.
+  void Fx_X_Skill(Vec2 pos, Vec2 pos2, int skillColor);
+  /// The swap booster's two hands, which follow the pieces until `PropsSwop::Play2`.
+  PropsSwop* Fx_PropsSwop_Skill(Obj* obj1, Obj* obj2);
+  /// Asks for a removal sweep.
+  void FxEndRemoveObj();
   void JamFx(Vec2) {}
 
   /// No effect of the board is running.
@@ -61,6 +72,7 @@ class FxGeneration final : public Component {
   static constexpr float kCcPlay2Seconds = 2.8f;
   static constexpr float kHammerSeconds = 0.9f;
   static constexpr float kPortalSeconds = 1;
+  static constexpr float kParticleSeconds = 1;
   static constexpr float kPortalExitDelay = 0.3f;
 
   void OnCreate() override;
@@ -69,6 +81,7 @@ class FxGeneration final : public Component {
   Object& Upright(const Template& make, Vec2 pos, float lifetime);
   Object& Copy(const Template& make, Vec2 pos);
   Sequence PortalExit(Vec2 posUp);
+  Sequence GiveBack(Ref<Object> particle);
 };
 
 }  // namespace tilva::legacy

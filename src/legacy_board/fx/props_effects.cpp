@@ -2,6 +2,7 @@
 
 #include "engine/animation/rig.h"
 #include "engine/time/tween.h"
+#include "legacy_board/core/obj.h"
 
 namespace tilva::legacy {
 namespace {
@@ -27,7 +28,7 @@ void PropsSwop::OnCreate() {
   }
 }
 
-void PropsSwop::Init(Object* piece1, Object* piece2) {
+void PropsSwop::Init(Obj* piece1, Obj* piece2) {
   obj1 = piece1;
   obj2 = piece2;
   if (!skeletonAnimation1Obj || !skeletonAnimation2Obj) return;
@@ -43,8 +44,8 @@ void PropsSwop::Init(Object* piece1, Object* piece2) {
   OnUpdate();
 }
 
-void PropsSwop::Follow(Object& hand, const Ref<Object>& piece) {
-  if (piece) hand.SetWorldPosition(piece->WorldPosition());
+void PropsSwop::Follow(Object& hand, const Ref<Obj>& piece) {
+  if (piece && piece->IsOnBoard()) hand.SetWorldPosition(piece->object().WorldPosition());
 }
 
 void PropsSwop::OnUpdate() {

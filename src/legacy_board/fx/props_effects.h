@@ -8,6 +8,8 @@ class Rig;
 
 namespace tilva::legacy {
 
+class Obj;
+
 /// The line boosters' effect, whose second arm is placed apart from the first.
 class PropsHV final : public Component {
  public:
@@ -24,12 +26,12 @@ class PropsSwop final : public Component {
  public:
   static constexpr int kSortingOrder = 2000;
 
-  /// Each hand takes the pieces' objects while they exist.
-  void Init(Object* obj1, Object* obj2);
+  /// Each hand follows its piece while that is on the board.
+  void Init(Obj* obj1, Obj* obj2);
   /// Lets go; the effect ends when the first hand has shrunk away.
   void Play2();
 
-  Ref<Object> obj1, obj2;
+  Ref<Obj> obj1, obj2;
   Ref<Object> skeletonAnimation1Obj, skeletonAnimation2Obj;
   Ref<Rig> skeletonAnimation1, skeletonAnimation2;
 
@@ -38,7 +40,7 @@ class PropsSwop final : public Component {
 
   void OnCreate() override;
   void OnUpdate() override;
-  void Follow(Object& hand, const Ref<Object>& piece);
+  void Follow(Object& hand, const Ref<Obj>& piece);
   void Shrink(Object& hand, bool ends_effect);
 };
 

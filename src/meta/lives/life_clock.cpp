@@ -14,24 +14,12 @@ using UserData::GetUserLoveCount;
 using UserData::iLoveMaxAll;
 using UserData::ResLoveTime;
 
-/// When the next life arrives, by `Ulti::GetNowTime`; 0 while none is on its way.
-constexpr UserData::Value<int64_t> targetTime{.key = "tilvaResidueTime", .as_text = false};
 /// No life is ever due further off than a whole refill.
 constexpr int64_t kLongestWait = int64_t{iLoveMaxAll} * ResLoveTime;
 
-void StartWaiting() { targetTime.Set(Ulti::GetNowTime() + ResLoveTime); }
+void StartWaiting() { UserData::SetNextLifeTime(Ulti::GetNowTime() + ResLoveTime); }
 
-/// When the next life is due; 0 for none. A time further off than a whole refill, as a clock that was put
-/// wrong or a damaged value leaves, is repaired: one to come becomes now, and one long past stays only as
-/// far back as makes every life due, so that nothing counts further than the clock has it.
-int64_t Due() {
-  const int64_t due = targetTime.Get();
-  const int64_t now = Ulti::GetNowTime();
-  if (due == 0 || (due >= now - kLongestWait && due <= now + kLongestWait)) return due;
-  const int64_t repaired = due > now ? now : now - kLongestWait;
-  targetTime.Set(repaired);
-  return repaired;
-}
+int64_t Due() { return UserData::NextLifeTime(); }
 
 }  // namespace
 
@@ -46,7 +34,7 @@ bool Spend() {
 
 void Add(int lives) {
   UserData::AddLoveCount(std::min(lives, iLoveMaxAll - GetUserLoveCount()));
-  if (GetUserLoveCount() >= iLoveMaxAll) targetTime.Set(0);
+  if (GetUserLoveCount() >= iLoveMaxAll) UserData::SetNextLifeTime(0);
 }
 
 void StartIfStopped() {
@@ -64,7 +52,7 @@ void CatchUp() {
   const int64_t due = Due();
   if (due == 0 || Ulti::GetNowTime() < due) return;
   const int64_t earned = (Ulti::GetNowTime() - due) / ResLoveTime + 1;
-  targetTime.Set(due + earned * ResLoveTime);
+  UserData::SetNextLifeTime(due + earned * ResLoveTime);
   Add(static_cast<int>(std::min<int64_t>(earned, iLoveMaxAll)));
 }
 

@@ -6,12 +6,14 @@
 #include "engine/services/settings_store.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
+#include "meta/banks/banks.h"
 #include "meta/battle_pass/pass_purchase.h"
 #include "meta/battle_pass/pass_rules.h"
 #include "meta/hot_sale/hot_sale_panels.h"
 #include "meta/offline/offline_panel.h"
 #include "meta/store/coin_counters.h"
 #include "meta/store/pay_manager.h"
+#include "meta/vip/vip.h"
 
 namespace tilva {
 namespace {
@@ -26,13 +28,19 @@ void CloseHotSale() {
   if (HubDisplay::current) HubDisplay::current->RefreshBox();
 }
 
-void BecomeVip() { UserData::Store().SetInt("tilvapayvipfish", 1); }
+// Stored even when the panel has gone: the membership was paid for.
+void BecomeVip() {
+  UserData::Store().SetInt("tilvapayvipfish", 1);
+  if (auto* panel = MyUiManager::GetUI<vipPanel>(); panel && panel->isOpenIng()) panel->checkpayok();
+}
 
 void BreakPiggyBank() {
   RewardControl savings;
   savings.Add(RewardType::Reward00, UserData::DB_pigbkCoinCount.Get());
   PayManager::Reward(savings);
   UserData::DB_pigbkCoinCount.Set(0);
+  if (auto* panel = MyUiManager::GetUI<pigbkPanel>(); panel && panel->isOpenIng()) panel->Reward();
+  if (bk::action) bk::action->shuaxin();
   PayManager::RewardAnim(savings);
 }
 

@@ -24,6 +24,20 @@ std::optional<std::string> ReadWhole(const std::string& file) {
   return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
+/// What SQLite would pass over in silence: a version of the format in the header that would make the file
+/// one that can only be read. A file that cannot be read at all is left for SQLite to say why.
+bool HeaderIsSound(const std::string& file) {
+  constexpr char kMagic[] = "SQLite format 3";
+  constexpr size_t kWriteVersion = 18, kReadVersion = 19;
+  char header[kReadVersion + 1] = {};
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return true;
+  stream.read(header, sizeof header);
+  const auto legacy_or_log = [](char version) { return version == 1 || version == 2; };
+  return std::string_view(header, sizeof kMagic) == std::string_view(kMagic, sizeof kMagic) &&
+         legacy_or_log(header[kWriteVersion]) && legacy_or_log(header[kReadVersion]);
+}
+
 /// When the file was last written, in local time.
 std::string TimeOfFile(const std::string& file) {
   const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(file));
@@ -70,7 +84,9 @@ void SqliteStore::Open() {
   }
   // Read before any connection may take it in, and so forget what SQLite passes over.
   const std::optional<std::string> log = ReadWhole(log_file);
-  std::string fault = fs::file_size(file_) == 0 ? "it is empty" : "";
+  std::string fault = fs::file_size(file_) == 0 ? "it is empty"
+                      : HeaderIsSound(file_)    ? ""
+                                                : "its header is damaged";
   if (fault.empty()) {
     try {
       Load(Database(file_, Database::Access::kReadOnly).Read());

@@ -110,12 +110,13 @@ constexpr P::Group kGroups[] = {
 constexpr Vec2 kPanelSize{1080, 1800};
 constexpr float kTopLineY = 660;
 constexpr Vec2 kFieldSize{300, 100};
-constexpr Vec2 kListSize{1000, 1440};
-constexpr float kListY = -170;
+constexpr Vec2 kListSize{1000, 1400};
+constexpr float kListY = -150;
 constexpr int kColumns = 3;
 constexpr float kColumnPitch = 326;
 constexpr Vec2 kButtonSize{312, 100};
 constexpr float kTitleHeight = 64;
+constexpr float kCloseInset = 70;
 
 kit::Tone ToneOf(const P::Group& group) {
   if (group.buttons.data() == kClear) return kit::Tone::kRed;
@@ -128,7 +129,8 @@ std::span<const DebugPanel::Group> DebugPanel::Groups() { return kGroups; }
 
 void DebugPanel::BuildView() {
   const kit::Dialog dialog(*this, "Debug", kPanelSize);
-  dialog.CloseButton();
+  // The window is as wide as the screen, so the button stays inside its corner.
+  dialog.CloseButton().At(anchor::kTopRight, -kCloseInset, -kCloseInset);
 
   linetext = dialog.Heading("", 50, 300).At(-350, kTopLineY);
   tMP_InputField = dialog.NumberField("number", "number", kFieldSize).At(0, kTopLineY);

@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "foundation/kit/kit.h"
+#include "foundation/player/configuration.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "home/home_scene.h"
 #include "home/hub/hub_view.h"
@@ -26,6 +27,8 @@ constexpr float kGearSide = 96;
 constexpr Vec2 kPopupSize{600, 300};
 /// The hidden spots fill the corners beside the settings card, which has hidden taps of its own.
 constexpr Vec2 kSpotSize{44, 260};
+constexpr Vec2 kMapButton{170, 100};
+constexpr float kMapButtonsX[] = {-440, -262};
 
 void AddEntryButton(Object& column) {
   Object& place = column.AddChild("newdebug").SetSize(kEntrySize).SetSiblingIndex(0);
@@ -85,11 +88,33 @@ void AddPattern(SettingPage& page) {
   }
 }
 
+/// Where the tank's fish buttons are in the other home.
+void AddMapButtons(GMCodeTool& keys, const HomePlaces& home) {
+  const kit::Box row(*home.main.play->parent());
+  const auto add = [&](std::string_view name, std::string_view text, void (GMCodeTool::*action)(), float x) {
+    row.Button(name, text,
+               {&keys,
+                [&keys, action] {
+                  AudioManage::Bt();
+                  (keys.*action)();
+                }},
+               kit::Tone::kGrey, kMapButton)
+        .At(anchor::kBottom, x, home.main.play->AnchoredPosition().y);
+  };
+  add("UpLevel", "Win", &GMCodeTool::UpLevel, kMapButtonsX[0]);
+  add("ToTest1Scene", "Splash", &GMCodeTool::ToTest1Scene, kMapButtonsX[1]);
+}
+
 }  // namespace
 
-void AddHomeDebugWidgets(Object& root, const HomePlaces& home) {
-  root.AddChild("GMCodeTool").Add<GMCodeTool>();
+void AddHomeDebugWidgets(Object& root, const HomePlaces& home, SliderHome kind) {
+  auto& keys = root.AddChild("GMCodeTool").Add<GMCodeTool>();
   AddFrameRate(*home.main.coins->parent(), 32).object().SetAnchor(anchor::kTop).At(0, kFrameRateY);
+  if (kind == SliderHome::kLevelMap) {
+    // They are makers' buttons on a home that players may see.
+    if (Configuration::debugmode) AddMapButtons(keys, home);
+    return;
+  }
   AddEntryButton(*home.main.sign_in->parent());
 
   SettingPage& settings = *home.pager.recs[kSettingsPage]->Get<SettingPage>();

@@ -25,7 +25,10 @@ bool Holds(const std::vector<Ref<Block>>& pieces, const Block* piece) {
 
 }  // namespace
 
-Editor_AutoPLay::Capture& Editor_AutoPLay::ScreenCapture() { return GameStatic<Capture>(); }
+Editor_AutoPLay::Capture& Editor_AutoPLay::ScreenCapture() {
+  static Capture& capture = GameStatic<Capture>();
+  return capture;
+}
 
 void Editor_AutoPLay::OnUpdate() {
   GameEditor* editor = GameEditor::gameEditor;

@@ -37,6 +37,9 @@ BlockDtat BrushRecord(const GameEditor& editor, const PieceKind& kind, Vec2i at)
     record.form = option == 0 || option == 1 ? option : 2;
   } else if (kind.type == BlockType::bowtie) {
     record.form = option;
+  } else if (kind.type == BlockType::nianye) {
+    // Painted jelly is spread already; a jelly with a hit point is one that has still to be spread.
+    record.form = 0;
   } else if (kind.family == PieceFamily::kObstacle || kind.family == PieceFamily::kUnderLayer ||
              kind.type == BlockType::chain) {
     record.form = option + 1;

@@ -14,8 +14,10 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "foundation/kit/kit.h"
+#include "legacy_board/core/level_manager.h"
 #include "level/board_assembly.h"
 #include "level/piece_catalogue.h"
+#include "tools/debug/debug_widgets.h"
 #include "tools/editor/auto_play.h"
 #include "tools/editor/collect_target.h"
 #include "tools/editor/drop_lists.h"
@@ -147,11 +149,29 @@ void AddWeightsPanel(GameEditor& editor, const kit::Box& hud) {
 }
 
 void AddLegacyWeightsPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "legacy weights", "Old specials", {-280, -130}, {400, 100});
+  const Panel panel = AddPanel(hud, "legacy weights", "Old specials", {-280, -130}, {400, 116});
   const char* captions[] = {"X", "H", "V", "T", "C", "CC", "P", "Crush"};
   for (int at = 0; at < 8; ++at)
     editor.oldlist[at] =
         &Field(panel.box, fmt::format("oldlist{}", at), captions[at], panel.At(at % 4 * 94, at / 4), 40, 48);
+}
+
+void AddImportPanel(GameEditor& editor, const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "import", "Old format", {-280, -256}, {400, 80});
+  Button(panel.box, "clicktestinput", "Import", Call(editor, &GameEditor::clicktestinput), panel.At(0, 0), 90,
+         kit::Tone::kPurple);
+  const std::pair<const char*, int> steps[] = {{"clicktestinputzuo10", -10},
+                                               {"clicktestinputzuo", -1},
+                                               {"clicktestinputyou", 1},
+                                               {"clicktestinputyou10", 10}};
+  float x = 100;
+  for (const auto& [name, step] : steps) {
+    Button(
+        panel.box, name, step < 0 ? fmt::format("{}", step) : fmt::format("+{}", step),
+        [&editor, step] { step < 0 ? editor.clicktestinputzuo(-step) : editor.clicktestinputyou(step); },
+        panel.At(x, 0), 62);
+    x += 68;
+  }
 }
 
 Editor_SelectBlock& AddGroup(const kit::Box& parent, std::string_view name) {
@@ -252,7 +272,7 @@ void AddPlayPanel(GameEditor& editor, const kit::Box& hud, EditorCamera& camera)
 }
 
 void AddGoalsPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "goals", "Goals", {580, 530}, {380, 250});
+  const Panel panel = AddPanel(hud, "goals", "Goals", {568, 530}, {380, 250});
   Object& rows = panel.box.object().AddChild("editor_CollectTarget").At(panel.origin.x, panel.origin.y);
   auto& goals = rows.Add<Editor_CollectTarget>();
   const kit::Box box = rows;
@@ -271,7 +291,7 @@ void AddGoalsPanel(GameEditor& editor, const kit::Box& hud) {
 }
 
 void AddDropPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "drops", "Further drops", {580, 270}, {380, 96});
+  const Panel panel = AddPanel(hud, "drops", "Further drops", {568, 270}, {380, 96});
   Object& list_object =
       panel.box.object().AddChild("editor_Generate_List").At(panel.origin.x + 45, panel.origin.y);
   auto& list = list_object.Add<Editor_Generate_List>();
@@ -285,7 +305,7 @@ void AddDropPanel(GameEditor& editor, const kit::Box& hud) {
 }
 
 void AddCellPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "cell", "Square", {580, 168}, {380, 290});
+  const Panel panel = AddPanel(hud, "cell", "Square", {568, 168}, {380, 290});
   Object& options_object = panel.box.object().AddChild("editor_CellOptions");
   auto& options = options_object.Add<Editor_CellOptions>();
   const kit::Box box = options_object;
@@ -327,7 +347,7 @@ void AddCellPanel(GameEditor& editor, const kit::Box& hud) {
 }
 
 void AddScanPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "safetyDetection", "Scan saved levels", {580, -132}, {380, 130});
+  const Panel panel = AddPanel(hud, "safetyDetection", "Scan saved levels", {568, -132}, {380, 130});
   editor.safetyDetection = panel.box.object();
   editor.d_level_text = &Field(panel.box, "d_level_text", "From", panel.At(0, 0), 60, 44);
   Button(panel.box, "D_Play", "Start", Call(editor, &GameEditor::D_Play), panel.At(120, 0), 70,
@@ -336,10 +356,22 @@ void AddScanPanel(GameEditor& editor, const kit::Box& hud) {
          kit::Tone::kRed);
   Button(panel.box, "D_ClosePanel", "Close", Call(editor, &GameEditor::D_ClosePanel), panel.At(272, 0), 80,
          kit::Tone::kGrey);
-  editor.generateDetection = &Switch(panel.box, "generateDetection", "Generators", false, panel.At(0, 1));
+  editor.generateDetection = &Switch(panel.box, "generateDetection", "Spawns", false, panel.At(0, 1));
   editor.detectionMask = &Switch(panel.box, "detectionMask", "Passes", false, panel.At(140, 1));
   Button(panel.box, "ToOne", "Clamp", Call(editor, &GameEditor::ToOne), panel.At(272, 1), 80,
          kit::Tone::kPurple);
+}
+
+/// The frame rate, the running effects and the way home.
+void AddDebugPanel(const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "debug", "Debug", {568, -272}, {380, 150});
+  Object& rate = panel.box.object().AddChild("FPSText").At(panel.At(90, 0).x, panel.At(0, 0).y);
+  AddFrameRate(rate, 22);
+  Object& counts = panel.box.object().AddChild("skill counts").At(panel.At(90, 1.5f).x, panel.At(0, 1.5f).y);
+  AddSkillCounts(counts, 20);
+  auto& home = panel.box.object().AddChild("home").Add<Test1Scene_BackMain>();
+  Button(panel.box, "Test1Scene_BackMain", "Home", {&home, &Test1Scene_BackMain::BackScene}, panel.At(256, 0),
+         100, kit::Tone::kOrange);
 }
 
 void AddLog(const kit::Box& hud) { hud.object().AddChild("editor_Logs").At(350, -510).Add<Editor_Logs>(); }
@@ -377,6 +409,9 @@ void BuildEditorScene(Object& root) {
   GameEditor& editor = editor_object.Add<GameEditor>(board);
   editor.editorNode = editor_object;
   editor_object.Add<Editor_AutoPLay>();
+  editor_object.Add<Editor_PlayerData>();
+  // The older engine's reader, through which old-format levels are imported.
+  editor_object.Add<legacy::LevelManager>();
 
   Object& hud_object = root.AddChild("panels").Add<Canvas>(Layer::kHud).object();
   hud_object.Get<Canvas>()->SetMatch(MatchForPixels());
@@ -388,12 +423,14 @@ void BuildEditorScene(Object& root) {
   AddBoardPanel(editor, back);
   AddWeightsPanel(editor, back);
   AddLegacyWeightsPanel(editor, back);
+  AddImportPanel(editor, back);
   AddBrushPanel(editor, hud);
   AddPlayPanel(editor, hud, editor_camera);
   AddGoalsPanel(editor, hud);
   AddDropPanel(editor, hud);
   AddCellPanel(editor, hud);
   AddScanPanel(editor, hud);
+  AddDebugPanel(hud);
   AddLog(hud);
   AddWarning(editor, hud);
 }

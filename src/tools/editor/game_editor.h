@@ -127,6 +127,8 @@ class GameEditor final : public BoardEditor {
   void clicktestinputzuo(int count);
   void clicktestinputyou(int count);
   void loadfile(int lv);
+  /// The import of old-format level `n`, without the half second that the buttons wait first.
+  void ImportLegacyLevel(int n);
 
   // State.
 

@@ -75,6 +75,15 @@ class Editor_Save_Warning final : public Component {
   Ref<Label> txt;
 };
 
+/// A marker of the editor's scene, with nothing but its presence.
+class Editor_PlayerData final : public Component {
+ public:
+  static inline Ref<Editor_PlayerData> self;
+
+ private:
+  void OnCreate() override { self = this; }
+};
+
 /// Pans with the middle button, and zooms with the wheel between `size.x` and `size.y`.
 class EditorCamera final : public Component {
  public:

@@ -81,9 +81,11 @@ TEST(LegacyBoard, ASwapThatStandsIsDrawnInTheOtherCellAndTakesAMove) {
   Obj* partner = game.At(2, 3);
   game.Do("swap 2 2 2 3");
   EXPECT_EQ(DataManager::moveStep(), 19);
-  game.Do("settle");
   EXPECT_EQ(game.At(2, 3), special);
   EXPECT_EQ(game.At(2, 2), partner);
+  game.Do("settle");
+  // It went off along its row, which came down refilled.
+  EXPECT_EQ(game.At(2, 3)->data.skillType, SkillType::None);
   game.ExpectWholeBoard();
 }
 

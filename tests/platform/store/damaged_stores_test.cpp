@@ -75,6 +75,12 @@ std::vector<Case> Cases() {
   std::vector<Case> cases = {
       {"truncated", [](const auto& folder) { folder.Write(kFile, folder.Read(kFile).substr(0, 3 * kPage)); }},
       {"zero length", [](const auto& folder) { folder.Write(kFile, ""); }},
+      {"a header that SQLite would open only to read",
+       [](const auto& folder) {
+         std::string bytes = folder.Read(kFile);
+         bytes[18] = 3;
+         folder.Write(kFile, bytes);
+       }},
       {"foreign table",
        [](const auto& folder) {
          WriteDatabase(folder / kFile,
@@ -123,9 +129,12 @@ TEST(DamagedStores, EndInTheProgressAsSavedOrInTheLastCopyWithTheNotice) {
     const std::string damaged_file = folder.Read(kFile);
     const std::string damaged_log = fs::exists(folder / kLog) ? folder.Read(kLog) : "";
 
-    const SqliteStore store(folder.path());
+    SqliteStore store(folder.path());
+    store.SetInt("coins after", 1);
+    store.Commit();
+    EXPECT_TRUE(store.IsSaving());
     const int coins = store.GetInt("coins");
-    EXPECT_EQ(store.values().size(), kFillers + 1u);
+    EXPECT_EQ(store.values().size(), kFillers + 2u);
     for (int filler = 0; filler < kFillers; ++filler) {
       ASSERT_EQ(store.GetString(std::to_string(filler)), std::string(40, 'x')) << filler;
     }

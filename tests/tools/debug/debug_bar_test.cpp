@@ -1,11 +1,16 @@
 #include <nlohmann/json.hpp>
 
 #include "board/developer.h"
+#include "board/grid/cell.h"
 #include "engine/core/scene.h"
+#include "engine/draw/label.h"
 #include "engine/time/game_time.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "foundation/scenes/transition.h"
+#include "home/counters/gold.h"
+#include "home/counters/star.h"
+#include "home/flights/animation_layer.h"
 #include "tests/tools/debug/debug_test.h"
 
 namespace tilva {
@@ -85,6 +90,31 @@ TEST_F(DebugBarTest, StepsToOtherLevelsAtOnceAndNotToTheOneBeingPlayed) {
   Press("Last");
   EXPECT_EQ(SelectedLevel(), 1);
 }
+
+class FoldedBarTest : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(FoldedBarTest, CoversNoSquareGoalOrBooster) {
+  const auto [height, level] = GetParam();
+  TestGame game({.start = {.first_scene = "", .debug = true}, .size = {1080, height}});
+  game.Do("level " + std::to_string(level));
+  std::vector<Rect> kept;
+  // One unit a square.
+  const Rect square_shape = Rect::Around({0, 0}, {1, 1});
+  for (const Cell* square : TheBoard().grids->GetAllInTree<Cell>()) {
+    if (square->object().IsActiveInScene())
+      kept.push_back(square->object().WorldTransform().Bounds(square_shape));
+  }
+  ASSERT_GT(kept.size(), 20u);
+  for (const char* name : {"goals", "boosters"}) kept.push_back(FindObject(name)->WorldRect());
+  for (const char* name : {"debugbar", "FPSText"}) {
+    const Object* part = FindObject(name);
+    ASSERT_NE(part, nullptr) << name;
+    for (const Rect& rect : kept) EXPECT_TRUE(part->WorldRect().Intersection(rect).empty()) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FoldedBarTest,
+                         testing::Combine(testing::Values(1920, 2400), testing::Values(7, 8, 40)));
 
 TEST_F(DebugBarTest, SetsTheMovesAndWinsAtOnceThroughTheRealEnd) {
   Store("tilvaPassLevel", 7);
@@ -170,6 +200,42 @@ TEST_F(DebugBarTest, TheHomesCheatKeysAct) {
   game.Do("press DebugPanel/number");
   game.Do("key U");
   EXPECT_EQ(Stored("tilvaPassLevel"), 22);
+}
+
+TEST_F(DebugBarTest, OnTheLevelMapASimulatedWinFliesStarsAndCoins) {
+  Store("tilvaPassLevel", 12);
+  game.Do("scene Scroll");
+  game.Run(4);
+  CloseAll();
+  EXPECT_THAT(ButtonNames(), IsSupersetOf({"UpLevel", "ToTest1Scene"}));
+  game.Do("press UpLevel");
+  // The button acts a few frames after the tap; the stars fly for a second.
+  game.Run(.2);
+  const auto flying = [](std::string_view name) {
+    int count = 0;
+    for (const Object* child : AnimationLayer::animationLayer->object().children())
+      count += child->name() == name;
+    return count;
+  };
+  EXPECT_EQ(flying("star"), 2);
+  EXPECT_EQ(flying("coin"), 15);
+  EXPECT_EQ(Stored("tilvaPassLevel"), 13);
+  EXPECT_EQ(Stored("tilvaNewStar"), 1);
+  EXPECT_EQ(Stored("tilvaStarBoxCount"), 1);
+  EXPECT_EQ(Stored("tilvaCoin"), 300);
+  game.Run(5);
+  EXPECT_EQ(Gold::gold->goldCountText->text(), "300");
+  EXPECT_EQ(Star::star->starCountText->text(), "1");
+
+  Press("ToTest1Scene");
+  EXPECT_EQ(LoadedSceneName(), "fishhome");
+}
+
+TEST_F(NoDebugBarTest, TheLevelMapHasNoMakersButtons) {
+  game.Do("scene Scroll");
+  game.Run(1);
+  CloseAll();
+  EXPECT_THAT(ButtonNames(), Not(Contains("UpLevel")));
 }
 
 TEST_F(DebugBarTest, TheHomesDebugEntryAndGearOpenThePanel) {

@@ -161,6 +161,14 @@ TEST_F(Editor, PaintsColoursOverIdlePiecesOnly) {
   EXPECT_EQ(At(0, 0).block->id, red);
 }
 
+TEST_F(Editor, PaintedJellyIsSavedAsSpread) {
+  Size(2, 1);
+  Brush(nianye);
+  ASSERT_TRUE(editor().CreateBlock(At(0, 0)));
+  EXPECT_THAT(editor().BuildLevelData().bottomData, ElementsAre(BlockDtat{0, 0, IdOf(nianye)}));
+  EXPECT_THAT(editor().BuildLevelData().collects, ElementsAre(CollectData{IdOf(nianye), 1}));
+}
+
 TEST_F(Editor, ARocketOfForm2TakesEitherWay) {
   Size(9, 1);
   std::set<RocketBlock::RocketHV> ways;
@@ -309,6 +317,72 @@ TEST_F(Editor, OffersFormsByKind) {
   }
   editor().CellBrushClick(1);
   EXPECT_FALSE(editor().useBlockBrush);
+}
+
+TEST_F(Editor, ALevelOfAnImpossibleSizeLeavesNoBoardAndUnknownBuildingsAreSkipped) {
+  Size(3, 3);
+  LevelData wide = LevelOf({"???"});
+  wide.x = 10;
+  game.Put(3, wide);
+  game.Load(3);
+  EXPECT_THAT(game.Log(), Contains("无效参数,应在(1~9,1~11)之间"));
+  EXPECT_FALSE(board().cellMatrix);
+  EXPECT_FALSE(editor().playButton->IsInteractable());
+
+  LevelData built = LevelOf({"???", "???"}, {.goals = "red=3"});
+  built.buildLevel = true;
+  built.builds = std::vector<BuildData>{{7, 10, 0, 0}, {0, 12, 1, 2}};
+  game.Put(4, built);
+  game.Load(4);
+  ASSERT_EQ(std::ssize(editor().builds), 1);
+  EXPECT_EQ(editor().builds.front()->coordinate, (Vec2i{1, 2}));
+  EXPECT_EQ(editor().BuildLevelData().builds, (std::vector<BuildData>{{0, 12, 1, 2}}));
+}
+
+TEST_F(Editor, TheScanPanelKeepsItsLevelAndStaysOpenWhileItRuns) {
+  editor().d_level = 4;
+  for (const std::string typed : {"", "many", "-3"}) {
+    editor().d_level_text->SetText(typed);
+    editor().D_Play();
+    EXPECT_EQ(editor().d_level, 4);
+    EXPECT_TRUE(editor().safetyDetectioning);
+    editor().D_Stop();
+  }
+  editor().D_Panel();
+  editor().D_Play();
+  editor().D_ClosePanel();
+  EXPECT_TRUE(editor().safetyDetection->IsActive());
+  EXPECT_TRUE(editor().safetyDetectioning);
+  EXPECT_THAT(game.Log(), ElementsAre("可以开始检测", "请先停止检测"));
+}
+
+TEST_F(Editor, BrushesAndLayerSwitchesKeepWhatTheyDoNotChange) {
+  Size(2, 1);
+  Place(0, 0, red);
+  Brush(rocket);
+  editor().SetBlockOptions(1);
+  editor().CellBrushClick(2);
+  EXPECT_FALSE(editor().useBlockBrush);
+  EXPECT_EQ(editor().blockOptionsId, 1);
+  for (Toggle* toggle : {editor().showTop.get(), editor().showBottom.get(), editor().showBlock.get()})
+    toggle->SetOn(false);
+  EXPECT_FALSE(board().normalTransform->IsActive());
+  EXPECT_FALSE(board().topTransform->IsActive());
+  EXPECT_FALSE(board().bottomTransform->IsActive());
+  EXPECT_EQ(At(0, 0).block->id, red);
+}
+
+TEST_F(Editor, TheKeysSaveAndCountOnlyWhileNoFieldIsTyped) {
+  editor().setLevel->Focus();
+  input().SetKey(KeyOf('S'), true);
+  input().SetKey(KeyOf('S'), false);
+  game.Step(3);
+  EXPECT_THAT(game.Log(), testing::IsEmpty());
+  editor().setLevel->Unfocus();
+  input().SetKey(KeyOf('S'), true);
+  input().SetKey(KeyOf('S'), false);
+  game.Step(3);
+  EXPECT_THAT(game.Log(), ElementsAre("没有数据，无法保存"));
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+#include "home/decoration/area_flights.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/object.h"
+#include "engine/draw/particles.h"
+#include "engine/draw/sprite.h"
+#include "engine/time/game_time.h"
+#include "foundation/sound/music_and_sounds.h"
+
+namespace tilva {
+namespace {
+
+constexpr char kStartSound[] = "area_particle1";
+constexpr float kSpinPerSecond = 360;
+constexpr float kSinOne = .841471f;
+
+constexpr ParticleStyle kTrail{.picture = "ui/sparkle",
+                               .rate = 40,
+                               .life = {.3f, .5f},
+                               .size = {20, 44},
+                               .growth = -.6f,
+                               .speed = {10, 60},
+                               .color = Color::Hex(0xfff2a0)};
+
+/// Tells whether the flight has ended this frame: it then calls `end` and destroys itself.
+template <class Flight>
+bool Finish(Flight& flight) {
+  if (flight.t < 1) return false;
+  flight.t = 1;
+  flight.SetEnabled(false);
+  flight.object().Destroy();
+  if (Callback<> end = std::exchange(flight.end, {})) end();
+  return true;
+}
+
+/// While its delay runs it waits; then, at its first move, it plays its sound. True while it waits.
+template <class Flight>
+bool Waits(Flight& flight) {
+  if (flight.stopTime > 0) {
+    flight.stopTime -= DeltaTime();
+    return flight.stopTime > 0;
+  }
+  return false;
+}
+
+template <class Flight>
+void StartSound(Flight& flight) {
+  if (std::exchange(flight.playAudio, true)) return;
+  AudioManage::Play3DME(kStartSound);
+}
+
+}  // namespace
+
+float StarFlightShare(float t) {
+  return (std::sin(std::sin(t * std::numbers::pi_v<float> - std::numbers::pi_v<float> / 2)) + kSinOne) /
+         (2 * kSinOne);
+}
+
+float SparkleFlightShare(float t) { return (t - 1) * (t - 1) * (t - 1) + 1; }
+
+UI_StarToArea& UI_StarToArea::Build(Object& parent) {
+  Object& object = parent.AddChild("UI_StarToArea");
+  auto& flight = object.Add<UI_StarToArea>();
+  flight.sha = object.AddChild("shadow").SetSize({110, 110});
+  flight.sha->Add<Sprite>("icons/star").SetColor(Color::Hex(0x000000, .25f));
+  flight.sha->At(8, -8);
+  flight.sta = object.AddChild("star").SetSize({100, 100});
+  flight.sta->Add<Sprite>("icons/star");
+  object.AddChild("trail").Add<Particles>(kTrail);
+  return flight;
+}
+
+void UI_StarToArea::New(Vec2 from, Vec2 through, Vec2 to, float wait) {
+  a = from;
+  b = through;
+  c = to;
+  stopTime = wait;
+  object().SetWorldPosition(a);
+  if (wait > 0) {
+    sta->SetActive(false);
+    sha->SetActive(false);
+  }
+}
+
+void UI_StarToArea::OnUpdate() {
+  if (Waits(*this)) return;
+  sta->SetActive(true);
+  sha->SetActive(true);
+  if (moveType != 0) return;
+  StartSound(*this);
+  t += DeltaTime() / speed;
+  for (Object* part : {sta.get(), sha.get()})
+    part->SetRotation(part->rotation() + kSpinPerSecond * DeltaTime());
+  object().SetWorldPosition(Bezier(a, b, c, StarFlightShare(std::min(t, 1.f))));
+  Finish(*this);
+}
+
+UI_AreaToItem_Effect& UI_AreaToItem_Effect::Build(Object& parent) {
+  Object& object = parent.AddChild("UI_AreaToItem_Effect");
+  auto& flight = object.Add<UI_AreaToItem_Effect>();
+  object.AddChild("glow").SetSize({120, 120}).Add<Sprite>("ui/glow").SetColor(Color::Hex(0xfff2a0));
+  object.AddChild("trail").Add<Particles>(kTrail);
+  return flight;
+}
+
+void UI_AreaToItem_Effect::New(Vec2 from, Vec2 through, Vec2 to, float wait) {
+  a = from;
+  b = through;
+  c = to;
+  stopTime = wait;
+  object().SetWorldPosition(a);
+}
+
+void UI_AreaToItem_Effect::OnUpdate() {
+  if (Waits(*this) || moveType != 0) return;
+  StartSound(*this);
+  t += DeltaTime();
+  object().SetWorldPosition(Bezier(a, b, c, SparkleFlightShare(std::min(t, 1.f))));
+  Finish(*this);
+}
+
+}  // namespace tilva

@@ -1,0 +1,248 @@
+#include "legacy_board/fx/fly_generation.h"
+
+#include "engine/draw/label.h"
+#include "engine/draw/sprite.h"
+#include "engine/time/tween.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/geometry/ulti.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/target_item.h"
+
+namespace tilva::legacy {
+namespace {
+
+/// Every flight bows out by a quarter of its length.
+constexpr int kBow = 2;
+/// Units a second of a special that is sent.
+constexpr float kSendSpeed = 40;
+constexpr float kBadgeSeconds = 0.2f;
+
+Picture PictureOf(const std::vector<std::string>& list, int index) {
+  return index >= 0 && index < static_cast<int>(list.size()) ? Picture(list[index]) : Picture();
+}
+
+int PieceType(const std::string& key) {
+  return DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type);
+}
+
+Picture SkillPicture(SkillType skill) {
+  const MyResources& art = *MyResources::instance;
+  switch (skill) {
+    case SkillType::X_SKILL:
+      return art.GetSkillImg_X();
+    case SkillType::H_SKILL:
+      return art.GetSkillImg_H();
+    case SkillType::V_SKILL:
+      return art.GetSkillImg_V();
+    case SkillType::L_SKILL:
+    case SkillType::T_SKILL:
+      return art.GetSkillImg_T();
+    case SkillType::C_SKILL:
+      return art.GetSkillImg_C();
+    default:
+      return {};
+  }
+}
+
+Sprite* ImageOf(Object& copy, std::string_view child = "Img") {
+  Object* found = copy.Find(child);
+  return found ? found->Get<Sprite>() : nullptr;
+}
+
+}  // namespace
+
+FlyGeneration::FlyGeneration(Object& parent) : flyParent(parent) {}
+
+Vec2 FlyGeneration::GetCenterPost(Vec2 start, Vec2 end, int r, bool bOrientation) {
+  const Vec2 middle = (start + end) / 2.f;
+  const Vec2 d = end - start;
+  const float two_r = 2.f * static_cast<float>(r);
+  return bOrientation ? Vec2(middle.x - d.y / two_r, middle.y + d.x / two_r)
+                      : Vec2(middle.x + d.y / two_r, middle.y - d.x / two_r);
+}
+
+float FlyGeneration::TokenSeconds(int height, int row, int col, int crushindex) {
+  return ((static_cast<float>(height - row)) * 0.2f + 1.2f + 0.2f * static_cast<float>(col)) * 0.45f -
+         0.13f * static_cast<float>(crushindex);
+}
+
+float FlyGeneration::CoinSeconds(int height, int crushindex) {
+  return (0.2f * static_cast<float>(height) + 1.2f) * 0.45f - 0.13f * static_cast<float>(crushindex);
+}
+
+Object& FlyGeneration::Make(const Template& prefab, Vec2 at) {
+  return flyParent->Spawn("fly", [&](Object& it) -> Object& {
+    if (prefab) prefab(it);
+    it.SetLocalPosition(at).SetScale(1);
+    return it;
+  });
+}
+
+void FlyGeneration::FlyToCell(Object& copy, Vec2 to, Callback<> arrive) {
+  const Vec2 from = copy.WorldPosition();
+  const bool left = Ulti::RandomInt(0, 10) < 5;
+  const Vec2 side = GetCenterPost(from, to, kBow, left);
+  tween::Path(copy, {side, to}, glm::distance(from, to) / kSendSpeed, tween::PathShape::kCatmullRom)
+      .WithEase(Ease::kLinear)
+      .OnComplete(std::move(arrive));
+}
+
+void FlyGeneration::sendSkill(Object& StartT, Obj* obj, SkillType skillType) {
+  if (obj == nullptr || !obj->IsOnBoard()) return;
+  Object& copy = Make(flyPrefab, {});
+  copy.SetWorldPosition(StartT.WorldPosition());
+  if (Sprite* image = ImageOf(copy); image && SkillPicture(skillType))
+    image->SetPicture(SkillPicture(skillType));
+  const Ref<Obj> target = obj;
+  const Ref<Object> flight = copy;
+  FlyToCell(copy, obj->object().WorldPosition(),
+            {this, [this, target, flight, skillType] {
+               const Vec2 landed = flight ? flight->LocalPosition() : Vec2();
+               if (flight) flight->Destroy();
+               if (FxGeneration::instance) FxGeneration::instance->Fx_MoveWinHit(landed);
+               if (!target || !target->IsOnBoard()) return;
+               target->ChangeToSkill(skillType, true, 1, false, false);
+               if (skillType != SkillType::C_SKILL && FxGeneration::instance) {
+                 FxGeneration::instance->RangeChangeSkillFx_Skill(
+                     DataManager::GetPositionByRowCol(target->data.row(), target->data.col()));
+               }
+             }});
+}
+
+void FlyGeneration::sendSkillWin(Object& StartT, Obj* obj) {
+  if (obj == nullptr || !obj->IsOnBoard()) return;
+  Object& copy = Make(flyWinPrefab, {});
+  constexpr SkillType kKinds[] = {SkillType::H_SKILL, SkillType::V_SKILL, SkillType::T_SKILL};
+  const SkillType skillType = kKinds[Ulti::RandomInt(0, 3)];
+  copy.SetWorldPosition(StartT.WorldPosition());
+  const Ref<Obj> target = obj;
+  const Ref<Object> flight = copy;
+  const Vec2 from = copy.WorldPosition();
+  const Vec2 to = obj->object().WorldPosition();
+  const Vec2 side = GetCenterPost(from, to, kBow, Ulti::RandomInt(0, 10) > 4);
+  tween::Path(copy, {side, to}, glm::distance(from, to) / kSendSpeed, tween::PathShape::kCatmullRom)
+      .WithEase(Ease::kLinear)
+      .OnComplete({this, [target, flight, skillType] {
+                     if (flight && FxGeneration::instance)
+                       FxGeneration::instance->Fx_MoveWinHit(flight->LocalPosition());
+                     if (flight) flight->Destroy();
+                     // A piece that is gone by then is passed over.
+                     if (target && target->IsOnBoard())
+                       target->ChangeToSkill(skillType, true, 1, false, false);
+                     AudioManage::Play3DME("flyhit");
+                   }});
+}
+
+Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*sprite*/) {
+  co_await Seconds(0.5f);
+  NewFlyObj(levelsType, startPos, {}, "", nullptr, nullptr, 0);
+}
+
+void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
+                              TargetItem* obj, Obj* BaseObj, int crushindex) {
+  GameUI* ui = GameUI::instance;
+  if (ui == nullptr || !LevelManager::instance) return;
+  const int height = LevelManager::instance->GribVisibleSize.height;
+  const auto bow = [startPos](Vec2 target) {
+    const Vec2 middle = (startPos + target) / 2.f;
+    return Vec2(middle.x - (middle.y - startPos.y) / 4, middle.y + (middle.x - startPos.x) / 4);
+  };
+
+  if (ui->bwinsendskill && !ui->isSkip) {
+    if (LevelManager::levelsType == LevelsType::_10) {
+      ui->ShowWinNumber(++ui->NewTargetWinNumber);
+      return;
+    }
+    const Vec2 target = ui->NewTargetWinGB->WorldPosition();
+    Object& copy = Make(flyPrefabGB, startPos);
+    AudioManage::Play3DME("target_fly");
+    const float seconds = CoinSeconds(height, crushindex);
+    ui->SetWinflytime(static_cast<int>(seconds * 1000));
+    AudioManage::Play3DME("coin_appear");
+    const Ref<Object> flight = copy;
+    tween::Path(copy, {startPos + Vec2(-0.2f, -1), bow(target), target}, seconds,
+                tween::PathShape::kCatmullRom)
+        .WithEase(Ease::kOutSine)
+        .OnComplete({this, [flight] {
+                       AudioManage::Play3DME("coin_appear2");
+                       if (flight) flight->Destroy();
+                       if (GameUI* screen = GameUI::instance)
+                         screen->ShowWinNumber(++screen->NewTargetWinNumber);
+                     }});
+    return;
+  }
+
+  if (levelsType != LevelManager::levelsType) return;
+  if (levelsType == LevelsType::_10 || Ulti::isNotFly(key)) {
+    ui->RefreshTargetNumber_FlyEnd(startPos, key);
+    return;
+  }
+  const MyResources& art = *MyResources::instance;
+  Picture picture;
+  Vec2 target;
+  if (LevelManager::checkNew()) {
+    static constexpr std::pair<std::string_view, int> kCardIcons[] = {{"NXN", 7},  {"NQW", 10},  {"NYZ", 20},
+                                                                      {"NZZ1", 6}, {"NBS1", 17}, {"NE", 1}};
+    const auto* card = std::ranges::find(kCardIcons, key, &std::pair<std::string_view, int>::first);
+    picture = card != std::end(kCardIcons) ? PictureOf(art.R4SPrites, card->second)
+                                           : PictureOf(art.objSprites, PieceType(key));
+    if (obj == nullptr) return;
+    target = obj->object().WorldPosition();
+  } else {
+    picture = sprite ? sprite : art.GetTargetSprite(static_cast<int>(LevelManager::levelsType) - 1);
+    target = ui->GetTargetPos();
+  }
+  const bool plain_piece = BaseObj != nullptr && BaseObj->data.type <= 5;
+  Object& copy = Make(plain_piece ? flyPrefab2 : flyPrefab, startPos);
+  const int row = plain_piece ? BaseObj->data.row() : 0;
+  const int col = plain_piece ? BaseObj->data.col() : 0;
+  if (Sprite* image = ImageOf(copy)) image->SetPicture(picture);
+  AudioManage::Play3DME("target_fly");
+  const float seconds = TokenSeconds(height, row, col, crushindex);
+  const Vec2 dip = startPos + Vec2(-0.2f - 0.2f * static_cast<float>(col), -1);
+
+  const int key_type = PieceType(key);
+  if (plain_piece && key_type <= 5) {
+    if (Object* badge = copy.Find("Img2")) {
+      if (auto* badge_picture = badge->Get<Sprite>())
+        badge_picture->SetPicture(PictureOf(art.targetSpritesBg, key_type));
+      tween::MoveLocal(*badge, {0.3f, -0.4f}, kBadgeSeconds).WithEase(Ease::kOutSine);
+      tween::Rotate(copy, 10, kBadgeSeconds).WithEase(Ease::kOutSine);
+      const Ref<Object> held = *badge;
+      const Ref<Object> flight = copy;
+      After(kBadgeSeconds,
+            {this, [held, flight, seconds] {
+               if (held) tween::MoveLocal(*held, {0, 0}, seconds - kBadgeSeconds).WithEase(Ease::kOutSine);
+               if (flight) tween::Rotate(*flight, 0, seconds - kBadgeSeconds).WithEase(Ease::kOutSine);
+             }});
+    }
+  }
+  AudioManage::Play3DME("madness_collect_fly");
+  const Ref<Object> flight = copy;
+  tween::Path(copy, {dip, bow(target), target}, seconds, tween::PathShape::kCatmullRom)
+      .WithEase(Ease::kOutSine)
+      .OnComplete({this, [flight, startPos, key] {
+                     AudioManage::Play3DME("rw0");
+                     if (flight) flight->Destroy();
+                     if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(startPos, key);
+                   }});
+}
+
+void flyobj3::SetGT() {
+  if (img) img->SetPicture(PictureOf(MyResources::instance->R4SPrites, 18));
+}
+
+void flyobj3::SetHDJ() {
+  if (img) img->SetPicture(PictureOf(MyResources::instance->R4SPrites, 19));
+}
+
+void flyobj3::SetHFEID() {
+  if (img) img->SetPicture(PictureOf(MyResources::instance->objSprites, 131));
+}
+
+}  // namespace tilva::legacy

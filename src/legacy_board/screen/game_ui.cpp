@@ -1,0 +1,438 @@
+#include "legacy_board/screen/game_ui.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/label.h"
+#include "engine/draw/screen.h"
+#include "engine/draw/sprite.h"
+#include "engine/services/services.h"
+#include "engine/services/settings_store.h"
+#include "engine/time/random.h"
+#include "engine/time/tween.h"
+#include "foundation/bridge/bridge.h"
+#include "foundation/kit/kit.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/panels/panel_names.h"
+#include "foundation/player/user_data.h"
+#include "foundation/scenes/transition.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/legacy_scene.h"
+#include "legacy_board/core/obj.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/screen/crack_fish.h"
+#include "legacy_board/screen/guide_ui.h"
+#include "legacy_board/screen/star_bar.h"
+#include "legacy_board/screen/target_item.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr float kGuideDelay = 2.5f;
+constexpr float kScreenRatio = 0.562f;
+constexpr float kTallWindow = 1.86f;
+constexpr int kMostGoalCount = 999;
+constexpr int kTimedBoosterSeconds = 2;
+
+bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
+
+/// The picture of a goal of a multi-goal level.
+Picture GoalIcon(const std::string& key) {
+  const MyResources& art = *MyResources::instance;
+  const auto r4 = [&art](size_t index) -> Picture {
+    return index < art.R4SPrites.size() ? Picture(art.R4SPrites[index]) : Picture();
+  };
+  const auto of = [](const std::vector<std::string>& list, int index) -> Picture {
+    return index >= 0 && index < static_cast<int>(list.size()) ? Picture(list[index]) : Picture();
+  };
+  const auto starts = [&key](std::string_view prefix) { return key.starts_with(prefix); };
+  if (key == "NHP1" || key == "NHP2") return of(art.objSprites, 51);
+  if (key == "NPANZI") return r4(0);
+  if (key == "NE") return r4(1);
+  if (key == "NTM") return r4(2);
+  if (key == "NYS") return r4(3);
+  if (key == "NCX") return r4(4);
+  if (key == "NZZ1") return r4(6);
+  if (key == "NXN") return r4(7);
+  if (starts("NXDJ")) return r4(12);
+  if (starts("NDJ")) return r4(8);
+  if (key == "NBZ" || key == "NBZ2") return r4(11);
+  if (starts("NCD")) return r4(13);
+  if (key == "NNT" || key == "NNT2") return r4(14);
+  if (key == "NBP") return r4(15);
+  if (key == "NNW") return r4(16);
+  if (key == "NBS1") return r4(17);
+  if (key == "NGT") return r4(18);
+  if (key == "NHDJ1") return r4(19);
+  if (key == "NYZ") return r4(20);
+  if (key == "NDD1") return art.GetDownImg(8);
+  if (key == "NDL1") return of(art.objSprites, 134);
+  if (key == "NHTOP" || key == "NWK") {
+    return of(art.topSprites, DataGameTop::Instance().GetKeyAndType_Int(key, DataGameTopType::type));
+  }
+  if (key == "NDC1" || key == "NDC2" || key == "NZC1") {
+    return of(art.downSprites, DataGameDown::Instance().GetKeyAndType_Int(key, DataGameDownType::type));
+  }
+  return of(art.objSprites, DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type));
+}
+
+/// The pieces on the board whose key is one of `keys`.
+int CountOnBoard(std::initializer_list<std::string_view> keys) {
+  if (!ObjGeneration::instance || !LevelManager::instance) return 0;
+  const Size size = LevelManager::instance->GribVisibleSize;
+  int count = 0;
+  for (int row = 0; row < size.height; ++row) {
+    for (int col = 0; col < size.width; ++col) {
+      const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
+      if (cell != nullptr && *cell && std::ranges::find(keys, (*cell)->data.key) != keys.end()) ++count;
+    }
+  }
+  return count;
+}
+
+SkillType RandomLine() { return RulesRandom().Float(0, 2) < 1 ? SkillType::H_SKILL : SkillType::V_SKILL; }
+
+void MakeSpecial(SkillType skill) {
+  if (ObjGeneration::instance) ObjGeneration::instance->RangeChangeSkill(skill);
+}
+
+}  // namespace
+
+GameUI::GameUI() { BuildView(); }
+
+void GameUI::OnCreate() {
+  instance = *this;
+  current = *this;
+  // A tutorial left running in another level must not reach this one.
+  GuideUI::isGuideIng = false;
+  GuideUI::click11 = false;
+  debug1->SetActive(false);
+  debug2->SetActive(false);
+  debugstate = tlivamatchAPI::getDebug() == 1;
+}
+
+void GameUI::OnStart() {
+  if (UserData::DB_PassLevel.Get() < tlivamatchAPI::configexit) Paused3img->SetColor(Color::Hex(0xb8c4d8));
+  lookads = 0;
+  NewTargetWin->SetActive(false);
+  SendSkillObjX->SetActive(false);
+  nowplaylevel = LevelManager::level();
+  sendSelectInskill();
+  if (!tilva::LevelManager::hd100) StartSequence(ShowGuide());
+  shipei();
+  tlivamatchAPI::InitGa();
+  for (const Ref<Object>& hidden : winreadhide) {
+    if (hidden) hidden->SetActive(false);
+  }
+  // A screen twice as tall as it is wide has room to bring the bar down from its edge.
+  if (GetFullWindow()) tween::MoveAnchored(*topTrs, kTallTopBar, 0.01f);
+  const int map = std::min(services().store.GetInt("tilvaNewMapID", 0), 2);
+  bgimage->SetPicture(bgsp[std::max(map, 0)]);
+}
+
+Sequence GameUI::ShowGuide() {
+  co_await Seconds(kGuideDelay);
+  if (GuideUIObj) GuideUIObj->SetActive(true);
+}
+
+void GameUI::sendSelectInskill() {
+  if (DataManager::adPlay) {
+    MakeSpecial(SkillType::C_SKILL);
+    DataManager::adPlay = false;
+  }
+  if (UserData::GetSkillTime(10) >= kTimedBoosterSeconds) MakeSpecial(SkillType::T_SKILL);
+  if (UserData::GetSkillTime(11) >= kTimedBoosterSeconds) MakeSpecial(RandomLine());
+  if (UserData::GetSkillTime(12) >= kTimedBoosterSeconds) MakeSpecial(SkillType::C_SKILL);
+  for (const PlayPropsSkillType booster : DataManager::playUsePropsList) {
+    switch (booster) {
+      case PlayPropsSkillType::PlayPropsSkill_0:
+        MakeSpecial(SkillType::T_SKILL);
+        break;
+      case PlayPropsSkillType::PlayPropsSkill_1:
+        MakeSpecial(RandomLine());
+        break;
+      case PlayPropsSkillType::PlayPropsSkill_2:
+        MakeSpecial(SkillType::C_SKILL);
+        break;
+      default:
+        break;
+    }
+  }
+  DataManager::playUsePropsList.clear();
+}
+
+void GameUI::shipei() {
+  const Vec2 screen = ScreenSize();
+  const float ratio = screen.x / screen.y;
+  const float scale = ratio > kScreenRatio ? (ratio - kScreenRatio) * 1.45f + 1 : 1;
+  bgimage->object().SetScale(scale);
+}
+
+bool GameUI::GetFullWindow() const {
+  const Vec2 screen = ScreenSize();
+  // A whole-number ratio, as the game always had it.
+  return static_cast<int>(screen.y / screen.x) > kTallWindow;
+}
+
+void GameUI::Init() {
+  winBgRect->SetSize({winBgRect->Size().x, object().Size().y});
+  levelText->SetText(fmt::format("Lv.{}", UserData::DB_SelectLevel.Get() + UserData::PassLevelOld1.Get()));
+  if (GameManager::gameEndState == GameEndState::Win) GameManager::gameEndState = GameEndState::No;
+  GameManager::gameEndData.coin = 0;
+  GameManager::gameEndData.star = 0;
+  GameManager::gameEndData.key = 0;
+  GameManager::gameEndData.jingzhuCoin = 0;
+  const int selected = LevelManager::level();
+  if (!level_LoseCount.contains(selected)) {
+    level_LoseCount.clear();
+    level_LoseCount[selected] = 0;
+  }
+  Transition::currentSceneType = SceneType::tilvamatch3;
+
+  LevelManager& level = *LevelManager::instance;
+  if (LevelManager::checkNew()) {
+    targetItemPrefab->object().SetActive(false);
+    NewTargetListObj->SetActive(true);
+    const int count = std::min<int>(static_cast<int>(level.NewTarget.size()), kGoalSlots);
+    for (int i = 0; i < count; ++i) {
+      const LevelObject& goal = level.NewTarget[i];
+      TargetItem& item = *newtargetObjList[i];
+      item.object().SetActive(true);
+      item.numberint = IsLevelType(11) && goal.key == "NGB" ? 0 : goal.value;
+      item.ShowNumber(item.numberint);
+      item.key = goal.key;
+      item.image->SetPicture(GoalIcon(goal.key));
+      if (goal.key == "NNT") level.isNT = true;
+      if (goal.key == "NHDJ1" || goal.key == "NHDJ2") level.isHDJ = true;
+      if (goal.key == "NDL1") level.isDL = true;
+    }
+    // Place the goals that the level has side by side.
+    for (int i = 0; i < count; ++i) newtargetObjList[i]->object().At(kit::Spread(i, count, 130), 0);
+    CalcDown();
+  } else {
+    NewTargetListObj->SetActive(false);
+    targetItemPrefab->object().SetActive(true);
+    currentTarget = level.ObjTarget_Queue;
+    if (!currentTarget.targetItem) {
+      targetItemPrefab->Init(
+          static_cast<int>(LevelManager::levelsType), currentTarget.value,
+          MyResources::instance->GetTargetSprite(static_cast<int>(LevelManager::levelsType) - 1));
+      currentTarget.targetItem = targetItemPrefab;
+      level.ObjTarget_Queue.targetItem = targetItemPrefab;
+    }
+    currentCountLs = currentTarget.value;
+  }
+  RefreshMoveStep();
+  gameStarTop->Init();
+  gameStarTop->RefreshFill();
+  pausedSRed->SetActive(!AudioManage::orMusicEffect());
+  pausedERed->SetActive(!AudioManage::orMusic());
+}
+
+void GameUI::RefreshMoveStep() {
+  if (IsLevelType(10)) {
+    if (showtime) {
+      timetext->SetText("01:00");
+      showtime = false;
+    }
+    return;
+  }
+  stepText->SetNumber(DataManager::moveStep());
+}
+
+void GameUI::AddScore(int n) {
+  DataManager::score += n;
+  gameStarTop->RefreshFill();
+}
+
+void GameUI::RefreshScore() { gameStarTop->RefreshFill(); }
+
+bool GameUI::IsTargetKey(const std::string& key) const { return key == currentTarget.key; }
+
+Vec2 GameUI::GetTargetPos() {
+  --currentCountLs;
+  return targetItemPrefab->object().WorldPosition();
+}
+
+TargetItem* GameUI::FindTarget(const std::string& key) const {
+  for (const Ref<TargetItem>& item : newtargetObjList) {
+    if (item && item->key == key && item->numberint > 0) return item.get();
+  }
+  return nullptr;
+}
+
+void GameUI::TargetCut(const std::string& key) {
+  for (const Ref<TargetItem>& item : newtargetObjList) {
+    if (!item || item->key != key) continue;
+    const int step = IsLevelType(11) && key == "NGB" ? 1 : -1;
+    item->RefreshCount(item->numberint + step);
+    return;
+  }
+}
+
+void GameUI::TargetAdd(const std::string& key, int n) {
+  for (const Ref<TargetItem>& item : newtargetObjList) {
+    if (!item || item->key != key) continue;
+    item->RefreshCount(item->numberint + n);
+    return;
+  }
+}
+
+void GameUI::RefreshTargetNumber_FlyEnd(Vec2 /*position*/, const std::string& key) {
+  if (LevelManager::checkNew()) {
+    TargetCut(key);
+  } else if (key.empty()) {
+    // Every flight of a single-goal level sends no key; what else credits here is another layer's own goal.
+    --currentTarget.value;
+    if (LevelManager::instance) LevelManager::instance->ObjTarget_Queue.value = currentTarget.value;
+    if (currentTarget.targetItem) currentTarget.targetItem->RefreshCount(currentTarget.value);
+  }
+  if (checkwinstate()) {
+    tlivamatchAPI::dd1();
+    if (tilva::LevelManager::hd100) {
+      MyUiManager::OpenUI("huodong100winPanel");
+    } else {
+      TargetEnd();
+    }
+  } else if (IsLevelType(4) || (LevelManager::instance && LevelManager::instance->isXN)) {
+    StartSequence(LaterVNewObj());
+  }
+}
+
+Sequence GameUI::LaterVNewObj() {
+  co_await Seconds(0.1f);
+  VNewObj();
+}
+
+bool GameUI::checkwinstate() const {
+  if (!LevelManager::checkNew()) return currentTarget.value <= 0;
+  if (IsLevelType(11)) return DataManager::moveStep() == 0;
+  return std::ranges::all_of(newtargetObjList,
+                             [](const Ref<TargetItem>& item) { return !item || item->numberint <= 0; });
+}
+
+void GameUI::VNewObj() {
+  if (!IsLevelType(4) || !PoolManager::instance) return;
+  if (currentTarget.value - CountOnBoard({"H"}) > 0) PoolManager::instance->AddObjKey("H");
+}
+
+Sequence GameUI::Clear() {
+  co_await Seconds(0.5f);
+  if (!LevelManager::checkNew()) currentCountLs = currentTarget.value;
+  if (IsLevelType(7)) YUBuild();
+}
+
+void GameUI::YUBuild() {
+  if (!PoolManager::instance || PoolManager::instance->PDCon("YU")) return;
+  const int need = currentCountLs - CountOnBoard({"YU1", "YU2", "YU3"});
+  LogInfo("YU还差 生成 {}", need);
+  for (int made = 0; made < need;) {
+    const int kind = RulesRandom().Int(1, 7);
+    PoolManager::instance->AddObjKey(fmt::format("YU{}", kind));
+    if (kind >= 4) ++made;
+  }
+}
+
+int GameUI::CalcFuncTion(const std::string& goalKey, const std::string& boardKey) const {
+  const TargetItem* item = FindTarget(goalKey);
+  const int wanted = item ? item->numberint : 0;
+  const int on_board = goalKey == "NHDJ1" ? CountOnBoard({"NHDJ1", "NHDJ2"}) : CountOnBoard({boardKey});
+  return std::max(wanted - on_board, 0);
+}
+
+void GameUI::CalcDown() {
+  LevelManager& level = *LevelManager::instance;
+  struct Quota {
+    bool LevelManager::*flag;
+    int LevelManager::*quota;
+    std::string_view goal, board;
+  };
+  static constexpr Quota kQuotas[] = {
+      {&LevelManager::isXN, &LevelManager::iAddXn, "NXN", "NXN"},
+      {&LevelManager::isNG, &LevelManager::iAddNG, "NNG", "NNG123"},
+      {&LevelManager::isJD, &LevelManager::iAddJD, "NJD", "NJD"},
+      {&LevelManager::isHDJ, &LevelManager::iaddHDJ, "NHDJ1", "NHDJ1"},
+      {&LevelManager::isDL, &LevelManager::iaddDL, "NDL1", "NDL2"},
+      {&LevelManager::isNPIG, &LevelManager::iAddNPIG, "NPIG", "NPIG"},
+      {&LevelManager::isNHP1, &LevelManager::iAddNHP1, "NHP1", "NHP2"},
+      {&LevelManager::isNBS1, &LevelManager::iAddNBS1, "NBS1", "NBS2"},
+      {&LevelManager::isNZHUA1, &LevelManager::iAddNZHUA1, "NZHUA1", "NZHUA2"},
+      {&LevelManager::isNZZ1, &LevelManager::iAddNZZ1, "NZZ1", "NZZ3"},
+      {&LevelManager::isNE, &LevelManager::iNeCount, "NE", "XXXNE"},
+      {&LevelManager::isGT, &LevelManager::iNGTCount, "NGT", "XXXNE"},
+      {&LevelManager::isFEID, &LevelManager::iFEIDCount, "NFEID", "XXXNE"},
+      {&LevelManager::isNMAOZI, &LevelManager::iAddcolorZ, "E", "E"},
+  };
+  for (const Quota& quota : kQuotas) {
+    if (level.*quota.flag)
+      level.*quota.quota = CalcFuncTion(std::string(quota.goal), std::string(quota.board));
+  }
+}
+
+void GameUI::PlayGoods(std::string_view name) {
+  if (!animation_Good) return;
+  if (auto* praise = animation_Good->Get<Animator>()) praise->Play(name);
+}
+
+void GameUI::SendSkill() {
+  // The level-start send has nothing to send: its list of specials is empty.
+}
+
+void GameUI::ClickPaused() {
+  if (isWin || (GameManager::instance && GameManager::instance->gamePaused)) return;
+  AudioManage::Bt();
+  isPaused = !isPaused;
+  pausedMenu->SetActive(isPaused);
+  if (debugstate) {
+    debug1->SetActive(isPaused);
+    debug2->SetActive(isPaused);
+  }
+}
+
+void GameUI::ClickBack() {
+  if (UserData::DB_PassLevel.Get() < tlivamatchAPI::configexit) return;
+  AudioManage::Bt();
+  if (tilva::LevelManager::hd100) {
+    Transition::LoadLevel(SceneType::HomeMap);
+    return;
+  }
+  MyUiManager::OpenUI(panel::kExitLevel);
+  ClickPaused();
+}
+
+void GameUI::ClickE() {
+  AudioManage::Bt();
+  const bool on = !AudioManage::orMusic();
+  AudioManage::orMusic(on);
+  if (on) {
+    AudioManage::PlayCurrentMg();
+  } else {
+    AudioManage::StopAllMg();
+  }
+  pausedERed->SetActive(!on);
+}
+
+void GameUI::ClickS() {
+  AudioManage::orMusicEffect(!AudioManage::orMusicEffect());
+  AudioManage::Bt();
+  pausedSRed->SetActive(!AudioManage::orMusicEffect());
+}
+
+void GameUI::clickdebugshow1() {
+  services().store.SetString("tilvagamedebug", "1");
+  LoadScene(kLegacySceneName);
+}
+
+void GameUI::clikdebugide1() {
+  services().store.SetString("tilvagamedebug", "0");
+  LoadScene(kLegacySceneName);
+}
+
+}  // namespace tilva::legacy

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_static.h"
+#include "foundation/rewards/reward_types.h"
+#include "foundation/store/store_seams.h"
+#include "legacy_board/core/level_manager.h"
+
+namespace tilva {
+class Label;
+class Rig;
+class Sprite;
+}  // namespace tilva
+
+namespace tilva::legacy {
+
+class GameStarTop;
+class PropsSkill;
+class PropsSkillBG;
+class Obj;
+class TargetItem;
+class fish10;
+
+/// The older board's screen: the level, the moves, the goals, the stars, the boosters and the pause menu. It
+/// keeps the goals' counts, tells when they are met and runs the end of the level.
+class GameUI final : public LegacyLevelScreen {
+ public:
+  static constexpr int kGoalSlots = 4;
+  static constexpr int kFreeColourBombMoves = 10;
+  /// Where the top bar stands from the top of the screen, and on a tall screen.
+  static constexpr Vec2 kTopBar{0, -245};
+  static constexpr Vec2 kTallTopBar{0, -345};
+
+  static inline Ref<GameUI> instance;
+  static inline std::map<int, int>& level_LoseCount = GameStatic<std::map<int, int>>();
+
+  GameUI();
+
+  /// The last step of the level's set-up.
+  void Init();
+
+  // What the board tells it.
+  void RefreshMoveStep();
+  void AddScore(int n);
+  void RefreshScore();
+  bool IsTargetKey(const std::string& key) const;
+  /// Where the single goal's item is; one more flight is on its way there.
+  Vec2 GetTargetPos();
+  void TargetCut(const std::string& key);
+  void TargetAdd(const std::string& key, int n);
+  /// A collected thing has reached the goals.
+  void RefreshTargetNumber_FlyEnd(Vec2 position, const std::string& key);
+  bool checkwinstate() const;
+  /// At the end of each move, once the board has settled.
+  Sequence Clear();
+  void VNewObj();
+  void YUBuild();
+  void CalcDown();
+  int CalcFuncTion(const std::string& goalKey, const std::string& boardKey) const;
+  void PlayGoods(std::string_view name);
+  void SendSkill();
+  bool GetFullWindow() const;
+  void shipei();
+  /// The count on the win coin panel.
+  void ShowWinNumber(int number);
+  /// The goal item of `key` that still wants some; or null.
+  TargetItem* FindTarget(const std::string& key) const;
+
+  // The pause menu.
+  void ClickPaused();
+  void ClickBack();
+  void ClickE();
+  void ClickS();
+  void clickdebugshow1();
+  void clikdebugide1();
+
+  // Boosters and the free colour bomb.
+  void RefreshPropsSkill() override;
+  void RefreshPropsSkillAnim();
+  bool ShowProPsSkillUseBG(PropsSkillType type, PropsSkill& button);
+  void ShowProPsSkillUseBG2(PropsSkillType type, PropsSkill& button);
+  void CloseLastPropsSkill();
+  void CloseGameManagerSelectObj();
+  PropsSkillType GetCurrentPropsSkillType() const;
+  void SetTargetHightLayer();
+  Vec2 SetPropsHightLayer(int i);
+  void ClearHightLayer();
+  void PD_AdFreeCSkillIsShow(Vec2 screen);
+  void ShowAdFreeC_SkillObj(Vec2 screen);
+  void ClickAdFreeC_Skill();
+  void AdFreeC_SkillReward() override;
+
+  // The end of the level.
+  void TargetEnd();
+  void Win();
+  void SetUserData();
+  void winGold();
+  void SetWinflytime(int ms);
+  void vantorclickSkip();
+  void ClickSkip();
+  void openwinui();
+  void WinNextOpenPlay() { openwinui(); }
+  void Lose();
+  void LoseData() override;
+  void Exit();
+  void ReStart();
+  bool IsWin() const { return isWin; }
+  bool IsWon() const override { return isWin; }
+  void WinVideoReward() override;
+  bool IsWinMoveEnd() const { return isWinMoveEnd; }
+  Sequence TriggerWinObjSkill(Ref<Obj> piece);
+
+  // The view, kept by `BuildView`.
+  Ref<Label> levelText, stepText, timetext;
+  Ref<TargetItem> targetItemPrefab;
+  std::array<Ref<TargetItem>, kGoalSlots> newtargetObjList;
+  Ref<Object> NewTargetListObj;
+  Ref<GameStarTop> gameStarTop;
+  Ref<fish10> fish10obj;
+  Ref<Object> GuideUIObj;
+  Ref<Sprite> bgimage;
+  std::array<std::string, 3> bgsp;
+  Ref<Object> topTrs, winBgRect;
+  std::array<Ref<Object>, 2> winreadhide;
+  Ref<Object> pausedMenu, pausedERed, pausedSRed, debug1, debug2;
+  Ref<Sprite> Paused3img;
+  Ref<Object> animation_Good;
+  Ref<Label> DropCreateSkillText, LastCreateSkill, nd;
+  Ref<Object> SendSkillObjX;
+  Ref<Object> NewTargetWin, NewTargetWinGB;
+  Ref<Label> NewTargetWinText;
+  std::vector<Ref<Object>> WinSkelo;
+  Ref<Object> winAnim, skipAnim;
+  Ref<Object> AdFreeC_SkillObj;
+  Ref<Rig> adFreeC_SkillAnimObj;
+  std::vector<Ref<PropsSkill>> propsSkills;
+  Ref<PropsSkillBG> propsSkillBG;
+
+  // State.
+  LevelObject currentTarget;
+  int currentCountLs = 0;
+  int nowplaylevel = 0;
+  bool showtime = true;
+  bool isPaused = false;
+  bool debugstate = false;
+  bool isWin = false;
+  bool bwins = true;
+  bool wjjing = false;
+  double nttime = 0;
+
+  bool isWinMoveEnd = false;
+  bool winSkill = false;
+  bool isSkip = false;
+  bool CLickauto = false;
+  bool bClickSkip = false;
+  bool bwinsendskill = false;
+  Ref<RunningSequence> winCor;
+  int winLeftStep = 0;
+  double winflytime = 0;
+  int NewTargetWinNumber = 10;
+
+  bool propsSkillReadyIng = false;
+  Ref<PropsSkill> lastPropsSkill;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void BuildView();
+  void sendSelectInskill();
+  int WinNumberShown() const;
+  Sequence ShowGuide();
+  Sequence IEWin();
+  Sequence WinSkillingIE();
+  Sequence LaterVNewObj();
+  Sequence FlyInFreeColourBomb();
+};
+
+}  // namespace tilva::legacy

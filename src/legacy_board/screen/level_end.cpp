@@ -1,0 +1,258 @@
+// The end of a level on the older board: the win, its bonus, the skip, the loss and the way out.
+#include "engine/draw/label.h"
+#include "engine/draw/sprite.h"
+#include "engine/time/random.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/panels/panel_names.h"
+#include "foundation/player/user_data.h"
+#include "foundation/scenes/transition.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/obj.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/top_generation.h"
+#include "legacy_board/fx/fly_generation.h"
+#include "legacy_board/geometry/ulti.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/target_item.h"
+#include "legacy_board/screen/win_panels.h"
+#include "legacy_board/skills/skill_manager.h"
+#include "meta/level_end/win_panel.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr float kWinDelay = 0.5f;
+constexpr float kSettleSeconds = 2.3f;
+constexpr float kSendPause = 0.3f;
+constexpr float kSetOffPause = 0.05f;
+constexpr double kFlightGraceMs = 1000;
+constexpr int kSkipCoinsEach = 5;
+constexpr int kRatingPassLevel = 10;
+
+bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
+
+/// The pieces on the board, row by row from the bottom, that stand under no cover.
+std::vector<Ref<Obj>> UncoveredPieces() {
+  std::vector<Ref<Obj>> pieces;
+  if (!ObjGeneration::instance || !LevelManager::instance) return pieces;
+  const Size size = LevelManager::instance->GribVisibleSize;
+  for (int row = 0; row < size.height; ++row) {
+    for (int col = 0; col < size.width; ++col) {
+      const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
+      if (cell == nullptr || !*cell) continue;
+      if (TopGeneration::instance) {
+        const Ref<TopObj>* cover = TopGeneration::instance->TopObjArray.Find(row, col);
+        if (cover != nullptr && *cover) continue;
+      }
+      pieces.push_back(*cell);
+    }
+  }
+  return pieces;
+}
+
+}  // namespace
+
+void GameUI::TargetEnd() {
+  if (tilva::LevelManager::hd100) return;
+  isWin = true;
+  for (const Ref<Object>& shown : WinSkelo) {
+    if (shown) shown->SetActive(true);
+  }
+  AudioManage::PlayME("rw1");
+  if (MyUIBase* offer = MyUiManager::GetUI(panel::kOutOfMoves)) MyUiManager::CloseUI(*offer);
+  StartSequence(IEWin());
+}
+
+Sequence GameUI::IEWin() {
+  co_await Seconds(kWinDelay);
+  Win();
+}
+
+void GameUI::Win() {
+  if (winSkill) return;
+  AudioManage::Play3DME("ui_win");
+  GameManager::winclearLose();
+  winSkill = true;
+  winAnim->SetActive(true);
+  for (const Ref<Object>& shown : WinSkelo) {
+    if (shown) shown->SetActive(true);
+  }
+  AudioManage::StopAllMg();
+  winCor = StartSequence(WinSkillingIE());
+  SetUserData();
+  AdFreeC_SkillObj->SetActive(false);
+}
+
+void GameUI::SetUserData() {
+  GameManager::gameEndState = GameEndState::Win;
+  GameManager::gameEndData.star = DataManager::star;
+  GameManager::gameEndData.jingzhuCoin = 200;
+  UserData::DB_QelKeyWinCount.Add(1);
+  const int level = UserData::DB_SelectLevel.Get();
+  if (DataManager::star > UserData::DB_LevelStar(level))
+    UserData::DB_LevelStar(level, true, DataManager::star);
+  if (level < UserData::DB_PassLevel.Get()) GameManager::gameEndState = GameEndState::Win2;
+  // The selected level becomes the pass level once the win panel has taken the result: made at once, it
+  // would make the panel take a replay for a first clear.
+  MyUiManager::PanelShown.Connect(this, [this] {
+    const MyUIBase* win = MyUiManager::GetUI(panel::kWin);
+    if (win == nullptr || !win->isOpenIng()) return;
+    UserData::DB_SelectLevel.Set(UserData::DB_PassLevel.Get());
+    MyUiManager::PanelShown.Disconnect(this);
+  });
+  if (!UserData::DB_Hot_TodayOpenState.Get() && UserData::DB_PassLevel.Get() > 11) {
+    if (UserData::DB_GameDayCount.Get() % 2 == 1) {
+      UserData::StartHot2();
+    } else {
+      UserData::StartHot1();
+    }
+  }
+}
+
+void GameUI::ShowWinNumber(int number) { NewTargetWinText->SetNumber(number); }
+
+int GameUI::WinNumberShown() const { return NewTargetWinNumber; }
+
+void GameUI::winGold() {
+  if (IsLevelType(11) && newtargetObjList[0]) ShowWinNumber(newtargetObjList[0]->numberint);
+  NewTargetWin->SetActive(true);
+  NewTargetListObj->SetActive(false);
+  targetItemPrefab->object().SetActive(false);
+  skipAnim->SetActive(true);
+}
+
+Sequence GameUI::WinSkillingIE() {
+  winGold();
+  if (IsLevelType(11)) {
+    ClickSkip();
+    co_return;
+  }
+  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  co_await Seconds(kSettleSeconds);
+  if (isSkip) co_return;
+
+  bwinsendskill = true;
+  std::vector<Ref<Obj>> candidates;
+  for (const Ref<Obj>& piece : UncoveredPieces()) {
+    const Obj::Data& data = piece->data;
+    const bool plain = data.skillType == SkillType::None && data.objState == ObjState::None && data.type <= 5;
+    if (plain || data.key == "NGB") candidates.push_back(piece);
+  }
+  Ulti::UpsetArr(candidates);
+  winLeftStep = DataManager::moveStep();
+  for (int i = 0; i < static_cast<int>(candidates.size()) && i < winLeftStep && !isSkip; ++i) {
+    if (DataManager::moveStep() > 0) DataManager::SetMoveStep(DataManager::moveStep() - 1);
+    RefreshMoveStep();
+    AddScore(100 * (i + 1));
+    AudioManage::Play3DME("madness_collect_fly");
+    if (candidates[i] && FlyGeneration::instance) {
+      FlyGeneration::instance->sendSkillWin(stepText->object(), candidates[i].get());
+    }
+    if (isSkip) co_return;
+    co_await Seconds(kSendPause);
+  }
+  co_await Seconds(1);
+  if (isSkip) co_return;
+
+  if (ObjGeneration::instance && LevelManager::instance) {
+    const Size size = LevelManager::instance->GribVisibleSize;
+    for (int row = 0; row < size.height; ++row) {
+      for (int col = 0; col < size.width; ++col) {
+        if (isSkip) co_return;
+        if (!ObjGeneration::instance || !SkillManager::insance) co_return;
+        const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
+        if (cell == nullptr || !*cell || (*cell)->data.skillType == SkillType::None) continue;
+        SkillManager::insance->RemoveObj(cell->get(), nullptr, SkillType::None, "0");
+        co_await Seconds(kSetOffPause);
+      }
+    }
+  }
+  co_await Seconds(1);
+  if (isSkip) co_return;
+
+  SetWinflytime(0);
+  isWinMoveEnd = true;
+  while (Ulti::gethaomiao() - winflytime <= kFlightGraceMs) {
+    co_await Seconds(0.1f);
+    if (isSkip) co_return;
+  }
+  GameManager::gameEndData.coin = WinNumberShown();
+  CLickauto = true;
+  if (!IsLevelType(10) && !tilva::LevelManager::hd100) ClickSkip();
+}
+
+void GameUI::SetWinflytime(int ms) {
+  // Only forwards: a coin that lands must not cut short the wait for those still flying.
+  winflytime = std::max(winflytime, Ulti::gethaomiao() + ms);
+}
+
+void GameUI::vantorclickSkip() {
+  if (IsLevelType(10) || tilva::LevelManager::hd100) return;
+  ClickSkip();
+}
+
+void GameUI::ClickSkip() {
+  if (bClickSkip) return;
+  bClickSkip = true;
+  if (!CLickauto) {
+    bwinsendskill = true;
+    int specials = 0;
+    for (const Ref<Obj>& piece : UncoveredPieces()) specials += piece->data.skillType != SkillType::None;
+    GameManager::gameEndData.coin = (specials + DataManager::moveStep()) * kSkipCoinsEach + WinNumberShown();
+    NewTargetWinNumber = GameManager::gameEndData.coin;
+    ShowWinNumber(NewTargetWinNumber);
+  }
+  isSkip = true;
+  if (winCor) winCor->Stop();
+  openwinui();
+}
+
+void GameUI::openwinui() {
+  MyUiManager::OpenUI(UserData::DB_PassLevel.Get() == kRatingPassLevel ? panel::kRating : panel::kWin);
+}
+
+Sequence GameUI::TriggerWinObjSkill(Ref<Obj> piece) {
+  co_await Seconds(1);
+  if (piece && piece->IsOnBoard() && piece->data.objState == ObjState::None && SkillManager::insance) {
+    SkillManager::insance->RemoveObj(piece.get(), nullptr, SkillType::None, "0");
+  }
+}
+
+void GameUI::WinVideoReward() {
+  if (qelWinPanel* panel = MyUiManager::GetUI<qelWinPanel>(); panel && panel->isOpenIng()) {
+    panel->Reward();
+    return;
+  }
+  if (MyUIBase* win = MyUiManager::GetUI(panel::kWin)) {
+    // The live win panel doubles what this level counted.
+    if (auto* live = dynamic_cast<WINUIPanel*>(win)) live->rewardwinads2gold();
+  }
+}
+
+void GameUI::Lose() {
+  LoseData();
+  AudioManage::PlayME("ui_lose");
+  MyUiManager::OpenUI(panel::kLose);
+}
+
+void GameUI::LoseData() {
+  GameManager::isLose = true;
+  ++GameManager::isLoseCount;
+  UserData::DB_QelCrownNumber.Set(0);
+  UserData::DB_QelLastCrownNumber.Set(0);
+}
+
+void GameUI::Exit() {
+  LoseData();
+  Transition::LoadLevel(SceneType::HomeMap);
+}
+
+void GameUI::ReStart() {
+  LoseData();
+  MyUiManager::OpenUI(panel::kLose);
+}
+
+}  // namespace tilva::legacy

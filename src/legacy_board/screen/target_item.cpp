@@ -1,0 +1,154 @@
+#include "legacy_board/screen/target_item.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
+#include "engine/draw/label.h"
+#include "engine/draw/sprite.h"
+#include "engine/time/tween.h"
+#include "foundation/bridge/bridge.h"
+#include "foundation/kit/kit.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+
+namespace tilva::legacy {
+namespace {
+
+/// A met goal takes these keys off the board.
+struct Sweep {
+  std::array<std::string_view, 3> met;
+  std::array<std::string_view, 3> swept;
+};
+
+constexpr Sweep kSweeps[] = {
+    {{"NJD"}, {"NJD"}},
+    {{"NPIG"}, {"NPIG"}},
+    {{"NBS1", "NBS2"}, {"NBS1", "NBS2"}},
+    {{"NNG"}, {"NNG1", "NNG2"}},
+    {{"NDL1", "NDL2"}, {"NDL1", "NDL2"}},
+    {{"NHDJ1", "NHDJ2"}, {"NHDJ1", "NHDJ2"}},
+    {{"NHP1", "NHP2"}, {"NHP1", "NHP2"}},
+    {{"NZHUA1", "NZHUA2"}, {"NZHUA2", "NZHUA1"}},
+    {{"NZZ1", "NZZ2", "NZZ3"}, {"NZZ1", "NZZ2", "NZZ3"}},
+    {{"NXN"}, {"NXN"}},
+};
+
+constexpr float kBumpSeconds = 0.2f;
+
+}  // namespace
+
+TargetItem::TargetItem() {
+  const kit::Box box(object());
+  object().SetSize({kSide, kSide + 50});
+  image = box.Icon({}, kSide).Named("image");
+  skelorenwu = box.Group("fish", {kSide, kSide});
+  numObj = box.Group("count", {kSide + 20, 60}).At(0, -76);
+  numberText = kit::Box(*numObj).Label("", 52, kSide + 20);
+  yesObj = box.Icon("ui/tick", 68).At(0, -72).Named("tick").Hidden();
+  openani = object().Add<Animator>("legacy/goal_item");
+}
+
+void TargetItem::ShowNumber(int number) { numberText->SetNumber(number); }
+
+void TargetItem::Init(int goalKind, int number, Picture sprite) {
+  numberint = number;
+  MyKey = goalKind;
+  ShowNumber(number);
+  if (isskelo()) {
+    image->object().SetActive(false);
+    initSkelo();
+  } else {
+    image->SetPicture(std::move(sprite));
+  }
+}
+
+void TargetItem::initSkelo() {
+  const std::string_view fish = MyKey == 4 ? "legacy/diaoluoyu" : "legacy/heiqie";
+  renwuani = skelorenwu->Add<Rig>(fish);
+  renwuani->Set(0, "fish1", true);
+}
+
+void TargetItem::skelook() {
+  if (MyKey != 4 || !renwuani) return;
+  tween::Kill(*skelorenwu);
+  renwuani->Set(0, "fish2", false);
+  renwuani->Set(1, "fish1", true);
+}
+
+void TargetItem::RefreshCount(int number) {
+  if (isskelo()) {
+    AudioManage::Play3DME("rw1");
+    skelook();
+    tlivamatchAPI::dd2();
+  } else {
+    Object& icon = image->object();
+    tween::Kill(icon);
+    tween::Scale(icon, 0.7f, kBumpSeconds).OnComplete({this, [this] {
+                                                         tween::Scale(image->object(), 1.2f, kBumpSeconds)
+                                                             .OnComplete({this, [this] {
+                                                                            tween::Scale(image->object(), 1,
+                                                                                         kBumpSeconds);
+                                                                          }});
+                                                       }});
+  }
+  numberint = number;
+  ShowNumber(number);
+  if (number <= 0) {
+    numObj->SetActive(false);
+    yesObj->SetActive(true);
+    yesok();
+    ClearNow(key);
+  }
+}
+
+void TargetItem::yesok() {
+  AudioManage::Play3DME("renwuok");
+  openani->SetBool("over", true);
+}
+
+void TargetItem::ClearNow(const std::string& clearKey) {
+  if (LevelManager* level = LevelManager::instance) {
+    if (level->isNQW && clearKey == "NQW") level->isNQW = false;
+    if (level->isdeng && clearKey == "NCD1") level->isdeng = false;
+    if (level->isHDJ && clearKey == "NHDJ1") level->isHDJ = false;
+    if (level->isDL && clearKey == "NDL1") level->isDL = false;
+  }
+  for (const Sweep& sweep : kSweeps) {
+    if (std::ranges::find(sweep.met, clearKey) == sweep.met.end()) continue;
+    for (const std::string_view swept : sweep.swept) {
+      if (!swept.empty()) StartSequence(RemoveClear(std::string(swept)));
+    }
+  }
+}
+
+Sequence TargetItem::RemoveClear(std::string swept) {
+  co_await Seconds(0.1f);
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!LevelManager::instance || !ObjGeneration::instance) co_return;
+    const Size size = LevelManager::instance->GribVisibleSize;
+    for (int row = 0; row < size.height; ++row) {
+      for (int col = 0; col < size.width; ++col) {
+        if (!ObjGeneration::instance || !RemoveManager::instance) co_return;
+        const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
+        Obj* piece = cell != nullptr ? cell->get() : nullptr;
+        if (piece == nullptr || piece->data.key != swept) continue;
+        RemoveManager::instance->KillObj(*piece);
+        co_await Seconds(kSweepPause);
+      }
+    }
+    if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+    co_await Seconds(kPassPause);
+  }
+}
+
+void TargetItem::SetHightLayer() { object().SetSorting(Layer::kGuide, kHighlightOrder); }
+
+void TargetItem::ClearHightLayer() { object().SetSorting(std::nullopt); }
+
+}  // namespace tilva::legacy

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_static.h"
+#include "legacy_board/core/grid.h"
+#include "legacy_board/core/obj.h"
+#include "legacy_board/geometry/board_geometry.h"
+
+namespace tilva::legacy {
+
+class DownObj;
+
+/// The effects that a blast shows.
+enum class AllSkillType {
+  None,
+  X_SKILL,
+  H_SKILL,
+  V_SKILL,
+  L_SKILL,
+  T_SKILL,
+  C_SKILL,
+  HH_Skill,
+  VV_Skill,
+  TT_Skill,
+  TH_Skill,
+  TV_Skill
+};
+
+/// A colour bomb's job: the bomb, the colour it takes (-1 for its own choice), the special its partner was,
+/// and that partner.
+struct SkillQueueData {
+  Ref<Obj> obj;
+  int type = -1;
+  SkillType skillType = SkillType::None;
+  Ref<Obj> obj2;
+};
+
+/// The special pieces of the older board: what each does when it fires, the waves that carry its blast over
+/// its cells, and the one rule by which a blast hits a piece.
+class SkillManager final : public Component {
+ public:
+  static inline Ref<SkillManager> insance;
+  static inline double& lastFeijiOne = GameStatic(0.0);
+
+  /// A special made less than this long ago is spared by a blast.
+  static constexpr double kFreshSpecialMs = 800;
+  /// A special made less than this long ago is not taken into a blast's area.
+  static constexpr double kNewSpecialMs = 500;
+
+  // Firing.
+  void TriggerSkill(Obj& obj);
+  void TriggerStateStart();
+  void Skill_Trigger(Obj& obj);
+  void TriggerSkillEnd();
+  /// A blast reaches `desObj`: a special fires, anything else is removed.
+  void RemoveObj(Obj* desObj, Obj* obj, SkillType isSkill, const std::string& skillid);
+  std::vector<Obj*> FindSkillRemoveTarget(SkillType skillType, Obj* obj, int c_type);
+  std::vector<DownObj*> FindSkillRemoveTargetDown(SkillType skillType, Obj* obj, int c_type);
+  void SetDownAffect(const std::vector<Obj*>& desObjs, const std::vector<Vec2i>& vector2s);
+  void BuildSkillFx(Vec2 worldPos, Vec2i pos, AllSkillType skillType, int type, int path);
+  void SkillUse_FX();
+  void Skill_ClickPoint(Obj& obj);
+  Sequence Skill_TriggerIE2(std::vector<Ref<Obj>> targetObjs, Ref<Obj> obj);
+
+  // The waves.
+  Sequence SkillRemoveIE_HV(Ref<Obj> obj, Ulti::Positions targetObjs, AllSkillType skillType);
+  /// A line of the line and line combination, from where its source stood: the source has gone by then.
+  Sequence SkillRemoveIE_Cross(Vec2 worldPos, Vec2i cell, Ulti::Positions targetObjs, AllSkillType skillType,
+                               std::string skillid);
+  Sequence SkillRemoveIE_THVBIG(Vec2 pos3, Vec2i pos, Ulti::Positions targetObjs, AllSkillType skillType,
+                                std::string skillid);
+  Sequence SkillRemoveIE_HVFly(Vec2 worldPos, Vec2i pos, Ulti::Positions targetObjs, AllSkillType skillType);
+  Sequence SkillRemoveIE_LT(Ref<Obj> obj, Ulti::Positions targetObjs, AllSkillType skillType);
+  Sequence FlaySkillRemoveIE_LT(Vec2 worldPos, Vec2i pos, Ulti::Positions targetObjs, AllSkillType skillType);
+
+  // Combinations of two swapped specials.
+  void TriggerSkill_4(Obj& obj1, Obj& obj2);
+  void TriggerSkill_5(Obj& obj1, Obj& obj2);
+  void TriggerSkill_6(Obj& obj1, Obj& obj2);
+  Sequence Skill_LittleHV(Ref<Obj> obj1, Ref<Obj> obj2);
+  Sequence Skill_BigHV(Ref<Obj> obj1, Ref<Obj> obj2);
+  Sequence Skill_Big_Tian(Ref<Obj> obj1, Ref<Obj> obj2);
+
+  // Boosters.
+  Sequence Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL);
+  Sequence Skill_PointRemove(Ref<Obj> obj);
+
+  // Rings.
+  using Rings = std::vector<std::vector<Vec2i>>;
+  void CC_SkillDesAllObj(int row_u, int col_l, int row_d, int col_r, Rings& bigC_DesList, int closeCount);
+  void AddBigC_Skill(Obj& obj1, Obj& obj2);
+  Sequence IEAddBigC_Skill(Ref<Obj> obj1, Ref<Obj> obj2);
+  Sequence CC_Des(Rings bigC_DesList);
+  void skillall(int row, int col);
+  Sequence DesAll(Rings bigC_DesList);
+
+  /// A skill id: `prefix`, the time in milliseconds, "-" and a number from 10 to 99.
+  static std::string NewSkillId(std::string_view prefix);
+
+  std::deque<SkillQueueData> c_Skill_Queue;
+  Ref<RunningSequence> cSkillCor;
+  bool isCCSillIng = false;
+  bool loseCSkill = false;
+  Grid<bool> xArray;
+  Grid<bool> XNArray;
+  bool skillXFlying = false;
+  double flytime = 0;
+
+ private:
+  void OnCreate() override { insance = *this; }
+  void OnStart() override;
+
+  /// Hits a cell: its piece by the hit rule, or else what lies under it.
+  void HitCell(Vec2 cell, Obj* source, SkillType kind, const std::string& skillid);
+  /// Stamps the pieces now on `cells` as one removal wave, while the level spreads its under-layer.
+  void StampCells(const Ulti::Positions& cells, const std::vector<Vec2i>& heads);
+  void RemoveSource(Obj& obj, SkillType kind, const std::string& skillid);
+  void ClearRingCell(Vec2i cell, const std::string& id);
+  void Combine(Obj& obj1, Obj& obj2, Sequence (SkillManager::*routine)(Ref<Obj>, Ref<Obj>));
+};
+
+}  // namespace tilva::legacy

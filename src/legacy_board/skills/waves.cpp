@@ -1,0 +1,161 @@
+// The waves that carry a line's or a bomb's blast over its cells.
+#include "legacy_board/core/down_generation.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/geometry/ulti.h"
+#include "legacy_board/skills/skill_manager.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr float kLineStart = 0.05f;
+constexpr float kLineStep = 0.03f;
+constexpr float kLineEnd = 0.5f;
+constexpr float kCarriedLineEnd = 0.2f;
+constexpr float kBombDelay = 0.2f;
+constexpr float kBombEnd = 0.5f;
+
+bool OnTheBoard(Vec2 cell) { return Ulti::OnBoard(static_cast<int>(cell.x), static_cast<int>(cell.y)); }
+
+Vec2i Cell(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
+
+}  // namespace
+
+void SkillManager::HitCell(Vec2 cell, Obj* source, SkillType kind, const std::string& skillid) {
+  if (!OnTheBoard(cell) || !ObjGeneration::instance) return;
+  const Vec2i at = Cell(cell);
+  const Ref<Obj>* piece = ObjGeneration::instance->objArray.Find(at.x, at.y);
+  if (piece != nullptr && *piece) {
+    RemoveObj(piece->get(), source, kind, skillid);
+  } else if (DownGeneration::instance) {
+    const Ref<DownObj>* down = DownGeneration::instance->downArray.Find(at.x, at.y);
+    if (down != nullptr && *down) DownGeneration::instance->DesDownObj(at.x, at.y);
+  }
+}
+
+void SkillManager::StampCells(const Ulti::Positions& cells, const std::vector<Vec2i>& heads) {
+  if (!LevelManager::affect()) return;
+  Ulti::Positions inside;
+  for (const Vec2& cell : cells) {
+    if (OnTheBoard(cell)) inside.push_back(cell);
+  }
+  SetDownAffect(Ulti::getObjforList(inside), heads);
+}
+
+Sequence SkillManager::SkillRemoveIE_HV(Ref<Obj> obj, Ulti::Positions targetObjs, AllSkillType skillType) {
+  if (!obj || !obj->IsOnBoard()) {
+    // The wave was counted as busy when the special fired.
+    TriggerSkillEnd();
+    co_return;
+  }
+  std::string id = obj->data.skillid;
+  if (id.empty() || id == "0") id = NewSkillId("HV");
+  const Vec2i cell{obj->data.row(), obj->data.col()};
+  BuildSkillFx(obj->object().WorldPosition(), cell, skillType, 1, 1);
+  co_await Seconds(kLineStart);
+  if (obj && obj->IsOnBoard()) RemoveSource(*obj, SkillType::H_SKILL, id);
+  if (LevelManager::instance && LevelManager::instance->isNQW && RemoveManager::instance) {
+    for (const Vec2& each : targetObjs) {
+      if (OnTheBoard(each))
+        RemoveManager::instance->ClearQW(static_cast<int>(each.x), static_cast<int>(each.y));
+    }
+  }
+  StampCells(targetObjs, {cell, cell});
+  for (const Vec2& each : targetObjs) {
+    co_await Seconds(kLineStep);
+    HitCell(each, obj.get(), SkillType::H_SKILL, id);
+  }
+  co_await Seconds(kLineEnd);
+  co_await EndOfFrame();
+  TriggerSkillEnd();
+}
+
+Sequence SkillManager::SkillRemoveIE_Cross(Vec2 worldPos, Vec2i cell, Ulti::Positions targetObjs,
+                                           AllSkillType skillType, std::string skillid) {
+  BuildSkillFx(worldPos, cell, skillType, 1, 1);
+  co_await Seconds(kLineStart);
+  if (LevelManager::instance && LevelManager::instance->isNQW && RemoveManager::instance) {
+    for (const Vec2& each : targetObjs) {
+      if (OnTheBoard(each))
+        RemoveManager::instance->ClearQW(static_cast<int>(each.x), static_cast<int>(each.y));
+    }
+  }
+  StampCells(targetObjs, {cell, cell});
+  for (const Vec2& each : targetObjs) {
+    co_await Seconds(kLineStep);
+    HitCell(each, nullptr, SkillType::H_SKILL, skillid);
+  }
+  co_await Seconds(kLineEnd);
+  co_await EndOfFrame();
+  TriggerSkillEnd();
+}
+
+Sequence SkillManager::SkillRemoveIE_THVBIG(Vec2 pos3, Vec2i pos, Ulti::Positions targetObjs,
+                                            AllSkillType skillType, std::string skillid) {
+  if (targetObjs.empty()) co_return;
+  BuildSkillFx(pos3, pos, skillType, 1, 1);
+  co_await Seconds(kLineStart);
+  if (LevelManager::instance && LevelManager::instance->isNQW && RemoveManager::instance) {
+    for (const Vec2& each : targetObjs) {
+      if (OnTheBoard(each))
+        RemoveManager::instance->ClearQW(static_cast<int>(each.x), static_cast<int>(each.y));
+    }
+  }
+  StampCells(targetObjs, {pos, pos});
+  for (const Vec2& each : targetObjs) {
+    co_await Seconds(kLineStep);
+    HitCell(each, nullptr, SkillType::H_SKILL, skillid);
+  }
+  co_await Seconds(kLineEnd);
+  co_await EndOfFrame();
+  TriggerSkillEnd();
+}
+
+Sequence SkillManager::SkillRemoveIE_HVFly(Vec2 worldPos, Vec2i pos, Ulti::Positions targetObjs,
+                                           AllSkillType skillType) {
+  const std::string id = NewSkillId("FHV");
+  BuildSkillFx(worldPos, pos, skillType, 1, 1);
+  co_await Seconds(kLineStart);
+  for (const Vec2& each : targetObjs) {
+    co_await Seconds(kLineStep);
+    HitCell(each, nullptr, SkillType::H_SKILL, id);
+  }
+  StampCells(targetObjs, {});
+  co_await Seconds(kCarriedLineEnd);
+  co_await EndOfFrame();
+  TriggerSkillEnd();
+}
+
+Sequence SkillManager::SkillRemoveIE_LT(Ref<Obj> obj, Ulti::Positions targetObjs, AllSkillType skillType) {
+  if (!obj || !obj->IsOnBoard()) {
+    TriggerSkillEnd();
+    co_return;
+  }
+  const std::string id = NewSkillId("LT");
+  const Vec2i cell{obj->data.row(), obj->data.col()};
+  const Vec2 world = obj->object().WorldPosition();
+  const int type = obj->data.type;
+  RemoveSource(*obj, SkillType::T_SKILL, id);
+  BuildSkillFx(world, cell, skillType, type, 1);
+  co_await Seconds(kBombDelay);
+  for (const Vec2& each : targetObjs) HitCell(each, obj.get(), SkillType::T_SKILL, id);
+  StampCells(targetObjs, {cell, cell});
+  co_await EndOfFrame();
+  co_await Seconds(kBombEnd);
+  TriggerSkillEnd();
+}
+
+Sequence SkillManager::FlaySkillRemoveIE_LT(Vec2 worldPos, Vec2i pos, Ulti::Positions targetObjs,
+                                            AllSkillType skillType) {
+  const std::string id = NewSkillId("LT");
+  BuildSkillFx(worldPos, pos, skillType, 1, 1);
+  co_await Seconds(kBombDelay);
+  for (const Vec2& each : targetObjs) HitCell(each, nullptr, SkillType::T_SKILL, id);
+  StampCells(targetObjs, {});
+  co_await EndOfFrame();
+  co_await Seconds(kBombEnd);
+  TriggerSkillEnd();
+}
+
+}  // namespace tilva::legacy

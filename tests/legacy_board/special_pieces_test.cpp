@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/time/game_time.h"
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/skills/skill_manager.h"
+#include "tests/support/legacy_game.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+/// Rows of seven pieces that make no line.
+const std::vector<std::string> kStill = {"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA"};
+
+/// When each piece of the board at the start was first reached by a blast, in seconds from `Fire`.
+struct Timeline {
+  explicit Timeline(LegacyGame& game) : game(game) {
+    for (int row = 0; row < 5; ++row) {
+      for (int col = 0; col < 7; ++col) pieces[{row, col}] = game.At(row, col);
+    }
+  }
+
+  /// Fires the special at (row, col) as a tap does, and follows the board for `seconds`.
+  void Fire(int row, int col, double seconds) {
+    SkillManager::insance->Skill_ClickPoint(*game.At(row, col));
+    Follow(seconds);
+  }
+
+  void Follow(double seconds) {
+    for (double t = 0; t <= seconds; t += kFrame) {
+      for (const auto& [cell, piece] : pieces) {
+        if (reached.contains(cell)) continue;
+        if (!piece->IsOnBoard() || piece->data.objState == ObjState::ReMoveIng ||
+            piece->data.objState == ObjState::RemoveOK) {
+          reached[cell] = t;
+        }
+      }
+      game.Step();
+    }
+  }
+
+  LegacyGame& game;
+  std::map<std::pair<int, int>, Obj*> pieces;
+  std::map<std::pair<int, int>, double> reached;
+};
+
+TEST(LegacySpecials, ARowSpecialGoesAt5HundredthsAndHitsItsRowOutwardsEvery3) {
+  auto level = LevelOf(kStill);
+  level["board"]["obj"][2][3] = "A#@#1#@";
+  LegacyGame game(level);
+  game.Do("settle");
+  ASSERT_EQ(game.At(2, 3)->data.skillType, SkillType::H_SKILL);
+  Timeline timeline(game);
+  timeline.Fire(2, 3, 0.6);
+  const auto at = [&](int col) { return timeline.reached.at({2, col}); };
+  EXPECT_NEAR(at(3), 0.05, 2 * kFrame) << "the special itself";
+  // Its own cell is the first of the list; then the pairs at distances 1, 2 and 3, left before right.
+  EXPECT_LE(at(2), at(4));
+  EXPECT_LT(at(4), at(1));
+  EXPECT_LE(at(1), at(5));
+  EXPECT_LT(at(5), at(0));
+  EXPECT_LE(at(0), at(6));
+  EXPECT_GE(at(6), 0.26);
+  EXPECT_NEAR(at(6), 0.26, 3 * kFrame) << "the last cell";
+  for (int row : {0, 1, 3, 4}) EXPECT_FALSE(timeline.reached.contains({row, 3})) << "row " << row;
+  game.Do("settle");
+  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacySpecials, ABombHitsAllItsCellsAtOnceAFifthOfASecondAfterItGoes) {
+  auto level = LevelOf(kStill);
+  level["board"]["obj"][2][3] = "A#@#3#@";
+  LegacyGame game(level);
+  game.Do("settle");
+  ASSERT_EQ(game.At(2, 3)->data.skillType, SkillType::L_SKILL);
+  Timeline timeline(game);
+  timeline.Fire(2, 3, 0.5);
+  EXPECT_LT(timeline.reached.at({2, 3}), 2 * kFrame) << "the bomb goes at once";
+  std::set<double> times;
+  for (int row = 0; row < 5; ++row) {
+    for (int col = 1; col <= 5; ++col) {
+      if (row == 2 && col == 3) continue;
+      times.insert(timeline.reached.at({row, col}));
+    }
+  }
+  ASSERT_EQ(times.size(), 1u) << "every cell of the 5 x 5 square in the same frame";
+  EXPECT_NEAR(*times.begin(), 0.2, 2 * kFrame);
+  for (int row = 0; row < 5; ++row) {
+    EXPECT_FALSE(timeline.reached.contains({row, 0}));
+    EXPECT_FALSE(timeline.reached.contains({row, 6}));
+  }
+  game.Do("settle");
+  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+}
+
+TEST(LegacySpecials, ABlastSetsOffTheSpecialsThatItReaches) {
+  auto level = LevelOf(kStill);
+  level["board"]["obj"][2][3] = "A#@#1#@";
+  level["board"]["obj"][2][0] = "C#@#2#@";
+  LegacyGame game(level);
+  game.Do("settle");
+  Timeline timeline(game);
+  timeline.Fire(2, 3, 0.8);
+  // The column special at the row's end goes off along its own column.
+  for (int row : {0, 1, 3, 4}) EXPECT_TRUE(timeline.reached.contains({row, 0})) << "row " << row;
+  game.Do("settle");
+  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyCombinations, TwoLinesClearTheRowAndTheColumnOfTheCellMovedTo) {
+  auto level = LevelOf(kStill);
+  level["board"]["obj"][2][3] = "A#@#1#@";
+  level["board"]["obj"][2][4] = "B#@#2#@";
+  LegacyGame game(level);
+  game.Do("settle");
+  Timeline timeline(game);
+  game.Do("swap 2 3 2 4");
+  timeline.Follow(1);
+  // The moved piece now stands at (2, 4): its whole row and whole column go.
+  for (int col = 0; col < 7; ++col) EXPECT_TRUE(timeline.reached.contains({2, col})) << "column " << col;
+  for (int row = 0; row < 5; ++row) EXPECT_TRUE(timeline.reached.contains({row, 4})) << "row " << row;
+  EXPECT_FALSE(timeline.reached.contains({0, 0}));
+  game.Do("settle");
+  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyCombinations, TwoBombsHitNothingBeforeTheirSwellHasEnded) {
+  auto level = LevelOf(kStill);
+  level["board"]["obj"][2][3] = "A#@#3#@";
+  level["board"]["obj"][2][4] = "B#@#3#@";
+  LegacyGame game(level);
+  game.Do("settle");
+  Timeline timeline(game);
+  game.Do("swap 2 3 2 4");
+  timeline.Follow(2.2);
+  double first = 10;
+  for (const auto& [cell, t] : timeline.reached) {
+    if (cell != std::pair{2, 3} && cell != std::pair{2, 4}) first = std::min(first, t);
+  }
+  // The swap itself takes a few frames of the drive's drag before the combination begins.
+  const double bombs = std::min(timeline.reached.at({2, 3}), timeline.reached.at({2, 4}));
+  EXPECT_GT(bombs, 1.35) << "the two bombs swell for a second and a half first";
+  EXPECT_NEAR(first - bombs, 0.1, 2 * kFrame);
+  EXPECT_TRUE(timeline.reached.contains({0, 0})) << "the large square reaches the corners";
+  game.Do("settle");
+  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+}
+
+TEST(LegacyBoosters, TheRowBrushHitsTheTappedPieceThenItsRowFromTheRight) {
+  LegacyGame game(LevelOf(kStill));
+  game.Do("settle");
+  Timeline timeline(game);
+  SkillManager& skills = *SkillManager::insance;
+  skills.StartSequence(skills.Skill_LittleHV_PropsSkillUse(game.At(2, 3), true));
+  EXPECT_TRUE(GameManager::instance->propsSkillIng);
+  timeline.Follow(1);
+  const auto at = [&](int col) { return timeline.reached.at({2, col}); };
+  EXPECT_NEAR(at(3), 0.225, 2 * kFrame);
+  const int order[] = {3, 6, 5, 4, 2, 1, 0};
+  for (size_t i = 1; i < std::size(order); ++i) {
+    EXPECT_NEAR(at(order[i]) - at(order[i - 1]), 0.075, 2 * kFrame) << "column " << order[i];
+  }
+  game.Do("settle");
+  EXPECT_FALSE(GameManager::instance->propsSkillIng);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyBoosters, TheHammerHitsItsPieceAfterItsSwing) {
+  LegacyGame game(LevelOf(kStill));
+  game.Do("settle");
+  Timeline timeline(game);
+  SkillManager& skills = *SkillManager::insance;
+  skills.StartSequence(skills.Skill_PointRemove(game.At(1, 1)));
+  timeline.Follow(1);
+  EXPECT_NEAR(timeline.reached.at({1, 1}), 0.8, 2 * kFrame);
+  EXPECT_EQ(timeline.reached.size(), 1u);
+  EXPECT_FALSE(GameManager::instance->propsSkillIng);
+}
+
+}  // namespace
+}  // namespace tilva::legacy

@@ -1,0 +1,272 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "board/developer.h"
+#include "board/goals/collection_node.h"
+#include "board/grid/cell.h"
+#include "board/grid/cell_matrix.h"
+#include "board/pieces/block.h"
+#include "board/specials/skill_blocks.h"
+#include "devtools/bot/bot.h"
+#include "engine/ui/button.h"
+#include "tests/tools/editor/editor_fixture.h"
+#include "tools/editor/legacy_keys.h"
+
+namespace tilva {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using enum BlockType;
+
+/// An old-format level; every layer is drawn top row first, as the texts hold them, and `obj` gives only the
+/// first field of each cell unless it has '#'.
+struct OldLevel {
+  std::vector<std::string> floor;
+  std::vector<std::vector<std::string>> obj;
+  std::vector<std::vector<std::string>> down;
+  std::vector<std::vector<std::string>> top;
+  Json targets = Json::array();
+  Json weights = {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}};
+  int moves = 20;
+
+  std::string Text() const {
+    const int height = std::ssize(floor);
+    const int width = std::ssize(floor.front());
+    const auto layer = [&](const std::vector<std::vector<std::string>>& given, std::string_view blank) {
+      Json rows = Json::array();
+      for (int row = 0; row < height; ++row) {
+        Json cells = Json::array();
+        for (int col = 0; col < width; ++col) {
+          std::string cell = row < std::ssize(given) && col < std::ssize(given[row]) ? given[row][col] : "";
+          if (cell.empty()) cell = std::string(blank);
+          if (blank == "@#@#@#@" && cell.find('#') == cell.npos) cell += "#1#0#0";
+          cells.push_back(cell);
+        }
+        rows.push_back(cells);
+      }
+      return rows;
+    };
+    std::vector<std::vector<std::string>> floors;
+    for (const std::string& row : floor) {
+      std::vector<std::string> cells;
+      for (const char key : row) cells.emplace_back(1, key);
+      floors.push_back(cells);
+    }
+    const std::vector<std::vector<std::string>> none;
+    const Json level = {
+        {"name", "fixture"},
+        {"Objective", {{"levelTpye", 9}, {"imove", moves}, {"target", targets}, {"nd", 12}, {"crush3", 4}}},
+        {"levelMasteryScore1", 1},
+        {"levelMasteryScore2", 2},
+        {"levelMasteryScore3", 3},
+        {"gemSpawnChance", weights},
+        {"gemSpawnChanceskill", {{"X", 70}, {"H", 20}}},
+        {"board",
+         {{"visibleSize", {{"width", width}, {"height", height}}},
+          {"floor", layer(floors, "X")},
+          {"top", layer(top, "N")},
+          {"down", layer(down, "N")},
+          {"obj", layer(obj, "@#@#@#@")},
+          {"collect", layer(none, "N")},
+          {"chuansong", layer(none, "N")}}}};
+    return level.dump();
+  }
+};
+
+class Import : public testing::Test {
+ protected:
+  void Import_(int number, const OldLevel& level) {
+    game.folder.Write(fmt::format("lv{}.txt", number), level.Text());
+    game.editor().ImportLegacyLevel(number);
+  }
+  Block* At(int x, int y, LayerType layer = LayerType::Normal) {
+    return TheBoard().cellMatrix->At({x, y}).Slot(layer);
+  }
+  std::optional<BlockType> Kind(int x, int y, LayerType layer = LayerType::Normal) {
+    const Block* piece = At(x, y, layer);
+    return piece ? std::optional(piece->blockType) : std::nullopt;
+  }
+
+  EditorGame game;
+};
+
+TEST_F(Import, ReadsFloorsAndPiecesByTheirKeys) {
+  OldLevel level;
+  // Column 5 has "X" in rows 5 and 2 only.
+  level.floor = {"XXXXXE", "XXXXXX", "XXXXXE", "XXXXXE", "XXXXXX", "XXXXXE", "XXDNXE"};
+  // Rows from the top: row 6 of the board first.
+  level.obj = {{},
+               {},
+               {"NMBA2", "NMB3", "A#1#2#0", "NWJJ#1#2#0", "B#1#@#0"},
+               {"NST2", "NHDJ1", "NDJ4", "NDJ0", "NDJ0", "C"},
+               {},
+               {},
+               {}};
+  level.down = {{}, {}, {}, {}, {"NDD1", "D", "ICE1", "NDC2"}};
+  level.top = {{}, {}, {}, {}, {}, {"NHTOP", "NTS", "NTS1", "A"}};
+  level.targets = Json::array({{{"NMB1", 5}}, {{"NDD1", 9}}});
+  level.weights = {{"A", 30}, {"B", 2}, {"D", 125}, {"E", 0}};
+  Import_(4, level);
+
+  GameEditor& editor = game.editor();
+  ASSERT_EQ(editor.size, (Vec2i{6, 7}));
+  EXPECT_EQ(editor.level, 4);
+  const auto square = [](int x, int y) -> const Cell& { return TheBoard().cellMatrix->At({x, y}); };
+  EXPECT_TRUE(square(0, 6).generator) << "the top row";
+  EXPECT_FALSE(square(0, 5).generator);
+  EXPECT_TRUE(square(5, 5).generator) << "nothing above it is a generator";
+  EXPECT_FALSE(square(5, 2).generator);
+  EXPECT_TRUE(square(5, 2).active);
+  EXPECT_FALSE(square(5, 3).active) << "E is a hole";
+  EXPECT_TRUE(square(2, 0).generator) << "D";
+  EXPECT_TRUE(square(3, 0).mask) << "N";
+
+  EXPECT_EQ(Kind(0, 4), redwood);
+  EXPECT_EQ(At(0, 4)->Record().form, 2);
+  EXPECT_EQ(Kind(1, 4), wood);
+  EXPECT_EQ(At(1, 4)->Record().form, 3);
+  ASSERT_EQ(Kind(2, 4), rocket);
+  EXPECT_EQ(At(2, 4)->As<RocketBlock>()->vOrh, RocketBlock::RocketHV::vertical);
+  EXPECT_EQ(Kind(3, 4), zero) << "NWJJ takes no special";
+  EXPECT_EQ(Kind(4, 4), yellow) << "@ is no special";
+  EXPECT_EQ(Kind(0, 3), owl);
+  EXPECT_EQ(At(0, 3)->Record().form, 2);
+  EXPECT_EQ(Kind(1, 3), bowtie);
+  EXPECT_EQ(At(1, 3)->Record().form, 1);
+  ASSERT_EQ(Kind(2, 3), ice);
+  EXPECT_EQ(At(2, 3)->Record(), (BlockDtat{2, 3, IdOf(ice), 1, 1, 1, 2}));
+
+  EXPECT_EQ(Kind(0, 2, LayerType::Bottom), nianye);
+  EXPECT_EQ(Kind(1, 2, LayerType::Bottom), std::nullopt) << "D is a piece, not an under-layer";
+  EXPECT_EQ(Kind(1, 2), std::nullopt);
+  EXPECT_EQ(Kind(2, 2, LayerType::Bottom), std::nullopt) << "an unknown key is a coin, no under-layer";
+  EXPECT_EQ(Kind(3, 2, LayerType::Bottom), grass);
+  EXPECT_EQ(At(3, 2, LayerType::Bottom)->Record().form, 2);
+  EXPECT_EQ(Kind(0, 1, LayerType::Top), honey);
+  EXPECT_EQ(At(1, 1, LayerType::Top)->Record().form, 1);
+  EXPECT_EQ(At(2, 1, LayerType::Top)->Record().form, 2);
+  EXPECT_EQ(Kind(3, 1, LayerType::Top), std::nullopt) << "a colour is no cover";
+
+  EXPECT_EQ(editor.controlCount->text(), "20");
+  EXPECT_EQ(editor.oldlist[0]->text(), "70");
+  EXPECT_EQ(editor.oldlist[6]->text(), "12");
+  EXPECT_EQ(editor.oldlist[7]->text(), "4");
+  const std::vector<std::string> weights{editor.redPro->text(),    editor.yellowPro->text(),
+                                         editor.greenPro->text(),  editor.bluePro->text(),
+                                         editor.purplePro->text(), editor.coinPro->text()};
+  EXPECT_THAT(weights, testing::ElementsAre("3", "2", "1", "0", "0", "0"));
+  std::vector<std::pair<int, int>> goals;
+  for (const auto& goal : TheBoard().collectionNode->cts) goals.emplace_back(goal->id, goal->count);
+  EXPECT_THAT(goals, testing::ElementsAre(std::pair(6, 5), std::pair(70, 9)));
+}
+
+TEST(LegacyKeys, TranslateByTheFirstRuleThatHolds) {
+  const std::pair<std::string_view, int> ids[] = {
+      {"A", 1},      {"B", 4},      {"C", 3},       {"D", 2},      {"E", 5},      {"G", 13},
+      {"AB", 0},     {"NMB2", 6},   {"NMBA3", 25},  {"NMBB1", 28}, {"NMBC1", 27}, {"NMBD1", 26},
+      {"NMBE2", 29}, {"NCD3", 55},  {"NQW1", 56},   {"NDC1", 7},   {"NDC2", 7},   {"NDC3", 0},
+      {"NZC1", 40},  {"NDD1", 70},  {"NHTOP", 20},  {"NWK", 66},   {"NTS", 62},   {"NTS1", 62},
+      {"NTS2", 0},   {"NJD", 14},   {"NST3", 18},   {"NBS1", 48},  {"NPIG", 31},  {"NZHUA1", 39},
+      {"NE", 9},     {"NBP", 45},   {"NPANZI", 8},  {"NCX", 22},   {"NTM", 23},   {"NYS", 15},
+      {"NTGH", 68},  {"NGB", 0},    {"NMAOZI", 38}, {"NZZ1", 37},  {"NDJ0", 30},  {"NXDJ2", 57},
+      {"NGT", 58},   {"NHDJ1", 59}, {"NNG", 61},    {"NFD", 63},   {"NDL1", 64},  {"NBQL", 65},
+      {"NYC", 67},   {"NFEID", 69}, {"NYZ", 71},    {"NNW", 47},   {"NXN", 24},   {"NHP1", 16},
+      {"ICE1", 0},   {"NWJJ", 0}};
+  for (const auto& [key, id] : ids) EXPECT_EQ(legacy_keys::getidforKey(key), id) << key;
+  const std::pair<std::string_view, int> forms[] = {
+      {"NMB1", 1}, {"NMBA2", 0}, {"NMB4", 4}, {"NDC2", 2}, {"A", 0}};
+  for (const auto& [key, form] : forms) EXPECT_EQ(legacy_keys::getformforkey(key), form) << key;
+  const std::pair<std::string_view, int> heads[] = {
+      {"NDJ1", 3}, {"NDJ4", 1}, {"NDJ2", 4}, {"NDJ3", 2}, {"NDJ0", 2}};
+  for (const auto& [key, direction] : heads) EXPECT_EQ(legacy_keys::geticelfx(key), direction) << key;
+  EXPECT_EQ(legacy_keys::geticemaxlfx("NXDJ1"), 3);
+}
+
+TEST_F(Import, TurnsCountsIntoSpecialsAndPlacesLargePiecesLampsAndPipesFromTheirAnchors) {
+  OldLevel level;
+  level.floor = {"XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX"};
+  level.obj = {{"NPANZI#1#0#0", "NPANZI#2#0#0", "", "NXDJ0"},
+               {"NPANZI#3#0#0", "NPANZI#4#0#0", "", "NXDJ1"},
+               {"A#1#1#0", "A#1#3#0", "A#1#4#0", "NHDJ2"},
+               {},
+               {},
+               {"", "", "", "NCD2#7#0#0", "NCD2#1#0#0"}};
+  Import_(9, level);
+  EXPECT_EQ(Kind(0, 4), ambry);
+  EXPECT_EQ(At(1, 5), At(0, 4)) << "one cupboard over its four squares";
+  ASSERT_EQ(Kind(3, 4), pipe);
+  EXPECT_EQ(At(3, 4)->Record(), (BlockDtat{3, 4, IdOf(pipe), 3, 1, 1, 1}));
+  ASSERT_EQ(Kind(3, 0), lamp) << "from the cell whose second field is 7";
+  EXPECT_EQ(At(5, 2), At(3, 0));
+  EXPECT_EQ(At(3, 0)->Record().form, 2);
+  ASSERT_EQ(Kind(0, 3), rocket);
+  EXPECT_EQ(At(0, 3)->As<RocketBlock>()->vOrh, RocketBlock::RocketHV::horizontal);
+  EXPECT_EQ(Kind(1, 3), bomb);
+  EXPECT_EQ(Kind(2, 3), airplane);
+  EXPECT_EQ(Kind(3, 3), bowtie);
+  EXPECT_EQ(At(3, 3)->Record().form, 0);
+}
+
+TEST_F(Import, StopsAtACountThatIsNoNumberAndKeepsWhatItMade) {
+  OldLevel level;
+  level.floor = {"XXX", "XXX"};
+  level.obj = {{"A", "B#1#x#0", "C"}, {"D"}};
+  Import_(2, level);
+  EXPECT_EQ(Kind(0, 0), green) << "row 0 comes first";
+  EXPECT_EQ(Kind(0, 1), red);
+  EXPECT_EQ(Kind(1, 1), std::nullopt);
+  EXPECT_EQ(Kind(2, 1), std::nullopt);
+}
+
+TEST_F(Import, ARefusedOrOversizedLevelLeavesNoBoardToPlay) {
+  game.folder.Write("lv6.txt", "{ not json");
+  game.editor().ImportLegacyLevel(6);
+  EXPECT_EQ(game.editor().level, 1) << "the editor is unchanged";
+  OldLevel small;
+  small.floor = {"XX"};
+  Import_(7, small);
+  ASSERT_TRUE(TheBoard().cellMatrix);
+  OldLevel wide;
+  wide.floor = {"XXXXXXXXXX"};
+  Import_(8, wide);
+  EXPECT_FALSE(TheBoard().cellMatrix);
+  EXPECT_FALSE(game.editor().playButton->IsInteractable());
+}
+
+TEST_F(Import, StepsBackToTheFirstLevelAfterHalfASecond) {
+  OldLevel level;
+  level.floor = {"XXX"};
+  game.folder.Write("lv1.txt", level.Text());
+  game.editor().setLevel->SetText("3");
+  game.editor().clicktestinputzuo(5);
+  EXPECT_EQ(game.editor().setLevel->text(), "1");
+  EXPECT_EQ(game.store.GetInt("tilvaeditinputtextlv"), 1);
+  game.Run(0.4f);
+  EXPECT_FALSE(TheBoard().cellMatrix);
+  game.Run(0.2f);
+  EXPECT_EQ(game.editor().size, (Vec2i{3, 1}));
+}
+
+TEST_F(Import, AnImportedLevelSavesAndPlays) {
+  OldLevel level;
+  level.floor = {"XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX"};
+  level.obj = {{}, {}, {}, {}, {"NMB1", "NMB1", "NMB1"}, {}};
+  level.targets = Json::array({{{"NMB1", 3}}, {{"A", 10}}});
+  Import_(5, level);
+  game.editor().setLevel->SetText("5");
+  game.editor().SaveClick();
+  EXPECT_THAT(game.Log(), testing::Contains("保存成功"));
+  const std::optional<LevelData> saved = level_folder::Read(5);
+  ASSERT_TRUE(saved);
+  EXPECT_THAT(saved->collects, testing::ElementsAre(CollectData{1, 10}, CollectData{6, 3}));
+  game.Run(2.5f);
+  game.editor().Play();
+  const Outcome outcome = Bot([this] { game.Step(); }).PlayLevel(5);
+  EXPECT_TRUE(outcome.stuck.empty()) << outcome.stuck;
+  EXPECT_LT(TheBoard().controls, 20);
+  game.editor().Stop();
+}
+
+}  // namespace
+}  // namespace tilva
