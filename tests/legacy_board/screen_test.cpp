@@ -77,6 +77,10 @@ TEST_F(LegacyScreen, ShowsTheLevelTheMovesAndTheGoalsOfTheLevel) {
   game.Do("swap 1 5 1 6");
   game.Do("settle");
   EXPECT_EQ(ui().stepText->text(), "19");
+  // The three pieces of the line fly to their goal, which counts them on arrival.
+  game.Run(2);
+  EXPECT_LE(ui().newtargetObjList[0]->numberint, 27);
+  EXPECT_EQ(ui().newtargetObjList[0]->numberText->text(), std::to_string(ui().newtargetObjList[0]->numberint));
 }
 
 TEST_F(LegacyScreen, AGoalCountsDownToItsTickAndTheLevelIsWonWhenEveryGoalIsMet) {
