@@ -58,6 +58,8 @@ std::vector<Ref<Obj>> UncoveredPieces() {
 void GameUI::TargetEnd() {
   if (tilva::LevelManager::hd100) return;
   isWin = true;
+  // The board takes no more input and makes no offer of moves.
+  if (GameManager::instance) GameManager::instance->levelWon = true;
   for (const Ref<Object>& shown : WinSkelo) {
     if (shown) shown->SetActive(true);
   }
