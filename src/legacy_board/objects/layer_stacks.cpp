@@ -21,7 +21,9 @@ constexpr int kPanes = 11;
 constexpr int kStraps = 3;
 constexpr int kCrateLayers = 4;
 /// How far each plate or pane stands above the one below it, in cells.
-constexpr float kPlateRise = 0.055f;
+constexpr float kPlateRise = 0.07f;
+/// The plates fill the block across.
+constexpr float kPlateScale = 2.5f;
 constexpr float kPaneShift = 0.03f;
 constexpr float kGrassPeak = 3.4f;
 constexpr float kGrassRest = 1.2f;
@@ -56,8 +58,8 @@ void BuildPlateStack(Object& made) {
   auto& stack = made.Add<Obj_panzi>();
   stack.r = &AddLook(made, "tray", "legacy/plate_tray", kBlockScale);
   for (int i = 0; i < kPlates; ++i) {
-    Sprite& plate = AddLook(made, "plate", "elements/plate", kBlockScale);
-    plate.object().SetLocalPosition({0, -0.45f + kPlateRise * i});
+    Sprite& plate = AddLook(made, "plate", "elements/plate", kPlateScale);
+    plate.object().SetLocalPosition({0, -0.5f + kPlateRise * i});
     stack.layers.Obj_panzis.emplace_back(&plate);
   }
   stack.obj_Anims = {Burst("effects/shard", 1), Burst("elements/plate", kBlockScale),
