@@ -97,6 +97,35 @@ TEST_F(LegacyScreen, AGoalCountsDownToItsTickAndTheLevelIsWonWhenEveryGoalIsMet)
   EXPECT_EQ(GameManager::gameEndState, GameEndState::Win);
 }
 
+TEST(LegacyWin, TheBonusTurnsTheMovesLeftIntoSpecialsAndAReplayKeepsThePassLevel) {
+  TestGame game;
+  game.Do("set tilvaPassLevel 5");
+  game.Do("legacy 1");
+  GameUI& ui = *GameUI::instance;
+  DataManager::SetMoveStep(4);
+  const int score = DataManager::score;
+  for (const char* key : {"A", "B"}) {
+    for (int i = 0; i < 30; ++i) ui.RefreshTargetNumber_FlyEnd({}, key);
+  }
+  ASSERT_TRUE(ui.isWin);
+  // The win comes after half a second, and the board settles 2.3 s before the moves are sent.
+  game.Run(2.7f);
+  EXPECT_EQ(DataManager::moveStep(), 4);
+  game.Run(1.2f);
+  EXPECT_EQ(DataManager::moveStep(), 0);
+  EXPECT_EQ(DataManager::score - score, 100 + 200 + 300 + 400);
+  EXPECT_TRUE(ui.bwinsendskill);
+  ASSERT_TRUE(game.RunUntil([] {
+    const MyUIBase* win = MyUiManager::GetUI("WINUIPanel");
+    return win != nullptr && win->isOpenIng();
+  }));
+  EXPECT_TRUE(ui.CLickauto) << "the bonus came to its end by itself";
+  EXPECT_EQ(GameManager::gameEndState, GameEndState::Win2);
+  game.Run(1);
+  EXPECT_EQ(UserData::DB_PassLevel.Get(), 5) << "a replay does not raise the pass level";
+  EXPECT_EQ(UserData::DB_SelectLevel.Get(), 5);
+}
+
 TEST_F(LegacyScreen, ASkipPaysFiveForEachSpecialAndMoveLeftOnTopOfTheCoinsCountedAndActsOnce) {
   ui().isWin = true;
   ui().Win();

@@ -225,4 +225,6 @@ Vec2 Obj::GetPanziObjPos() const {
 
 Vec2 Obj::GetImgPostion() const { return object().LocalPosition(); }
 
+Vec2 Obj::CellPosition() const { return DataManager::GetPositionByRowCol(data.row(), data.col()); }
+
 }  // namespace tilva::legacy

@@ -17,7 +17,9 @@
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
+#include "legacy_board/screen/win_panels.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "meta/level_end/win_panel.h"
 
 namespace tilva::legacy {
 namespace {
@@ -95,12 +97,7 @@ void GameUI::SetUserData() {
   if (level < UserData::DB_PassLevel.Get()) GameManager::gameEndState = GameEndState::Win2;
   // The selected level becomes the pass level once the win panel has taken the result: made at once, it
   // would make the panel take a replay for a first clear.
-  MyUiManager::PanelShown.Connect(this, [this] {
-    const MyUIBase* win = MyUiManager::GetUI(panel::kWin);
-    if (win == nullptr || !win->isOpenIng()) return;
-    UserData::DB_SelectLevel.Set(UserData::DB_PassLevel.Get());
-    MyUiManager::PanelShown.Disconnect(this);
-  });
+  StartSequence(PassOnOnceTheWinIsShown());
   if (!UserData::DB_Hot_TodayOpenState.Get() && UserData::DB_PassLevel.Get() > 11) {
     if (UserData::DB_GameDayCount.Get() % 2 == 1) {
       UserData::StartHot2();
@@ -108,6 +105,15 @@ void GameUI::SetUserData() {
       UserData::StartHot1();
     }
   }
+}
+
+Sequence GameUI::PassOnOnceTheWinIsShown() {
+  for (;;) {
+    const MyUIBase* win = MyUiManager::GetUI(panel::kWin);
+    if (win != nullptr && win->isOpenIng()) break;
+    co_await NextFrame();
+  }
+  UserData::DB_SelectLevel.Set(UserData::DB_PassLevel.Get());
 }
 
 void GameUI::ShowWinNumber(int number) { NewTargetWinText->SetNumber(number); }
@@ -216,6 +222,17 @@ Sequence GameUI::TriggerWinObjSkill(Ref<Obj> piece) {
   co_await Seconds(1);
   if (piece && piece->IsOnBoard() && piece->data.objState == ObjState::None && SkillManager::insance) {
     SkillManager::insance->RemoveObj(piece.get(), nullptr, SkillType::None, "0");
+  }
+}
+
+void GameUI::WinVideoReward() {
+  if (qelWinPanel* panel = MyUiManager::GetUI<qelWinPanel>(); panel && panel->isOpenIng()) {
+    panel->Reward();
+    return;
+  }
+  if (MyUIBase* win = MyUiManager::GetUI(panel::kWin)) {
+    // The live win panel doubles what this level counted.
+    if (auto* live = dynamic_cast<WINUIPanel*>(win)) live->rewardwinads2gold();
   }
 }
 
