@@ -37,7 +37,7 @@ constexpr float kTopBandHeight = 170;
 /// The tab bar and the icons above it.
 constexpr float kBottomBandHeight = 260;
 constexpr float kColumnX = 300;
-constexpr float kColumnTop = -250;
+constexpr float kColumnTop = -240;
 constexpr float kEntryPitch = 125;
 
 struct TabKind {
@@ -246,7 +246,7 @@ void AddMapArea(const kit::Box& main, LevelSceneUI& hub) {
 }
 
 void AddPlayRow(const kit::Box& main, LevelSceneUI& hub) {
-  constexpr float kPlayY = 330;
+  constexpr float kPlayY = 300;
   Object& play_place = PixelPlace(main, "Play", {420, 170}, anchor::kBottom, 0, kPlayY);
   const auto play =
       kit::Box(play_place)
