@@ -103,6 +103,20 @@ TEST_F(LegacyScreen, AGoalCountsDownToItsTickAndTheLevelIsWonWhenEveryGoalIsMet)
   EXPECT_EQ(GameManager::gameEndState, GameEndState::Win);
 }
 
+TEST(LegacySingleGoal, OnlyTheTokensOfTheGoalCountItNotTheHitsOfOtherLayers) {
+  TestGame game;
+  game.Do("legacy 4");
+  GameUI& ui = *GameUI::instance;
+  ASSERT_FALSE(LevelManager::checkNew());
+  const int wanted = ui.currentTarget.value;
+  ui.RefreshTargetNumber_FlyEnd({}, "NDC1");
+  ui.RefreshTargetNumber_FlyEnd({}, "NTS");
+  EXPECT_EQ(ui.currentTarget.value, wanted);
+  ui.RefreshTargetNumber_FlyEnd({}, "");
+  EXPECT_EQ(ui.currentTarget.value, wanted - 1);
+  EXPECT_EQ(ui.targetItemPrefab->numberint, wanted - 1);
+}
+
 TEST(LegacyScreenRefusal, ALevelWhoseGoalsCannotBeShownIsRefused) {
   const std::vector<std::string> still = {"ABCDE", "BCDEA", "CDEAB", "DEABC", "EABCD"};
   struct Case {
