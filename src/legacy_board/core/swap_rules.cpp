@@ -60,8 +60,9 @@ void ObjGeneration::SwapCandyPosition(Obj& first, Obj& second) {
 
 void ObjGeneration::PlaySwap(Obj& first, Obj& second) {
   AudioManage::Play3DME("switch_sound_1");
-  const Vec2 first_at = first.object().LocalPosition();
-  first.MoveTo(second.object().LocalPosition());
+  // To the cells, not to where the pieces are drawn, which may be on their way.
+  const Vec2 first_at = first.CellPosition();
+  first.MoveTo(second.CellPosition());
   second.MoveTo(first_at);
 }
 

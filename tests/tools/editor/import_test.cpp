@@ -11,6 +11,7 @@
 #include "devtools/bot/bot.h"
 #include "engine/ui/button.h"
 #include "tests/tools/editor/editor_fixture.h"
+#include "tools/editor/legacy_keys.h"
 
 namespace tilva {
 namespace {
@@ -158,6 +159,53 @@ TEST_F(Import, ReadsFloorsAndPiecesByTheirKeys) {
   std::vector<std::pair<int, int>> goals;
   for (const auto& goal : TheBoard().collectionNode->cts) goals.emplace_back(goal->id, goal->count);
   EXPECT_THAT(goals, testing::ElementsAre(std::pair(6, 5), std::pair(70, 9)));
+}
+
+TEST(LegacyKeys, TranslateByTheFirstRuleThatHolds) {
+  const std::pair<std::string_view, int> ids[] = {
+      {"A", 1},      {"B", 4},      {"C", 3},       {"D", 2},      {"E", 5},      {"G", 13},
+      {"AB", 0},     {"NMB2", 6},   {"NMBA3", 25},  {"NMBB1", 28}, {"NMBC1", 27}, {"NMBD1", 26},
+      {"NMBE2", 29}, {"NCD3", 55},  {"NQW1", 56},   {"NDC1", 7},   {"NDC2", 7},   {"NDC3", 0},
+      {"NZC1", 40},  {"NDD1", 70},  {"NHTOP", 20},  {"NWK", 66},   {"NTS", 62},   {"NTS1", 62},
+      {"NTS2", 0},   {"NJD", 14},   {"NST3", 18},   {"NBS1", 48},  {"NPIG", 31},  {"NZHUA1", 39},
+      {"NE", 9},     {"NBP", 45},   {"NPANZI", 8},  {"NCX", 22},   {"NTM", 23},   {"NYS", 15},
+      {"NTGH", 68},  {"NGB", 0},    {"NMAOZI", 38}, {"NZZ1", 37},  {"NDJ0", 30},  {"NXDJ2", 57},
+      {"NGT", 58},   {"NHDJ1", 59}, {"NNG", 61},    {"NFD", 63},   {"NDL1", 64},  {"NBQL", 65},
+      {"NYC", 67},   {"NFEID", 69}, {"NYZ", 71},    {"NNW", 47},   {"NXN", 24},   {"NHP1", 16},
+      {"ICE1", 0},   {"NWJJ", 0}};
+  for (const auto& [key, id] : ids) EXPECT_EQ(legacy_keys::getidforKey(key), id) << key;
+  const std::pair<std::string_view, int> forms[] = {
+      {"NMB1", 1}, {"NMBA2", 0}, {"NMB4", 4}, {"NDC2", 2}, {"A", 0}};
+  for (const auto& [key, form] : forms) EXPECT_EQ(legacy_keys::getformforkey(key), form) << key;
+  const std::pair<std::string_view, int> heads[] = {
+      {"NDJ1", 3}, {"NDJ4", 1}, {"NDJ2", 4}, {"NDJ3", 2}, {"NDJ0", 2}};
+  for (const auto& [key, direction] : heads) EXPECT_EQ(legacy_keys::geticelfx(key), direction) << key;
+  EXPECT_EQ(legacy_keys::geticemaxlfx("NXDJ1"), 3);
+}
+
+TEST_F(Import, TurnsCountsIntoSpecialsAndPlacesLargePiecesLampsAndPipesFromTheirAnchors) {
+  OldLevel level;
+  level.floor = {"XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX"};
+  level.obj = {{"NPANZI#1#0#0", "NPANZI#2#0#0", "", "NXDJ0"},
+               {"NPANZI#3#0#0", "NPANZI#4#0#0", "", "NXDJ1"},
+               {"A#1#1#0", "A#1#3#0", "A#1#4#0", "NHDJ2"},
+               {},
+               {},
+               {"", "", "", "NCD2#7#0#0", "NCD2#1#0#0"}};
+  Import_(9, level);
+  EXPECT_EQ(Kind(0, 4), ambry);
+  EXPECT_EQ(At(1, 5), At(0, 4)) << "one cupboard over its four squares";
+  ASSERT_EQ(Kind(3, 4), pipe);
+  EXPECT_EQ(At(3, 4)->Record(), (BlockDtat{3, 4, IdOf(pipe), 3, 1, 1, 1}));
+  ASSERT_EQ(Kind(3, 0), lamp) << "from the cell whose second field is 7";
+  EXPECT_EQ(At(5, 2), At(3, 0));
+  EXPECT_EQ(At(3, 0)->Record().form, 2);
+  ASSERT_EQ(Kind(0, 3), rocket);
+  EXPECT_EQ(At(0, 3)->As<RocketBlock>()->vOrh, RocketBlock::RocketHV::horizontal);
+  EXPECT_EQ(Kind(1, 3), bomb);
+  EXPECT_EQ(Kind(2, 3), airplane);
+  EXPECT_EQ(Kind(3, 3), bowtie);
+  EXPECT_EQ(At(3, 3)->Record().form, 0);
 }
 
 TEST_F(Import, StopsAtACountThatIsNoNumberAndKeepsWhatItMade) {
