@@ -16,6 +16,7 @@
 #include "legacy_board/screen/props_skill.h"
 #include "legacy_board/screen/star_bar.h"
 #include "legacy_board/screen/target_item.h"
+#include "legacy_board/screen/win_panels.h"
 #include "tests/support/legacy_game.h"
 #include "tests/support/test_engine.h"
 #include "tests/support/test_game.h"
@@ -101,6 +102,46 @@ TEST_F(LegacyScreen, AGoalCountsDownToItsTickAndTheLevelIsWonWhenEveryGoalIsMet)
   game.Run(0.6f);
   EXPECT_TRUE(ui().winSkill);
   EXPECT_EQ(GameManager::gameEndState, GameEndState::Win);
+}
+
+TEST(LegacySingleGoal, OnlyTheTokensOfTheGoalCountItNotTheHitsOfOtherLayers) {
+  TestGame game;
+  game.Do("legacy 4");
+  GameUI& ui = *GameUI::instance;
+  ASSERT_FALSE(LevelManager::checkNew());
+  const int wanted = ui.currentTarget.value;
+  ui.RefreshTargetNumber_FlyEnd({}, "NDC1");
+  ui.RefreshTargetNumber_FlyEnd({}, "NTS");
+  EXPECT_EQ(ui.currentTarget.value, wanted);
+  ui.RefreshTargetNumber_FlyEnd({}, "");
+  EXPECT_EQ(ui.currentTarget.value, wanted - 1);
+  EXPECT_EQ(ui.targetItemPrefab->numberint, wanted - 1);
+}
+
+TEST(LegacyWinPanel, ItsCoinsAndStarsFlyThePiggyTakesAHundredAndItsCloseIntroducesTheHammer) {
+  TestGame game;
+  game.Do("set tilvaPassLevel 8");
+  game.Do("set tilvapigbk 50");
+  game.Do("legacy 1");
+  GameUI& ui = *GameUI::instance;
+  GameManager::gameEndData.coin = 30;
+  ui.StartSequence(ui.WaitOpenWinIE());
+  game.Run(1.5f);
+  const qelWinPanel* panel = MyUiManager::GetUI<qelWinPanel>();
+  ASSERT_TRUE(panel != nullptr && panel->isOpenIng());
+  const int coins = UserData::DB_Coin.Get();
+  const int chest = UserData::DB_QelStarBoxCount.Get();
+  game.Do("press qelWinPanel/collect");
+  game.Run(1);
+  EXPECT_EQ(UserData::DB_pigbkCoinCount.Get(), 150);
+  EXPECT_EQ(UserData::DB_Coin.Get(), coins + 30);
+  EXPECT_EQ(GameManager::gameEndData.coin, 0);
+  game.Run(2.5f);
+  EXPECT_EQ(UserData::DB_QelStarBoxCount.Get(), chest + qelWinPanel::kStars)
+      << "the three stars reached the chest";
+  EXPECT_FALSE(panel->isOpenIng()) << "it closes by itself while the chest is not full";
+  const MyUIBase* unlock = MyUiManager::GetUI("UnlockPanel");
+  EXPECT_TRUE(unlock != nullptr && unlock->isOpenIng());
 }
 
 TEST(LegacyScreenRefusal, ALevelWhoseGoalsCannotBeShownIsRefused) {
