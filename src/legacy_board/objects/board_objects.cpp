@@ -11,7 +11,9 @@
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/layer_stacks.h"
+#include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/obj_strawberry.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -39,6 +41,20 @@ std::function<void(Obj&, Object&)> Into(Ref<T> Obj::*field) {
   return [field](Obj& piece, Object& made) { piece.*field = made.Get<T>(); };
 }
 
+/// Kinds that keep their own cell.
+template <class T>
+std::function<void(Obj&, Object&)> AtCell(Ref<T> Obj::*field) {
+  return [field](Obj& piece, Object& made) {
+    T* object = made.Get<T>();
+    piece.*field = object;
+    object->x = piece.data.row();
+    object->y = piece.data.col();
+    if constexpr (std::is_same_v<T, Obj_BZ>) {
+      if (LevelManager::instance) LevelManager::instance->isBz = true;
+    }
+  };
+}
+
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
       {Is("CM"), &MyResources::obj_Strawberry, true, Into(&Obj::strawberryObj)},
@@ -51,6 +67,10 @@ const std::vector<Kind>& Kinds() {
          piece._Obj_CX->x = piece.data.row();
          piece._Obj_CX->y = piece.data.col();
        }},
+      {Is("NNT"), &MyResources::obj_NT, false, AtCell(&Obj::_Obj_NT)},
+      {Is("NNT2"), &MyResources::obj_NT2, false, AtCell(&Obj::_Obj_NT2)},
+      {Is("NBZ"), &MyResources::obj_BZ, false, AtCell(&Obj::_Obj_BZ)},
+      {Is("NBZ2"), &MyResources::obj_BZ2, false, AtCell(&Obj::_Obj_BZ2)},
   };
   return kinds;
 }
@@ -78,6 +98,10 @@ void FillObjectTemplates(MyResources& art) {
   art.obj_BLQ = BuildGlassStack;
   art.obj_TM = BuildPiggy;
   art.obj_CX = BuildGrassCrate;
+  art.obj_NT = BuildPan;
+  art.obj_NT2 = BuildPan2;
+  art.obj_BZ = BuildOyster;
+  art.obj_BZ2 = BuildOyster2;
 }
 
 bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) {
@@ -105,6 +129,10 @@ void SetBoardObjectsOrder(Obj& piece, int order) {
   if (piece._Obj_blp) piece._Obj_blp->SetHightLayer(order);
   if (piece._Obj_TM) piece._Obj_TM->SetHightLayer(order);
   if (piece._Obj_CX) piece._Obj_CX->SetHightLayer(order);
+  if (piece._Obj_NT) piece._Obj_NT->SetHightLayer(order);
+  if (piece._Obj_NT2) piece._Obj_NT2->SetHightLayer(order);
+  if (piece._Obj_BZ) piece._Obj_BZ->SetHightLayer(order);
+  if (piece._Obj_BZ2) piece._Obj_BZ2->SetHightLayer(order);
 }
 
 void GoalFlight(const std::string& key, Vec2 position) {

@@ -6,8 +6,10 @@
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/layer_stacks.h"
+#include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/obj_strawberry.h"
 
 namespace tilva::legacy {
@@ -86,6 +88,17 @@ void DesBoardObject(const std::string& /*mainkey*/, Obj& piece, SkillType skill,
     HitStack(piece, &Obj::_Obj_TM, skillRemove, skillid, skill);
   } else if (key == "NCX") {
     HitStack(piece, &Obj::_Obj_CX, skillRemove, skillid, skill);
+  } else if (key == "NNT" || key == "NNT2") {
+    const auto field = key == "NNT" ? &Obj::_Obj_NT : &Obj::_Obj_NT2;
+    if (Ref<Obj_NT> pan = piece.*field) {
+      pan->Remove(skillRemove, skillid, skill);
+      DP_RemoveNTCount(piece, field);
+    }
+  } else if (key == "NBZ" || key == "NBZ2") {
+    // An oyster never answers "finished": its group takes itself off.
+    if (Ref<Obj_BZ> oyster = piece.*(key == "NBZ" ? &Obj::_Obj_BZ : &Obj::_Obj_BZ2)) {
+      oyster->Remove(skillRemove, skillid);
+    }
   }
 }
 
