@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/objects/berry_boxes.h"
+#include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/obj_strawberry.h"
@@ -220,6 +221,49 @@ TEST(LegacyOysters, AGroupLeavesWithItsLastOpeningAndEachOysterCreditsOnce) {
   EXPECT_EQ(GoalLeft("NBZ"), 5);
   EXPECT_EQ(game.At(kAnchorRow, 5)->data.key, "NBZ2");
   EXPECT_TRUE(game.At(kAnchorRow, 5)->_Obj_BZ2->removestate);
+  game.ExpectWholeBoard();
+}
+
+/// A lamp block of the key on rows 1 to 3, columns 2 to 4, its anchor at (3, 2).
+nlohmann::ordered_json LampLevel(const std::string& key) {
+  auto level = LevelOf({"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA", "ABCDEAB"});
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c)
+      level["board"]["obj"][2 + r][2 + c] = key + (r == 0 && c == 0 ? "#1#@#@" : "#@#@#@");
+  }
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NCD1", 9}}});
+  return level;
+}
+
+TEST(LegacyLamps, AMatchOfItsColourOrAnyBlastPutsALampOutAndTheColourTurnsEachMove) {
+  LegacyGame game(LampLevel("NCD3"));
+  game.Do("settle");
+  Ref<obj_deng> lamp = game.At(3, 2)->_obj_deng;
+  ASSERT_TRUE(lamp);
+  EXPECT_EQ(lamp->mycolor, 3);
+  EXPECT_EQ(lamp->mykey, "C");
+  ObjGeneration::instance->DesObjObj("A", *game.At(1, 4), "", SkillType::None, "");
+  EXPECT_EQ(lamp->max, 9) << "a match of another colour";
+  ObjGeneration::instance->DesObjObj("C", *game.At(1, 4), "", SkillType::None, "");
+  EXPECT_EQ(lamp->max, 8);
+  ObjGeneration::instance->DesObjObj("A", *game.At(2, 2), "", SkillType::H_SKILL, "row-1-");
+  ObjGeneration::instance->DesObjObj("A", *game.At(2, 3), "", SkillType::H_SKILL, "row-1-");
+  EXPECT_EQ(lamp->max, 7) << "one blast through two cells";
+  EXPECT_EQ(GoalLeft("NCD1"), 7);
+  lamp->changecolor();
+  game.Run(0.6);
+  EXPECT_EQ(lamp->mykey, "C") << "the key turns with the pictures, not before";
+  game.Run(0.6);
+  EXPECT_EQ(lamp->mykey, "D");
+  for (int i = 0; i < 3; ++i) lamp->changecolor();
+  game.Run(1.5);
+  EXPECT_EQ(lamp->mycolor, 3) << "four colours round";
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 4), "", SkillType::WJJ_SKILL, "");
+  EXPECT_EQ(GoalLeft("NCD1"), 0) << "a collector line puts out every lamp at once";
+  game.Do("settle");
+  for (int row = 1; row <= 3; ++row) {
+    for (int col = 2; col <= 4; ++col) EXPECT_FALSE(game.At(row, col)->data.key.starts_with("NCD"));
+  }
   game.ExpectWholeBoard();
 }
 

@@ -49,6 +49,7 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {116, "legacy/pan_copper"},
     {117, "elements/oyster_3"},
     {118, "elements/oyster_3"},
+    {119, "elements/lamp_icon"},
 };
 
 }  // namespace
