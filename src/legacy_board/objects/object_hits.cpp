@@ -13,6 +13,7 @@
 #include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/line_objects.h"
 #include "legacy_board/objects/obj_strawberry.h"
+#include "legacy_board/objects/slot_boxes.h"
 
 namespace tilva::legacy {
 namespace {
@@ -131,6 +132,13 @@ void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, con
       pan->Remove(skillRemove, skillid, skill);
       DP_RemoveNTCount(piece, field);
     }
+  } else if (key == "NYS") {
+    Obj* anchor = Holder(piece, &Obj::_Obj_YS);
+    if (anchor == nullptr) return;
+    Ref<Obj_YS> box = anchor->_Obj_YS;
+    box->Remove(mainkey, skillRemove, skillid);
+    // The box answers "finished" once every slot is clear.
+    if (box && box->PD_Count()) EndBlock(*anchor);
   } else if (key.starts_with("NDJ")) {
     // The anchor's own object, or the one its segment belongs to.
     Ref<Obj_DJ> line = piece._Obj_DJ ? piece._Obj_DJ : piece.MainDJ;
