@@ -6,6 +6,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/objects/berry_boxes.h"
+#include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
@@ -45,6 +46,7 @@ int LayersLeft(LegacyGame& game) {
   if (anchor->_Obj_TM) return static_cast<int>(anchor->_Obj_TM->layers.Obj_panzis.size());
   if (anchor->_Obj_CX) return static_cast<int>(anchor->_Obj_CX->layers.Obj_panzis.size());
   if (anchor->_Obj_YS) return anchor->_Obj_YS->max;
+  if (anchor->_Obj_BP) return anchor->_Obj_BP->max;
   return -1;
 }
 
@@ -379,6 +381,32 @@ TEST(LegacySlotBoxes, ASlotColourOutsideTheFiveRefusesTheLevel) {
     const MyUIBase* refusal = MyUiManager::GetUI("BrokenLevelPanel");
     EXPECT_TRUE(refusal != nullptr && refusal->isOpenIng()) << colour;
   }
+}
+
+TEST(LegacyBubbleBoxes, SticksGoByColourOnceInATimeAndTheEmptyBoxClearsTheBoardTwoSecondsLater) {
+  LegacyGame game(BlockLevel("NBP", "NBP"));
+  game.Do("settle");
+  Ref<Obj_BP> box = game.At(kAnchorRow, kAnchorCol)->_Obj_BP;
+  ASSERT_TRUE(box);
+  ObjGeneration::instance->DesObjObj("E", *game.At(3, 3), "", SkillType::None, "");
+  EXPECT_EQ(box->max, 8) << "no stick is E";
+  game.Run(0.2);
+  ObjGeneration::instance->DesObjObj("B", *game.At(3, 3), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("B", *game.At(3, 2), "", SkillType::None, "");
+  EXPECT_EQ(box->max, 7) << "two matches within 120 ms";
+  EXPECT_TRUE(box->dKey[2].empty());
+  ObjGeneration::instance->DesObjObj("NBP", *game.At(3, 2), "", SkillType::V_SKILL, "c1-");
+  EXPECT_EQ(box->max, 6) << "a special takes a stick whatever its colour";
+  ObjGeneration::instance->DesObjObj("NBP", *game.At(3, 2), "", SkillType::WJJ_SKILL, "");
+  EXPECT_EQ(box->max, 0) << "a collector line pulls the rest at once";
+  EXPECT_TRUE(box->removestate);
+  game.Run(1.8);
+  EXPECT_EQ(game.At(kAnchorRow, kAnchorCol)->data.key, "NBP") << "the fuse burns two seconds";
+  game.Run(0.4);
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NBP"), 22) << "one goal a stick";
+  EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key, "NBP");
+  game.ExpectWholeBoard();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/objects/berry_boxes.h"
+#include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
@@ -108,6 +109,11 @@ const std::vector<Kind>& Kinds() {
          const Vec2i cells[] = {{row, col}, {row, col + 1}, {row - 1, col}, {row - 1, col + 1}};
          for (int i = 0; i < 4; ++i) box->InitSetKey(i, SlotColour(cells[i].x, cells[i].y));
        }},
+      {Is("NBP"), &MyResources::obj_BP, true,
+       [](Obj& piece, Object& made) {
+         piece._Obj_BP = made.Get<Obj_BP>();
+         piece._Obj_BP->IntiFishBoboBp(piece.data.row(), piece.data.col());
+       }},
       {IsLamp, &MyResources::obj_D, true,
        [](Obj& piece, Object& made) {
          obj_deng* lamp = made.Get<obj_deng>();
@@ -150,6 +156,7 @@ void FillObjectTemplates(MyResources& art) {
   art.obj_BZ2 = BuildOyster2;
   art.obj_D = BuildLampBlock;
   art.obj_YS = BuildSlotBox;
+  art.obj_BP = BuildBubbleBox;
   art.obj_DJ = BuildCrusher;
   art.obj_XDJ = BuildPipe;
 }
@@ -198,6 +205,7 @@ void SetBoardObjectsOrder(Obj& piece, int order) {
   if (piece._Obj_TM) piece._Obj_TM->SetHightLayer(order);
   if (piece._Obj_CX) piece._Obj_CX->SetHightLayer(order);
   if (piece._Obj_YS) piece._Obj_YS->SetHightLayer(order);
+  if (piece._Obj_BP) piece._Obj_BP->SetHightLayer(order);
   if (piece._Obj_NT) piece._Obj_NT->SetHightLayer(order);
   if (piece._Obj_NT2) piece._Obj_NT2->SetHightLayer(order);
   if (piece._Obj_BZ) piece._Obj_BZ->SetHightLayer(order);

@@ -8,6 +8,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/board_objects.h"
+#include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
@@ -139,6 +140,11 @@ void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, con
     box->Remove(mainkey, skillRemove, skillid);
     // The box answers "finished" once every slot is clear.
     if (box && box->PD_Count()) EndBlock(*anchor);
+  } else if (key == "NBP") {
+    if (Obj* anchor = Holder(piece, &Obj::_Obj_BP)) {
+      anchor->_Obj_BP->Remove(mainkey, skillRemove, skillid, skill);
+      DP_RemoveBPCount(*anchor);
+    }
   } else if (key.starts_with("NDJ")) {
     // The anchor's own object, or the one its segment belongs to.
     Ref<Obj_DJ> line = piece._Obj_DJ ? piece._Obj_DJ : piece.MainDJ;
