@@ -113,6 +113,46 @@ TEST(LegacySpecials, ABlastSetsOffTheSpecialsThatItReaches) {
   game.ExpectWholeBoard();
 }
 
+TEST(LegacyCombinations, TwoLinesClearTheRowAndTheColumnOfTheCellMovedTo) {
+  auto level = LevelOf(kStill);
+  level["board"]["obj"][2][3] = "A#@#1#@";
+  level["board"]["obj"][2][4] = "B#@#2#@";
+  LegacyGame game(level);
+  game.Do("settle");
+  Timeline timeline(game);
+  game.Do("swap 2 3 2 4");
+  timeline.Follow(1);
+  // The moved piece now stands at (2, 4): its whole row and whole column go.
+  for (int col = 0; col < 7; ++col) EXPECT_TRUE(timeline.reached.contains({2, col})) << "column " << col;
+  for (int row = 0; row < 5; ++row) EXPECT_TRUE(timeline.reached.contains({row, 4})) << "row " << row;
+  EXPECT_FALSE(timeline.reached.contains({0, 0}));
+  game.Do("settle");
+  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyCombinations, TwoBombsHitNothingBeforeTheirSwellHasEnded) {
+  auto level = LevelOf(kStill);
+  level["board"]["obj"][2][3] = "A#@#3#@";
+  level["board"]["obj"][2][4] = "B#@#3#@";
+  LegacyGame game(level);
+  game.Do("settle");
+  Timeline timeline(game);
+  game.Do("swap 2 3 2 4");
+  timeline.Follow(2.2);
+  double first = 10;
+  for (const auto& [cell, t] : timeline.reached) {
+    if (cell != std::pair{2, 3} && cell != std::pair{2, 4}) first = std::min(first, t);
+  }
+  // The swap itself takes a few frames of the drive's drag before the combination begins.
+  const double bombs = std::min(timeline.reached.at({2, 3}), timeline.reached.at({2, 4}));
+  EXPECT_GT(bombs, 1.35) << "the two bombs swell for a second and a half first";
+  EXPECT_NEAR(first - bombs, 0.1, 2 * kFrame);
+  EXPECT_TRUE(timeline.reached.contains({0, 0})) << "the large square reaches the corners";
+  game.Do("settle");
+  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+}
+
 TEST(LegacyBoosters, TheRowBrushHitsTheTappedPieceThenItsRowFromTheRight) {
   LegacyGame game(LevelOf(kStill));
   game.Do("settle");

@@ -95,8 +95,8 @@ void LegacyGame::ExpectWholeBoard() {
       EXPECT_EQ(piece->data.col(), col);
       const Vec2 drawn = piece->object().LocalPosition();
       const Vec2 cell = DataManager::GetPositionByRowCol(row, col);
-      EXPECT_NEAR(drawn.x, cell.x, 1e-3f) << row << ", " << col;
-      EXPECT_NEAR(drawn.y, cell.y, 1e-3f) << row << ", " << col;
+      EXPECT_NEAR(drawn.x, cell.x, 1e-3f) << row << ", " << col << " " << piece->data.key;
+      EXPECT_NEAR(drawn.y, cell.y, 1e-3f) << row << ", " << col << " " << piece->data.key;
     }
   }
 }

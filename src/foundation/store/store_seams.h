@@ -38,6 +38,15 @@ class LegacyLevelScreen : public Component {
   virtual void RefreshPropsSkill() = 0;
   /// Turns a piece into a colour bomb, for a video.
   virtual void AdFreeC_SkillReward() = 0;
+  /// Records the level as lost.
+  virtual void LoseData() = 0;
+  /// The level's goals are met.
+  virtual bool IsWon() const = 0;
+  /// The win's double-coins video has been watched.
+  virtual void WinVideoReward() = 0;
+
+  /// The out-of-moves offer's videos asked for while a screen of the older board is shown.
+  static inline int& lookads = GameStatic(0);
 };
 
 /// What the out-of-moves offer needs of the legacy board, while one of its levels is played.

@@ -131,7 +131,8 @@ bool GameManager::IsBoardQuiet() const {
   const ObjGeneration* board = ObjGeneration::instance;
   if (board == nullptr) return true;
   for (const Ref<Obj>& piece : board->objArray) {
-    if (piece && (piece->data.objState != ObjState::None || piece->landingCheck)) return false;
+    if (piece && (piece->data.objState != ObjState::None || piece->landingCheck || piece->jumping))
+      return false;
   }
   return board->swapChecks == 0 && NoBoardEffect() &&
          !(DropManager::instance && DropManager::instance->dropCor) &&

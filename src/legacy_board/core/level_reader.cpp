@@ -203,7 +203,7 @@ void LevelManager::LoadLevelText(std::string_view text, int itemplv) {
     overrides = &board["TopDownData"][0];
     for (const Json& entry : *overrides) {
       if (!entry.is_string()) break;
-      const auto fields = Split(entry.get<std::string>(), "#");
+      const auto fields = Split(entry.get_ref<const std::string&>(), "#");
       if (fields.size() < 2) break;
       if (fields[0] != "N" && !IsInteger(fields[1]))
         refuse("the spawn chance \"{}\" is not a number", fields[1]);
@@ -279,7 +279,7 @@ void LevelManager::LoadLevelText(std::string_view text, int itemplv) {
   if (overrides != nullptr) {
     for (int col = 0; col < kTopDownColumns && col < static_cast<int>(overrides->size()); ++col) {
       if (!(*overrides)[col].is_string()) break;
-      const auto fields = Split((*overrides)[col].get<std::string>(), "#");
+      const auto fields = Split((*overrides)[col].get_ref<const std::string&>(), "#");
       if (fields.size() < 2) break;
       const std::string key(fields[0]);
       topDownData[col] = {{"key", key}, {"val", std::string(fields[1])}};

@@ -221,7 +221,7 @@ bool RemoveManager::NewCheckObj(Obj& obj) {
     bestObj->data.skillType = best;
     Change(bestObj, static_cast<int>(plain.size()));
     std::erase(plain, bestObj);
-    const Vec2 target = bestObj->object().LocalPosition();
+    const Vec2 target = bestObj->CellPosition();
     for (size_t i = 0; i < plain.size(); ++i) {
       Obj* member = plain[i];
       if (member->data.skillType != SkillType::None || CoverAt(member->data.row(), member->data.col())) {

@@ -139,6 +139,8 @@ class Obj final : public Component {
   Vec2 GetPanziObjPos() const;
   Vec2 GetStrawberryObjPos() const { return GetPanziObjPos(); }
   Vec2 GetImgPostion() const;
+  /// Where its cell lies, wherever it is drawn now.
+  Vec2 CellPosition() const;
 
   // Movement.
   void DropPath(bool isNew);
@@ -194,6 +196,8 @@ class Obj final : public Component {
   bool bremove = false;
   /// It has landed and waits for its match test.
   bool landingCheck = false;
+  /// A jumper waits for the piece above it, or is on its way.
+  bool jumping = false;
 
   Ref<Obj_Strawberry> strawberryObj;
   Ref<Obj_panzi> _Obj_panzi;
@@ -229,6 +233,7 @@ class Obj final : public Component {
   std::vector<Obj*> Walk(Vec2 at, int type, bool typeY, int row_step, int col_step) const;
   Sequence Later(float seconds, void (Obj::*step)());
   Sequence Jump();
+  Sequence TryJump();
   Sequence AfterLanding();
 };
 

@@ -34,14 +34,22 @@ constexpr float kPortalStep = 0.1f;
 
 }  // namespace
 
-void ObjAnimManager::MoveTo(Vec2 position) {
-  if (!obj) return;
-  if (obj->imgTr) obj->imgTr->SetScale(1);
+void ObjAnimManager::MoveTo(Vec2 position) { MoveIn(position, kExchangeSeconds); }
+
+// The piece that a jumper passes moves with the jump.
+void ObjAnimManager::MoveToqw2(Vec2 position) { MoveIn(position, kJumpSeconds); }
+
+void ObjAnimManager::MoveIn(Vec2 position, float seconds) {
+  if (obj && obj->imgTr) obj->imgTr->SetScale(1);
   tween::SetPaused(object(), true);
-  tween::MoveLocal(object(), position, kExchangeSeconds);
+  // On its way it takes part in nothing else, so that no other movement stops it half-way.
+  if (obj && obj->data.objState == ObjState::None) obj->data.objState = ObjState::MoveIng;
+  tween::MoveLocal(object(), position, seconds).OnComplete({this, &ObjAnimManager::Arrived});
 }
 
-void ObjAnimManager::MoveToqw2(Vec2 position) { MoveTo(position); }
+void ObjAnimManager::Arrived() {
+  if (obj && obj->data.objState == ObjState::MoveIng) obj->data.objState = ObjState::None;
+}
 
 void ObjAnimManager::MoveToQw(Vec2 position) {
   if (obj && obj->imgTr) obj->imgTr->SetScale(1);
@@ -163,17 +171,21 @@ void ObjAnimManager::ObjDeviationAnim(Vec2 point) {
                    }});
 }
 
-void ObjAnimManager::Exchange(Vec2 towards) {
+void ObjAnimManager::Exchange(Vec2 towards, Vec2 home) {
   Object& self = object();
-  const Vec2 start = self.LocalPosition();
+  const Vec2 start = home;
+  // The pulses are of its own size, which its key may have set.
+  const Vec2 size = self.scale();
+  if (obj && obj->data.objState == ObjState::None) obj->data.objState = ObjState::MoveIng;
   tween::MoveLocal(self, towards, kExchangeSeconds);
-  tween::Scale(self, kPulseScale, kPulse);
-  tween::Scale(self, 1, kPulse).WithDelay(kPulse);
-  tween::Scale(self, kPulseScale, kPulse).WithDelay(0.185f);
-  tween::Scale(self, 1, kPulse).WithDelay(0.227f);
+  tween::Scale(self, size * kPulseScale, kPulse);
+  tween::Scale(self, size, kPulse).WithDelay(kPulse);
+  tween::Scale(self, size * kPulseScale, kPulse).WithDelay(0.185f);
+  tween::Scale(self, size, kPulse).WithDelay(0.227f);
   tween::MoveLocal(self, start, kExchangeSeconds)
       .WithDelay(0.185f)
       .OnComplete({this, [this] {
+                     Arrived();
                      Object& me = object();
                      const float z = me.rotation();
                      tween::Rotate(me, z + 20, kShakeStep);

@@ -32,7 +32,8 @@ class ObjAnimManager final : public Component {
   void ChangeSkillMove(Vec2 target, int index);
   void ObjDeviationAnim_hv(Vec2 direction, int i);
   void ObjDeviationAnim(Vec2 point);
-  void Exchange(Vec2 towards);
+  /// To `towards` and back to `home`, then a shake.
+  void Exchange(Vec2 towards, Vec2 home);
   void ShuffleAnim(Vec2 position);
   void CloseShuffleAnim(Vec2 position);
   void LoadAnimator();
@@ -45,6 +46,8 @@ class ObjAnimManager final : public Component {
   Ref<Animator> animator;
 
  private:
+  void MoveIn(Vec2 position, float seconds);
+  void Arrived();
   void Landed();
   void Shrink();
 };

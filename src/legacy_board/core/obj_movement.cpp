@@ -100,7 +100,8 @@ void Obj::DropEnd() {
 Sequence Obj::AfterLanding() {
   co_await Seconds(kLandingCheckDelay);
   landingCheck = false;
-  if (!StandsInItsCell() || !RemoveManager::instance) co_return;
+  // A piece that has moved on meanwhile is looked at where it comes to rest.
+  if (!StandsInItsCell() || !RemoveManager::instance || data.objState != ObjState::None) co_return;
   if (!RemoveManager::instance->CheckObj(*this) && DropManager::instance)
     DropManager::instance->StartDetectDrop(false);
 }
@@ -140,12 +141,22 @@ Sequence Obj::Later(float seconds, void (Obj::*step)()) {
 void Obj::TriggerHIe() { StartSequence(Later(kTriggerDelay, &Obj::TriggerH)); }
 void Obj::TriggerXNIe() { StartSequence(Later(kTriggerDelay, &Obj::TriggerXN)); }
 
-void Obj::QWTiao() { StartSequence(Jump()); }
+void Obj::QWTiao() {
+  // One jump at a time: a jumper still waiting for the piece above it is not asked again.
+  if (!jumping) StartSequence(Jump());
+}
 
 Sequence Obj::Jump() {
+  jumping = true;
+  co_await TryJump();
+  jumping = false;
+}
+
+Sequence Obj::TryJump() {
   data.qwTiao = false;
   const LevelManager* level = LevelManager::instance;
-  if (level == nullptr || !ObjGeneration::instance) co_return;
+  // One jump at a time.
+  if (level == nullptr || !ObjGeneration::instance || data.objState == ObjState::MoveIng) co_return;
   const int top = level->GribVisibleSize.height - 1;
   if (data.row() >= top) co_return;
   if (const Obj* above = ObjGeneration::instance->At(data.row() + 1, data.col());
@@ -156,11 +167,24 @@ Sequence Obj::Jump() {
     // A jumper taken off the board meanwhile stays off it.
     if (!StandsInItsCell()) co_return;
     Obj* above = ObjGeneration::instance->At(data.row() + 1, data.col());
-    if (above != nullptr && above->data.objState == ObjState::None) {
-      const Vec2 mine = object().LocalPosition();
-      MoveToQW(above->object().LocalPosition());
+    // A piece that has just landed is looked at first.
+    // Nor does a jumper pass another, or jump while it is being passed.
+    if (above != nullptr && above->data.objState == ObjState::None && !above->landingCheck &&
+        !above->jumping && data.objState == ObjState::None) {
+      const Vec2 mine = CellPosition();
+      MoveToQW(above->CellPosition());
       above->MoveToqw2(mine);
       ObjGeneration::instance->SwapCandyPosition(*this, *above);
+      // Both are on the move until they reach their new cells, and are then looked at as any piece at rest.
+      const Ref<Obj> passed = above;
+      data.objState = above->data.objState = ObjState::MoveIng;
+      co_await Seconds(ObjAnimManager::kJumpSeconds);
+      for (Obj* piece : {this, passed.get()}) {
+        if (piece == nullptr) continue;
+        if (piece->data.objState != ObjState::MoveIng && piece->data.objState != ObjState::None) continue;
+        piece->data.objState = ObjState::None;
+        if (piece->StandsInItsCell() && RemoveManager::instance) RemoveManager::instance->CheckObj(*piece);
+      }
       co_return;
     }
     if (waits == kJumpWaits) co_return;
@@ -190,7 +214,7 @@ void Obj::ObjDeviationAnim(Vec2 point) {
 }
 
 void Obj::SetBackAnimation(Obj& other) {
-  if (animManager) animManager->Exchange(other.object().LocalPosition());
+  if (animManager) animManager->Exchange(other.CellPosition(), CellPosition());
 }
 
 void Obj::CloseShuffleAnim(Vec2 position) {

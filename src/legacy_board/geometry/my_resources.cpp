@@ -8,6 +8,7 @@ namespace {
 constexpr int kObjSpriteCount = 140;
 constexpr int kRewardTypeCount = 14;
 constexpr int kObjLightCount = 7;
+constexpr int kTopSpriteCount = 57;
 
 /// Piece pictures by table type. The older board's own kinds are drawn in legacy/.
 constexpr std::pair<int, std::string_view> kObjPictures[] = {
@@ -38,6 +39,12 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {24, "legacy/search_box_purple"},
     {25, "elements/dynamite_box"},
     {49, "legacy/anchor"},
+    // The special board objects draw themselves; these stand for them as goals and in lists.
+    {110, "legacy/strawberry"},
+    {111, "elements/plate_icon"},
+    {112, "legacy/glass_pane"},
+    {113, "elements/pig"},
+    {114, "elements/crate_4"},
 };
 
 }  // namespace
@@ -67,6 +74,14 @@ MyResources::MyResources() {
     const Picture icon = MyImages::GetRewardSprite(type);
     rewardProps.emplace_back(icon ? icon.name() : "");
   }
+  // Covers by their table type; the locks take their own pictures at 26.
+  topSprites.assign(kTopSpriteCount, "");
+  topSprites[0] = "legacy/honey_thin";
+  topSprites[1] = "legacy/honey_thick";
+  topSprites[2] = "elements/tiles";
+  topSprites[54] = "legacy/net";
+  topSprites[55] = "elements/chain_1";
+  topSprites[56] = "elements/chain_2";
   hvColorStr = {"hong", "huang", "lan", "lv", "zi", "cheng"};
 }
 

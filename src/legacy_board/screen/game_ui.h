@@ -36,7 +36,6 @@ class GameUI final : public LegacyLevelScreen {
   static constexpr Vec2 kTallTopBar{0, -345};
 
   static inline Ref<GameUI> instance;
-  static inline int& lookads = GameStatic(0);
   static inline std::map<int, int>& level_LoseCount = GameStatic<std::map<int, int>>();
 
   GameUI();
@@ -106,12 +105,16 @@ class GameUI final : public LegacyLevelScreen {
   void openwinui();
   void WinNextOpenPlay() { openwinui(); }
   void Lose();
-  void LoseData();
+  void LoseData() override;
   void Exit();
   void ReStart();
   bool IsWin() const { return isWin; }
+  bool IsWon() const override { return isWin; }
+  void WinVideoReward() override;
   bool IsWinMoveEnd() const { return isWinMoveEnd; }
   Sequence TriggerWinObjSkill(Ref<Obj> piece);
+  /// The other ending: the board goes, and the older board's own win panel shows.
+  Sequence WaitOpenWinIE();
 
   // The view, kept by `BuildView`.
   Ref<Label> levelText, stepText, timetext;
@@ -174,6 +177,7 @@ class GameUI final : public LegacyLevelScreen {
   Sequence ShowGuide();
   Sequence IEWin();
   Sequence WinSkillingIE();
+  Sequence PassOnOnceTheWinIsShown();
   Sequence LaterVNewObj();
   Sequence FlyInFreeColourBomb();
 };

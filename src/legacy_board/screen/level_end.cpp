@@ -1,4 +1,5 @@
 // The end of a level on the older board: the win, its bonus, the skip, the loss and the way out.
+#include "engine/animation/animator.h"
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/time/random.h"
@@ -17,7 +18,9 @@
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
+#include "legacy_board/screen/win_panels.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "meta/level_end/win_panel.h"
 
 namespace tilva::legacy {
 namespace {
@@ -56,6 +59,8 @@ std::vector<Ref<Obj>> UncoveredPieces() {
 void GameUI::TargetEnd() {
   if (tilva::LevelManager::hd100) return;
   isWin = true;
+  // The board takes no more input and makes no offer of moves.
+  if (GameManager::instance) GameManager::instance->levelWon = true;
   for (const Ref<Object>& shown : WinSkelo) {
     if (shown) shown->SetActive(true);
   }
@@ -95,12 +100,7 @@ void GameUI::SetUserData() {
   if (level < UserData::DB_PassLevel.Get()) GameManager::gameEndState = GameEndState::Win2;
   // The selected level becomes the pass level once the win panel has taken the result: made at once, it
   // would make the panel take a replay for a first clear.
-  MyUiManager::PanelShown.Connect(this, [this] {
-    const MyUIBase* win = MyUiManager::GetUI(panel::kWin);
-    if (win == nullptr || !win->isOpenIng()) return;
-    UserData::DB_SelectLevel.Set(UserData::DB_PassLevel.Get());
-    MyUiManager::PanelShown.Disconnect(this);
-  });
+  StartSequence(PassOnOnceTheWinIsShown());
   if (!UserData::DB_Hot_TodayOpenState.Get() && UserData::DB_PassLevel.Get() > 11) {
     if (UserData::DB_GameDayCount.Get() % 2 == 1) {
       UserData::StartHot2();
@@ -108,6 +108,15 @@ void GameUI::SetUserData() {
       UserData::StartHot1();
     }
   }
+}
+
+Sequence GameUI::PassOnOnceTheWinIsShown() {
+  for (;;) {
+    const MyUIBase* win = MyUiManager::GetUI(panel::kWin);
+    if (win != nullptr && win->isOpenIng()) break;
+    co_await NextFrame();
+  }
+  UserData::DB_SelectLevel.Set(UserData::DB_PassLevel.Get());
 }
 
 void GameUI::ShowWinNumber(int number) { NewTargetWinText->SetNumber(number); }
@@ -217,6 +226,31 @@ Sequence GameUI::TriggerWinObjSkill(Ref<Obj> piece) {
   if (piece && piece->IsOnBoard() && piece->data.objState == ObjState::None && SkillManager::insance) {
     SkillManager::insance->RemoveObj(piece.get(), nullptr, SkillType::None, "0");
   }
+}
+
+void GameUI::WinVideoReward() {
+  if (qelWinPanel* panel = MyUiManager::GetUI<qelWinPanel>(); panel && panel->isOpenIng()) {
+    panel->Reward();
+    return;
+  }
+  if (MyUIBase* win = MyUiManager::GetUI(panel::kWin)) {
+    // The live win panel doubles what this level counted.
+    if (auto* live = dynamic_cast<WINUIPanel*>(win)) live->rewardwinads2gold();
+  }
+}
+
+Sequence GameUI::WaitOpenWinIE() {
+  if (GameManager::instance && GameManager::instance->cameraAnim)
+    GameManager::instance->cameraAnim->SetTrigger("Win");
+  Object* board = ObjGeneration::instance ? &ObjGeneration::instance->object() : nullptr;
+  if (board != nullptr) board->SetActive(false);
+  co_await Seconds(1);
+  if (ObjGeneration::instance) {
+    for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+      if (piece) piece->object().Destroy();
+    }
+  }
+  MyUiManager::OpenUI<qelWinPanel>({DataManager::star});
 }
 
 void GameUI::Lose() {

@@ -76,6 +76,14 @@ class SkillManager final : public Component {
   Sequence SkillRemoveIE_LT(Ref<Obj> obj, Ulti::Positions targetObjs, AllSkillType skillType);
   Sequence FlaySkillRemoveIE_LT(Vec2 worldPos, Vec2i pos, Ulti::Positions targetObjs, AllSkillType skillType);
 
+  // Combinations of two swapped specials.
+  void TriggerSkill_4(Obj& obj1, Obj& obj2);
+  void TriggerSkill_5(Obj& obj1, Obj& obj2);
+  void TriggerSkill_6(Obj& obj1, Obj& obj2);
+  Sequence Skill_LittleHV(Ref<Obj> obj1, Ref<Obj> obj2);
+  Sequence Skill_BigHV(Ref<Obj> obj1, Ref<Obj> obj2);
+  Sequence Skill_Big_Tian(Ref<Obj> obj1, Ref<Obj> obj2);
+
   // Boosters.
   Sequence Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL);
   Sequence Skill_PointRemove(Ref<Obj> obj);
@@ -111,6 +119,7 @@ class SkillManager final : public Component {
   void StampCells(const Ulti::Positions& cells, const std::vector<Vec2i>& heads);
   void RemoveSource(Obj& obj, SkillType kind, const std::string& skillid);
   void ClearRingCell(Vec2i cell, const std::string& id);
+  void Combine(Obj& obj1, Obj& obj2, Sequence (SkillManager::*routine)(Ref<Obj>, Ref<Obj>));
 };
 
 }  // namespace tilva::legacy

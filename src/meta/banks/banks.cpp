@@ -123,9 +123,8 @@ void pigbkPanel::OnUpdate() {
 JingZhuIcon& JingZhuIcon::Build(Object& place) {
   auto& icon = place.Add<JingZhuIcon>();
   const auto entry = AddEntry(place, "coin_bank", "icons/coin_bank", "", {&icon, &JingZhuIcon::Click});
-  icon.text = entry.Label("", 28, 142).At(0, kEntryCaptionY);
-  kit::Box(place).Picture("home/entry_caption").At(0, kEntryCaptionY).object().MoveToFront();
-  icon.text->object().MoveToFront();
+  // Its caption is its count.
+  icon.text = entry.Picture("home/entry_caption").At(0, kEntryCaptionY).Label("", 29, 142);
   icon.par = entry.Group("sparks")->Add<Particles>(kCoinSparks);
   return icon;
 }

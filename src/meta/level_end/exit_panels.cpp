@@ -8,6 +8,7 @@
 #include "foundation/bridge/bridge.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "foundation/store/store_seams.h"
 #include "meta/level_end/give_up.h"
 
 namespace tilva {
@@ -26,6 +27,7 @@ kit::Box BuildPrompt(MyUIBase& panel, std::string_view title, std::string_view w
 }
 
 bool IsLevelWon() {
+  if (LegacyLevelScreen::current) return LegacyLevelScreen::current->IsWon();
   const CompleteOrFailure* arbiter = CompleteOrFailure::self;
   return arbiter &&
          (arbiter->IsComplete() || arbiter->verdict() == CompleteOrFailure::Verdict::kCoinLevelOver);

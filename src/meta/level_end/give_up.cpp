@@ -4,11 +4,13 @@
 #include "board/ending/complete_or_failure.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
+#include "foundation/store/store_seams.h"
 
 namespace tilva {
 
 void GiveUpLevel(MyUIBase& panel) {
   if (Developer::developer) TheBoard().LoseGame();
+  if (LegacyLevelScreen::current) LegacyLevelScreen::current->LoseData();
   // Pieces that are still falling must not end the level a second time.
   if (CompleteOrFailure::self) CompleteOrFailure::self->SetEnabled(false);
   panel.Close();

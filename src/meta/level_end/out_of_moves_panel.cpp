@@ -64,6 +64,7 @@ void LoseBuyStepPanel::ClickBuyStep() {
 }
 
 void LoseBuyStepPanel::ClickLookStepAds() {
+  ++LegacyLevelScreen::lookads;
   PayManager::ShowVideoAd(kPlacement);
   tlivamatchAPI::clog(kPurchaseEvent, kPlacement);
   --UI_Top_Auto::vmaxcount;

@@ -32,6 +32,12 @@ void TellPanel() {
   if (Panel* panel = MyUiManager::GetUI<Panel>()) (panel->*kAction)();
 }
 
+/// While a level of the older board is shown, its own win panel takes the doubled coins.
+void WinVideo() {
+  if (LegacyLevelScreen::current) return LegacyLevelScreen::current->WinVideoReward();
+  TellPanel<WINUIPanel, &WINUIPanel::rewardwinads2gold>();
+}
+
 struct VideoReward {
   std::string_view placement;
   void (*give)();
@@ -42,7 +48,7 @@ constexpr VideoReward kVideoRewards[] = {
     {lixianPanel::kPlacement, Tell<lixianPanel::lixian, &lixianPanel::payokoradsok>},
     {"PLay", Tell<PlayPanel::instance, &PlayPanel::AdEnterGame>},
     {"LoseBuyStep", TellPanel<LoseBuyStepPanel, &LoseBuyStepPanel::Reward>},
-    {"WinAd", TellPanel<WINUIPanel, &WINUIPanel::rewardwinads2gold>},
+    {"WinAd", WinVideo},
     {"HD100", TellPanel<huodong100winPanel, &huodong100winPanel::video2hd100>},
     {Game_RandomSkill::kPlacement, Tell<Game_RandomSkill::gamerandomSkill, &Game_RandomSkill::clickadsok>},
     {SignDayPanel::kPlacement, TellPanel<SignDayPanel, &SignDayPanel::AdsSignBtnReward>},

@@ -18,6 +18,8 @@
 #include "home/counters/gold.h"
 #include "home/counters/star.h"
 #include "home/data/home_data.h"
+#include "home/decoration/area_button.h"
+#include "home/decoration/areas_page.h"
 #include "home/home_manager.h"
 #include "home/hub/hub.h"
 #include "home/hub/top_bar.h"
@@ -235,10 +237,17 @@ void DebugPanel::NextArea() {
   if (StarMap::kCurrentMap.Get() >= StarMap::allMapMaxIndex) return;
   // The home reads the mark as "the chest was given", so the skipped area's chest is not offered again.
   area.MarkChestGiven();
+  if (AreasPage::areasPage) AreasPage::areasPage->CompletedScene();
   StarMap::kCurrentMap.Set(area.id() + 1);
-  if (SimulateData::simulateData) SimulateData::simulateData->initdata();
+  if (SimulateData::simulateData) {
+    SimulateData::simulateData->UpdateScene();
+    // The tank's backdrop is the star map's.
+    SimulateData::simulateData->initdata();
+  }
   StarMap::kCurrentOrder.Set(0);
   if (StarMapPanel::action) StarMapPanel::action->NewArea();
+  if (AreasPage::areasPage) AreasPage::areasPage->GenerateCard();
+  if (AreaButton::areaButton) AreaButton::areaButton->UpdateState();
   if (MainPageAnimationShow::mainPage) MainPageAnimationShow::mainPage->UpdateAreaButtonState();
   if (MapManagerUI::action) MapManagerUI::action->Go();
 }

@@ -97,7 +97,7 @@ void UI_SkillCount::OnUpdate() {
 }
 
 FPSText& AddFrameRate(Object& parent, float size) {
-  const auto label = kit::Box(parent).Label("", size, kLabelWidth);
+  const auto label = kit::Box(parent).Label("", size, kLabelWidth).Named("FPSText");
   return label->object().Add<FPSText>(label.part());
 }
 

@@ -5,6 +5,7 @@
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "tests/support/legacy_game.h"
 
@@ -105,6 +106,32 @@ TEST(LegacyPool, EndClearDestroysOnlyPiecesWhoseCellHoldsAnother) {
   EXPECT_FALSE(stray_piece);
   EXPECT_TRUE(idle_piece);
   EXPECT_TRUE(standing->IsOnBoard());
+}
+
+}  // namespace
+}  // namespace tilva::legacy
+
+namespace tilva::legacy {
+namespace {
+
+TEST(LegacyCovers, ASideHitTakesOneLevelAWaveAndAChainHoldsItsJumper) {
+  auto level = LevelOf({"BCDEB", "CDEBC", "DEACD", "AACBE", "EBCDQ"});
+  level["board"]["top"][4][1] = "B1";
+  level["board"]["top"][4][4] = "NTS";
+  level["board"]["obj"][4][4] = "NQW#@#@#@";
+  level["Objective"]["target"] = nlohmann::ordered_json::parse(R"([{"NQW": 1}])");
+  LegacyGame game(level);
+  game.Do("settle");
+  const auto cover = [](int row, int col) { return TopGeneration::instance->At(row, col); };
+  ASSERT_EQ(cover(0, 1)->top.Key, "B1");
+  Obj* jumper = game.At(0, 4);
+  game.Do("swap 2 2 1 2");
+  game.Run(2);
+  game.Do("settle");
+  ASSERT_NE(cover(0, 1), nullptr);
+  EXPECT_EQ(cover(0, 1)->top.Key, "B") << "one level for the one wave beside it";
+  EXPECT_EQ(game.At(0, 4), jumper) << "a chain holds its jumper";
+  game.ExpectWholeBoard();
 }
 
 }  // namespace

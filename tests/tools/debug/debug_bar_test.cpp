@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/developer.h"
+#include "board/grid/cell.h"
 #include "engine/core/scene.h"
 #include "engine/draw/label.h"
 #include "engine/time/game_time.h"
@@ -89,6 +90,31 @@ TEST_F(DebugBarTest, StepsToOtherLevelsAtOnceAndNotToTheOneBeingPlayed) {
   Press("Last");
   EXPECT_EQ(SelectedLevel(), 1);
 }
+
+class FoldedBarTest : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(FoldedBarTest, CoversNoSquareGoalOrBooster) {
+  const auto [height, level] = GetParam();
+  TestGame game({.start = {.first_scene = "", .debug = true}, .size = {1080, height}});
+  game.Do("level " + std::to_string(level));
+  std::vector<Rect> kept;
+  // One unit a square.
+  const Rect square_shape = Rect::Around({0, 0}, {1, 1});
+  for (const Cell* square : TheBoard().grids->GetAllInTree<Cell>()) {
+    if (square->object().IsActiveInScene())
+      kept.push_back(square->object().WorldTransform().Bounds(square_shape));
+  }
+  ASSERT_GT(kept.size(), 20u);
+  for (const char* name : {"goals", "boosters"}) kept.push_back(FindObject(name)->WorldRect());
+  for (const char* name : {"debugbar", "FPSText"}) {
+    const Object* part = FindObject(name);
+    ASSERT_NE(part, nullptr) << name;
+    for (const Rect& rect : kept) EXPECT_TRUE(part->WorldRect().Intersection(rect).empty()) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FoldedBarTest,
+                         testing::Combine(testing::Values(1920, 2400), testing::Values(7, 8, 40)));
 
 TEST_F(DebugBarTest, SetsTheMovesAndWinsAtOnceThroughTheRealEnd) {
   Store("tilvaPassLevel", 7);

@@ -11,6 +11,7 @@
 #include "foundation/player/user_data.h"
 #include "home/counters/gold.h"
 #include "home/counters/star.h"
+#include "home/decoration/areas_page.h"
 #include "home/hub/top_bar.h"
 #include "home/star_map/star_maps.h"
 #include "meta/chests/chest_widgets.h"
@@ -280,6 +281,24 @@ TEST_F(DebugPanelTest, TheStarMapMovesOnToItsLastAreaAndNoFurther) {
     EXPECT_TRUE(StarMap(area).IsChestGiven()) << area;
   EXPECT_FALSE(StarMap(StarMap::allMapMaxIndex).IsChestGiven());
   EXPECT_EQ(StarMap::kCurrentOrder.Get(), 0);
+}
+
+TEST(DebugPanelAreasTest, TheNextAreaRebuildsTheAreasCards) {
+  TestGame game(
+      {.start = {.first_scene = "fishmap", .debug = true, .home = HomeKind::hub, .team_mode = true}});
+  game.store().SetInt("tilvafishgame", 1);
+  game.store().SetInt("tilvaPassLevel", 30);
+  game.store().SetInt("tilvaquenbrol_Main_Guide_1", 1);
+  game.Boot();
+  game.Run(3);
+  for (MyUIBase* panel : MyUiManager::ShownPanels()) MyUiManager::CloseUI(*panel);
+  ASSERT_TRUE(AreasPage::areasPage);
+  const Ref<SceneCard> card = AreasPage::areasPage->cards[0];
+  MyUiManager::OpenUI<DebugPanel>().NextArea();
+  game.Step();
+  EXPECT_EQ(StarMap::kCurrentMap.Get(), 1);
+  EXPECT_FALSE(card) << "the cards are made afresh";
+  EXPECT_TRUE(AreasPage::areasPage->cards[0]);
 }
 
 TEST_F(DebugPanelTest, ClearWipesEverythingAndTheNextStartIsAFirstRun) {

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/errors.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/player/level_handover.h"
+#include "foundation/store/store_seams.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/screen/game_ui.h"
+#include "tests/support/test_game.h"
+
+namespace tilva {
+namespace {
+
+TEST(LegacyEntries, FiveMovesBoughtInALevelOfTheOlderBoardArePlayedOnIt) {
+  TestGame game;
+  game.Do("legacy 1");
+  legacy::DataManager::SetMoveStep(0);
+  game.Do("open LoseBuyStepPanel");
+  game.Do("wait 1");
+  game.Do("set tilvaCoin 5000");
+  game.Do("press LoseBuyStepPanel/buy");
+  game.Do("wait 1");
+  EXPECT_EQ(legacy::DataManager::moveStep(), 5);
+}
+
+TEST(LegacyEntries, GivingUpALevelOfTheOlderBoardRecordsTheLoss) {
+  TestGame game;
+  game.Do("legacy 1");
+  const int losses = GameManager::isLoseCount;
+  game.Do("open ExitPanel");
+  game.Do("wait 1");
+  ASSERT_TRUE(LegacyLevelScreen::current);
+  game.Do("press ExitPanel/quit");
+  game.Do("wait 1");
+  EXPECT_TRUE(GameManager::isLose);
+  EXPECT_EQ(GameManager::isLoseCount, losses + 1);
+}
+
+TEST(LegacyEntries, AWonLevelOfTheOlderBoardCannotBeLostByLeavingIt) {
+  TestGame game;
+  game.Do("legacy 1");
+  legacy::GameUI::instance->isWin = true;
+  game.Do("open ExitPanel");
+  game.Do("wait 1");
+  const int losses = GameManager::isLoseCount;
+  game.Do("press ExitPanel/quit");
+  game.Do("wait 1");
+  EXPECT_EQ(GameManager::isLoseCount, losses);
+}
+
+TEST(LegacyEntries, TheVideoForAFreeColourBombMakesOneAndLeavesTheOffer) {
+  TestGame game;
+  game.Do("legacy 1");
+  legacy::GameUI::instance->AdFreeC_SkillObj->SetActive(true);
+  game.Do("callback VideoAdCallBackTest AdFreeC_Skill");
+  int bombs = 0;
+  for (const Ref<legacy::Obj>& piece : legacy::ObjGeneration::instance->objArray) {
+    bombs += piece && piece->data.skillType == legacy::SkillType::C_SKILL;
+  }
+  EXPECT_GE(bombs, 1);
+  EXPECT_FALSE(legacy::GameUI::instance->AdFreeC_SkillObj->IsActive());
+}
+
+TEST(LegacyEntries, WithoutALevelOfTheOlderBoardItsEntriesDoNothing) {
+  TestGame game;
+  game.Do("wait 1");
+  EXPECT_FALSE(LegacyLevelScreen::current);
+  game.Do("callback VideoAdCallBackTest AdFreeC_Skill");
+  game.Do("callback VideoAdCallBackTest WinAd");
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace tilva
