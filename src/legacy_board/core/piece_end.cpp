@@ -8,9 +8,12 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/target_item.h"
 
 namespace tilva::legacy {
 namespace {
@@ -85,9 +88,25 @@ void RemoveManager::DesObjGame(Obj& piece, int crushindex, SkillType isSkill) {
   piece.SkillTime = Ulti::gethaomiao();
 }
 
-void RemoveManager::RenwuNewFly(Obj&, int crushindex) {
-  // Goal tokens fly to the in-level screen's goal items, which this board does not show yet.
+void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
+  FlyGeneration* flights = FlyGeneration::instance;
+  const GameUI* screen = GameUI::instance;
+  if (flights == nullptr || screen == nullptr) return;
+  if (screen->bwinsendskill && !screen->isSkip) {
+    flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
+    return;
+  }
   if (crushindex == -1 || !LevelManager::checkNew()) return;
+  const std::string key = piece.data.clearkey;
+  // Walk a copy: a flight can change the list.
+  const auto goals = screen->newtargetObjList;
+  for (const Ref<TargetItem>& goal : goals) {
+    if (!goal || goal->key != key || (goal->numberint <= 0 && key != "NGB")) continue;
+    const Obj* standing = Board().At(piece.data.row(), piece.data.col());
+    if (standing == nullptr) return;
+    flights->NewFlyObj(LevelManager::levelsType, standing->GetImgPostion(), {}, key, goal.get(), &piece,
+                       crushindex);
+  }
 }
 
 void RemoveManager::DesCollectObj(int row, int col) {
