@@ -11,6 +11,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/objects/board_objects.h"
 
 namespace tilva::legacy {
 namespace {
@@ -85,8 +86,6 @@ void ObjGeneration::DesGroundObjObj(const std::string& key, const std::vector<Ob
 
 bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std::string& removeStr,
                               SkillType skill, const std::string& skillid) {
-  (void)mainkey;
-  (void)skillid;
   if (!removeStr.empty()) {
     auto& seen = removeStr_List[&piece];
     const bool again = std::ranges::find(seen, removeStr) != seen.end();
@@ -98,7 +97,10 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
     AudioManage::Play3DME(sound);
   }
   // The special board objects take these hits; a piece without its object lets the hit pass.
-  if (key == "CM" || HasOwnHitLogic(key)) return false;
+  if (key == "CM" || HasOwnHitLogic(key)) {
+    DesBoardObject(mainkey, piece, skill, skillid);
+    return false;
+  }
   if (const std::string next = ObjText(key, DataGameObjType::s_NextLevelKey);
       skill != SkillType::WJJ_SKILL && !next.empty()) {
     piece.RefreshKeyImg(next);

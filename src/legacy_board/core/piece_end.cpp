@@ -8,9 +8,12 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/target_item.h"
 
 namespace tilva::legacy {
 namespace {
@@ -85,9 +88,25 @@ void RemoveManager::DesObjGame(Obj& piece, int crushindex, SkillType isSkill) {
   piece.SkillTime = Ulti::gethaomiao();
 }
 
-void RemoveManager::RenwuNewFly(Obj&, int crushindex) {
-  // Goal tokens fly to the in-level screen's goal items, which this board does not show yet.
+void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
+  GameUI* ui = GameUI::instance;
+  FlyGeneration* flights = FlyGeneration::instance;
+  if (ui == nullptr || flights == nullptr) return;
+  const Vec2 start = piece.object().LocalPosition();
+  if (ui->bwinsendskill && !ui->isSkip) {
+    flights->NewFlyObj(LevelManager::levelsType, start, {}, "", nullptr, &piece, crushindex);
+    return;
+  }
   if (crushindex == -1 || !LevelManager::checkNew()) return;
+  // The locks and collectors that take a piece first, and the cards that open at theirs, are still to come.
+  const std::string key = piece.data.clearkey;
+  for (const Ref<TargetItem>& item : ui->newtargetObjList) {
+    if (!item || item->key != key || (item->numberint <= 0 && key != "NGB")) continue;
+    const Ref<Obj>* cell = Board().objArray.Find(piece.data.row(), piece.data.col());
+    if (cell == nullptr || !*cell) return;
+    flights->NewFlyObj(LevelManager::levelsType, (*cell)->object().LocalPosition(), {}, key, item.get(),
+                       &piece, crushindex);
+  }
 }
 
 void RemoveManager::DesCollectObj(int row, int col) {

@@ -113,6 +113,8 @@ class GameUI final : public LegacyLevelScreen {
   void WinVideoReward() override;
   bool IsWinMoveEnd() const { return isWinMoveEnd; }
   Sequence TriggerWinObjSkill(Ref<Obj> piece);
+  /// The other ending: the board goes, and the older board's own win panel shows.
+  Sequence WaitOpenWinIE();
 
   // The view, kept by `BuildView`.
   Ref<Label> levelText, stepText, timetext;

@@ -1,4 +1,5 @@
 // The end of a level on the older board: the win, its bonus, the skip, the loss and the way out.
+#include "engine/animation/animator.h"
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/time/random.h"
@@ -58,6 +59,8 @@ std::vector<Ref<Obj>> UncoveredPieces() {
 void GameUI::TargetEnd() {
   if (tilva::LevelManager::hd100) return;
   isWin = true;
+  // The board takes no more input and makes no offer of moves.
+  if (GameManager::instance) GameManager::instance->levelWon = true;
   for (const Ref<Object>& shown : WinSkelo) {
     if (shown) shown->SetActive(true);
   }
@@ -234,6 +237,20 @@ void GameUI::WinVideoReward() {
     // The live win panel doubles what this level counted.
     if (auto* live = dynamic_cast<WINUIPanel*>(win)) live->rewardwinads2gold();
   }
+}
+
+Sequence GameUI::WaitOpenWinIE() {
+  if (GameManager::instance && GameManager::instance->cameraAnim)
+    GameManager::instance->cameraAnim->SetTrigger("Win");
+  Object* board = ObjGeneration::instance ? &ObjGeneration::instance->object() : nullptr;
+  if (board != nullptr) board->SetActive(false);
+  co_await Seconds(1);
+  if (ObjGeneration::instance) {
+    for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+      if (piece) piece->object().Destroy();
+    }
+  }
+  MyUiManager::OpenUI<qelWinPanel>({DataManager::star});
 }
 
 void GameUI::Lose() {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "devtools/drive/commands.h"
+#include "engine/core/errors.h"
 #include "engine/core/object.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
@@ -215,6 +217,27 @@ TEST(LegacyMoves, TheDebugKeysWorkOnlyInDebugMode) {
   game.Do("key 4");
   EXPECT_EQ(DataManager::moveStep(), 1);
   Configuration::debugmode = false;
+}
+
+}  // namespace
+}  // namespace tilva::legacy
+
+namespace tilva::legacy {
+namespace {
+
+TEST(LegacyCommand, RefusesInOneLineWhatItCannotPlay) {
+  TestGame game;
+  const auto error = [&game](std::string_view command) {
+    const auto answer = RunCommand(game, command);
+    EXPECT_FALSE(answer.at("ok")) << command;
+    return answer.value("error", std::string());
+  };
+  EXPECT_EQ(error("legacy /nowhere/lv4.txt"), "/nowhere/lv4.txt cannot be read");
+  EXPECT_EQ(error("legacy 99"), "there is no old-format level 99");
+  // Weights of A 1, B 0 and C 0 cannot fill a board without a line of three.
+  EXPECT_EQ(error("legacy 15"), "level 15 cannot be filled without ready lines");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be filled")));
+  EXPECT_TRUE(GameManager::instance->gamePaused) << "input stays off";
 }
 
 }  // namespace

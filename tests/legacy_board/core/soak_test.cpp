@@ -96,6 +96,8 @@ TEST(LegacySoak, EveryFixturePlaysToItsEndOnEverySeed) {
       LegacyGame game(fixture, options);
       for (int move = 0; move < kMostMoves; ++move) {
         game.Do("settle");
+        // A won level's board goes on with its win bonus under the win panel.
+        if (GameManager::instance->levelWon) break;
         const std::string place = fmt::format("level {}, seed {}, move {}", fixture, seed, move);
         ExpectSettledBoard(place);
         if (DataManager::moveStep() == 0 || GameManager::instance->levelWon) break;
