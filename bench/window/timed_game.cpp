@@ -12,6 +12,9 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
 #include "foundation/scenes/transition.h"
+#include "home/data/world_list.h"
+#include "home/decoration/background_viewer.h"
+#include "home/hub/hub.h"
 #include "platform/desktop/desktop_game.h"
 #include "platform/store/sqlite_store.h"
 
@@ -23,12 +26,12 @@ constexpr int kFishCount = 50;
 
 class TimedGame {
  public:
-  TimedGame(SettingsStore& store, SceneType scene, HomeKind home = HomeKind::fish)
+  TimedGame(SettingsStore& store, SceneType scene, HomeKind home = HomeKind::fish, bool team_mode = false)
       : game_(store, kWindowSize) {
     RulesRandom() = Random(1);
     LooksRandom() = Random(2);
     Transition::currentSceneType = scene;
-    StartGame({.first_scene = std::string(SceneName(scene)), .home = home});
+    StartGame({.first_scene = std::string(SceneName(scene)), .home = home, .team_mode = team_mode});
   }
 
   /// `action` counts as work of the frame. Frames run back to back, as in a game that has fallen behind: each
@@ -94,6 +97,36 @@ void TimeLevelMap(SettingsStore& store) {
   game.Report("level map");
 }
 
+/// The tab hub, on its main page and on its world leaderboard, which it opens for the first time.
+void TimeHub(SettingsStore& store) {
+  store.SetString(UserData::DB_PhbName.key, "Mara");
+  store.SetString(UserData::DB_PhbWorldData.key, std::string(kBuiltInWorldList));
+  TimedGame game(store, SceneType::HomeMap, HomeKind::hub);
+  game.Load("the hub");
+  game.Run(3);
+  game.Step([] { LevelSceneUI::instance->ChangePage(kHubWorldPage, false); });
+  game.Run(4);
+  game.Step([] { LevelSceneUI::instance->ChangePage(kHubMainPage, false); });
+  game.Run(3);
+  game.Report("hub");
+}
+
+/// The slider home with its decoration, and the viewer opened on a finished area's background.
+void TimeDecoration(SettingsStore& store) {
+  store.SetInt(UserData::DB_PassLevel.key, 60);
+  store.SetInt("tilvaquenbrol_Main_Guide_1", 1);
+  store.SetInt("tilvaBackground_Unlock", 2);
+  store.SetInt("tilvaBackground_Unlock_Index", 6);
+  TimedGame game(store, SceneType::fishmap, HomeKind::hub, true);
+  game.Load("the decoration home");
+  game.Run(4);
+  game.Step([] { UI_Display_Background::viewer->Display(1); });
+  game.Run(3);
+  game.Step([] { UI_Display_Background::viewer->Close(); });
+  game.Run(3);
+  game.Report("decoration");
+}
+
 /// All panels if `names` is empty.
 void TimePanels(SettingsStore& store, const std::vector<std::string>& names) {
   TimedGame game(store, SceneType::fishmap);
@@ -131,6 +164,8 @@ int main(int argc, char** argv) {
   const auto* splash = program.add_subcommand("splash", "The first frame");
   const auto* home = program.add_subcommand("home", "A full tank");
   const auto* level_map = program.add_subcommand("map", "The level map's eased scroll");
+  const auto* hub = program.add_subcommand("hub", "The tab hub and its world leaderboard");
+  const auto* decoration = program.add_subcommand("decoration", "The decorated home and its viewer");
   auto* panels = program.add_subcommand("panels", "Every panel's first opening, over the home");
   panels->add_option("names", panel_names, "Only these panels");
   program.add_subcommand("level", "The bot plays a level")->add_option("number", level)->required();
@@ -141,6 +176,8 @@ int main(int argc, char** argv) {
     if (*splash) TimeSplash(store);
     if (*home) TimeHome(store);
     if (*level_map) TimeLevelMap(store);
+    if (*hub) TimeHub(store);
+    if (*decoration) TimeDecoration(store);
     if (*panels) TimePanels(store, panel_names);
     if (level > 0) TimeLevel(store, level);
     return ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

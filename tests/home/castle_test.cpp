@@ -8,6 +8,7 @@
 #include "home/castle/castle_building.h"
 #include "home/castle/castle_shell.h"
 #include "home/castle/screen_fit.h"
+#include "home/decoration/scene_display.h"
 #include "tests/support/screen_test.h"
 
 namespace tilva {
@@ -191,11 +192,19 @@ TEST_F(CastleTest, TheOtherPagesWork) {
   PressAndSettle("page_areas");
   game.Run(1);
   AreasManager& areas = *AreasManager::Instance;
-  EXPECT_FALSE(areas.areases[1]->ani->IsActive());
+  EXPECT_FALSE(areas.areases[1]->ani->object().IsActive());
   PressAndSettle("area2");
-  game.Run(1);
-  EXPECT_TRUE(areas.areases[1]->ani->IsActive());
-  EXPECT_FALSE(areas.areases[0]->ani->IsActive());
+  // Its decorations come in one after another.
+  const auto shown_groups = [&] {
+    int shown = 0;
+    for (const SceneItmeGrop* group : areas.areases[1]->ani->grops) shown += group->object().IsActive();
+    return shown;
+  };
+  EXPECT_EQ(shown_groups(), 1);
+  game.Run(2);
+  EXPECT_EQ(shown_groups(), std::ssize(areas.areases[1]->ani->grops));
+  EXPECT_TRUE(areas.areases[1]->ani->object().IsActive());
+  EXPECT_FALSE(areas.areases[0]->ani->object().IsActive());
   EXPECT_EQ(Scene().netGameScrollView->m_nowId, 1);
   areas.showAreas(3);
   areas.showAreas(-1);

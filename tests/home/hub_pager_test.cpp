@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/scroll_view.h"
 #include "home/hub/hub_layout.h"
+#include "home/hub/map_areas.h"
 #include "home/hub/page_scroller.h"
 #include "tests/support/test_engine.h"
 
@@ -186,6 +187,19 @@ TEST(HubLayout, PagesAreAScreenWideAndAsHighAsTheScreen) {
   EXPECT_FLOAT_EQ(wide.page_x[0], -1920);
   EXPECT_FLOAT_EQ(wide.left_x, -2880);
   EXPECT_FLOAT_EQ(wide.right_x, 2880);
+}
+
+TEST(HubMapAreas, TheNextStageHintFollowsTheAreaTheStagesAndTheFishStars) {
+  const struct {
+    int area, stages, stars;
+    bool shown;
+  } kCases[] = {{0, 0, 4, false},  {0, 0, 5, true},  {0, 5, 0, true},  {1, 5, 0, true},  {2, 5, 999, false},
+                {2, 0, 64, false}, {2, 0, 65, true}, {0, 4, 45, true}, {0, 4, 44, false}};
+  for (const auto& [area, stages, stars, shown] : kCases) {
+    EXPECT_EQ(ShowsTaskTip(area, stages, stars), shown) << area << ", " << stages << ", " << stars;
+  }
+  EXPECT_FLOAT_EQ(MapAreaScale(.5625f), (.5625f - .562f) * 1.45f + 1.1f);
+  EXPECT_FLOAT_EQ(MapAreaScale(.45f), 1.1f);
 }
 
 }  // namespace

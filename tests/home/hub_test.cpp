@@ -1,9 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/rig.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "foundation/scenes/transition.h"
 #include "home/hub/hub.h"
+#include "home/hub/map_areas.h"
 #include "home/hub/page_scroller.h"
 #include "home/hub/top_bar.h"
 #include "tests/support/screen_test.h"
@@ -79,11 +81,17 @@ TEST_F(HubTest, AFishBoughtForFishCoinsTakesThePlayerToTheMainPage) {
   EnterFromALevel();
   Press("tab_shop");
   game.Run(1);
-  Press("buy");
+  // The first purchase is guided to the first row.
+  EXPECT_THAT(ButtonNames(), Not(Contains("buy")));
+  Press("first_fish");
   Press("BuyFishWarnPanel/buy");
   game.Run(1);
   EXPECT_EQ(Stored("tilvaFishCoin"), 0);
+  EXPECT_EQ(Stored("tilvaFishUIGuide"), 1);
   EXPECT_EQ(Page(), 2);
+  Press("tab_shop");
+  game.Run(1);
+  EXPECT_THAT(ButtonNames(), Contains("buy"));
 }
 
 TEST_F(HubTest, ALevelPlayedFromTheHubReturnsToTheFishTank) {
@@ -111,6 +119,47 @@ TEST_F(HubTest, TheDaysFirstWayInPlaysALevelAndLaterOnesOpenTheHub) {
   EXPECT_EQ(State()["scene"], "HomeMap");
   EXPECT_THAT(PanelNames(), Contains("SignDayPanel"));
   EXPECT_FALSE(LevelSceneUI::isLoadInThis);
+}
+
+TEST_F(HubTest, TheMapListShowsTheFirstMapOpenAndMakesItsIconsOnce) {
+  EnterFromALevel();
+  MapOpenPanel& list = *MapOpenPanel::action;
+  ASSERT_EQ(list.btnlist.size(), 3u);
+  EXPECT_FALSE(list.btnlist[0]->suoObj->IsActive());
+  EXPECT_TRUE(list.btnlist[1]->suoObj->IsActive());
+  EXPECT_TRUE(list.btnlist[2]->suoObj->IsActive());
+  list.createMapBtn();
+  EXPECT_EQ(list.btnlist.size(), 3u);
+  // No stage is built: the area shows its base, and unveiling has nothing to unveil.
+  newmapobj& area = *LevelSceneUI::instance->ListMapObj[0];
+  EXPECT_TRUE(area.object().IsActive());
+  EXPECT_TRUE(area.base->IsActive());
+  area.Unmap();
+  for (const Ref<Rig>& stage : area.mapani) EXPECT_FALSE(stage->object().IsActive());
+}
+
+TEST_F(HubTest, AStageThatIsUnveiledRisesWithItsSoundsAndThenRests) {
+  Store("tilvaNowMapLevel", 2);
+  EnterFromALevel();
+  newmapobj& area = *LevelSceneUI::instance->ListMapObj[0];
+  EXPECT_TRUE(area.mapani[0]->object().IsActive());
+  EXPECT_TRUE(area.mapani[1]->object().IsActive());
+  EXPECT_FALSE(area.mapani[2]->object().IsActive());
+  EXPECT_FALSE(area.base->IsActive());
+  game.Do("sounds");
+  LevelSceneUI::instance->UnMap();
+  EXPECT_EQ(area.mapani[1]->Current(0), "unmap");
+  game.Run(3);
+  std::vector<std::string> clips;
+  const auto answer = game.Ask("sounds");
+  for (const auto& sound : answer["sounds"]) clips.push_back(sound["clip"]);
+  // The five steps of the first area's rise, then the cheer of its end.
+  EXPECT_THAT(clips,
+              testing::ElementsAre(
+                  testing::StartsWith("tilvasound3/mu"), testing::StartsWith("tilvasound3/caocrush"),
+                  testing::StartsWith("tilvasound3/caocrush"), testing::StartsWith("tilvasound3/caocrush"),
+                  testing::StartsWith("tilvasound3/combo_sound"), "tilvasound3/cheer"));
+  EXPECT_EQ(area.mapani[1]->Current(1), "static");
 }
 
 TEST_F(HubTest, AddingStarsOpensThePlayPanelOnlyWhenNoPanelIsOpen) {

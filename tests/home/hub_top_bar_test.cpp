@@ -72,6 +72,9 @@ TEST_F(HubTopBarTest, BelowFullLivesWithNoneOnTheWayOneIsStarted) {
   EXPECT_EQ(ShownLives(), "3");
   EXPECT_EQ(Stored(kNextLifeKey), Ulti::GetNowTime() + 1800 - 1);
   EXPECT_EQ(Stored("tilvaQelFullLoveTime"), Stored(kNextLifeKey) + 1800);
+  // A life given anywhere shows at once.
+  UserData::AddLoveCount(1);
+  EXPECT_EQ(ShownLives(), "4");
 }
 
 TEST_F(HubTopBarTest, InfiniteLivesShowTheirHours) {

@@ -16,6 +16,8 @@
 #include "legacy_board/screen/props_skill.h"
 #include "legacy_board/screen/star_bar.h"
 #include "legacy_board/screen/target_item.h"
+#include "legacy_board/screen/win_panels.h"
+#include "tests/support/legacy_game.h"
 #include "tests/support/test_engine.h"
 #include "tests/support/test_game.h"
 
@@ -77,6 +79,11 @@ TEST_F(LegacyScreen, ShowsTheLevelTheMovesAndTheGoalsOfTheLevel) {
   game.Do("swap 1 5 1 6");
   game.Do("settle");
   EXPECT_EQ(ui().stepText->text(), "19");
+  // The three pieces of the line fly to their goal, which counts them on arrival.
+  game.Run(2);
+  EXPECT_LE(ui().newtargetObjList[0]->numberint, 27);
+  EXPECT_EQ(ui().newtargetObjList[0]->numberText->text(),
+            std::to_string(ui().newtargetObjList[0]->numberint));
 }
 
 TEST_F(LegacyScreen, AGoalCountsDownToItsTickAndTheLevelIsWonWhenEveryGoalIsMet) {
@@ -95,6 +102,107 @@ TEST_F(LegacyScreen, AGoalCountsDownToItsTickAndTheLevelIsWonWhenEveryGoalIsMet)
   game.Run(0.6f);
   EXPECT_TRUE(ui().winSkill);
   EXPECT_EQ(GameManager::gameEndState, GameEndState::Win);
+}
+
+TEST(LegacySingleGoal, OnlyTheTokensOfTheGoalCountItNotTheHitsOfOtherLayers) {
+  TestGame game;
+  game.Do("legacy 4");
+  GameUI& ui = *GameUI::instance;
+  ASSERT_FALSE(LevelManager::checkNew());
+  const int wanted = ui.currentTarget.value;
+  ui.RefreshTargetNumber_FlyEnd({}, "NDC1");
+  ui.RefreshTargetNumber_FlyEnd({}, "NTS");
+  EXPECT_EQ(ui.currentTarget.value, wanted);
+  ui.RefreshTargetNumber_FlyEnd({}, "");
+  EXPECT_EQ(ui.currentTarget.value, wanted - 1);
+  EXPECT_EQ(ui.targetItemPrefab->numberint, wanted - 1);
+}
+
+TEST(LegacyWinPanel, ItsCoinsAndStarsFlyThePiggyTakesAHundredAndItsCloseIntroducesTheHammer) {
+  TestGame game;
+  game.Do("set tilvaPassLevel 8");
+  game.Do("set tilvapigbk 50");
+  game.Do("legacy 1");
+  GameUI& ui = *GameUI::instance;
+  GameManager::gameEndData.coin = 30;
+  ui.StartSequence(ui.WaitOpenWinIE());
+  game.Run(1.5f);
+  const qelWinPanel* panel = MyUiManager::GetUI<qelWinPanel>();
+  ASSERT_TRUE(panel != nullptr && panel->isOpenIng());
+  const int coins = UserData::DB_Coin.Get();
+  const int chest = UserData::DB_QelStarBoxCount.Get();
+  game.Do("press qelWinPanel/collect");
+  game.Run(1);
+  EXPECT_EQ(UserData::DB_pigbkCoinCount.Get(), 150);
+  EXPECT_EQ(UserData::DB_Coin.Get(), coins + 30);
+  EXPECT_EQ(GameManager::gameEndData.coin, 0);
+  game.Run(2.5f);
+  EXPECT_EQ(UserData::DB_QelStarBoxCount.Get(), chest + qelWinPanel::kStars)
+      << "the three stars reached the chest";
+  EXPECT_FALSE(panel->isOpenIng()) << "it closes by itself while the chest is not full";
+  const MyUIBase* unlock = MyUiManager::GetUI("UnlockPanel");
+  EXPECT_TRUE(unlock != nullptr && unlock->isOpenIng());
+}
+
+TEST(LegacyScreenRefusal, ALevelWhoseGoalsCannotBeShownIsRefused) {
+  const std::vector<std::string> still = {"ABCDE", "BCDEA", "CDEAB", "DEABC", "EABCD"};
+  struct Case {
+    std::string_view what;
+    void (*change)(nlohmann::ordered_json&);
+  };
+  const Case cases[] = {
+      {"five goals for four slots",
+       [](nlohmann::ordered_json& level) {
+         for (const char* key : {"A", "B", "C", "D", "E"}) level["Objective"]["target"].push_back({{key, 3}});
+       }},
+      {"a count above 999",
+       [](nlohmann::ordered_json& level) {
+         level["Objective"]["target"].push_back({{"A", 1000}});
+       }},
+      {"no third threshold", [](nlohmann::ordered_json& level) { level["levelMasteryScore3"] = 0; }},
+  };
+  for (const Case& each : cases) {
+    auto level = LevelOf(still);
+    each.change(level);
+    LegacyGame game(level);
+    game.Do("wait 1");
+    const MyUIBase* refusal = MyUiManager::GetUI("BrokenLevelPanel");
+    EXPECT_TRUE(refusal != nullptr && refusal->isOpenIng()) << each.what;
+  }
+  auto level = LevelOf(still);
+  level["Objective"]["target"].push_back({{"A", 999}});
+  LegacyGame game(level);
+  game.Do("wait 1");
+  EXPECT_EQ(MyUiManager::GetUI("BrokenLevelPanel"), nullptr);
+}
+
+TEST(LegacyWin, TheBonusTurnsTheMovesLeftIntoSpecialsAndAReplayKeepsThePassLevel) {
+  TestGame game;
+  game.Do("set tilvaPassLevel 5");
+  game.Do("legacy 1");
+  GameUI& ui = *GameUI::instance;
+  DataManager::SetMoveStep(4);
+  const int score = DataManager::score;
+  for (const char* key : {"A", "B"}) {
+    for (int i = 0; i < 30; ++i) ui.RefreshTargetNumber_FlyEnd({}, key);
+  }
+  ASSERT_TRUE(ui.isWin);
+  // The win comes after half a second, and the board settles 2.3 s before the moves are sent.
+  game.Run(2.7f);
+  EXPECT_EQ(DataManager::moveStep(), 4);
+  game.Run(1.2f);
+  EXPECT_EQ(DataManager::moveStep(), 0);
+  EXPECT_EQ(DataManager::score - score, 100 + 200 + 300 + 400);
+  EXPECT_TRUE(ui.bwinsendskill);
+  ASSERT_TRUE(game.RunUntil([] {
+    const MyUIBase* win = MyUiManager::GetUI("WINUIPanel");
+    return win != nullptr && win->isOpenIng();
+  }));
+  EXPECT_TRUE(ui.CLickauto) << "the bonus came to its end by itself";
+  EXPECT_EQ(GameManager::gameEndState, GameEndState::Win2);
+  game.Run(1);
+  EXPECT_EQ(UserData::DB_PassLevel.Get(), 5) << "a replay does not raise the pass level";
+  EXPECT_EQ(UserData::DB_SelectLevel.Get(), 5);
 }
 
 TEST_F(LegacyScreen, ASkipPaysFiveForEachSpecialAndMoveLeftOnTopOfTheCoinsCountedAndActsOnce) {

@@ -10,6 +10,7 @@
 #include "engine/time/tween.h"
 #include "foundation/text/text.h"
 #include "home/castle/castle_shell.h"
+#include "home/decoration/scene_display.h"
 
 namespace tilva {
 namespace {
@@ -158,16 +159,13 @@ void NowAreas::OnCreate() {
   for (NowAreasPart* part : object().GetAllInTree<NowAreasPart>()) nowAreasParts.push_back(part);
 }
 
-void Areas::Open() {
-  if (!ani) return;
-  ani->SetActive(true);
-  if (auto* animator = ani->Get<Animator>()) animator->Play("open", 0);
-}
-
 void AreasManager::showAreas(int AreasNum) {
   if (AreasNum < 0 || AreasNum >= std::ssize(areases)) return;
-  areases[AreasNum]->object().SetActive(true);
-  areases[AreasNum]->Open();
+  Areas& area = *areases[AreasNum];
+  area.object().SetActive(true);
+  if (!area.ani) return;
+  area.ani->object().SetActive(true);
+  area.ani->OnOpen();
 }
 
 }  // namespace tilva

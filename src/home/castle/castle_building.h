@@ -9,6 +9,7 @@ namespace tilva {
 
 class Label;
 class NowAreas;
+class SceneItemAnimation;
 class NowAreasPart;
 class Sprite;
 
@@ -88,10 +89,9 @@ class Areas : public Component {
   void reset() {}
   /// Completes at once.
   void initAsync() {}
-  /// Brings the area's scene in, group by group.
-  void Open();
 
-  Ref<Object> ani;
+  /// The area's scene, whose groups come in one after another.
+  Ref<SceneItemAnimation> ani;
 };
 
 /// The castle that is being built: its parts are its children.

@@ -17,6 +17,8 @@
 #include "home/castle/castle_shell.h"
 #include "home/castle/screen_fit.h"
 #include "home/data/world_list.h"
+#include "home/decoration/scene_display.h"
+#include "home/star_map/star_maps.h"
 
 namespace tilva {
 namespace {
@@ -175,6 +177,34 @@ void BuildLeaderboardPage(Object& page, InitUIScale& fit) {
   board.contents[1]->SetActive(false);
 }
 
+/// The area's scene, in the home's own way: its decorations come in one after another over its picture, and
+/// sparkle at the end.
+SceneItemAnimation& BuildAreaScene(Object& place, const std::string& picture, int area) {
+  constexpr float kItemSide = 110;
+  constexpr float kItemPitch = 120;
+  constexpr float kGroupSeconds = .3f;
+  Object& display = place.AddChild("display").SetActive(false);
+  AddSprite(display, "picture", picture);
+  auto& scene = display.Add<SceneItemAnimation>();
+  const StarMap map(area);
+  const int items = std::min(map.size(), 5);
+  for (int item = 0; item < items; ++item) {
+    Object& group = display.AddChild("group").At(kit::Spread(item, items, kItemPitch), -90);
+    AddSprite(group, "item", map.ItemPicture(item)).object().SetSize({kItemSide, kItemSide});
+    group.Add<Animator>("home/decoration");
+    auto& grop = group.Add<SceneItmeGrop>();
+    grop.master = scene;
+    grop.index = item;
+    grop.animationComponentTime = kGroupSeconds;
+    scene.grops.push_back(grop);
+    scene.unlocks.push_back(true);
+  }
+  // The prototype has no way back from a scene: its buttons stay out of sight.
+  scene.button = display.AddChild("button").SetActive(false);
+  scene.continueButton = display.AddChild("continue").SetActive(false);
+  return scene;
+}
+
 void BuildAreasPage(Object& page, InitUIScale& fit, Object& buttons, NetGameScene& scene) {
   Object& places = AddBlock(page, "AreasManager");
   fit.AreasManager = places;
@@ -186,11 +216,8 @@ void BuildAreasPage(Object& page, InitUIScale& fit, Object& buttons, NetGameScen
     // Each place shows its area grey until the area is shown.
     Object& place = places.AddChild("place").At(0, y);
     AddSprite(place, "grey", picture).SetColor(Color::Hex(0x8a94a6, .7f));
-    Object& display = place.AddChild("display").SetActive(false);
-    AddSprite(display, "picture", picture);
-    display.Add<Animator>("castle/area");
     auto& shown = place.Add<Areas>();
-    shown.ani = display;
+    shown.ani = BuildAreaScene(place, picture, area);
     manager.areases.push_back(shown);
 
     const auto button = area_buttons.Button("area" + std::to_string(area + 1), Text("Area *", area + 1), {},
@@ -238,8 +265,9 @@ void BuildBottomRow(Object& canvas, InitUIScale& fit, NetGameScene& scene) {
   // Rides under the row as the pages go by, never quite to either end.
   Object& track = bottom.AddChild("slider").SetSize({600, 10}).At(0, 70);
   auto& slider = track.Add<Slider>();
-  AddSprite(track, "track", "ui/bar_back").SetFit(Sprite::Fit::kStretch);
-  track.Get<Sprite>();
+  Sprite& groove = AddSprite(track, "track", "ui/bar_back");
+  groove.SetFit(Sprite::Fit::kStretch);
+  groove.object().Stretch();
   Object& handle = track.AddChild("handle");
   AddSprite(handle, "knob", "ui/toggle_knob").object().SetSize({30, 30});
   slider.SetParts(nullptr, &handle);

@@ -60,6 +60,18 @@ void UI_Display_Background::Display(int id) {
   over = true;
   image->SetActive(true);
   if (Pages::pages) Pages::pages->AddcontrolOnly();
+  if (!revealed_[id]) StartSequence(RevealInTurn(image, id));
+}
+
+// A background's pictures load as they first show: one a frame keeps each frame short.
+Sequence UI_Display_Background::RevealInTurn(Ref<Object> picture, int id) {
+  revealed_[id] = true;
+  const std::vector<Object*> parts = picture->children();
+  for (Object* part : parts) part->SetActive(false);
+  for (const Ref<Object> part : std::vector<Ref<Object>>(parts.begin(), parts.end())) {
+    co_await NextFrame();
+    if (part) part->SetActive(true);
+  }
 }
 
 void UI_Display_Background::Close() {

@@ -43,6 +43,9 @@ class UI_Display_Background final : public Component {
   void OnUpdate() override;
 
   Vec2 Finger() const;
+  Sequence RevealInTurn(Ref<Object> picture, int id);
+
+  std::array<bool, decoration::kAreas> revealed_{};
 };
 
 }  // namespace tilva

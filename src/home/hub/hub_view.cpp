@@ -16,6 +16,7 @@
 #include "foundation/panels/panel_names.h"
 #include "foundation/player/user_data.h"
 #include "foundation/scenery/water.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/text/text.h"
 #include "home/counters/chest_buttons.h"
 #include "home/fish_shop/fish_coin_shop.h"
@@ -37,7 +38,7 @@ constexpr float kTopBandHeight = 170;
 /// The tab bar and the icons above it.
 constexpr float kBottomBandHeight = 260;
 constexpr float kColumnX = 300;
-constexpr float kColumnTop = -250;
+constexpr float kColumnTop = -240;
 constexpr float kEntryPitch = 125;
 
 struct TabKind {
@@ -98,6 +99,19 @@ void BuildPager(Object& design, LevelSceneUI& hub, Object* pages[kHubPages]) {
   scroll.on_scrolled.Connect(&hub, [&hub](Vec2 position) { hub.OnScrollScrollBarValueChange(position.x); });
 }
 
+/// Until the first fish is bought for fish coins, everything but the first row is dimmed, and a finger points
+/// at it.
+Object& AddFirstFishGuide(Object& shop, BuyFishPanel& panel) {
+  constexpr Vec2 kFirstRow{0, 540};
+  const kit::Box mask = kit::Box(shop).Group("mask2");
+  mask.Blocker();
+  mask.Group("dim")->Add<Sprite>(Color::Hex(0x04163a, .55f)).SetFit(Sprite::Fit::kStretch);
+  mask.PictureButton("first_fish", {}, {&panel, &BuyFishPanel::CLickMask2}, {960, 210})
+      .At(kFirstRow.x, kFirstRow.y);
+  mask.Icon("ui/pointer", 150).At(300, kFirstRow.y - 120);
+  return mask.object();
+}
+
 void BuildShopPage(Object& page, LevelSceneUI& hub) {
   // The shop is laid out for a whole screen; here it fits between the top bar and the icons.
   constexpr float kShopHeight = 960;
@@ -108,6 +122,7 @@ void BuildShopPage(Object& page, LevelSceneUI& hub) {
                      .SetSize(page.Size() * kDesignScale);
   auto& panel = shop.Add<BuyFishPanel>();
   panel.show_hub_tab = {&hub, [&hub](int tab) { hub.DownBtClick(tab); }};
+  if (!UserData::FishUIGuide.Get()) panel.mask2 = AddFirstFishGuide(shop, panel);
   if (auto* list = shop.FindDescendant("fish")) {
     if (auto* view = list->Get<ScrollView>()) {
       hub.levelScrollView->childScrollView = view;
@@ -169,8 +184,10 @@ struct MainPlaces {
 
 /// The key chest's entry, as the other two chests have theirs.
 Object& AddKeyChest(Object& place, LevelSceneUI& hub) {
-  const auto entry =
-      AddEntry(place, "key_chest", "icons/key", "", [] { MyUiManager::OpenUI(panel::kKeyChest); });
+  const auto entry = AddEntry(place, "key_chest", "icons/key", "", [&hub] {
+    AudioManage::Bt();
+    if (!hub.isAnimIng) MyUiManager::OpenUI(panel::kKeyChest);
+  });
   Object& bar = kit::Box(place).Group("bar", {150, 40}).At(0, kEntryCaptionY).object();
   ProgresssBox::Build(bar);
   hub.keyTarget = entry.object().Find("icon");
@@ -232,7 +249,7 @@ void AddMapArea(const kit::Box& main, LevelSceneUI& hub) {
 }
 
 void AddPlayRow(const kit::Box& main, LevelSceneUI& hub) {
-  constexpr float kPlayY = 330;
+  constexpr float kPlayY = 300;
   Object& play_place = PixelPlace(main, "Play", {420, 170}, anchor::kBottom, 0, kPlayY);
   const auto play =
       kit::Box(play_place)

@@ -19,6 +19,7 @@
 #include "foundation/util/clock_text.h"
 #include "foundation/util/ulti.h"
 #include "home/counters/counter_view.h"
+#include "home/fish_shop/fish_coin_shop.h"
 #include "home/hub/hub.h"
 #include "home/hub/hub_units.h"
 
@@ -76,7 +77,13 @@ Label& TopUIPanel::LoveText() const { return *LoveObj->Find("LoveText")->Get<Lab
 
 Object& TopUIPanel::Full() const { return *LoveObj->Find("Full"); }
 
-void TopUIPanel::OnCreate() { instance = this; }
+void TopUIPanel::OnCreate() {
+  instance = this;
+  // Lives that are given, filled or made endless anywhere show at once.
+  UserData::lives_given.Connect(this, &TopUIPanel::RefreshLive);
+  BuyFishWarnPanel::fish_bought.Connect(this, [this] { RefreshYuAnim(1); });
+  BuyFishWarnPanel::closed.Connect(this, &TopUIPanel::ClearTop_defsortingOrder);
+}
 
 void TopUIPanel::OnStart() {
   instance = this;

@@ -11,6 +11,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/objects/board_objects.h"
 
 namespace tilva::legacy {
 namespace {
@@ -85,8 +86,6 @@ void ObjGeneration::DesGroundObjObj(const std::string& key, const std::vector<Ob
 
 bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std::string& removeStr,
                               SkillType skill, const std::string& skillid) {
-  (void)mainkey;
-  (void)skillid;
   if (!removeStr.empty()) {
     auto& seen = removeStr_List[&piece];
     const bool again = std::ranges::find(seen, removeStr) != seen.end();
@@ -98,7 +97,10 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
     AudioManage::Play3DME(sound);
   }
   // The special board objects take these hits; a piece without its object lets the hit pass.
-  if (key == "CM" || HasOwnHitLogic(key)) return false;
+  if (key == "CM" || HasOwnHitLogic(key)) {
+    DesBoardObject(mainkey, piece, skill, skillid);
+    return false;
+  }
   if (const std::string next = ObjText(key, DataGameObjType::s_NextLevelKey);
       skill != SkillType::WJJ_SKILL && !next.empty()) {
     piece.RefreshKeyImg(next);
@@ -110,6 +112,27 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
   }
   if (!ObjText(key, DataGameObjType::s_Anim).empty()) FxRemoveObjEspecially(key, position);
   return true;
+}
+
+void ObjGeneration::IsGroundBZ(std::vector<Obj*>& list, int row, int col, const std::string& key) const {
+  // The pieces of the key joined to the cell side by side; a piece with none beside it has no group.
+  std::vector<Vec2i> open{{row, col}};
+  std::vector<Vec2i> seen{{row, col}};
+  while (!open.empty()) {
+    const Vec2i cell = open.back();
+    open.pop_back();
+    for (const Vec2i& side : kSides) {
+      const Vec2i next = cell + side;
+      Obj* piece = At(next.x, next.y);
+      if (piece == nullptr || piece->data.key != key || std::ranges::find(seen, next) != seen.end()) continue;
+      seen.push_back(next);
+      open.push_back(next);
+      list.push_back(piece);
+    }
+  }
+  if (!list.empty()) {
+    if (Obj* own = At(row, col); own != nullptr && own->data.key == key) list.push_back(own);
+  }
 }
 
 void ObjGeneration::IsGroundNT(std::vector<Obj*>& list, int row, int col, const std::string& key) const {

@@ -19,6 +19,7 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/objects/board_objects.h"
 #include "legacy_board/screen/legacy_screen.h"
 
 namespace tilva::legacy {
@@ -67,7 +68,7 @@ void BuildLegacyScene(Object& root) {
   // The screen and the effects are there before the game manager sets the level up.
   AddLegacyScreen(root);
   AddLegacyEffects(board);
-  board.Add<MyResources>();
+  FillObjectTemplates(board.Add<MyResources>());
   board.Add<LevelManager>();
   board.Add<GridGeneration>(floors, collects, edges, portals);
   board.Add<DownGeneration>(downs);

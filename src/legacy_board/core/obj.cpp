@@ -14,6 +14,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/objects/board_objects.h"
 
 namespace tilva::legacy {
 namespace {
@@ -107,6 +108,10 @@ void Obj::Init_data(const std::string& key, int row, int col, int type) {
 void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
   object().SetScale(KeyScale(key));
+  if (InitBoardObject(*this, key, row, col)) {
+    if (img) img->SetPicture({});
+    return;
+  }
   // The special board objects draw themselves once their templates are given; until then a piece shows
   // the picture of its type.
   if (key == "G" && MyResources::instance && MyResources::instance->C_ChangeAnimObj) {
@@ -138,6 +143,7 @@ void Obj::SetOrderLayer(bool defOrderLayer, int i) {
   (defOrderLayer ? data.defOrderLayer : data.guideOrderLayer) = i;
   const int applied = std::max(i, defOrderLayer ? data.guideOrderLayer : data.defOrderLayer);
   object().SetSorting(Layer::kNormal, applied);
+  SetBoardObjectsOrder(*this, applied);
 }
 
 void Obj::clearChild() {

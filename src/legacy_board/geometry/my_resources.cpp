@@ -39,6 +39,17 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {24, "legacy/search_box_purple"},
     {25, "elements/dynamite_box"},
     {49, "legacy/anchor"},
+    // The special board objects draw themselves; these stand for them as goals and in lists.
+    {110, "legacy/strawberry"},
+    {111, "elements/plate_icon"},
+    {112, "legacy/glass_pane"},
+    {113, "elements/pig"},
+    {114, "elements/crate_4"},
+    {115, "legacy/pan"},
+    {116, "legacy/pan_copper"},
+    {117, "elements/oyster_3"},
+    {118, "elements/oyster_3"},
+    {119, "elements/lamp_icon"},
 };
 
 }  // namespace

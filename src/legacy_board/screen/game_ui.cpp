@@ -31,6 +31,7 @@
 #include "legacy_board/screen/guide_ui.h"
 #include "legacy_board/screen/star_bar.h"
 #include "legacy_board/screen/target_item.h"
+#include "level/broken_level_panel.h"
 
 namespace tilva::legacy {
 namespace {
@@ -95,6 +96,15 @@ int CountOnBoard(std::initializer_list<std::string_view> keys) {
     }
   }
   return count;
+}
+
+/// Whether the screen can show and count the level's goals and stars.
+bool Playable(const LevelManager& level) {
+  if (level.levelMasteryScore3 <= 0) return false;
+  if (!LevelManager::checkNew()) return level.ObjTarget_Queue.value <= kMostGoalCount;
+  if (static_cast<int>(level.NewTarget.size()) > GameUI::kGoalSlots) return false;
+  return std::ranges::all_of(level.NewTarget,
+                             [](const LevelObject& goal) { return goal.value <= kMostGoalCount; });
 }
 
 SkillType RandomLine() { return RulesRandom().Float(0, 2) < 1 ? SkillType::H_SKILL : SkillType::V_SKILL; }
@@ -197,6 +207,12 @@ void GameUI::Init() {
   Transition::currentSceneType = SceneType::tilvamatch3;
 
   LevelManager& level = *LevelManager::instance;
+  if (!Playable(level)) {
+    // The goals could not be shown or counted; the level is refused as the live board refuses one.
+    if (GameManager::instance) GameManager::instance->gamePaused = true;
+    MyUiManager::OpenUI<BrokenLevelPanel>();
+    return;
+  }
   if (LevelManager::checkNew()) {
     targetItemPrefab->object().SetActive(false);
     NewTargetListObj->SetActive(true);

@@ -113,6 +113,8 @@ class GameUI final : public LegacyLevelScreen {
   void WinVideoReward() override;
   bool IsWinMoveEnd() const { return isWinMoveEnd; }
   Sequence TriggerWinObjSkill(Ref<Obj> piece);
+  /// The other ending: the board goes, and the older board's own win panel shows.
+  Sequence WaitOpenWinIE();
 
   // The view, kept by `BuildView`.
   Ref<Label> levelText, stepText, timetext;
@@ -175,6 +177,7 @@ class GameUI final : public LegacyLevelScreen {
   Sequence ShowGuide();
   Sequence IEWin();
   Sequence WinSkillingIE();
+  Sequence PassOnOnceTheWinIsShown();
   Sequence LaterVNewObj();
   Sequence FlyInFreeColourBomb();
 };

@@ -1,4 +1,5 @@
 // The end of a level on the older board: the win, its bonus, the skip, the loss and the way out.
+#include "engine/animation/animator.h"
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/time/random.h"
@@ -31,6 +32,7 @@ constexpr float kSetOffPause = 0.05f;
 constexpr double kFlightGraceMs = 1000;
 constexpr int kSkipCoinsEach = 5;
 constexpr int kRatingPassLevel = 10;
+constexpr float kSkipBelowBoard = 0.5f;
 
 bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
 
@@ -58,6 +60,8 @@ std::vector<Ref<Obj>> UncoveredPieces() {
 void GameUI::TargetEnd() {
   if (tilva::LevelManager::hd100) return;
   isWin = true;
+  // The board takes no more input and makes no offer of moves.
+  if (GameManager::instance) GameManager::instance->levelWon = true;
   for (const Ref<Object>& shown : WinSkelo) {
     if (shown) shown->SetActive(true);
   }
@@ -97,12 +101,7 @@ void GameUI::SetUserData() {
   if (level < UserData::DB_PassLevel.Get()) GameManager::gameEndState = GameEndState::Win2;
   // The selected level becomes the pass level once the win panel has taken the result: made at once, it
   // would make the panel take a replay for a first clear.
-  MyUiManager::PanelShown.Connect(this, [this] {
-    const MyUIBase* win = MyUiManager::GetUI(panel::kWin);
-    if (win == nullptr || !win->isOpenIng()) return;
-    UserData::DB_SelectLevel.Set(UserData::DB_PassLevel.Get());
-    MyUiManager::PanelShown.Disconnect(this);
-  });
+  StartSequence(PassOnOnceTheWinIsShown());
   if (!UserData::DB_Hot_TodayOpenState.Get() && UserData::DB_PassLevel.Get() > 11) {
     if (UserData::DB_GameDayCount.Get() % 2 == 1) {
       UserData::StartHot2();
@@ -110,6 +109,15 @@ void GameUI::SetUserData() {
       UserData::StartHot1();
     }
   }
+}
+
+Sequence GameUI::PassOnOnceTheWinIsShown() {
+  for (;;) {
+    const MyUIBase* win = MyUiManager::GetUI(panel::kWin);
+    if (win != nullptr && win->isOpenIng()) break;
+    co_await NextFrame();
+  }
+  UserData::DB_SelectLevel.Set(UserData::DB_PassLevel.Get());
 }
 
 void GameUI::ShowWinNumber(int number) { NewTargetWinText->SetNumber(number); }
@@ -122,6 +130,10 @@ void GameUI::winGold() {
   NewTargetListObj->SetActive(false);
   targetItemPrefab->object().SetActive(false);
   skipAnim->SetActive(true);
+  // Its top edge half a unit below the middle of the board's bottom row.
+  skipAnim->SetPivot(anchor::kTop);
+  const float below = DataManager::GetPositionByRowCol(0, 0).y - kSkipBelowBoard;
+  skipAnim->SetWorldPosition({skipAnim->WorldPosition().x, below});
 }
 
 Sequence GameUI::WinSkillingIE() {
@@ -230,6 +242,20 @@ void GameUI::WinVideoReward() {
     // The live win panel doubles what this level counted.
     if (auto* live = dynamic_cast<WINUIPanel*>(win)) live->rewardwinads2gold();
   }
+}
+
+Sequence GameUI::WaitOpenWinIE() {
+  if (GameManager::instance && GameManager::instance->cameraAnim)
+    GameManager::instance->cameraAnim->SetTrigger("Win");
+  Object* board = ObjGeneration::instance ? &ObjGeneration::instance->object() : nullptr;
+  if (board != nullptr) board->SetActive(false);
+  co_await Seconds(1);
+  if (ObjGeneration::instance) {
+    for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+      if (piece) piece->object().Destroy();
+    }
+  }
+  MyUiManager::OpenUI<qelWinPanel>({DataManager::star});
 }
 
 void GameUI::Lose() {

@@ -15,7 +15,9 @@
 #include "foundation/text/text.h"
 #include "home/data/home_data.h"
 #include "home/data/world_list.h"
+#include "home/hub/hub.h"
 #include "home/hub/hub_units.h"
+#include "home/hub/page_scroller.h"
 #include "meta/leaderboards/world_list.h"
 #include "meta/profile/name_panels.h"
 
@@ -161,7 +163,9 @@ void PhbUI::BuildList() {
 
 // The world list is the player's: the key that replaces it is for makers.
 void PhbUI::OnUpdate() {
-  if (Configuration::debugmode && input().WentDown(kListBKey)) StoreWorldList(WorldListB());
+  const bool shown =
+      !LevelSceneUI::instance || LevelSceneUI::instance->levelScrollView->GetPageNum() == kHubWorldPage;
+  if (Configuration::debugmode && shown && input().WentDown(kListBKey)) StoreWorldList(WorldListB());
 }
 
 void LeaderBoardItem::OnCreate() {

@@ -12,6 +12,7 @@
 #include "board_elements/layers/cup_block.h"
 #include "engine/time/random.h"
 #include "engine/ui/button.h"
+#include "level/loader_steps.h"
 #include "tools/editor/collect_target.h"
 #include "tools/editor/editor_log.h"
 #include "tools/editor/editor_squares.h"
@@ -129,15 +130,17 @@ void GameEditor::Clear() {
   board.collecting = 0;
 }
 
-void GameEditor::ClearBlock() {
+bool GameEditor::RefusesClearing() const {
   if (play) {
     Editor_Logs::Log("游戏中无法清除", Editor_Logs::failure);
-    return;
-  }
-  if (!board.cellMatrix) {
+  } else if (!board.cellMatrix) {
     Editor_Logs::Log(board.grids ? "无关卡矩阵" : "无关卡数据", Editor_Logs::failure);
-    return;
   }
+  return play || !board.cellMatrix;
+}
+
+void GameEditor::ClearBlock() {
+  if (RefusesClearing()) return;
   for (Cell* square : board.cellMatrix->cells()) {
     if (square->block && square->block->IsColour()) DestroyPiece(square->block);
   }
@@ -145,14 +148,7 @@ void GameEditor::ClearBlock() {
 }
 
 void GameEditor::ClearNoBlock() {
-  if (play) {
-    Editor_Logs::Log("游戏中无法清除", Editor_Logs::failure);
-    return;
-  }
-  if (!board.cellMatrix) {
-    Editor_Logs::Log(board.grids ? "无关卡矩阵" : "无关卡数据", Editor_Logs::failure);
-    return;
-  }
+  if (RefusesClearing()) return;
   for (Cell* square : board.cellMatrix->cells()) {
     if (square->IsPlayable() && square->block && square->block->id == kPlaceholder) {
       DestroyPiece(square->block);
@@ -207,14 +203,8 @@ int GameEditor::NoEliminate(const Cell& square, int preferred, int id) const {
 }
 
 int GameEditor::NoEliminate2(const Cell& square, int preferred) const {
-  std::vector<int> free;
-  for (const int colour : board.generateIDs) {
-    if (Magician::CompletesMatch(square, colour + 1, Developer::IsBlockForAutoFill2)) continue;
-    if (colour == preferred) return preferred;
-    free.push_back(colour);
-  }
-  if (!free.empty()) return RulesRandom().Pick(free);
-  return board.generateIDs.size() < 2 ? -1 : RulesRandom().Pick(board.generateIDs);
+  // The level's own fill, whose neighbours may lie under covers.
+  return tilva::NoEliminate(board, square, preferred);
 }
 
 void GameEditor::AutoFill2(const LevelData* level) {

@@ -208,6 +208,8 @@ class GameEditor final : public BoardEditor {
   void EraseCell(Cell& square, EditorGrid& grid);
   bool ErasePiece(Cell& square);
 
+  /// Logs why the board cannot be cleared now, if it cannot.
+  bool RefusesClearing() const;
   /// Destroys the grid and its squares of the size that was applied last.
   void DestroyBoard();
   /// A new grid of `columns` by `rows` with a square over each cell.

@@ -87,6 +87,13 @@ std::vector<Case> Cases() {
                        "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('a', 1)");
          fs::remove(folder / kLog);
        }},
+      {"the game's table beside a foreign one",
+       [](const auto& folder) {
+         WriteDatabase(folder / kFile,
+                       "CREATE TABLE settings (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID;"
+                       "CREATE TABLE scores (name, points)");
+         fs::remove(folder / kLog);
+       }},
       {"keyless table",
        [](const auto& folder) {
          WriteDatabase(

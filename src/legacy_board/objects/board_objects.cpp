@@ -1,0 +1,188 @@
+// How the special board objects are made on their pieces, and what they share.
+
+#include "legacy_board/objects/board_objects.h"
+
+#include <functional>
+
+#include "engine/core/object.h"
+#include "foundation/util/strings.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/spawn.h"
+#include "legacy_board/fx/fly_generation.h"
+#include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/objects/berry_boxes.h"
+#include "legacy_board/objects/lamp_block.h"
+#include "legacy_board/objects/layer_stacks.h"
+#include "legacy_board/objects/layered_pan.h"
+#include "legacy_board/objects/obj_strawberry.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/target_item.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr int kBlockField = 1;
+/// How far past one cell the lamp block's middle sits, in world units.
+constexpr float kLampNudge = 0.05f;
+
+/// A kind of object: its keys, its template, and how it is bound to its piece once made.
+struct Kind {
+  std::function<bool(const std::string&)> keys;
+  Template MyResources::*art;
+  bool anchorOnly;
+  std::function<void(Obj&, Object&)> bind;
+};
+
+bool IsLamp(const std::string& key) { return key.starts_with("NCD") && key.size() == 4; }
+
+std::function<bool(const std::string&)> Is(std::string_view key) {
+  return [key](const std::string& given) { return given == key; };
+}
+
+template <class T>
+std::function<void(Obj&, Object&)> Into(Ref<T> Obj::*field) {
+  return [field](Obj& piece, Object& made) { piece.*field = made.Get<T>(); };
+}
+
+/// Kinds that keep their own cell.
+template <class T>
+std::function<void(Obj&, Object&)> AtCell(Ref<T> Obj::*field) {
+  return [field](Obj& piece, Object& made) {
+    T* object = made.Get<T>();
+    piece.*field = object;
+    object->x = piece.data.row();
+    object->y = piece.data.col();
+    if constexpr (std::is_same_v<T, Obj_BZ>) {
+      if (LevelManager::instance) LevelManager::instance->isBz = true;
+    }
+  };
+}
+
+const std::vector<Kind>& Kinds() {
+  static const std::vector<Kind> kinds = {
+      {Is("CM"), &MyResources::obj_Strawberry, true, Into(&Obj::strawberryObj)},
+      {Is("NPANZI"), &MyResources::obj_Panzi, true, Into(&Obj::_Obj_panzi)},
+      {Is("NBQL"), &MyResources::obj_BLQ, true, Into(&Obj::_Obj_blp)},
+      {Is("NTM"), &MyResources::obj_TM, true, Into(&Obj::_Obj_TM)},
+      {Is("NCX"), &MyResources::obj_CX, true,
+       [](Obj& piece, Object& made) {
+         piece._Obj_CX = made.Get<Obj_CX>();
+         piece._Obj_CX->x = piece.data.row();
+         piece._Obj_CX->y = piece.data.col();
+       }},
+      {Is("NNT"), &MyResources::obj_NT, false, AtCell(&Obj::_Obj_NT)},
+      {Is("NNT2"), &MyResources::obj_NT2, false, AtCell(&Obj::_Obj_NT2)},
+      {Is("NBZ"), &MyResources::obj_BZ, false, AtCell(&Obj::_Obj_BZ)},
+      {Is("NBZ2"), &MyResources::obj_BZ2, false, AtCell(&Obj::_Obj_BZ2)},
+      {IsLamp, &MyResources::obj_D, true,
+       [](Obj& piece, Object& made) {
+         obj_deng* lamp = made.Get<obj_deng>();
+         piece._obj_deng = lamp;
+         lamp->initData(piece.data.key);
+         lamp->x = piece.data.row();
+         lamp->y = piece.data.col();
+         if (GameManager::instance) GameManager::instance->alldeng.emplace_back(lamp);
+       }},
+  };
+  return kinds;
+}
+
+/// The mark of a cell in a 2×2 block, read safely: "1" is the anchor.
+std::string BlockMark(int row, int col) {
+  const LevelManager* level = LevelManager::instance;
+  if (level == nullptr) return {};
+  const auto* cell = level->obj.Find(row, col);
+  if (cell == nullptr) return {};
+  const auto fields = Split(*cell, "#");
+  return fields.size() > kBlockField ? std::string(fields[kBlockField]) : std::string();
+}
+
+bool IsTwoByTwo(const std::string& key) {
+  constexpr std::string_view kKeys[] = {"CM", "NPANZI", "NBQL", "NYS", "NBP", "NNW", "NTM", "NCX", "NTGH"};
+  return std::ranges::find(kKeys, key) != std::end(kKeys);
+}
+
+}  // namespace
+
+void FillObjectTemplates(MyResources& art) {
+  art.obj_Strawberry = BuildStrawberryBasket;
+  art.obj_Panzi = BuildPlateStack;
+  art.obj_BLQ = BuildGlassStack;
+  art.obj_TM = BuildPiggy;
+  art.obj_CX = BuildGrassCrate;
+  art.obj_NT = BuildPan;
+  art.obj_NT2 = BuildPan2;
+  art.obj_BZ = BuildOyster;
+  art.obj_BZ2 = BuildOyster2;
+  art.obj_D = BuildLampBlock;
+}
+
+bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) {
+  const MyResources* art = MyResources::instance;
+  if (IsLamp(key) && LevelManager::instance) LevelManager::instance->isdeng = true;
+  for (const Kind& kind : Kinds()) {
+    if (!kind.keys(key)) continue;
+    if (kind.anchorOnly && BlockMark(row, col) != "1") return true;
+    const Template& build = art ? art->*kind.art : Template{};
+    if (!build || !piece.otherObj) return false;
+    Object& made = SpawnCopy(*piece.otherObj, key, build);
+    if (IsLamp(key)) {
+      // To the middle of the 3×3 block.
+      const float scale = piece.object().scale().x;
+      const float reach = 1 + kLampNudge / DataManager::gridGap;
+      made.SetLocalPosition({reach / scale, -reach / scale});
+    } else if (IsTwoByTwo(key)) {
+      // To the block's centre, whatever the piece's own scale.
+      const float scale = piece.object().scale().x;
+      made.SetLocalPosition({0.5f / scale, -0.5f / scale});
+    }
+    kind.bind(piece, made);
+    return true;
+  }
+  return false;
+}
+
+void SetBoardObjectsOrder(Obj& piece, int order) {
+  if (piece.strawberryObj) piece.strawberryObj->SetHightLayer(order);
+  if (piece._Obj_panzi) piece._Obj_panzi->SetHightLayer(order);
+  if (piece._Obj_blp) piece._Obj_blp->SetHightLayer(order);
+  if (piece._Obj_TM) piece._Obj_TM->SetHightLayer(order);
+  if (piece._Obj_CX) piece._Obj_CX->SetHightLayer(order);
+  if (piece._Obj_NT) piece._Obj_NT->SetHightLayer(order);
+  if (piece._Obj_NT2) piece._Obj_NT2->SetHightLayer(order);
+  if (piece._Obj_BZ) piece._Obj_BZ->SetHightLayer(order);
+  if (piece._Obj_BZ2) piece._Obj_BZ2->SetHightLayer(order);
+}
+
+void GoalFlight(const std::string& key, Vec2 position) {
+  GameUI* screen = GameUI::instance;
+  FlyGeneration* flights = FlyGeneration::instance;
+  if (screen == nullptr || flights == nullptr) return;
+  for (const Ref<TargetItem>& item : screen->newtargetObjList) {
+    if (item && item->key == key && item->numberint > 0) {
+      flights->NewFlyObj(LevelManager::levelsType, position, {}, key, item.get(), nullptr, 0);
+      return;
+    }
+  }
+}
+
+void ShowEffect(const Template& effect, Vec2 position, bool unscaled, float seconds) {
+  FxGeneration* fx = FxGeneration::instance;
+  if (!effect || fx == nullptr || !fx->fxParent) return;
+  Object& copy = SpawnCopy(*fx->fxParent, "object effect", effect);
+  copy.SetWorldPosition(position);
+  if (unscaled) copy.SetScale(1);
+  copy.Destroy(seconds);
+}
+
+bool SeenBlast(std::string& removeIDstr, bool skillRemove, const std::string& skillid) {
+  if (!skillRemove || skillid.empty() || skillid == "0") return false;
+  if (Contains(removeIDstr, skillid)) return true;
+  removeIDstr += skillid;
+  return false;
+}
+
+}  // namespace tilva::legacy

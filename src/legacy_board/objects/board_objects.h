@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/scene.h"
+#include "legacy_board/core/obj.h"
+
+namespace tilva::legacy {
+
+class MyResources;
+
+/// Gives the catalogue the templates of the special board objects.
+void FillObjectTemplates(MyResources& art);
+
+/// Creates the special board object that `key` names on `piece`, as the piece is given its key. True when
+/// the object draws the piece, whose own picture then gives way.
+bool InitBoardObject(Obj& piece, const std::string& key, int row, int col);
+
+/// A removal wave reaches a piece whose key has an object of its own: the hit goes to that object. `mainkey`
+/// is the key of the group whose removal hit it.
+void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, const std::string& skillid);
+
+/// Gives the objects that the piece carries its sorting order.
+void SetBoardObjectsOrder(Obj& piece, int order);
+
+/// A goal token for `key` from `position` to the first goal item of that key that still counts.
+void GoalFlight(const std::string& key, Vec2 position);
+
+/// A copy of `effect` at a world position under the board's effects, gone after two seconds.
+void ShowEffect(const Template& effect, Vec2 position, bool unscaled = false, float seconds = 2);
+
+/// Shared by the objects that one blast may reach through several cells: true when the blast with this id has
+/// been seen already; otherwise it is noted.
+bool SeenBlast(std::string& removeIDstr, bool skillRemove, const std::string& skillid);
+
+}  // namespace tilva::legacy

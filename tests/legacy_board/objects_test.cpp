@@ -1,0 +1,271 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/object.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/objects/berry_boxes.h"
+#include "legacy_board/objects/lamp_block.h"
+#include "legacy_board/objects/layer_stacks.h"
+#include "legacy_board/objects/layered_pan.h"
+#include "legacy_board/objects/obj_strawberry.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/target_item.h"
+#include "legacy_board/skills/skill_manager.h"
+#include "tests/support/legacy_game.h"
+
+namespace tilva::legacy {
+namespace {
+
+/// Six rows without a line. The 2×2 block stands on rows 3 and 4, columns 2 and 3, its anchor at (4, 2);
+/// swapping (2, 3) with (2, 4) makes a line of three "A" right below it.
+nlohmann::ordered_json BlockLevel(const std::string& key, const std::string& goal) {
+  auto level = LevelOf({"ABCDEAB", "BCDEABC", "CDEABCD", "EAABACD", "EABCDEA", "ABCDEAB"});
+  level["board"]["obj"][1][2] = key + "#1#@#@";
+  level["board"]["obj"][1][3] = key + "#2#@#@";
+  level["board"]["obj"][2][2] = key + "#3#@#@";
+  level["board"]["obj"][2][3] = key + "#4#@#@";
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{goal, 30}}});
+  return level;
+}
+
+constexpr int kAnchorRow = 4;
+constexpr int kAnchorCol = 2;
+
+/// How many layers the block at the anchor still has.
+int LayersLeft(LegacyGame& game) {
+  Obj* anchor = game.At(kAnchorRow, kAnchorCol);
+  if (anchor == nullptr) return -1;
+  if (anchor->strawberryObj) return static_cast<int>(anchor->strawberryObj->strawberryObjs.size());
+  if (anchor->_Obj_panzi) return static_cast<int>(anchor->_Obj_panzi->layers.Obj_panzis.size());
+  if (anchor->_Obj_blp) return static_cast<int>(anchor->_Obj_blp->layers.Obj_panzis.size());
+  if (anchor->_Obj_TM) return static_cast<int>(anchor->_Obj_TM->layers.Obj_panzis.size());
+  if (anchor->_Obj_CX) return static_cast<int>(anchor->_Obj_CX->layers.Obj_panzis.size());
+  return -1;
+}
+
+int GoalLeft(const std::string& key) {
+  for (const Ref<TargetItem>& item : GameUI::instance->newtargetObjList) {
+    if (item && item->key == key) return item->numberint;
+  }
+  return -1;
+}
+
+enum class Hit { kMatchBeside, kRowBlastThroughTwoCells };
+
+struct StackCase {
+  std::string key;
+  std::string goal;
+  Hit hit;
+  int before;
+  int after;
+};
+
+void PrintTo(const StackCase& c, std::ostream* out) { *out << c.key; }
+
+class LegacyStacks : public testing::TestWithParam<StackCase> {};
+
+TEST_P(LegacyStacks, OneHitTakesItsLayers) {
+  const StackCase& c = GetParam();
+  auto level = BlockLevel(c.key, c.goal);
+  if (c.hit == Hit::kRowBlastThroughTwoCells) level["board"]["obj"][1][0] = "B#@#1#@";
+  LegacyGame game(level);
+  game.Do("settle");
+  ASSERT_EQ(LayersLeft(game), c.before);
+  if (c.hit == Hit::kMatchBeside) {
+    game.Do("swap 2 3 2 4");
+  } else {
+    SkillManager::insance->Skill_ClickPoint(*game.At(kAnchorRow, 0));
+  }
+  game.Do("settle");
+  EXPECT_EQ(LayersLeft(game), c.after);
+  for (int row : {3, 4}) {
+    for (int col : {2, 3})
+      EXPECT_EQ(game.At(row, col)->data.key, c.key) << "the block stands, (" << row << ", " << col << ")";
+  }
+  game.ExpectWholeBoard();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LegacyStacks,
+    testing::Values(
+        // One wave reaches the anchor once, through whichever cell a match touches.
+        StackCase{"CM", "A", Hit::kMatchBeside, 9, 8},
+        StackCase{"NPANZI", "NPANZI", Hit::kMatchBeside, 11, 10},
+        StackCase{"NBQL", "NBQL", Hit::kMatchBeside, 11, 11},
+        StackCase{"NTM", "NTM", Hit::kMatchBeside, 3, 3}, StackCase{"NCX", "NCX", Hit::kMatchBeside, 4, 3},
+        // A blast reaches the basket at its anchor only; the plates have no memory of blasts, the others do.
+        StackCase{"CM", "A", Hit::kRowBlastThroughTwoCells, 9, 8},
+        StackCase{"NPANZI", "NPANZI", Hit::kRowBlastThroughTwoCells, 11, 9},
+        StackCase{"NBQL", "NBQL", Hit::kRowBlastThroughTwoCells, 11, 10},
+        StackCase{"NTM", "NTM", Hit::kRowBlastThroughTwoCells, 3, 2},
+        StackCase{"NCX", "NCX", Hit::kRowBlastThroughTwoCells, 4, 3}),
+    [](const auto& info) {
+      return info.param.key + (info.param.hit == Hit::kMatchBeside ? "_match" : "_row_blast");
+    });
+
+struct EndCase {
+  std::string key;
+  std::string goal;
+  SkillType skill;
+  int hits;
+  int goals;
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.key << " by " << SkillName(c.skill); }
+
+class LegacyStackEnds : public testing::TestWithParam<EndCase> {};
+
+TEST_P(LegacyStackEnds, TheLastLayerTakesTheBlockOffAndItsGoalsArrive) {
+  const EndCase& c = GetParam();
+  LegacyGame game(BlockLevel(c.key, c.goal));
+  game.Do("settle");
+  const int goal = GoalLeft(c.goal);
+  // Each hit a blast of its own, through a cell other than the anchor.
+  for (int i = 0; i < c.hits; ++i) {
+    ASSERT_NE(LayersLeft(game), -1) << "it left after " << i << " hits";
+    Obj* cell = c.key == "CM" ? game.At(kAnchorRow, kAnchorCol) : game.At(kAnchorRow - 1, kAnchorCol + 1);
+    ObjGeneration::instance->DesObjObj("A", *cell, "", c.skill, "blast-" + std::to_string(i) + "-");
+  }
+  game.Do("settle");
+  EXPECT_EQ(LayersLeft(game), -1) << "the block is gone";
+  for (int row : {3, 4}) {
+    for (int col : {2, 3}) {
+      ASSERT_NE(game.At(row, col), nullptr);
+      EXPECT_NE(game.At(row, col)->data.key, c.key);
+    }
+  }
+  EXPECT_EQ(GoalLeft(c.goal), goal - c.goals);
+  game.ExpectWholeBoard();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LegacyStackEnds,
+    testing::Values(
+        // The first plate or pane brings nothing; a collector line takes a whole stack in one hit.
+        EndCase{"NPANZI", "NPANZI", SkillType::H_SKILL, 11, 10},
+        EndCase{"NPANZI", "NPANZI", SkillType::WJJ_SKILL, 1, 10},
+        EndCase{"NBQL", "NBQL", SkillType::H_SKILL, 11, 10}, EndCase{"NTM", "NTM", SkillType::H_SKILL, 3, 1},
+        EndCase{"NTM", "NTM", SkillType::WJJ_SKILL, 1, 1}, EndCase{"NCX", "NCX", SkillType::V_SKILL, 4, 1},
+        EndCase{"NCX", "NCX", SkillType::WJJ_SKILL, 1, 1}),
+    [](const auto& info) { return info.param.key + "_" + std::string(SkillName(info.param.skill)); });
+
+TEST(LegacyStacks, AnEmptyBasketTakesItsBlockOff) {
+  LegacyGame game(BlockLevel("CM", "A"));
+  game.Do("settle");
+  for (int i = 0; i < 9; ++i)
+    ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, kAnchorCol), "", SkillType::None, "");
+  game.Do("settle");
+  EXPECT_EQ(LayersLeft(game), -1);
+  game.ExpectWholeBoard();
+}
+
+/// The plain board with one-cell objects on row 4 from column 2 on.
+nlohmann::ordered_json RowLevel(const std::vector<std::string>& keys, const std::string& goal) {
+  auto level = LevelOf({"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA", "ABCDEAB"});
+  for (size_t i = 0; i < keys.size(); ++i) level["board"]["obj"][1][2 + i] = keys[i] + "#@#@#@";
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{goal, 9}}});
+  return level;
+}
+
+void HitAt(LegacyGame& game, int col, SkillType skill, const std::string& id) {
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, col), "", skill, id);
+}
+
+TEST(LegacyPans, FourHitsBreakAPanWhichTakesItsNeighboursAlongAndEachCreditsOnce) {
+  LegacyGame game(RowLevel({"NNT", "NNT", "NNT2"}, "NNT"));
+  game.Do("settle");
+  Ref<Obj_NT> pan = game.At(kAnchorRow, 2)->_Obj_NT;
+  for (int i = 0; i < 3; ++i) HitAt(game, 2, SkillType::H_SKILL, fmt::format("b{}-", i));
+  EXPECT_EQ(pan->max, 1);
+  HitAt(game, 2, SkillType::H_SKILL, "b2-");
+  EXPECT_EQ(pan->max, 1) << "the same blast again";
+  HitAt(game, 2, SkillType::H_SKILL, "b3-");
+  EXPECT_EQ(pan->max, 0);
+  // Hits while it breaks start no second break.
+  game.Run(0.2);
+  HitAt(game, 2, SkillType::None, "");
+  HitAt(game, 2, SkillType::V_SKILL, "b4-");
+  game.Run(0.35);
+  EXPECT_EQ(GoalLeft("NNT"), 8) << "the pan itself, half a second after its last layer";
+  EXPECT_EQ(game.At(kAnchorRow, 3)->data.key, "NNT") << "its neighbour follows a tenth of a second later";
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NNT"), 7) << "the neighbour of its key; the \"NNT2\" pan beside that one stays";
+  EXPECT_EQ(game.At(kAnchorRow, 4)->data.key, "NNT2");
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyPans, ACollectorLineEmptiesAPanInOneHit) {
+  LegacyGame game(RowLevel({"NNT2"}, "NNT"));
+  game.Do("settle");
+  HitAt(game, 2, SkillType::WJJ_SKILL, "");
+  EXPECT_EQ(game.At(kAnchorRow, 2)->_Obj_NT2->max, 0);
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NNT"), 8) << "an \"NNT2\" pan credits \"NNT\"";
+  EXPECT_NE(game.At(kAnchorRow, 2)->data.key, "NNT2");
+}
+
+TEST(LegacyOysters, AGroupLeavesWithItsLastOpeningAndEachOysterCreditsOnce) {
+  LegacyGame game(RowLevel({"NBZ", "NBZ", "NBZ", "NBZ2"}, "NBZ"));
+  game.Do("settle");
+  HitAt(game, 2, SkillType::None, "");
+  HitAt(game, 2, SkillType::None, "");
+  HitAt(game, 3, SkillType::H_SKILL, "x");
+  EXPECT_EQ(GoalLeft("NBZ"), 7);
+  EXPECT_TRUE(game.At(kAnchorRow, 2)->_Obj_BZ->removestate);
+  HitAt(game, 4, SkillType::None, "");
+  EXPECT_EQ(GoalLeft("NBZ"), 6);
+  game.Do("settle");
+  for (int col : {2, 3, 4}) EXPECT_NE(game.At(kAnchorRow, col)->data.key, "NBZ") << col;
+  // The other kind beside them is a group of its own, of one: it opens, credits, and stays.
+  HitAt(game, 5, SkillType::None, "");
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NBZ"), 5);
+  EXPECT_EQ(game.At(kAnchorRow, 5)->data.key, "NBZ2");
+  EXPECT_TRUE(game.At(kAnchorRow, 5)->_Obj_BZ2->removestate);
+  game.ExpectWholeBoard();
+}
+
+/// A lamp block of the key on rows 1 to 3, columns 2 to 4, its anchor at (3, 2).
+nlohmann::ordered_json LampLevel(const std::string& key) {
+  auto level = LevelOf({"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA", "ABCDEAB"});
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c)
+      level["board"]["obj"][2 + r][2 + c] = key + (r == 0 && c == 0 ? "#1#@#@" : "#@#@#@");
+  }
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NCD1", 9}}});
+  return level;
+}
+
+TEST(LegacyLamps, AMatchOfItsColourOrAnyBlastPutsALampOutAndTheColourTurnsEachMove) {
+  LegacyGame game(LampLevel("NCD3"));
+  game.Do("settle");
+  Ref<obj_deng> lamp = game.At(3, 2)->_obj_deng;
+  ASSERT_TRUE(lamp);
+  EXPECT_EQ(lamp->mycolor, 3);
+  EXPECT_EQ(lamp->mykey, "C");
+  ObjGeneration::instance->DesObjObj("A", *game.At(1, 4), "", SkillType::None, "");
+  EXPECT_EQ(lamp->max, 9) << "a match of another colour";
+  ObjGeneration::instance->DesObjObj("C", *game.At(1, 4), "", SkillType::None, "");
+  EXPECT_EQ(lamp->max, 8);
+  ObjGeneration::instance->DesObjObj("A", *game.At(2, 2), "", SkillType::H_SKILL, "row-1-");
+  ObjGeneration::instance->DesObjObj("A", *game.At(2, 3), "", SkillType::H_SKILL, "row-1-");
+  EXPECT_EQ(lamp->max, 7) << "one blast through two cells";
+  EXPECT_EQ(GoalLeft("NCD1"), 7);
+  lamp->changecolor();
+  game.Run(0.6);
+  EXPECT_EQ(lamp->mykey, "C") << "the key turns with the pictures, not before";
+  game.Run(0.6);
+  EXPECT_EQ(lamp->mykey, "D");
+  for (int i = 0; i < 3; ++i) lamp->changecolor();
+  game.Run(1.5);
+  EXPECT_EQ(lamp->mycolor, 3) << "four colours round";
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 4), "", SkillType::WJJ_SKILL, "");
+  EXPECT_EQ(GoalLeft("NCD1"), 0) << "a collector line puts out every lamp at once";
+  game.Do("settle");
+  for (int row = 1; row <= 3; ++row) {
+    for (int col = 2; col <= 4; ++col) EXPECT_FALSE(game.At(row, col)->data.key.starts_with("NCD"));
+  }
+  game.ExpectWholeBoard();
+}
+
+}  // namespace
+}  // namespace tilva::legacy
