@@ -2,7 +2,10 @@
 
 #include "engine/core/object.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/objects/berry_boxes.h"
+#include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
+#include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/obj_strawberry.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -152,6 +155,115 @@ TEST(LegacyStacks, AnEmptyBasketTakesItsBlockOff) {
     ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, kAnchorCol), "", SkillType::None, "");
   game.Do("settle");
   EXPECT_EQ(LayersLeft(game), -1);
+  game.ExpectWholeBoard();
+}
+
+/// The plain board with one-cell objects on row 4 from column 2 on.
+nlohmann::ordered_json RowLevel(const std::vector<std::string>& keys, const std::string& goal) {
+  auto level = LevelOf({"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA", "ABCDEAB"});
+  for (size_t i = 0; i < keys.size(); ++i) level["board"]["obj"][1][2 + i] = keys[i] + "#@#@#@";
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{goal, 9}}});
+  return level;
+}
+
+void HitAt(LegacyGame& game, int col, SkillType skill, const std::string& id) {
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, col), "", skill, id);
+}
+
+TEST(LegacyPans, FourHitsBreakAPanWhichTakesItsNeighboursAlongAndEachCreditsOnce) {
+  LegacyGame game(RowLevel({"NNT", "NNT", "NNT2"}, "NNT"));
+  game.Do("settle");
+  Ref<Obj_NT> pan = game.At(kAnchorRow, 2)->_Obj_NT;
+  for (int i = 0; i < 3; ++i) HitAt(game, 2, SkillType::H_SKILL, fmt::format("b{}-", i));
+  EXPECT_EQ(pan->max, 1);
+  HitAt(game, 2, SkillType::H_SKILL, "b2-");
+  EXPECT_EQ(pan->max, 1) << "the same blast again";
+  HitAt(game, 2, SkillType::H_SKILL, "b3-");
+  EXPECT_EQ(pan->max, 0);
+  // Hits while it breaks start no second break.
+  game.Run(0.2);
+  HitAt(game, 2, SkillType::None, "");
+  HitAt(game, 2, SkillType::V_SKILL, "b4-");
+  game.Run(0.35);
+  EXPECT_EQ(GoalLeft("NNT"), 8) << "the pan itself, half a second after its last layer";
+  EXPECT_EQ(game.At(kAnchorRow, 3)->data.key, "NNT") << "its neighbour follows a tenth of a second later";
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NNT"), 7) << "the neighbour of its key; the \"NNT2\" pan beside that one stays";
+  EXPECT_EQ(game.At(kAnchorRow, 4)->data.key, "NNT2");
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyPans, ACollectorLineEmptiesAPanInOneHit) {
+  LegacyGame game(RowLevel({"NNT2"}, "NNT"));
+  game.Do("settle");
+  HitAt(game, 2, SkillType::WJJ_SKILL, "");
+  EXPECT_EQ(game.At(kAnchorRow, 2)->_Obj_NT2->max, 0);
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NNT"), 8) << "an \"NNT2\" pan credits \"NNT\"";
+  EXPECT_NE(game.At(kAnchorRow, 2)->data.key, "NNT2");
+}
+
+TEST(LegacyOysters, AGroupLeavesWithItsLastOpeningAndEachOysterCreditsOnce) {
+  LegacyGame game(RowLevel({"NBZ", "NBZ", "NBZ", "NBZ2"}, "NBZ"));
+  game.Do("settle");
+  HitAt(game, 2, SkillType::None, "");
+  HitAt(game, 2, SkillType::None, "");
+  HitAt(game, 3, SkillType::H_SKILL, "x");
+  EXPECT_EQ(GoalLeft("NBZ"), 7);
+  EXPECT_TRUE(game.At(kAnchorRow, 2)->_Obj_BZ->removestate);
+  HitAt(game, 4, SkillType::None, "");
+  EXPECT_EQ(GoalLeft("NBZ"), 6);
+  game.Do("settle");
+  for (int col : {2, 3, 4}) EXPECT_NE(game.At(kAnchorRow, col)->data.key, "NBZ") << col;
+  // The other kind beside them is a group of its own, of one: it opens, credits, and stays.
+  HitAt(game, 5, SkillType::None, "");
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NBZ"), 5);
+  EXPECT_EQ(game.At(kAnchorRow, 5)->data.key, "NBZ2");
+  EXPECT_TRUE(game.At(kAnchorRow, 5)->_Obj_BZ2->removestate);
+  game.ExpectWholeBoard();
+}
+
+/// A lamp block of the key on rows 1 to 3, columns 2 to 4, its anchor at (3, 2).
+nlohmann::ordered_json LampLevel(const std::string& key) {
+  auto level = LevelOf({"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA", "ABCDEAB"});
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c)
+      level["board"]["obj"][2 + r][2 + c] = key + (r == 0 && c == 0 ? "#1#@#@" : "#@#@#@");
+  }
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NCD1", 9}}});
+  return level;
+}
+
+TEST(LegacyLamps, AMatchOfItsColourOrAnyBlastPutsALampOutAndTheColourTurnsEachMove) {
+  LegacyGame game(LampLevel("NCD3"));
+  game.Do("settle");
+  Ref<obj_deng> lamp = game.At(3, 2)->_obj_deng;
+  ASSERT_TRUE(lamp);
+  EXPECT_EQ(lamp->mycolor, 3);
+  EXPECT_EQ(lamp->mykey, "C");
+  ObjGeneration::instance->DesObjObj("A", *game.At(1, 4), "", SkillType::None, "");
+  EXPECT_EQ(lamp->max, 9) << "a match of another colour";
+  ObjGeneration::instance->DesObjObj("C", *game.At(1, 4), "", SkillType::None, "");
+  EXPECT_EQ(lamp->max, 8);
+  ObjGeneration::instance->DesObjObj("A", *game.At(2, 2), "", SkillType::H_SKILL, "row-1-");
+  ObjGeneration::instance->DesObjObj("A", *game.At(2, 3), "", SkillType::H_SKILL, "row-1-");
+  EXPECT_EQ(lamp->max, 7) << "one blast through two cells";
+  EXPECT_EQ(GoalLeft("NCD1"), 7);
+  lamp->changecolor();
+  game.Run(0.6);
+  EXPECT_EQ(lamp->mykey, "C") << "the key turns with the pictures, not before";
+  game.Run(0.6);
+  EXPECT_EQ(lamp->mykey, "D");
+  for (int i = 0; i < 3; ++i) lamp->changecolor();
+  game.Run(1.5);
+  EXPECT_EQ(lamp->mycolor, 3) << "four colours round";
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 4), "", SkillType::WJJ_SKILL, "");
+  EXPECT_EQ(GoalLeft("NCD1"), 0) << "a collector line puts out every lamp at once";
+  game.Do("settle");
+  for (int row = 1; row <= 3; ++row) {
+    for (int col = 2; col <= 4; ++col) EXPECT_FALSE(game.At(row, col)->data.key.starts_with("NCD"));
+  }
   game.ExpectWholeBoard();
 }
 

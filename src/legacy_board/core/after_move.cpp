@@ -8,6 +8,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/objects/lamp_block.h"
 #include "meta/store/pay_manager.h"
 
 namespace tilva::legacy {
@@ -58,7 +59,12 @@ void GameManager::combosound() {
 Sequence GameManager::IEmoveStepChangeState() {
   while (!NoBoardEffect()) co_await Seconds(kEffectLook);
   if (LevelManager::instance->isNQW && !tiao) StartSequence(IETiao());
-  // Lamps change colour and cards and time-switching pieces turn through their own objects.
+  if (LevelManager::instance->isdeng) {
+    for (const Ref<obj_deng>& lamp : std::vector(alldeng)) {
+      if (lamp) lamp->changecolor();
+    }
+  }
+  // Cards and time-switching pieces turn through their own objects.
 }
 
 Sequence GameManager::IETiao() {

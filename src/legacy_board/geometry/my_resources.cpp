@@ -45,6 +45,11 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {112, "legacy/glass_pane"},
     {113, "elements/pig"},
     {114, "elements/crate_4"},
+    {115, "legacy/pan"},
+    {116, "legacy/pan_copper"},
+    {117, "elements/oyster_3"},
+    {118, "elements/oyster_3"},
+    {119, "elements/lamp_icon"},
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ void SetBoardObjectsOrder(Obj& piece, int order);
 void GoalFlight(const std::string& key, Vec2 position);
 
 /// A copy of `effect` at a world position under the board's effects, gone after two seconds.
-void ShowEffect(const Template& effect, Vec2 position, bool unscaled = false);
+void ShowEffect(const Template& effect, Vec2 position, bool unscaled = false, float seconds = 2);
 
 /// Shared by the objects that one blast may reach through several cells: true when the blast with this id has
 /// been seen already; otherwise it is noted.
