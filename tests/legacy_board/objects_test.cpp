@@ -12,6 +12,7 @@
 #include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/line_objects.h"
 #include "legacy_board/objects/obj_strawberry.h"
+#include "legacy_board/objects/potion_bottle.h"
 #include "legacy_board/objects/slot_boxes.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -47,6 +48,8 @@ int LayersLeft(LegacyGame& game) {
   if (anchor->_Obj_CX) return static_cast<int>(anchor->_Obj_CX->layers.Obj_panzis.size());
   if (anchor->_Obj_YS) return anchor->_Obj_YS->max;
   if (anchor->_Obj_BP) return anchor->_Obj_BP->max;
+  if (anchor->_Obj_NW) return anchor->_Obj_NW->max;
+  if (anchor->_Obj_TGH) return 4 - anchor->_Obj_TGH->index;
   return -1;
 }
 
@@ -406,6 +409,46 @@ TEST(LegacyBubbleBoxes, SticksGoByColourOnceInATimeAndTheEmptyBoxClearsTheBoardT
   game.Do("settle");
   EXPECT_EQ(GoalLeft("NBP"), 22) << "one goal a stick";
   EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key, "NBP");
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyCountdownBlocks, ARackTakesFiveHitsAndPlainOnesAFifthOfASecondApart) {
+  LegacyGame game(BlockLevel("NNW", "NNW"));
+  game.Do("settle");
+  Ref<Obj_NW> rack = game.At(kAnchorRow, kAnchorCol)->_Obj_NW;
+  ASSERT_TRUE(rack);
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 2), "", SkillType::None, "");
+  EXPECT_EQ(rack->max, 4) << "two matches within 120 ms";
+  EXPECT_TRUE(rack->posSPR[3]->object().IsBeingDestroyed()) << "the top potion goes";
+  EXPECT_FALSE(rack->posSPR[2]->object().IsBeingDestroyed());
+  ObjGeneration::instance->DesObjObj("NNW", *game.At(3, 2), "", SkillType::H_SKILL, "r1-");
+  EXPECT_EQ(rack->max, 3) << "a special's hit within that time counts";
+  for (int i = 0; i < 3; ++i) {
+    game.Run(0.2);
+    ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+  }
+  game.Do("settle");
+  EXPECT_EQ(LayersLeft(game), -1) << "the fifth hit empties it";
+  EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key, "NNW");
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyCountdownBlocks, TheThreeStageBlockCountsHitsATenthOfASecondApartAndEndsAtTheFourth) {
+  LegacyGame game(BlockLevel("NTGH", "NTGH"));
+  game.Do("settle");
+  Ref<obj_tgh> block = game.At(kAnchorRow, kAnchorCol)->_Obj_TGH;
+  ASSERT_TRUE(block);
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 2), "", SkillType::H_SKILL, "r-");
+  EXPECT_EQ(block->index, 1) << "whatever their source";
+  EXPECT_EQ(block->ngimg->picture(), Picture("legacy/tgh_1"));
+  for (int i = 0; i < 3; ++i) {
+    game.Run(0.15);
+    ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+  }
+  game.Do("settle");
+  EXPECT_EQ(LayersLeft(game), -1);
   game.ExpectWholeBoard();
 }
 

@@ -56,6 +56,8 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {123, "elements/pipe_machine"},
     {124, "legacy/slot_box"},
     {125, "elements/dynamite_icon"},
+    {126, "elements/potion_icon"},
+    {127, "legacy/tgh_0"},
 };
 
 }  // namespace
