@@ -4,9 +4,11 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 #include "foundation/panels/panel_manager.h"
+#include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/bubble_box.h"
+#include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
@@ -450,6 +452,30 @@ TEST(LegacyCountdownBlocks, TheThreeStageBlockCountsHitsATenthOfASecondApartAndE
   game.Do("settle");
   EXPECT_EQ(LayersLeft(game), -1);
   game.ExpectWholeBoard();
+}
+
+TEST(LegacyCards, ASpecialOpensAUfoBoxWhoseCardCountsOnArrivalAndTheLastClosesThemAll) {
+  auto level = RowLevel({"NFEID", "NFEID", "NFEID"}, "NFEID");
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NFEID", 2}}});
+  LegacyGame game(level);
+  game.Do("settle");
+  ASSERT_TRUE(game.At(kAnchorRow, 2)->_feidie);
+  EXPECT_EQ(LevelManager::instance->iFEIDCount, 2);
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  EXPECT_EQ(LevelManager::instance->iFEIDCount, 2) << "a match beside it opens nothing";
+  ObjGeneration::instance->DesObjObj("NFEID", *game.At(kAnchorRow, 2), "", SkillType::H_SKILL, "r-");
+  EXPECT_EQ(LevelManager::instance->iFEIDCount, 1) << "the count falls at the request";
+  EXPECT_EQ(GoalLeft("NFEID"), 2);
+  game.Run(1.5);
+  EXPECT_EQ(GoalLeft("NFEID"), 1) << "the card has arrived";
+  ObjGeneration::instance->DesObjObj("NFEID", *game.At(kAnchorRow, 3), "", SkillType::V_SKILL, "c-");
+  EXPECT_FALSE(game.At(kAnchorRow, 3)->_feidie->openstate);
+  game.Run(2.5);
+  EXPECT_EQ(game.At(kAnchorRow, 4)->data.key, "NFEID") << "three seconds after the last request";
+  game.Run(1);
+  EXPECT_EQ(GoalLeft("NFEID"), 0);
+  // The sweep asks for no refill: the cells wait for the next move.
+  for (int col : {2, 3, 4}) EXPECT_EQ(game.At(kAnchorRow, col), nullptr) << col;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/bubble_box.h"
+#include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
@@ -117,6 +118,7 @@ const std::vector<Kind>& Kinds() {
        }},
       {Is("NNW"), &MyResources::obj_NW, true, Into(&Obj::_Obj_NW)},
       {Is("NTGH"), &MyResources::obj_TGH, true, Into(&Obj::_Obj_TGH)},
+      {Is("NFEID"), &MyResources::Obj_feid, false, Into(&Obj::_feidie)},
       {IsLamp, &MyResources::obj_D, true,
        [](Obj& piece, Object& made) {
          obj_deng* lamp = made.Get<obj_deng>();
@@ -161,6 +163,7 @@ void FillObjectTemplates(MyResources& art) {
   art.obj_YS = BuildSlotBox;
   art.obj_BP = BuildBubbleBox;
   art.obj_NW = BuildPotionRack;
+  art.Obj_feid = BuildUfoBox;
   art.obj_TGH = BuildThreeStage;
   art.obj_DJ = BuildCrusher;
   art.obj_XDJ = BuildPipe;

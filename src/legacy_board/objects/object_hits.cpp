@@ -9,6 +9,7 @@
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/bubble_box.h"
+#include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
@@ -146,6 +147,8 @@ void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, con
       anchor->_Obj_BP->Remove(mainkey, skillRemove, skillid, skill);
       DP_RemoveBPCount(*anchor);
     }
+  } else if (key == "NFEID") {
+    if (Ref<ob_feid> ufo = piece._feidie) ufo->open(piece, skill);
   } else if (key == "NNW") {
     if (Obj* anchor = Holder(piece, &Obj::_Obj_NW)) {
       Ref<Obj_NW> rack = anchor->_Obj_NW;
