@@ -478,5 +478,27 @@ TEST(LegacyCards, ASpecialOpensAUfoBoxWhoseCardCountsOnArrivalAndTheLastClosesTh
   for (int col : {2, 3, 4}) EXPECT_EQ(game.At(kAnchorRow, col), nullptr) << col;
 }
 
+TEST(LegacyCards, EachRemovalOfAMailBoxFliesALetterTillTheGoalHasThemAndThenAllShowClosed) {
+  auto level = RowLevel({"NE", "NE", "NE"}, "NE");
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NE", 2}}});
+  LegacyGame game(level);
+  game.Do("settle");
+  Ref<Obj_EScript> mail = game.At(kAnchorRow, 2)->objscr;
+  ASSERT_TRUE(mail);
+  EXPECT_EQ(LevelManager::instance->iNeCount, 2);
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  EXPECT_EQ(LevelManager::instance->iNeCount, 1);
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
+  EXPECT_EQ(LevelManager::instance->iNeCount, 0);
+  game.Run(1.5);
+  EXPECT_EQ(GoalLeft("NE"), 0) << "both letters arrived";
+  for (int col : {2, 3, 4}) {
+    ASSERT_EQ(game.At(kAnchorRow, col)->data.key, "NE") << "the boxes stay";
+    EXPECT_FALSE(game.At(kAnchorRow, col)->objscr->openstate) << col;
+  }
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 4), "", SkillType::None, "");
+  EXPECT_EQ(LevelManager::instance->iNeCount, 0) << "a spent goal flies nothing";
+}
+
 }  // namespace
 }  // namespace tilva::legacy

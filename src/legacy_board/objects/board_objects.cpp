@@ -119,6 +119,7 @@ const std::vector<Kind>& Kinds() {
       {Is("NNW"), &MyResources::obj_NW, true, Into(&Obj::_Obj_NW)},
       {Is("NTGH"), &MyResources::obj_TGH, true, Into(&Obj::_Obj_TGH)},
       {Is("NFEID"), &MyResources::Obj_feid, false, Into(&Obj::_feidie)},
+      {Is("NE"), &MyResources::Obj_E, false, Into(&Obj::objscr)},
       {IsLamp, &MyResources::obj_D, true,
        [](Obj& piece, Object& made) {
          obj_deng* lamp = made.Get<obj_deng>();
@@ -164,6 +165,7 @@ void FillObjectTemplates(MyResources& art) {
   art.obj_BP = BuildBubbleBox;
   art.obj_NW = BuildPotionRack;
   art.Obj_feid = BuildUfoBox;
+  art.Obj_E = BuildMailBox;
   art.obj_TGH = BuildThreeStage;
   art.obj_DJ = BuildCrusher;
   art.obj_XDJ = BuildPipe;
@@ -207,6 +209,7 @@ void InitBoardLines(ObjGeneration& board) {
 
 void SetBoardObjectsOrder(Obj& piece, int order) {
   if (piece._Obj_DJ) piece._Obj_DJ->SetHightLayer(order);
+  if (piece.objscr) piece.objscr->SetHightLayer(order);
   if (piece.strawberryObj) piece.strawberryObj->SetHightLayer(order);
   if (piece._Obj_panzi) piece._Obj_panzi->SetHightLayer(order);
   if (piece._Obj_blp) piece._Obj_blp->SetHightLayer(order);

@@ -40,11 +40,14 @@ TargetItem* LastGoalOf(const std::string& key) {
   return found;
 }
 
-/// The card that flies: the UFO drawn small on a card.
-void BuildCard(Object& made) {
+/// The card that flies: its object's picture drawn small on a card.
+void BuildCard(Object& made, const std::string& look) {
   AddLook(made, "card", "legacy/goal_card", 1);
-  AddLook(made, "ufo", "elements/ufo", 0.7f);
+  AddLook(made, "look", look, 0.7f);
 }
+
+Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key, std::string look);
+constexpr float kMailCloseWait = 0.1f;
 
 }  // namespace
 
@@ -71,14 +74,22 @@ void ob_feid::open(Obj&, SkillType skill) {
 
 Sequence ob_feid::IEopen() {
   TargetItem* goal = LastGoalOf("NFEID");
-  FlyGeneration* flights = FlyGeneration::instance;
-  if (goal == nullptr || flights == nullptr || !flights->flyParent) co_return;
-  Ref<TargetItem> target = goal;
-  co_await Seconds(0.2f);
+  if (goal == nullptr) co_return;
   const Vec2 start = paopao ? paopao->WorldPosition() : object().WorldPosition();
-  const Vec2 from = object().WorldPosition();
-  Object& card = flights->flyParent->Spawn("card", [](Object& made) -> Object& {
-    BuildCard(made);
+  if (ObjGeneration* board = ObjGeneration::instance) {
+    board->StartSequence(FlyCard(start, object().WorldPosition(), goal, "NFEID", "elements/ufo"));
+  }
+}
+
+namespace {
+
+/// A card from the object to its goal item, which counts it on arrival.
+Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key, std::string look) {
+  FlyGeneration* flights = FlyGeneration::instance;
+  if (!target || flights == nullptr || !flights->flyParent) co_return;
+  co_await Seconds(0.2f);
+  Object& card = flights->flyParent->Spawn("card", [&look](Object& made) -> Object& {
+    BuildCard(made, look);
     return made;
   });
   card.SetLocalPosition(start).SetScale(kCardScale);
@@ -96,14 +107,86 @@ Sequence ob_feid::IEopen() {
               tween::PathShape::kCatmullRom)
       .WithEase(Ease::kInOutSine);
   co_await Seconds(distance / kUnitsPerSecond);
-  if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(from, "NFEID");
-  if (flying) flying->Destroy();
+  if (key == "NFEID") {
+    if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(from, key);
+    if (flying) flying->Destroy();
+  } else {
+    if (flying) flying->Destroy();
+    if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(from, key);
+  }
   AudioManage::Play3DME("rw0");
 }
+
+}  // namespace
 
 Sequence ob_feid::IEClose() {
   co_await Seconds(kCloseWait);
   CloseAllFEID();
+}
+
+void BuildMailBox(Object& made) {
+  auto& mail = made.Add<Obj_EScript>();
+  mail.box = &AddLook(made, "box", "elements/mail_box_open", 1);
+  Object& start = made.AddChild("paopao");
+  start.SetLocalPosition({0, 0.2f});
+  mail.paopao = &start;
+}
+
+void Obj_EScript::ShowOpen(bool open) {
+  if (box) box->SetPicture(Picture(open ? "elements/mail_box_open" : "elements/mail_box_closed"));
+}
+
+void Obj_EScript::open(Obj&, TargetItem* goal) {
+  LevelManager* level = LevelManager::instance;
+  if (level == nullptr || level->iNeCount <= 0) return;
+  if (!openstate) {
+    ShowOpen(false);
+    return;
+  }
+  AudioManage::Play3DME("ui_card_fly");
+  ShowOpen(true);
+  const Vec2 start = paopao ? paopao->WorldPosition() : object().WorldPosition();
+  if (ObjGeneration* board = ObjGeneration::instance) {
+    board->StartSequence(FlyCard(start, object().WorldPosition(), goal, "NE", "elements/letter"));
+  }
+  const int before = level->iNeCount--;
+  if (before == 1) {
+    openstate = false;
+    StartSequence(IEClose());
+  }
+}
+
+Sequence Obj_EScript::IEClose() {
+  co_await Seconds(kMailCloseWait);
+  CloseAllEmail();
+}
+
+void Obj_EScript::closestate() {
+  openstate = false;
+  ShowOpen(false);
+}
+
+void Obj_EScript::SetHightLayer(int i) {
+  if (box) box->object().SetSorting(Layer::kNormal, i);
+}
+
+bool OpenBoardCard(Obj& piece, TargetItem* goal) {
+  if (piece.data.key == "NE" && piece.objscr) {
+    piece.objscr->open(piece, goal);
+    return true;
+  }
+  return false;
+}
+
+void CloseAllEmail() {
+  ObjGeneration* board = ObjGeneration::instance;
+  if (board == nullptr) return;
+  for (int row = 0; row < board->objArray.rows(); ++row) {
+    for (int col = 0; col < board->objArray.columns(); ++col) {
+      Obj* piece = board->At(row, col);
+      if (piece != nullptr && piece->data.key == "NE" && piece->objscr) piece->objscr->closestate();
+    }
+  }
 }
 
 void CloseAllFEID() {

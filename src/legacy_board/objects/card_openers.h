@@ -30,9 +30,33 @@ class ob_feid final : public Component {
   Sequence IEClose();
 };
 
+/// "NE": a mail box that its piece's removal opens while the goal still needs letters; each opening flies a
+/// letter to the goal. The last one closes every mail box, which then stays on the board.
+class Obj_EScript final : public Component {
+ public:
+  void open(Obj& piece, TargetItem* goal);
+  void closestate();
+  void SetHightLayer(int i);
+
+  bool openstate = true;
+  Ref<Object> paopao;
+  Ref<Sprite> box;
+
+ private:
+  void ShowOpen(bool open);
+  Sequence IEClose();
+};
+
+/// A removed piece's goal token for `goal` is a card of its object: true when the object took it.
+bool OpenBoardCard(Obj& piece, TargetItem* goal);
+
+/// The closing sweep of the mail boxes: every one shows itself closed.
+void CloseAllEmail();
+
 /// The closing sweep of the UFO cards: every box bursts and leaves.
 void CloseAllFEID();
 
 void BuildUfoBox(Object& made);
+void BuildMailBox(Object& made);
 
 }  // namespace tilva::legacy
