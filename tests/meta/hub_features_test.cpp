@@ -190,6 +190,16 @@ TEST_F(HubFeaturesTest, TheButtonsKeepToTheirLevelsAndTheirGuards) {
   LevelSceneUI::instance->SettingClick();
   game.Run(.5);
   EXPECT_THAT(PanelNames(), Contains("SettingPanel"));
+  Back();
+
+  // While a reward flies into them, the chests take no taps.
+  LevelSceneUI::instance->isMaskIng = false;
+  LevelSceneUI::instance->isAnimIng = true;
+  for (const char* chest : {"star_chest", "level_chest", "key_chest"}) Press(chest);
+  EXPECT_THAT(PanelNames(), testing::IsEmpty());
+  LevelSceneUI::instance->isAnimIng = false;
+  Press("key_chest");
+  EXPECT_THAT(PanelNames(), Contains("KeyBoxPanel"));
 }
 
 TEST_F(HubFeaturesTest, TheSettingsSwitchSoundsAndShowTheDebugButtonsOnlyAfterTheHiddenTaps) {

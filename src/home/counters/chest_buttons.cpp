@@ -12,10 +12,14 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_names.h"
 #include "foundation/player/user_data.h"
+#include "home/hub/hub.h"
 #include "home/pages/entry.h"
 
 namespace tilva {
 namespace {
+
+/// The tab hub's chests take no taps while its reward flies into them.
+bool HubIsBusy() { return LevelSceneUI::instance && LevelSceneUI::instance->isAnimIng; }
 
 constexpr float kGlideRate = 2.5f;
 constexpr float kCloseEnough = .01f;
@@ -82,7 +86,7 @@ void StarProgressBox::OnStart() {
 
 void StarProgressBox::Click() {
   Buttons::Click();
-  MyUiManager::OpenUI(panel::kStarChest);
+  if (!HubIsBusy()) MyUiManager::OpenUI(panel::kStarChest);
 }
 
 LevelProgressBox& LevelProgressBox::Build(Object& place) {
@@ -93,7 +97,7 @@ LevelProgressBox& LevelProgressBox::Build(Object& place) {
 
 void LevelProgressBox::Click() {
   Buttons::Click();
-  MyUiManager::OpenUI(panel::kLevelChest);
+  if (!HubIsBusy()) MyUiManager::OpenUI(panel::kLevelChest);
 }
 
 }  // namespace tilva

@@ -16,6 +16,7 @@
 #include "foundation/panels/panel_names.h"
 #include "foundation/player/user_data.h"
 #include "foundation/scenery/water.h"
+#include "foundation/sound/music_and_sounds.h"
 #include "foundation/text/text.h"
 #include "home/counters/chest_buttons.h"
 #include "home/fish_shop/fish_coin_shop.h"
@@ -183,8 +184,10 @@ struct MainPlaces {
 
 /// The key chest's entry, as the other two chests have theirs.
 Object& AddKeyChest(Object& place, LevelSceneUI& hub) {
-  const auto entry =
-      AddEntry(place, "key_chest", "icons/key", "", [] { MyUiManager::OpenUI(panel::kKeyChest); });
+  const auto entry = AddEntry(place, "key_chest", "icons/key", "", [&hub] {
+    AudioManage::Bt();
+    if (!hub.isAnimIng) MyUiManager::OpenUI(panel::kKeyChest);
+  });
   Object& bar = kit::Box(place).Group("bar", {150, 40}).At(0, kEntryCaptionY).object();
   ProgresssBox::Build(bar);
   hub.keyTarget = entry.object().Find("icon");
