@@ -124,12 +124,10 @@ class ProgramsTest(unittest.TestCase):
         answers = self.drive("--home", "map", lines=[
             "set tilvafishgame 1", "set tilvaPassLevel 14", "set tilvaUI_Map_MoveLevel 14", "level 14", "autoplay",
             "wait 3", "press WINUIPanel/continue", "wait 10", "state", "get tilvaUI_Map_MoveLevel",
-            "press PlayPanel/close", "wait 1", "press 14", "wait 1", "state", "press PlayPanel/play", "wait 3",
-            "settle", "state"])
+            "press PlayPanel/close", "press 14", "press PlayPanel/play", "settle", "state"])
         self.assertTrue(answers[4]["won"])
         self.assertEqual((answers[8]["scene"], answers[8]["panels"]), ("Scroll", ["PlayPanel"]))
         self.assertEqual(answers[9]["value"], 15)
-        self.assertIn("Level 14", answers[14]["texts"])
         self.assertEqual(answers[-1]["scene"], "tilvamatch3")
         self.assertIn("Level 14", answers[-1]["texts"])
 

@@ -147,7 +147,7 @@ Json LegacyState() {
           {"type", static_cast<int>(legacy::LevelManager::levelsType)},
           {"moves", legacy::DataManager::moveStep()},
           {"paused", game.gamePaused},
-          {"won", game.levelWon},
+          {"won", game.IsWon()},
           {"goals", goals},
           {"skillPlayIng", game.skillPlayIng},
           {"propsSkillIng", game.propsSkillIng},
@@ -260,7 +260,7 @@ void LegacyAutoplay(const CommandCall& call) {
       stopped = "moves spent";
       break;
     }
-    if (legacy::GameManager::instance->levelWon) {
+    if (legacy::GameManager::instance->IsWon()) {
       stopped = "won";
       break;
     }
@@ -281,7 +281,7 @@ void LegacyAutoplay(const CommandCall& call) {
   }
   call.answer["moves"] = moves;
   call.answer["stopped"] = stopped;
-  call.answer["won"] = legacy::GameManager::instance->levelWon;
+  call.answer["won"] = legacy::GameManager::instance->IsWon();
 }
 
 }  // namespace tilva

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/rig.h"
 #include "engine/core/object.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
+#include "legacy_board/objects/line_objects.h"
 #include "legacy_board/objects/obj_strawberry.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -265,6 +267,62 @@ TEST(LegacyLamps, AMatchOfItsColourOrAnyBlastPutsALampOutAndTheColourTurnsEachMo
     for (int col = 2; col <= 4; ++col) EXPECT_FALSE(game.At(row, col)->data.key.starts_with("NCD"));
   }
   game.ExpectWholeBoard();
+}
+
+/// An anchor at (2, 4) pointing up, segments at (3, 4), (4, 4) and (6, 4), a plain piece between them.
+nlohmann::ordered_json LineLevel(const std::string& family) {
+  auto level =
+      LevelOf({"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA", "ABCDEAB", "BCDEABC", "CDEABCD"});
+  const auto at = [&level](int row, int col) -> nlohmann::ordered_json& {
+    return level["board"]["obj"][7 - row][col];
+  };
+  at(2, 4) = family + "1#@#@#@";
+  for (int row : {3, 4, 6}) at(row, 4) = family + "0#@#@#@";
+  return level;
+}
+
+TEST(LegacyLines, TheCrusherGivesUpItsFarthestSegmentAtEachHitAndLeavesWithItsLast) {
+  LegacyGame game(LineLevel("NDJ"));
+  game.Do("settle");
+  Ref<Obj_DJ> line = game.At(2, 4)->_Obj_DJ;
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->ilen, 3) << "the plain piece at (5, 4) is passed over";
+  EXPECT_EQ(line->skeletonAnimation->Current(0), "static3");
+  EXPECT_EQ(game.At(6, 4)->MainDJ.get(), line.get());
+  Obj* segment = game.At(3, 4);
+  ObjGeneration::instance->DesObjObj("A", *segment, "", SkillType::None, "");
+  game.Run(0.05);
+  ObjGeneration::instance->DesObjObj("A", *segment, "", SkillType::None, "");
+  EXPECT_EQ(line->ilen, 2) << "a tenth of a second apart";
+  game.Run(0.6);
+  EXPECT_NE(game.At(6, 4) ? game.At(6, 4)->data.key : "", "NDJ0") << "the farthest went";
+  EXPECT_EQ(game.At(4, 4)->data.key, "NDJ0");
+  ObjGeneration::instance->DesObjObj("A", *segment, "", SkillType::H_SKILL, "x");
+  game.Run(0.2);
+  ObjGeneration::instance->DesObjObj("A", *game.At(2, 4), "", SkillType::None, "");
+  EXPECT_EQ(line->ilen, 0);
+  game.Run(1.2);
+  game.Do("settle");
+  for (int row : {2, 3, 4}) {
+    EXPECT_FALSE(game.At(row, 4)->data.key.starts_with("NDJ")) << "row " << row;
+  }
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyLines, ThePipeYieldsToSpecialsOnlyAndOnceABlast) {
+  LegacyGame game(LineLevel("NXDJ"));
+  game.Do("settle");
+  Ref<Obj_XDJ> line = game.At(2, 4)->_Obj_XDJ;
+  ASSERT_TRUE(line);
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 4), "", SkillType::None, "");
+  EXPECT_EQ(line->ilen, 3) << "a match";
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 4), "", SkillType::V_SKILL, "col-1-");
+  ObjGeneration::instance->DesObjObj("A", *game.At(4, 4), "", SkillType::V_SKILL, "col-1-");
+  EXPECT_EQ(line->ilen, 2) << "one blast through two segments";
+  game.Run(0.6);
+  game.Do("settle");
+  EXPECT_EQ(game.At(4, 4)->data.key, "NXDJ0");
+  EXPECT_NE(game.At(6, 4)->data.key, "NXDJ0");
 }
 
 }  // namespace

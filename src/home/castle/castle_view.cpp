@@ -26,11 +26,10 @@ namespace {
 // Lengths of the layout, which is drawn for a 750 by 1334 screen.
 constexpr float kHalfHeight = 667;
 constexpr float kBarY = -607;
-constexpr float kTopY = 562;
 constexpr int kStartingStars = 25;
 constexpr int kListRows = 20;
 /// The list's origin, from which its entries step down; spent stars start above it, by the star counter.
-constexpr float kListY = 330;
+constexpr float kListY = 360;
 
 struct PagePlan {
   int id;
@@ -66,6 +65,13 @@ constexpr std::array<PartPlan, 6> kParts{{
 }};
 
 constexpr int kAreaCount = 3;
+
+/// The middle of the top bands in the layout's units, which the fitting scales by the width alone: the bands
+/// take a share of the height, so on a screen taller than 9:16 they reach lower.
+float TopBandMiddle(Vec2 screen) {
+  const float scale = screen.x / InitUIScale::kDesign.x;
+  return (.5f - .5f * InitUIScale::kTopBandShare) * screen.y / scale;
+}
 
 /// A block of the layout in design units, which the screen fitting scales.
 Object& AddBlock(Object& parent, std::string_view name, Vec2 at = {}) {
@@ -328,7 +334,9 @@ void BuildCastleScene(Object& root) {
   // Above the pages: the stars, the page buttons and the tip.
   Object& top = AddBlock(canvas, "Top");
   fit.MainButtons.push_back(top);
-  scene.StarText = kit::Box(top).Counter("icons/star", std::to_string(kStartingStars), 220).At(230, kTopY);
+  scene.StarText = kit::Box(top)
+                       .Counter("icons/star", std::to_string(kStartingStars), 220)
+                       .At(230, TopBandMiddle(ScreenSize()));
   BuildBottomRow(canvas, fit, scene);
   const auto tip = kit::Box(top).Picture("ui/plate", {560, 110}).At(0, 120).Hidden();
   scene.TipText = tip.Label("", 40, 520);

@@ -108,7 +108,7 @@ void GameManager::ClearWarn() {
 }
 
 void GameManager::GuideWarn() {
-  if (!levelWon) ClearWarn();
+  if (!IsWon()) ClearWarn();
 }
 
 bool GameManager::FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>& highlight) const {
@@ -159,7 +159,7 @@ Sequence GameManager::tiptishiie() {
   std::vector<Obj*> highlight;
   const bool found = FindHint(warnObj1, warnObj2, highlight);
   warnObjs.assign(highlight.begin(), highlight.end());
-  if (levelWon) {
+  if (IsWon()) {
     if (PayManager::tiptype == kFramesHintStyle) {
       if (warnKuang1) warnKuang1->SetActive(false);
       if (warnKuang2) warnKuang2->SetActive(false);

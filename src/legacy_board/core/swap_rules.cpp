@@ -183,6 +183,9 @@ void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
   SkillManager* skills = SkillManager::insance;
   if (skills != nullptr) {
     switch (static_cast<Ulti::SkillTypeMax>(code)) {
+      case Ulti::SkillTypeMax::C2Max:
+        skills->AddBigC_Skill(first, second);
+        return;
       case Ulti::SkillTypeMax::H_V_HV4:
         skills->TriggerSkill_4(first, second);
         return;
@@ -196,7 +199,8 @@ void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
         break;
     }
   }
-  // The colour bombs' and the planes' combinations wait for the board's target choice; until then the pair
+  // A colour bomb with another special, and the planes' combinations, wait for the board's target choice;
+  // until then the pair
   // stays as it is, and the piece held for it takes part again.
   if (first.data.objState == ObjState::WaitRemove) first.data.objState = ObjState::None;
 }

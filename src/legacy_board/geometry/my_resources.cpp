@@ -50,6 +50,10 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {117, "elements/oyster_3"},
     {118, "elements/oyster_3"},
     {119, "elements/lamp_icon"},
+    {120, "legacy/line_track"},
+    {121, "elements/crusher"},
+    {122, "legacy/line_track"},
+    {123, "elements/pipe_machine"},
 };
 
 }  // namespace

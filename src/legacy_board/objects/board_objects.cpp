@@ -9,6 +9,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
@@ -17,6 +18,7 @@
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
+#include "legacy_board/objects/line_objects.h"
 #include "legacy_board/objects/obj_strawberry.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -37,6 +39,14 @@ struct Kind {
 };
 
 bool IsLamp(const std::string& key) { return key.starts_with("NCD") && key.size() == 4; }
+
+/// An anchor of a line: the family's letters and a direction digit 1 to 4.
+std::function<bool(const std::string&)> IsLine(std::string_view family) {
+  return [family](const std::string& key) {
+    return key.size() == family.size() + 1 && key.starts_with(family) && key.back() >= '1' &&
+           key.back() <= '4';
+  };
+}
 
 std::function<bool(const std::string&)> Is(std::string_view key) {
   return [key](const std::string& given) { return given == key; };
@@ -77,6 +87,8 @@ const std::vector<Kind>& Kinds() {
       {Is("NNT2"), &MyResources::obj_NT2, false, AtCell(&Obj::_Obj_NT2)},
       {Is("NBZ"), &MyResources::obj_BZ, false, AtCell(&Obj::_Obj_BZ)},
       {Is("NBZ2"), &MyResources::obj_BZ2, false, AtCell(&Obj::_Obj_BZ2)},
+      {IsLine("NDJ"), &MyResources::obj_DJ, false, Into(&Obj::_Obj_DJ)},
+      {IsLine("NXDJ"), &MyResources::obj_XDJ, false, Into(&Obj::_Obj_XDJ)},
       {IsLamp, &MyResources::obj_D, true,
        [](Obj& piece, Object& made) {
          obj_deng* lamp = made.Get<obj_deng>();
@@ -118,6 +130,8 @@ void FillObjectTemplates(MyResources& art) {
   art.obj_BZ = BuildOyster;
   art.obj_BZ2 = BuildOyster2;
   art.obj_D = BuildLampBlock;
+  art.obj_DJ = BuildCrusher;
+  art.obj_XDJ = BuildPipe;
 }
 
 bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) {
@@ -145,7 +159,19 @@ bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) {
   return false;
 }
 
+void InitBoardLines(ObjGeneration& board) {
+  for (int row = 0; row < board.objArray.rows(); ++row) {
+    for (int col = 0; col < board.objArray.columns(); ++col) {
+      Obj* piece = board.At(row, col);
+      if (piece == nullptr) continue;
+      if (piece->_Obj_DJ) piece->_Obj_DJ->InitSetKey(*piece);
+      if (piece->_Obj_XDJ) piece->_Obj_XDJ->InitSetKey(*piece);
+    }
+  }
+}
+
 void SetBoardObjectsOrder(Obj& piece, int order) {
+  if (piece._Obj_DJ) piece._Obj_DJ->SetHightLayer(order);
   if (piece.strawberryObj) piece.strawberryObj->SetHightLayer(order);
   if (piece._Obj_panzi) piece._Obj_panzi->SetHightLayer(order);
   if (piece._Obj_blp) piece._Obj_blp->SetHightLayer(order);

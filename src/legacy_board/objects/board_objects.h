@@ -9,6 +9,7 @@
 namespace tilva::legacy {
 
 class MyResources;
+class ObjGeneration;
 
 /// Gives the catalogue the templates of the special board objects.
 void FillObjectTemplates(MyResources& art);
@@ -20,6 +21,9 @@ bool InitBoardObject(Obj& piece, const std::string& key, int row, int col);
 /// A removal wave reaches a piece whose key has an object of its own: the hit goes to that object. `mainkey`
 /// is the key of the group whose removal hit it.
 void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, const std::string& skillid);
+
+/// The line objects gather their segments, once every piece of the board exists.
+void InitBoardLines(ObjGeneration& board);
 
 /// Gives the objects that the piece carries its sorting order.
 void SetBoardObjectsOrder(Obj& piece, int order);

@@ -11,6 +11,7 @@
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
+#include "legacy_board/objects/line_objects.h"
 #include "legacy_board/objects/obj_strawberry.h"
 
 namespace tilva::legacy {
@@ -129,6 +130,16 @@ void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, con
     if (Ref<Obj_NT> pan = piece.*field) {
       pan->Remove(skillRemove, skillid, skill);
       DP_RemoveNTCount(piece, field);
+    }
+  } else if (key.starts_with("NDJ")) {
+    // The anchor's own object, or the one its segment belongs to.
+    Ref<Obj_DJ> line = piece._Obj_DJ ? piece._Obj_DJ : piece.MainDJ;
+    if (line) line->Remove();
+  } else if (key.starts_with("NXDJ")) {
+    Ref<Obj_XDJ> line = piece._Obj_XDJ ? piece._Obj_XDJ : piece.MainXDJ;
+    if (line) {
+      line->Remove(skillRemove, skillid);
+      if (line->PD_Count()) AudioManage::Play3DME("obj_berrybox");
     }
   } else if (key.starts_with("NCD")) {
     RemoveDeng(piece, mainkey, skillRemove, skillid, skill);

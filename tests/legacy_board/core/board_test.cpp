@@ -186,9 +186,9 @@ TEST(LegacyMoves, ALevelOfTypeElevenIsWonByMovingWithOneLeft) {
   LegacyGame game(LevelOf(kStill, 11, 2));
   game.Do("settle");
   GameManager::instance->ObjWait();
-  EXPECT_FALSE(GameManager::instance->levelWon);
+  EXPECT_FALSE(GameManager::instance->IsWon());
   GameManager::instance->ObjWait();
-  EXPECT_TRUE(GameManager::instance->levelWon);
+  EXPECT_TRUE(GameManager::instance->IsWon());
   game.Run(3);
   EXPECT_THAT(game.Ask("state")["panels"], testing::IsEmpty()) << "no offer over a win";
 }

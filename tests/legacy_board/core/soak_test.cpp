@@ -101,7 +101,7 @@ TEST(LegacySoak, EveryFixturePlaysToItsEndOnEverySeed) {
         if (MyUiManager::GetUICount() > 0) break;
         const std::string place = fmt::format("level {}, seed {}, move {}", fixture, seed, move);
         ExpectSettledBoard(place);
-        if (DataManager::moveStep() == 0 || GameManager::instance->levelWon) break;
+        if (DataManager::moveStep() == 0 || GameManager::instance->IsWon()) break;
         Ref<Obj> first;
         Ref<Obj> second;
         std::vector<Obj*> highlight;
