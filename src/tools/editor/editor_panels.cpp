@@ -1,5 +1,6 @@
 #include "tools/editor/editor_panels.h"
 
+#include <span>
 #include <string>
 
 #include "board/seams.h"
@@ -97,39 +98,47 @@ void AddBoardPanel(GameEditor& editor, const kit::Box& hud) {
          panel.At(286, 1), 90);
 }
 
+/// A field of a whole number, named after the member of the editor that it fills.
+struct NumberField {
+  Ref<TextInput>* field;
+  const char* name;
+  const char* caption;
+};
+
+/// Small fields, four to a row from `first_row` down.
+void AddFieldRows(const Panel& panel, std::span<const NumberField> fields, int first_row) {
+  for (int at = 0; at < std::ssize(fields); ++at) {
+    const NumberField& number = fields[at];
+    *number.field =
+        &Field(panel.box, number.name, number.caption, panel.At(at % 4 * 94, first_row + at / 4), 40, 48);
+  }
+}
+
 void AddWeightsPanel(GameEditor& editor, const kit::Box& hud) {
   const Panel panel = AddPanel(hud, "weights", "Moves and drops", {-280, 180}, {400, 300});
   editor.controlCount = &Field(panel.box, "controlCount", "Moves", panel.At(0, 0), 50, 60);
   editor.setGameTime = &Field(panel.box, "setGameTime", "Time", panel.At(130, 0), 50, 44);
-  const std::pair<Ref<TextInput>*, const char*> drops[] = {
-      {&editor.redPro, "redPro"},       {&editor.greenPro, "greenPro"},   {&editor.bluePro, "bluePro"},
-      {&editor.yellowPro, "yellowPro"}, {&editor.purplePro, "purplePro"}, {&editor.coinPro, "coinPro"},
-      {&editor.eggPro, "eggPro"}};
-  const char* captions[] = {"Red", "Green", "Blue", "Yellow", "Purple", "Coin", "Egg"};
-  for (int at = 0; at < 7; ++at)
-    *drops[at].first =
-        &Field(panel.box, drops[at].second, captions[at], panel.At(at % 4 * 94, 1 + at / 4), 40, 48);
-  const std::pair<Ref<TextInput>*, const char*> specials[] = {
-      {&editor.skillPro, "skillPro"}, {&editor.clearPro, "clearPro"}, {&editor.airPro, "airPro"},
-      {&editor.rocHPro, "rocHPro"},   {&editor.rocVPro, "rocVPro"},   {&editor.bombPro, "bombPro"},
-      {&editor.ballPro, "ballPro"}};
-  const char* special_captions[] = {"Run %", "Clear", "Prop", "Rock H", "Rock V", "Bomb", "Ball"};
-  for (int at = 0; at < 7; ++at)
-    *specials[at].first = &Field(panel.box, specials[at].second, special_captions[at],
-                                 panel.At(at % 4 * 94, 3 + at / 4), 40, 48);
-  const std::pair<Ref<TextInput>*, const char*> difficulty[] = {
-      {&editor.k_Text, "k_Text"},
-      {&editor.n_Text, "n_Text"},
-      {&editor.x_Text, "x_Text"},
-      {&editor.p1_Text, "p1_Text"},
-      {&editor.p2_Text, "p2_Text"},
-      {&editor.lastCountText, "lastCountText"},
-      {&editor.setEasyCountText, "setEasyCountText"},
-      {&editor.currentTotalCountText, "currentTotalCountText"}};
-  const char* difficulty_captions[] = {"k", "n", "x", "p1", "p2", "Last", "Easy", "Total"};
-  for (int at = 0; at < 8; ++at)
-    *difficulty[at].first = &Field(panel.box, difficulty[at].second, difficulty_captions[at],
-                                   panel.At(at % 4 * 94, 5 + at / 4), 40, 48);
+  const NumberField drops[] = {
+      {&editor.redPro, "redPro", "Red"},          {&editor.greenPro, "greenPro", "Green"},
+      {&editor.bluePro, "bluePro", "Blue"},       {&editor.yellowPro, "yellowPro", "Yellow"},
+      {&editor.purplePro, "purplePro", "Purple"}, {&editor.coinPro, "coinPro", "Coin"},
+      {&editor.eggPro, "eggPro", "Egg"}};
+  AddFieldRows(panel, drops, 1);
+  const NumberField specials[] = {
+      {&editor.skillPro, "skillPro", "Run %"}, {&editor.clearPro, "clearPro", "Clear"},
+      {&editor.airPro, "airPro", "Prop"},      {&editor.rocHPro, "rocHPro", "Rock H"},
+      {&editor.rocVPro, "rocVPro", "Rock V"},  {&editor.bombPro, "bombPro", "Bomb"},
+      {&editor.ballPro, "ballPro", "Ball"}};
+  AddFieldRows(panel, specials, 3);
+  const NumberField difficulty[] = {{&editor.k_Text, "k_Text", "k"},
+                                    {&editor.n_Text, "n_Text", "n"},
+                                    {&editor.x_Text, "x_Text", "x"},
+                                    {&editor.p1_Text, "p1_Text", "p1"},
+                                    {&editor.p2_Text, "p2_Text", "p2"},
+                                    {&editor.lastCountText, "lastCountText", "Last"},
+                                    {&editor.setEasyCountText, "setEasyCountText", "Easy"},
+                                    {&editor.currentTotalCountText, "currentTotalCountText", "Total"}};
+  AddFieldRows(panel, difficulty, 5);
 }
 
 void AddLegacyWeightsPanel(GameEditor& editor, const kit::Box& hud) {
