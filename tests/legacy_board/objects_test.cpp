@@ -2,13 +2,17 @@
 
 #include "engine/animation/rig.h"
 #include "engine/core/object.h"
+#include "engine/draw/sprite.h"
+#include "foundation/panels/panel_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/objects/berry_boxes.h"
+#include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/line_objects.h"
 #include "legacy_board/objects/obj_strawberry.h"
+#include "legacy_board/objects/slot_boxes.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
@@ -41,6 +45,8 @@ int LayersLeft(LegacyGame& game) {
   if (anchor->_Obj_blp) return static_cast<int>(anchor->_Obj_blp->layers.Obj_panzis.size());
   if (anchor->_Obj_TM) return static_cast<int>(anchor->_Obj_TM->layers.Obj_panzis.size());
   if (anchor->_Obj_CX) return static_cast<int>(anchor->_Obj_CX->layers.Obj_panzis.size());
+  if (anchor->_Obj_YS) return anchor->_Obj_YS->max;
+  if (anchor->_Obj_BP) return anchor->_Obj_BP->max;
   return -1;
 }
 
@@ -323,6 +329,84 @@ TEST(LegacyLines, ThePipeYieldsToSpecialsOnlyAndOnceABlast) {
   game.Do("settle");
   EXPECT_EQ(game.At(4, 4)->data.key, "NXDJ0");
   EXPECT_NE(game.At(6, 4)->data.key, "NXDJ0");
+}
+
+/// A key box where the block level has its block, its slots of the colours given.
+nlohmann::ordered_json SlotLevel(const std::array<std::string, 4>& colours) {
+  auto level = BlockLevel("NYS", "NYS");
+  const std::pair<int, int> cells[] = {{1, 2}, {1, 3}, {2, 2}, {2, 3}};
+  for (int i = 0; i < 4; ++i) {
+    level["board"]["obj"][cells[i].first][cells[i].second] = fmt::format("NYS#{}#@#{}", i + 1, colours[i]);
+  }
+  return level;
+}
+
+int FullSlots(const Obj_YS& box) {
+  return static_cast<int>(
+      std::ranges::count_if(box.posSPR, [](const Ref<Sprite>& slot) { return slot && slot->picture(); }));
+}
+
+TEST(LegacySlotBoxes, MatchesClearTheFirstSlotOfTheirColourAndSpecialsAnySlot) {
+  // Slots A, B, B, C.
+  LegacyGame game(SlotLevel({"0", "1", "1", "2"}));
+  game.Do("settle");
+  Ref<Obj_YS> box = game.At(kAnchorRow, kAnchorCol)->_Obj_YS;
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->dKey[1], "B");
+  ObjGeneration::instance->DesObjObj("B", *game.At(3, 3), "", SkillType::None, "");
+  EXPECT_FALSE(box->posSPR[1]->picture()) << "the first B";
+  EXPECT_TRUE(box->posSPR[2]->picture());
+  ObjGeneration::instance->DesObjObj("E", *game.At(3, 3), "", SkillType::None, "");
+  EXPECT_EQ(FullSlots(*box), 3) << "no slot is E";
+  ObjGeneration::instance->DesObjObj("NYS", *game.At(3, 2), "", SkillType::H_SKILL, "r1-");
+  ObjGeneration::instance->DesObjObj("NYS", *game.At(3, 3), "", SkillType::H_SKILL, "r1-");
+  EXPECT_EQ(FullSlots(*box), 2) << "one blast through two cells clears one slot";
+  EXPECT_FALSE(box->posSPR[0]->picture()) << "a special takes the first full slot";
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NYS"), 28);
+  ObjGeneration::instance->DesObjObj("B", *game.At(4, 3), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("C", *game.At(4, 3), "", SkillType::None, "");
+  game.Do("settle");
+  EXPECT_EQ(LayersLeft(game), -1);
+  EXPECT_EQ(GoalLeft("NYS"), 26);
+  EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key, "NYS");
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacySlotBoxes, ASlotColourOutsideTheFiveRefusesTheLevel) {
+  // A slot that is not a number the reader refuses already.
+  for (const std::string colour : {"5", "-1"}) {
+    LegacyGame game(SlotLevel({"0", "1", colour, "2"}));
+    game.Do("wait 1");
+    const MyUIBase* refusal = MyUiManager::GetUI("BrokenLevelPanel");
+    EXPECT_TRUE(refusal != nullptr && refusal->isOpenIng()) << colour;
+  }
+}
+
+TEST(LegacyBubbleBoxes, SticksGoByColourOnceInATimeAndTheEmptyBoxClearsTheBoardTwoSecondsLater) {
+  LegacyGame game(BlockLevel("NBP", "NBP"));
+  game.Do("settle");
+  Ref<Obj_BP> box = game.At(kAnchorRow, kAnchorCol)->_Obj_BP;
+  ASSERT_TRUE(box);
+  ObjGeneration::instance->DesObjObj("E", *game.At(3, 3), "", SkillType::None, "");
+  EXPECT_EQ(box->max, 8) << "no stick is E";
+  game.Run(0.2);
+  ObjGeneration::instance->DesObjObj("B", *game.At(3, 3), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("B", *game.At(3, 2), "", SkillType::None, "");
+  EXPECT_EQ(box->max, 7) << "two matches within 120 ms";
+  EXPECT_TRUE(box->dKey[2].empty());
+  ObjGeneration::instance->DesObjObj("NBP", *game.At(3, 2), "", SkillType::V_SKILL, "c1-");
+  EXPECT_EQ(box->max, 6) << "a special takes a stick whatever its colour";
+  ObjGeneration::instance->DesObjObj("NBP", *game.At(3, 2), "", SkillType::WJJ_SKILL, "");
+  EXPECT_EQ(box->max, 0) << "a collector line pulls the rest at once";
+  EXPECT_TRUE(box->removestate);
+  game.Run(1.8);
+  EXPECT_EQ(game.At(kAnchorRow, kAnchorCol)->data.key, "NBP") << "the fuse burns two seconds";
+  game.Run(0.4);
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NBP"), 22) << "one goal a stick";
+  EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key, "NBP");
+  game.ExpectWholeBoard();
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {121, "elements/crusher"},
     {122, "legacy/line_track"},
     {123, "elements/pipe_machine"},
+    {124, "legacy/slot_box"},
+    {125, "elements/dynamite_icon"},
 };
 
 }  // namespace

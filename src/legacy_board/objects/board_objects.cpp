@@ -15,11 +15,13 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/objects/berry_boxes.h"
+#include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/line_objects.h"
 #include "legacy_board/objects/obj_strawberry.h"
+#include "legacy_board/objects/slot_boxes.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 
@@ -57,6 +59,15 @@ std::function<void(Obj&, Object&)> Into(Ref<T> Obj::*field) {
   return [field](Obj& piece, Object& made) { piece.*field = made.Get<T>(); };
 }
 
+/// The number in a cell's fourth field, or -1.
+int SlotColour(int row, int col) {
+  const LevelManager* level = LevelManager::instance;
+  const auto* cell = level ? level->obj.Find(row, col) : nullptr;
+  if (cell == nullptr) return -1;
+  const auto fields = Split(*cell, "#");
+  return fields.size() > 3 ? TryParseInt(fields[3]).value_or(-1) : -1;
+}
+
 /// Kinds that keep their own cell.
 template <class T>
 std::function<void(Obj&, Object&)> AtCell(Ref<T> Obj::*field) {
@@ -89,6 +100,20 @@ const std::vector<Kind>& Kinds() {
       {Is("NBZ2"), &MyResources::obj_BZ2, false, AtCell(&Obj::_Obj_BZ2)},
       {IsLine("NDJ"), &MyResources::obj_DJ, false, Into(&Obj::_Obj_DJ)},
       {IsLine("NXDJ"), &MyResources::obj_XDJ, false, Into(&Obj::_Obj_XDJ)},
+      {Is("NYS"), &MyResources::obj_YS, true,
+       [](Obj& piece, Object& made) {
+         Obj_YS* box = made.Get<Obj_YS>();
+         piece._Obj_YS = box;
+         const int row = piece.data.row();
+         const int col = piece.data.col();
+         const Vec2i cells[] = {{row, col}, {row, col + 1}, {row - 1, col}, {row - 1, col + 1}};
+         for (int i = 0; i < 4; ++i) box->InitSetKey(i, SlotColour(cells[i].x, cells[i].y));
+       }},
+      {Is("NBP"), &MyResources::obj_BP, true,
+       [](Obj& piece, Object& made) {
+         piece._Obj_BP = made.Get<Obj_BP>();
+         piece._Obj_BP->IntiFishBoboBp(piece.data.row(), piece.data.col());
+       }},
       {IsLamp, &MyResources::obj_D, true,
        [](Obj& piece, Object& made) {
          obj_deng* lamp = made.Get<obj_deng>();
@@ -130,6 +155,8 @@ void FillObjectTemplates(MyResources& art) {
   art.obj_BZ = BuildOyster;
   art.obj_BZ2 = BuildOyster2;
   art.obj_D = BuildLampBlock;
+  art.obj_YS = BuildSlotBox;
+  art.obj_BP = BuildBubbleBox;
   art.obj_DJ = BuildCrusher;
   art.obj_XDJ = BuildPipe;
 }
@@ -177,6 +204,8 @@ void SetBoardObjectsOrder(Obj& piece, int order) {
   if (piece._Obj_blp) piece._Obj_blp->SetHightLayer(order);
   if (piece._Obj_TM) piece._Obj_TM->SetHightLayer(order);
   if (piece._Obj_CX) piece._Obj_CX->SetHightLayer(order);
+  if (piece._Obj_YS) piece._Obj_YS->SetHightLayer(order);
+  if (piece._Obj_BP) piece._Obj_BP->SetHightLayer(order);
   if (piece._Obj_NT) piece._Obj_NT->SetHightLayer(order);
   if (piece._Obj_NT2) piece._Obj_NT2->SetHightLayer(order);
   if (piece._Obj_BZ) piece._Obj_BZ->SetHightLayer(order);

@@ -8,11 +8,13 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/board_objects.h"
+#include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/line_objects.h"
 #include "legacy_board/objects/obj_strawberry.h"
+#include "legacy_board/objects/slot_boxes.h"
 
 namespace tilva::legacy {
 namespace {
@@ -130,6 +132,18 @@ void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, con
     if (Ref<Obj_NT> pan = piece.*field) {
       pan->Remove(skillRemove, skillid, skill);
       DP_RemoveNTCount(piece, field);
+    }
+  } else if (key == "NYS") {
+    Obj* anchor = Holder(piece, &Obj::_Obj_YS);
+    if (anchor == nullptr) return;
+    Ref<Obj_YS> box = anchor->_Obj_YS;
+    box->Remove(mainkey, skillRemove, skillid);
+    // The box answers "finished" once every slot is clear.
+    if (box && box->PD_Count()) EndBlock(*anchor);
+  } else if (key == "NBP") {
+    if (Obj* anchor = Holder(piece, &Obj::_Obj_BP)) {
+      anchor->_Obj_BP->Remove(mainkey, skillRemove, skillid, skill);
+      DP_RemoveBPCount(*anchor);
     }
   } else if (key.starts_with("NDJ")) {
     // The anchor's own object, or the one its segment belongs to.
