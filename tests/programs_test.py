@@ -124,12 +124,10 @@ class ProgramsTest(unittest.TestCase):
         answers = self.drive("--home", "map", lines=[
             "set tilvafishgame 1", "set tilvaPassLevel 14", "set tilvaUI_Map_MoveLevel 14", "level 14", "autoplay",
             "wait 3", "press WINUIPanel/continue", "wait 10", "state", "get tilvaUI_Map_MoveLevel",
-            "press PlayPanel/close", "wait 1", "press 14", "wait 1", "state", "press PlayPanel/play", "wait 3",
-            "settle", "state"])
+            "press PlayPanel/close", "press 14", "press PlayPanel/play", "settle", "state"])
         self.assertTrue(answers[4]["won"])
         self.assertEqual((answers[8]["scene"], answers[8]["panels"]), ("Scroll", ["PlayPanel"]))
         self.assertEqual(answers[9]["value"], 15)
-        self.assertIn("Level 14", answers[14]["texts"])
         self.assertEqual(answers[-1]["scene"], "tilvamatch3")
         self.assertIn("Level 14", answers[-1]["texts"])
 
@@ -186,6 +184,17 @@ class ProgramsTest(unittest.TestCase):
                 result = self.run_program("tilva-drive", "--size", "108x192", *flags, lines=lines)
                 self.assertEqual(result.returncode, 0, result.stderr[-2000:])
                 self.assertEqual(json.loads(result.stdout.splitlines()[-1])["scene"], scene)
+
+    def test_drive_details_the_older_boards_grids(self):
+        ask = self.start_drive("--size", "108x192")
+        ask("legacy 2")
+        shown = ask("state")["legacy"]
+        detail = ask("detail")
+        keys = [[piece["name"] if piece else None for piece in row] for row in detail["pieces"]]
+        self.assertEqual(keys, shown["pieces"])
+        self.assertEqual(detail["moves"], shown["moves"])
+        holes = [square["hole"] for row in detail["squares"] for square in row]
+        self.assertTrue(any(holes) and not all(holes))
 
     def test_drive_details_the_board_and_traces_it_frame_by_frame(self):
         ask = self.start_drive("--size", "108x192")

@@ -13,13 +13,28 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
 #include "foundation/scenes/transition.h"
+#include "foundation/widgets/button_animation.h"
 
 namespace tilva {
 namespace {
 
 constexpr double kMostEndingSeconds = 120;
+/// For a scene change to bring its board: the overlay's whole course and a slow load.
+constexpr double kMostLoadingSeconds = 30;
 
 bool HasBoard() { return Developer::developer && TheBoard().cellMatrix; }
+
+/// A button that was just pressed may be about to start one: it acts once it has sprung back.
+bool SceneChangeUnderWay() {
+  return IsSceneRequested() || Transition::IsUnderWay() || ButtonAnimation::IsAnyAboutToAct();
+}
+
+/// Lets a scene change that is under way run until it has brought a board; whether there is one then.
+bool AwaitBoard(HeadlessGame& game) {
+  game.RunUntil([] { return !SceneChangeUnderWay() || (HasBoard() && !IsSceneRequested()); },
+                kMostLoadingSeconds);
+  return HasBoard();
+}
 
 Bot BotFor(HeadlessGame& game) {
   game.Boot();
@@ -71,8 +86,7 @@ void command::Level(const CommandCall& call) {
   UserData::DB_SelectLevel.Set(level);
   Transition::currentSceneType = SceneType::tilvamatch3;
   LoadScene(SceneName(SceneType::tilvamatch3));
-  call.game.Step();
-  if (!HasBoard()) Fail("level {} could not be loaded", level);
+  if (!AwaitBoard(call.game)) Fail("level {} could not be loaded", level);
   if (!call.game.RunUntil([] { return TheBoard().play; })) Fail("level {} does not start", level);
 }
 
@@ -85,6 +99,8 @@ void command::Detail(const CommandCall& call) {
 
 void command::Settle(const CommandCall& call) {
   if (LegacyBoardShown()) return LegacySettle(call);
+  call.game.Boot();
+  if (!HasBoard()) AwaitBoard(call.game);
   if (!BotFor(call.game).Settle()) Fail("the board does not settle");
   if (CompleteOrFailure::self && CompleteOrFailure::self->verdict() != CompleteOrFailure::Verdict::kNone) {
     AwaitPanel(call.game);

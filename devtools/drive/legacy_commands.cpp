@@ -26,6 +26,8 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/target_item.h"
 
 namespace tilva {
 namespace {
@@ -100,7 +102,12 @@ Json LegacyState() {
   const int rows = board.objArray.rows();
   const int cols = board.objArray.columns();
   Json goals = Json::array();
-  if (legacy::LevelManager::checkNew()) {
+  if (const legacy::GameUI* screen = legacy::GameUI::instance) {
+    // What the goal items still want.
+    for (const Ref<legacy::TargetItem>& goal : screen->newtargetObjList) {
+      if (goal && !goal->key.empty()) goals.push_back({goal->key, goal->numberint});
+    }
+  } else if (legacy::LevelManager::checkNew()) {
     for (const legacy::LevelObject& goal : level.NewTarget) goals.push_back({goal.key, goal.value});
   } else if (level.hasObjTarget) {
     goals.push_back({level.ObjTarget_Queue.key, level.ObjTarget_Queue.value});
@@ -140,7 +147,7 @@ Json LegacyState() {
           {"type", static_cast<int>(legacy::LevelManager::levelsType)},
           {"moves", legacy::DataManager::moveStep()},
           {"paused", game.gamePaused},
-          {"won", game.levelWon},
+          {"won", game.IsWon()},
           {"goals", goals},
           {"skillPlayIng", game.skillPlayIng},
           {"propsSkillIng", game.propsSkillIng},
@@ -253,7 +260,7 @@ void LegacyAutoplay(const CommandCall& call) {
       stopped = "moves spent";
       break;
     }
-    if (legacy::GameManager::instance->levelWon) {
+    if (legacy::GameManager::instance->IsWon()) {
       stopped = "won";
       break;
     }
@@ -274,7 +281,7 @@ void LegacyAutoplay(const CommandCall& call) {
   }
   call.answer["moves"] = moves;
   call.answer["stopped"] = stopped;
-  call.answer["won"] = legacy::GameManager::instance->levelWon;
+  call.answer["won"] = legacy::GameManager::instance->IsWon();
 }
 
 }  // namespace tilva

@@ -9,6 +9,12 @@
 #include "tools/editor/game_editor.h"
 
 namespace tilva::command {
+namespace {
+
+/// How long `press` lets the game run for a button to come within reach: a closing panel is gone by then.
+constexpr double kMostSecondsForAButton = 1;
+
+}  // namespace
 
 void Scene(const CommandCall& call) {
   call.game.Boot();
@@ -29,7 +35,9 @@ void Open(const CommandCall& call) {
 
 void Press(const CommandCall& call) {
   call.game.Boot();
-  const Vec2 point = PointOfButton(call.arguments.Rest());
+  const std::string name = call.arguments.Rest();
+  call.game.RunUntil([&name] { return FindButton(name).has_value(); }, kMostSecondsForAButton);
+  const Vec2 point = PointOfButton(name);
   call.game.Tap(point);
   call.answer["at"] = {std::lround(point.x), std::lround(point.y)};
 }

@@ -58,10 +58,15 @@ std::vector<std::string> ButtonNames() {
   return names;
 }
 
-Vec2 PointOfButton(std::string_view name) {
+std::optional<Vec2> FindButton(std::string_view name) {
   for (const NamedButton& button : NamedButtons()) {
     if (button.name == name) return button.point;
   }
+  return std::nullopt;
+}
+
+Vec2 PointOfButton(std::string_view name) {
+  if (const std::optional<Vec2> point = FindButton(name)) return *point;
   Fail("no button named {} can be reached; there are: {}", name, fmt::join(ButtonNames(), ", "));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,9 @@ std::vector<std::string> VisibleTexts();
 /// The buttons that a tap would reach now: "PlayPanel/play" in a panel, else the object's name alone. A name
 /// that comes again is numbered, as "ShopPanel/buy#2".
 std::vector<std::string> ButtonNames();
-/// Where a tap reaches the button of that name. Throws when it is hidden or covered.
+/// Where a tap reaches the button of that name; nothing when it is hidden or covered.
+std::optional<Vec2> FindButton(std::string_view name);
+/// The same, but throws when it is hidden or covered.
 Vec2 PointOfButton(std::string_view name);
 
 }  // namespace tilva

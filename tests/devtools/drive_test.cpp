@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "devtools/drive/board_detail.h"
@@ -69,6 +70,24 @@ TEST(DriveTest, PressesAndDragsGoThroughThePointer) {
   EXPECT_EQ(RunCommand(game, "press count").at("ok"), false);
 }
 
+TEST(DriveTest, APressWaitsABitForItsButtonToComeWithinReach) {
+  TestGame game(kSampler);
+  game.Do("open tongyiPanel");
+  game.Do("wait 1");
+  game.Do("press tongyiPanel/accept");
+  // The panel is still on its way out, over the counter.
+  EXPECT_THAT(ButtonNames(), Not(Contains("count")));
+  game.Do("press count");
+  EXPECT_THAT(VisibleTexts(), Contains("1"));
+
+  const std::string reachable = fmt::format("{}", fmt::join(ButtonNames(), ", "));
+  const std::int64_t before = FrameNumber();
+  const Json answer = RunCommand(game, "press nowhere");
+  EXPECT_EQ(answer.at("error"), "no button named nowhere can be reached; there are: " + reachable);
+  EXPECT_GT(FrameNumber(), before);
+  EXPECT_LE(FrameNumber(), before + kFramesPerSecond + 1);
+}
+
 TEST(DriveTest, AnEngineWithMoreLayersGetsAGridForEach) {
   BoardDetail board{
       .rows = {{SquareDetail{.more = {{"collects", {.kind = 3, .name = "key"}}}}, SquareDetail{}}}};
@@ -99,6 +118,7 @@ TEST(DriveTest, BadLinesFailAndChangeNothing) {
                            "frames -1",
                            "frames 2.5",
                            "detail",
+                           "settle",
                            "server ftp://example.org",
                            "server",
                            "trace",

@@ -1,9 +1,21 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/rig.h"
 #include "engine/core/object.h"
+#include "engine/draw/sprite.h"
+#include "foundation/panels/panel_manager.h"
+#include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/objects/berry_boxes.h"
+#include "legacy_board/objects/bubble_box.h"
+#include "legacy_board/objects/card_openers.h"
+#include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
+#include "legacy_board/objects/layered_pan.h"
+#include "legacy_board/objects/line_objects.h"
 #include "legacy_board/objects/obj_strawberry.h"
+#include "legacy_board/objects/potion_bottle.h"
+#include "legacy_board/objects/slot_boxes.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
@@ -36,6 +48,10 @@ int LayersLeft(LegacyGame& game) {
   if (anchor->_Obj_blp) return static_cast<int>(anchor->_Obj_blp->layers.Obj_panzis.size());
   if (anchor->_Obj_TM) return static_cast<int>(anchor->_Obj_TM->layers.Obj_panzis.size());
   if (anchor->_Obj_CX) return static_cast<int>(anchor->_Obj_CX->layers.Obj_panzis.size());
+  if (anchor->_Obj_YS) return anchor->_Obj_YS->max;
+  if (anchor->_Obj_BP) return anchor->_Obj_BP->max;
+  if (anchor->_Obj_NW) return anchor->_Obj_NW->max;
+  if (anchor->_Obj_TGH) return 4 - anchor->_Obj_TGH->index;
   return -1;
 }
 
@@ -153,6 +169,335 @@ TEST(LegacyStacks, AnEmptyBasketTakesItsBlockOff) {
   game.Do("settle");
   EXPECT_EQ(LayersLeft(game), -1);
   game.ExpectWholeBoard();
+}
+
+/// The plain board with one-cell objects on row 4 from column 2 on.
+nlohmann::ordered_json RowLevel(const std::vector<std::string>& keys, const std::string& goal) {
+  auto level = LevelOf({"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA", "ABCDEAB"});
+  for (size_t i = 0; i < keys.size(); ++i) level["board"]["obj"][1][2 + i] = keys[i] + "#@#@#@";
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{goal, 9}}});
+  return level;
+}
+
+void HitAt(LegacyGame& game, int col, SkillType skill, const std::string& id) {
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, col), "", skill, id);
+}
+
+TEST(LegacyPans, FourHitsBreakAPanWhichTakesItsNeighboursAlongAndEachCreditsOnce) {
+  LegacyGame game(RowLevel({"NNT", "NNT", "NNT2"}, "NNT"));
+  game.Do("settle");
+  Ref<Obj_NT> pan = game.At(kAnchorRow, 2)->_Obj_NT;
+  for (int i = 0; i < 3; ++i) HitAt(game, 2, SkillType::H_SKILL, fmt::format("b{}-", i));
+  EXPECT_EQ(pan->max, 1);
+  HitAt(game, 2, SkillType::H_SKILL, "b2-");
+  EXPECT_EQ(pan->max, 1) << "the same blast again";
+  HitAt(game, 2, SkillType::H_SKILL, "b3-");
+  EXPECT_EQ(pan->max, 0);
+  // Hits while it breaks start no second break.
+  game.Run(0.2);
+  HitAt(game, 2, SkillType::None, "");
+  HitAt(game, 2, SkillType::V_SKILL, "b4-");
+  game.Run(0.35);
+  EXPECT_EQ(GoalLeft("NNT"), 8) << "the pan itself, half a second after its last layer";
+  EXPECT_EQ(game.At(kAnchorRow, 3)->data.key, "NNT") << "its neighbour follows a tenth of a second later";
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NNT"), 7) << "the neighbour of its key; the \"NNT2\" pan beside that one stays";
+  EXPECT_EQ(game.At(kAnchorRow, 4)->data.key, "NNT2");
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyPans, ACollectorLineEmptiesAPanInOneHit) {
+  LegacyGame game(RowLevel({"NNT2"}, "NNT"));
+  game.Do("settle");
+  HitAt(game, 2, SkillType::WJJ_SKILL, "");
+  EXPECT_EQ(game.At(kAnchorRow, 2)->_Obj_NT2->max, 0);
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NNT"), 8) << "an \"NNT2\" pan credits \"NNT\"";
+  EXPECT_NE(game.At(kAnchorRow, 2)->data.key, "NNT2");
+}
+
+TEST(LegacyOysters, AGroupLeavesWithItsLastOpeningAndEachOysterCreditsOnce) {
+  LegacyGame game(RowLevel({"NBZ", "NBZ", "NBZ", "NBZ2"}, "NBZ"));
+  game.Do("settle");
+  HitAt(game, 2, SkillType::None, "");
+  HitAt(game, 2, SkillType::None, "");
+  HitAt(game, 3, SkillType::H_SKILL, "x");
+  EXPECT_EQ(GoalLeft("NBZ"), 7);
+  EXPECT_TRUE(game.At(kAnchorRow, 2)->_Obj_BZ->removestate);
+  HitAt(game, 4, SkillType::None, "");
+  EXPECT_EQ(GoalLeft("NBZ"), 6);
+  game.Do("settle");
+  for (int col : {2, 3, 4}) EXPECT_NE(game.At(kAnchorRow, col)->data.key, "NBZ") << col;
+  // The other kind beside them is a group of its own, of one: it opens, credits, and stays.
+  HitAt(game, 5, SkillType::None, "");
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NBZ"), 5);
+  EXPECT_EQ(game.At(kAnchorRow, 5)->data.key, "NBZ2");
+  EXPECT_TRUE(game.At(kAnchorRow, 5)->_Obj_BZ2->removestate);
+  game.ExpectWholeBoard();
+}
+
+/// A lamp block of the key on rows 1 to 3, columns 2 to 4, its anchor at (3, 2).
+nlohmann::ordered_json LampLevel(const std::string& key) {
+  auto level = LevelOf({"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA", "ABCDEAB"});
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c)
+      level["board"]["obj"][2 + r][2 + c] = key + (r == 0 && c == 0 ? "#1#@#@" : "#@#@#@");
+  }
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NCD1", 9}}});
+  return level;
+}
+
+TEST(LegacyLamps, AMatchOfItsColourOrAnyBlastPutsALampOutAndTheColourTurnsEachMove) {
+  LegacyGame game(LampLevel("NCD3"));
+  game.Do("settle");
+  Ref<obj_deng> lamp = game.At(3, 2)->_obj_deng;
+  ASSERT_TRUE(lamp);
+  EXPECT_EQ(lamp->mycolor, 3);
+  EXPECT_EQ(lamp->mykey, "C");
+  ObjGeneration::instance->DesObjObj("A", *game.At(1, 4), "", SkillType::None, "");
+  EXPECT_EQ(lamp->max, 9) << "a match of another colour";
+  ObjGeneration::instance->DesObjObj("C", *game.At(1, 4), "", SkillType::None, "");
+  EXPECT_EQ(lamp->max, 8);
+  ObjGeneration::instance->DesObjObj("A", *game.At(2, 2), "", SkillType::H_SKILL, "row-1-");
+  ObjGeneration::instance->DesObjObj("A", *game.At(2, 3), "", SkillType::H_SKILL, "row-1-");
+  EXPECT_EQ(lamp->max, 7) << "one blast through two cells";
+  EXPECT_EQ(GoalLeft("NCD1"), 7);
+  lamp->changecolor();
+  game.Run(0.6);
+  EXPECT_EQ(lamp->mykey, "C") << "the key turns with the pictures, not before";
+  game.Run(0.6);
+  EXPECT_EQ(lamp->mykey, "D");
+  for (int i = 0; i < 3; ++i) lamp->changecolor();
+  game.Run(1.5);
+  EXPECT_EQ(lamp->mycolor, 3) << "four colours round";
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 4), "", SkillType::WJJ_SKILL, "");
+  EXPECT_EQ(GoalLeft("NCD1"), 0) << "a collector line puts out every lamp at once";
+  game.Do("settle");
+  for (int row = 1; row <= 3; ++row) {
+    for (int col = 2; col <= 4; ++col) EXPECT_FALSE(game.At(row, col)->data.key.starts_with("NCD"));
+  }
+  game.ExpectWholeBoard();
+}
+
+/// An anchor at (2, 4) pointing up, segments at (3, 4), (4, 4) and (6, 4), a plain piece between them.
+nlohmann::ordered_json LineLevel(const std::string& family) {
+  auto level =
+      LevelOf({"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA", "ABCDEAB", "BCDEABC", "CDEABCD"});
+  const auto at = [&level](int row, int col) -> nlohmann::ordered_json& {
+    return level["board"]["obj"][7 - row][col];
+  };
+  at(2, 4) = family + "1#@#@#@";
+  for (int row : {3, 4, 6}) at(row, 4) = family + "0#@#@#@";
+  return level;
+}
+
+TEST(LegacyLines, TheCrusherGivesUpItsFarthestSegmentAtEachHitAndLeavesWithItsLast) {
+  LegacyGame game(LineLevel("NDJ"));
+  game.Do("settle");
+  Ref<Obj_DJ> line = game.At(2, 4)->_Obj_DJ;
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->ilen, 3) << "the plain piece at (5, 4) is passed over";
+  EXPECT_EQ(line->skeletonAnimation->Current(0), "static3");
+  EXPECT_EQ(game.At(6, 4)->MainDJ.get(), line.get());
+  Obj* segment = game.At(3, 4);
+  ObjGeneration::instance->DesObjObj("A", *segment, "", SkillType::None, "");
+  game.Run(0.05);
+  ObjGeneration::instance->DesObjObj("A", *segment, "", SkillType::None, "");
+  EXPECT_EQ(line->ilen, 2) << "a tenth of a second apart";
+  game.Run(0.6);
+  EXPECT_NE(game.At(6, 4) ? game.At(6, 4)->data.key : "", "NDJ0") << "the farthest went";
+  EXPECT_EQ(game.At(4, 4)->data.key, "NDJ0");
+  ObjGeneration::instance->DesObjObj("A", *segment, "", SkillType::H_SKILL, "x");
+  game.Run(0.2);
+  ObjGeneration::instance->DesObjObj("A", *game.At(2, 4), "", SkillType::None, "");
+  EXPECT_EQ(line->ilen, 0);
+  game.Run(1.2);
+  game.Do("settle");
+  for (int row : {2, 3, 4}) {
+    EXPECT_FALSE(game.At(row, 4)->data.key.starts_with("NDJ")) << "row " << row;
+  }
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyLines, ThePipeYieldsToSpecialsOnlyAndOnceABlast) {
+  LegacyGame game(LineLevel("NXDJ"));
+  game.Do("settle");
+  Ref<Obj_XDJ> line = game.At(2, 4)->_Obj_XDJ;
+  ASSERT_TRUE(line);
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 4), "", SkillType::None, "");
+  EXPECT_EQ(line->ilen, 3) << "a match";
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 4), "", SkillType::V_SKILL, "col-1-");
+  ObjGeneration::instance->DesObjObj("A", *game.At(4, 4), "", SkillType::V_SKILL, "col-1-");
+  EXPECT_EQ(line->ilen, 2) << "one blast through two segments";
+  game.Run(0.6);
+  game.Do("settle");
+  EXPECT_EQ(game.At(4, 4)->data.key, "NXDJ0");
+  EXPECT_NE(game.At(6, 4)->data.key, "NXDJ0");
+}
+
+/// A key box where the block level has its block, its slots of the colours given.
+nlohmann::ordered_json SlotLevel(const std::array<std::string, 4>& colours) {
+  auto level = BlockLevel("NYS", "NYS");
+  const std::pair<int, int> cells[] = {{1, 2}, {1, 3}, {2, 2}, {2, 3}};
+  for (int i = 0; i < 4; ++i) {
+    level["board"]["obj"][cells[i].first][cells[i].second] = fmt::format("NYS#{}#@#{}", i + 1, colours[i]);
+  }
+  return level;
+}
+
+int FullSlots(const Obj_YS& box) {
+  return static_cast<int>(
+      std::ranges::count_if(box.posSPR, [](const Ref<Sprite>& slot) { return slot && slot->picture(); }));
+}
+
+TEST(LegacySlotBoxes, MatchesClearTheFirstSlotOfTheirColourAndSpecialsAnySlot) {
+  // Slots A, B, B, C.
+  LegacyGame game(SlotLevel({"0", "1", "1", "2"}));
+  game.Do("settle");
+  Ref<Obj_YS> box = game.At(kAnchorRow, kAnchorCol)->_Obj_YS;
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->dKey[1], "B");
+  ObjGeneration::instance->DesObjObj("B", *game.At(3, 3), "", SkillType::None, "");
+  EXPECT_FALSE(box->posSPR[1]->picture()) << "the first B";
+  EXPECT_TRUE(box->posSPR[2]->picture());
+  ObjGeneration::instance->DesObjObj("E", *game.At(3, 3), "", SkillType::None, "");
+  EXPECT_EQ(FullSlots(*box), 3) << "no slot is E";
+  ObjGeneration::instance->DesObjObj("NYS", *game.At(3, 2), "", SkillType::H_SKILL, "r1-");
+  ObjGeneration::instance->DesObjObj("NYS", *game.At(3, 3), "", SkillType::H_SKILL, "r1-");
+  EXPECT_EQ(FullSlots(*box), 2) << "one blast through two cells clears one slot";
+  EXPECT_FALSE(box->posSPR[0]->picture()) << "a special takes the first full slot";
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NYS"), 28);
+  ObjGeneration::instance->DesObjObj("B", *game.At(4, 3), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("C", *game.At(4, 3), "", SkillType::None, "");
+  game.Do("settle");
+  EXPECT_EQ(LayersLeft(game), -1);
+  EXPECT_EQ(GoalLeft("NYS"), 26);
+  EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key, "NYS");
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacySlotBoxes, ASlotColourOutsideTheFiveRefusesTheLevel) {
+  // A slot that is not a number the reader refuses already.
+  for (const std::string colour : {"5", "-1"}) {
+    LegacyGame game(SlotLevel({"0", "1", colour, "2"}));
+    game.Do("wait 1");
+    const MyUIBase* refusal = MyUiManager::GetUI("BrokenLevelPanel");
+    EXPECT_TRUE(refusal != nullptr && refusal->isOpenIng()) << colour;
+  }
+}
+
+TEST(LegacyBubbleBoxes, SticksGoByColourOnceInATimeAndTheEmptyBoxClearsTheBoardTwoSecondsLater) {
+  LegacyGame game(BlockLevel("NBP", "NBP"));
+  game.Do("settle");
+  Ref<Obj_BP> box = game.At(kAnchorRow, kAnchorCol)->_Obj_BP;
+  ASSERT_TRUE(box);
+  ObjGeneration::instance->DesObjObj("E", *game.At(3, 3), "", SkillType::None, "");
+  EXPECT_EQ(box->max, 8) << "no stick is E";
+  game.Run(0.2);
+  ObjGeneration::instance->DesObjObj("B", *game.At(3, 3), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("B", *game.At(3, 2), "", SkillType::None, "");
+  EXPECT_EQ(box->max, 7) << "two matches within 120 ms";
+  EXPECT_TRUE(box->dKey[2].empty());
+  ObjGeneration::instance->DesObjObj("NBP", *game.At(3, 2), "", SkillType::V_SKILL, "c1-");
+  EXPECT_EQ(box->max, 6) << "a special takes a stick whatever its colour";
+  ObjGeneration::instance->DesObjObj("NBP", *game.At(3, 2), "", SkillType::WJJ_SKILL, "");
+  EXPECT_EQ(box->max, 0) << "a collector line pulls the rest at once";
+  EXPECT_TRUE(box->removestate);
+  game.Run(1.8);
+  EXPECT_EQ(game.At(kAnchorRow, kAnchorCol)->data.key, "NBP") << "the fuse burns two seconds";
+  game.Run(0.4);
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NBP"), 22) << "one goal a stick";
+  EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key, "NBP");
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyCountdownBlocks, ARackTakesFiveHitsAndPlainOnesAFifthOfASecondApart) {
+  LegacyGame game(BlockLevel("NNW", "NNW"));
+  game.Do("settle");
+  Ref<Obj_NW> rack = game.At(kAnchorRow, kAnchorCol)->_Obj_NW;
+  ASSERT_TRUE(rack);
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 2), "", SkillType::None, "");
+  EXPECT_EQ(rack->max, 4) << "two matches within 120 ms";
+  EXPECT_TRUE(rack->posSPR[3]->object().IsBeingDestroyed()) << "the top potion goes";
+  EXPECT_FALSE(rack->posSPR[2]->object().IsBeingDestroyed());
+  ObjGeneration::instance->DesObjObj("NNW", *game.At(3, 2), "", SkillType::H_SKILL, "r1-");
+  EXPECT_EQ(rack->max, 3) << "a special's hit within that time counts";
+  for (int i = 0; i < 3; ++i) {
+    game.Run(0.2);
+    ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+  }
+  game.Do("settle");
+  EXPECT_EQ(LayersLeft(game), -1) << "the fifth hit empties it";
+  EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key, "NNW");
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyCountdownBlocks, TheThreeStageBlockCountsHitsATenthOfASecondApartAndEndsAtTheFourth) {
+  LegacyGame game(BlockLevel("NTGH", "NTGH"));
+  game.Do("settle");
+  Ref<obj_tgh> block = game.At(kAnchorRow, kAnchorCol)->_Obj_TGH;
+  ASSERT_TRUE(block);
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 2), "", SkillType::H_SKILL, "r-");
+  EXPECT_EQ(block->index, 1) << "whatever their source";
+  EXPECT_EQ(block->ngimg->picture(), Picture("legacy/tgh_1"));
+  for (int i = 0; i < 3; ++i) {
+    game.Run(0.15);
+    ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+  }
+  game.Do("settle");
+  EXPECT_EQ(LayersLeft(game), -1);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyCards, ASpecialOpensAUfoBoxWhoseCardCountsOnArrivalAndTheLastClosesThemAll) {
+  auto level = RowLevel({"NFEID", "NFEID", "NFEID"}, "NFEID");
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NFEID", 2}}});
+  LegacyGame game(level);
+  game.Do("settle");
+  ASSERT_TRUE(game.At(kAnchorRow, 2)->_feidie);
+  EXPECT_EQ(LevelManager::instance->iFEIDCount, 2);
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  EXPECT_EQ(LevelManager::instance->iFEIDCount, 2) << "a match beside it opens nothing";
+  ObjGeneration::instance->DesObjObj("NFEID", *game.At(kAnchorRow, 2), "", SkillType::H_SKILL, "r-");
+  EXPECT_EQ(LevelManager::instance->iFEIDCount, 1) << "the count falls at the request";
+  EXPECT_EQ(GoalLeft("NFEID"), 2);
+  game.Run(1.5);
+  EXPECT_EQ(GoalLeft("NFEID"), 1) << "the card has arrived";
+  ObjGeneration::instance->DesObjObj("NFEID", *game.At(kAnchorRow, 3), "", SkillType::V_SKILL, "c-");
+  EXPECT_FALSE(game.At(kAnchorRow, 3)->_feidie->openstate);
+  game.Run(2.5);
+  EXPECT_EQ(game.At(kAnchorRow, 4)->data.key, "NFEID") << "three seconds after the last request";
+  game.Run(1);
+  EXPECT_EQ(GoalLeft("NFEID"), 0);
+  // The sweep asks for no refill: the cells wait for the next move.
+  for (int col : {2, 3, 4}) EXPECT_EQ(game.At(kAnchorRow, col), nullptr) << col;
+}
+
+TEST(LegacyCards, EachRemovalOfAMailBoxFliesALetterTillTheGoalHasThemAndThenAllShowClosed) {
+  auto level = RowLevel({"NE", "NE", "NE"}, "NE");
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NE", 2}}});
+  LegacyGame game(level);
+  game.Do("settle");
+  Ref<Obj_EScript> mail = game.At(kAnchorRow, 2)->objscr;
+  ASSERT_TRUE(mail);
+  EXPECT_EQ(LevelManager::instance->iNeCount, 2);
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  EXPECT_EQ(LevelManager::instance->iNeCount, 1);
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
+  EXPECT_EQ(LevelManager::instance->iNeCount, 0);
+  game.Run(1.5);
+  EXPECT_EQ(GoalLeft("NE"), 0) << "both letters arrived";
+  for (int col : {2, 3, 4}) {
+    ASSERT_EQ(game.At(kAnchorRow, col)->data.key, "NE") << "the boxes stay";
+    EXPECT_FALSE(game.At(kAnchorRow, col)->objscr->openstate) << col;
+  }
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 4), "", SkillType::None, "");
+  EXPECT_EQ(LevelManager::instance->iNeCount, 0) << "a spent goal flies nothing";
 }
 
 }  // namespace

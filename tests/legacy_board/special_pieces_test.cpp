@@ -153,6 +153,45 @@ TEST(LegacyCombinations, TwoBombsHitNothingBeforeTheirSwellHasEnded) {
   EXPECT_FALSE(GameManager::instance->skillPlayIng);
 }
 
+TEST(LegacyCombinations, TwoColourBombsClearTheBoardRingByRingFromTheFirst) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < 9; ++row) rows.push_back(std::string("ABCDEABCDEABCDE").substr(row % 5, 9));
+  rows[4][4] = 'G';
+  rows[4][5] = 'G';
+  LegacyGame game(LevelOf(rows));
+  game.Do("settle");
+  std::map<std::pair<int, int>, Obj*> pieces;
+  for (int row = 0; row < 9; ++row) {
+    for (int col = 0; col < 9; ++col) pieces[{row, col}] = game.At(row, col);
+  }
+  game.Do("swap 4 5 4 4");
+  // The piece moved to (4, 4) is the first: the rings go out from there.
+  EXPECT_TRUE(SkillManager::insance->isCCSillIng);
+  std::map<int, double> ring_times;
+  for (double t = 0; t < 5; t += kFrame) {
+    for (const auto& [cell, piece] : pieces) {
+      const int ring = std::max(std::abs(cell.first - 4), std::abs(cell.second - 4));
+      // The two bombs leave the board at once.
+      if (ring == 0 || cell == std::pair{4, 5} || ring_times.contains(ring)) continue;
+      if (!piece->IsOnBoard() || piece->data.objState == ObjState::ReMoveIng) ring_times[ring] = t;
+    }
+    if (!SkillManager::insance->isCCSillIng) {
+      ring_times[10] = t;
+      break;
+    }
+    game.Step();
+  }
+  ASSERT_EQ(ring_times.size(), 5u);
+  for (int ring = 1; ring <= 4; ++ring) {
+    EXPECT_NEAR(ring_times[ring] - ring_times[1], 0.1 * (ring - 1), 2 * kFrame) << "ring " << ring;
+  }
+  EXPECT_GT(ring_times[1], 2.7) << "the rings wait for the bombs' play";
+  EXPECT_NEAR(ring_times[10] - ring_times[4], 1, 3 * kFrame)
+      << "the board is free a second after the last ring";
+  game.Do("settle");
+  game.ExpectWholeBoard();
+}
+
 TEST(LegacyBoosters, TheRowBrushHitsTheTappedPieceThenItsRowFromTheRight) {
   LegacyGame game(LevelOf(kStill));
   game.Do("settle");

@@ -37,6 +37,8 @@ class Transition final : public Component {
 
   /// Returns at once, and cancels a change that is under way. Without `isLoad` only the overlay is shown.
   static void LoadLevel(SceneType level, float duration = 1, InLoad inLoad = {}, bool isLoad = true);
+  /// Whether a change is under way: from `LoadLevel` until its overlay has gone.
+  static bool IsUnderWay() { return canvasObject.get() != nullptr; }
 
  private:
   static inline Ref<Object> canvasObject;

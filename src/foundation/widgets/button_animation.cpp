@@ -59,7 +59,8 @@ void ButtonAnimation::OnPointerLeave(const PointerEvent&) {
 void ButtonAnimation::OnClick(const PointerEvent&) {
   const bool accepted = std::exchange(isCallBack, false);
   if (!IsInteractable()) return;
-  if (accepted) tween::Scale(object(), 1, UpBtnTime).OnComplete({this, &ButtonAnimation::Act});
+  if (accepted)
+    springing_back_ = tween::Scale(object(), 1, UpBtnTime).OnComplete({this, &ButtonAnimation::Act});
   GameEntry::Instance().isButtonDown = false;
 }
 

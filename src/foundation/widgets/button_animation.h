@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "engine/ui/button.h"
 
 namespace tilva {
 
 class Sprite;
+class Tween;
 
 /// A button that shrinks while it is pressed and runs its actions once it has sprung back. Only one takes a
 /// press at a time. `SetInteractable(false)` disables it.
@@ -22,6 +24,9 @@ class ButtonAnimation final : public Button {
   /// Lights up with a pulse; may be absent.
   Ref<Sprite> glowImg;
 
+  /// Whether a click has been taken and is still springing back, so that its actions are yet to run.
+  static bool IsAnyAboutToAct() { return springing_back_.get() != nullptr; }
+
  private:
   void OnCreate() override;
   void OnPress(const PointerEvent&) override;
@@ -32,6 +37,9 @@ class ButtonAnimation final : public Button {
   void Act();
   void Pulse();
   void AnswerButtonScale();
+
+  /// The spring of the last click taken, until it ends.
+  static inline Ref<Tween> springing_back_;
 
   /// The press was accepted, so its click may act.
   bool isCallBack = false;

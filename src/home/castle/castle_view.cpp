@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
@@ -26,11 +25,14 @@ namespace {
 // Lengths of the layout, which is drawn for a 750 by 1334 screen.
 constexpr float kHalfHeight = 667;
 constexpr float kBarY = -607;
-constexpr float kTopY = 562;
 constexpr int kStartingStars = 25;
 constexpr int kListRows = 20;
 /// The list's origin, from which its entries step down; spent stars start above it, by the star counter.
-constexpr float kListY = 330;
+constexpr float kListY = 360;
+
+/// A band's title keeps to the left of the star counter, which takes the band's right part.
+constexpr float kBandTitleWidth = 480;
+constexpr float kBandTitleX = -180;
 
 struct PagePlan {
   int id;
@@ -67,6 +69,13 @@ constexpr std::array<PartPlan, 6> kParts{{
 
 constexpr int kAreaCount = 3;
 
+/// The middle of the top bands in the layout's units, which the fitting scales by the width alone: the bands
+/// take a share of the height, so on a screen taller than 9:16 they reach lower.
+float TopBandMiddle(Vec2 screen) {
+  const float scale = screen.x / InitUIScale::kDesign.x;
+  return (.5f - .5f * InitUIScale::kTopBandShare) * screen.y / scale;
+}
+
 /// A block of the layout in design units, which the screen fitting scales.
 Object& AddBlock(Object& parent, std::string_view name, Vec2 at = {}) {
   return parent.AddChild(name).SetSize(InitUIScale::kDesign).At(at.x, at.y);
@@ -78,7 +87,7 @@ Object& AddTopBand(Object& page, std::string_view title) {
   Sprite& plate = AddSprite(band, "plate", "home/title_bar");
   plate.SetFit(Sprite::Fit::kStretch);
   plate.object().SetSize({screen.x, screen.y * InitUIScale::kTopBandShare});
-  kit::Box(band).Label(Text(title), 70, 600).At(-120, 0);
+  kit::Box(band).Label(Text(title), 70, kBandTitleWidth).At(kBandTitleX, 0);
   return band;
 }
 
@@ -191,12 +200,7 @@ SceneItemAnimation& BuildAreaScene(Object& place, const std::string& picture, in
   for (int item = 0; item < items; ++item) {
     Object& group = display.AddChild("group").At(kit::Spread(item, items, kItemPitch), -90);
     AddSprite(group, "item", map.ItemPicture(item)).object().SetSize({kItemSide, kItemSide});
-    group.Add<Animator>("home/decoration");
-    auto& grop = group.Add<SceneItmeGrop>();
-    grop.master = scene;
-    grop.index = item;
-    grop.animationComponentTime = kGroupSeconds;
-    scene.grops.push_back(grop);
+    JoinScene(group, scene, item, kGroupSeconds);
     scene.unlocks.push_back(true);
   }
   // The prototype has no way back from a scene: its buttons stay out of sight.
@@ -328,7 +332,9 @@ void BuildCastleScene(Object& root) {
   // Above the pages: the stars, the page buttons and the tip.
   Object& top = AddBlock(canvas, "Top");
   fit.MainButtons.push_back(top);
-  scene.StarText = kit::Box(top).Counter("icons/star", std::to_string(kStartingStars), 220).At(230, kTopY);
+  scene.StarText = kit::Box(top)
+                       .Counter("icons/star", std::to_string(kStartingStars), 220)
+                       .At(230, TopBandMiddle(ScreenSize()));
   BuildBottomRow(canvas, fit, scene);
   const auto tip = kit::Box(top).Picture("ui/plate", {560, 110}).At(0, 120).Hidden();
   scene.TipText = tip.Label("", 40, 520);

@@ -124,9 +124,11 @@ UI_Map& AddTile(Object& map, int index) {
 
 void AddMarker(Object& content, MainPageAnimationShow& show) {
   Object& marker = content.AddChild("Marker").SetAnchor(anchor::kBottom);
-  Object& pin = marker.AddChild("pin").At(0, kMarkerRise);
-  AddSprite(pin, "shape", "level_map/marker");
-  Object& head = pin.AddChild("head").At(0, 22);
+  // The clip bobs "pin" by setting its y outright, so the rise above the stop sits on its children: on the
+  // pin itself the clip would pull it down onto the stop's number.
+  Object& pin = marker.AddChild("pin");
+  AddSprite(pin, "shape", "level_map/marker").object().At(0, kMarkerRise);
+  Object& head = pin.AddChild("head").At(0, kMarkerRise + 22);
   show.icon = AddSprite(head, "icon", "icons/avatar_0");
   show.icon->object().SetSize({kAvatarSide, kAvatarSide});
   show.edge = AddSprite(head, "frame", "icons/frame_0");

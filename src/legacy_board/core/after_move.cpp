@@ -8,6 +8,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/objects/lamp_block.h"
 #include "meta/store/pay_manager.h"
 
 namespace tilva::legacy {
@@ -58,7 +59,12 @@ void GameManager::combosound() {
 Sequence GameManager::IEmoveStepChangeState() {
   while (!NoBoardEffect()) co_await Seconds(kEffectLook);
   if (LevelManager::instance->isNQW && !tiao) StartSequence(IETiao());
-  // Lamps change colour and cards and time-switching pieces turn through their own objects.
+  if (LevelManager::instance->isdeng) {
+    for (const Ref<obj_deng>& lamp : std::vector(alldeng)) {
+      if (lamp) lamp->changecolor();
+    }
+  }
+  // Cards and time-switching pieces turn through their own objects.
 }
 
 Sequence GameManager::IETiao() {
@@ -102,7 +108,7 @@ void GameManager::ClearWarn() {
 }
 
 void GameManager::GuideWarn() {
-  if (!levelWon) ClearWarn();
+  if (!IsWon()) ClearWarn();
 }
 
 bool GameManager::FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>& highlight) const {
@@ -153,7 +159,7 @@ Sequence GameManager::tiptishiie() {
   std::vector<Obj*> highlight;
   const bool found = FindHint(warnObj1, warnObj2, highlight);
   warnObjs.assign(highlight.begin(), highlight.end());
-  if (levelWon) {
+  if (IsWon()) {
     if (PayManager::tiptype == kFramesHintStyle) {
       if (warnKuang1) warnKuang1->SetActive(false);
       if (warnKuang2) warnKuang2->SetActive(false);

@@ -9,6 +9,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/objects/board_objects.h"
 
 namespace tilva::legacy {
 namespace {
@@ -92,7 +93,7 @@ bool ObjGeneration::ObjInit() {
       ObjInstantiate(row, col, key, _objSkillArray.at(row, col), LevelManager::GetObjKey_2(row, col));
     }
   }
-  // The line objects gather their segments here, once every piece exists.
+  InitBoardLines(*this);
   return true;
 }
 

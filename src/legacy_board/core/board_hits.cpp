@@ -114,6 +114,27 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
   return true;
 }
 
+void ObjGeneration::IsGroundBZ(std::vector<Obj*>& list, int row, int col, const std::string& key) const {
+  // The pieces of the key joined to the cell side by side; a piece with none beside it has no group.
+  std::vector<Vec2i> open{{row, col}};
+  std::vector<Vec2i> seen{{row, col}};
+  while (!open.empty()) {
+    const Vec2i cell = open.back();
+    open.pop_back();
+    for (const Vec2i& side : kSides) {
+      const Vec2i next = cell + side;
+      Obj* piece = At(next.x, next.y);
+      if (piece == nullptr || piece->data.key != key || std::ranges::find(seen, next) != seen.end()) continue;
+      seen.push_back(next);
+      open.push_back(next);
+      list.push_back(piece);
+    }
+  }
+  if (!list.empty()) {
+    if (Obj* own = At(row, col); own != nullptr && own->data.key == key) list.push_back(own);
+  }
+}
+
 void ObjGeneration::IsGroundNT(std::vector<Obj*>& list, int row, int col, const std::string& key) const {
   for (const Vec2i& side : kSides) {
     Obj* piece = At(row + side.x, col + side.y);

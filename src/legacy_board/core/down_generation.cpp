@@ -9,6 +9,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
 namespace {
@@ -45,7 +46,11 @@ void DownObj::InitAffect(int row, int col, const std::string& key) {
 
 void DownObj::ShowAffect() {
   if (down.isAffectShow) return;
-  // Counting for the goals is the in-level screen's; the spread is shown here.
+  if (GameUI* screen = GameUI::instance) {
+    const Vec2 at = object().WorldPosition();
+    if (LevelManager::levelsType == LevelsType::_1) screen->RefreshTargetNumber_FlyEnd(at, "");
+    screen->RefreshTargetNumber_FlyEnd(at, "NDD1");
+  }
   down.isAffectShow = true;
   RefreshKeyImg(down.Key);
 }
@@ -101,6 +106,9 @@ bool DownGeneration::DesDownObj(int row, int col) {
           .SetLocalPosition(DataManager::GetPositionByRowCol(row, col))
           .Destroy(kAnimationSeconds);
     }
+  }
+  if ((key == "NDC1" || key == "NZC1") && GameUI::instance) {
+    GameUI::instance->RefreshTargetNumber_FlyEnd(object_.object().WorldPosition(), key);
   }
   if (const std::string sound = DownText(key, DataGameDownType::s_SoundName); !sound.empty()) {
     AudioManage::Play3DME(sound);

@@ -5,8 +5,19 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/geometry/ulti.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
+namespace {
+
+constexpr float kWinBonusWait = 0.2f;
+constexpr float kCollectorWait = 1.5f;
+constexpr double kPanBreakMs = 500;
+constexpr float kPanWait = 0.2f;
+
+}  // namespace
 
 void DropManager::StartDetectDrop(bool isPdBz) {
   dropCount = kPassesPerRequest;
@@ -14,8 +25,18 @@ void DropManager::StartDetectDrop(bool isPdBz) {
 }
 
 Sequence DropManager::DetectDrop(bool isPdBz) {
-  // The win bonus, the colour collector and the pans wait here once the in-level screen and the
-  // special objects are on this board; planes end the pass at once.
+  if (GameUI::instance && GameUI::instance->bwinsendskill) co_await Seconds(kWinBonusWait);
+  if (GameUI::instance && GameUI::instance->wjjing) {
+    co_await Seconds(kCollectorWait);
+    if (GameUI::instance) GameUI::instance->wjjing = false;
+  }
+  while (GameUI::instance && Ulti::gethaomiao() - GameUI::instance->nttime < kPanBreakMs)
+    co_await Seconds(kPanWait);
+  // A plane's end asks for the passes again.
+  if (SkillManager::insance && SkillManager::insance->skillXFlying) {
+    dropCor = nullptr;
+    co_return;
+  }
   --dropCount;
   if (ObjGeneration* board = ObjGeneration::instance) {
     std::vector<Ref<Obj>> falling;

@@ -110,6 +110,8 @@ void GameManager::ClipToBoard() {
   PoolManager::instance->objParent->SetSize(board.size()).SetPivot(-board.min / board.size()).SetClips(true);
 }
 
+bool GameManager::IsWon() const { return levelWon || (GameUI::instance && GameUI::instance->isWin); }
+
 bool GameManager::IsPlaying() const { return started && !gamePaused; }
 
 bool GameManager::AnyPlainPieceBusy() const {

@@ -72,8 +72,9 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   bool debugMove = false, debugDes = false, debugC_Skill = false, debugH_Skill = false, debugV_Skill = false,
        debugL_Skill = false, debugT_Skill = false, debugX_Skill = false;
   bool started = false;
-  /// The level is won; the in-level screen decides it, and type 11 by its last move.
+  /// The level is won: the in-level screen decides it, and type 11 by its last move.
   bool levelWon = false;
+  bool IsWon() const;
 
   // The touch.
   Ref<Obj> selectObj;

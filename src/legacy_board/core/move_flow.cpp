@@ -53,7 +53,7 @@ void GameManager::OnUpdate() {
   const double now = Ulti::gethaomiao();
   if (now - uptime < kTouchPauseMs) return;
   if (Configuration::debugmode) DebugKeys();
-  if (wait || gamePaused || shufflePlayIng || skillPlayIng || levelWon) return;
+  if (wait || gamePaused || shufflePlayIng || skillPlayIng || IsWon()) return;
   const Input& in = input();
   if (in.WentDown()) jiaohuanstate = false;
   if (in.IsHeld() && !jiaohuanstate && !isUseskill) isUseskill = Selection(in.pointer());
@@ -183,8 +183,11 @@ void GameManager::ClearAllData() {
   wait = false;
   const int moves_left = DataManager::moveStep();
   if (LevelManager::levelsType == LevelsType::_11) {
-    if (moves_left == 1) levelWon = true;
-  } else if (moves_left <= 1 && !levelWon) {
+    if (moves_left == 1) {
+      levelWon = true;
+      if (GameUI::instance) GameUI::instance->isWin = true;
+    }
+  } else if (moves_left <= 1 && !IsWon()) {
     gamePaused = true;
     OpenLoseBuyStepPanel();
   }
@@ -192,7 +195,7 @@ void GameManager::ClearAllData() {
 }
 
 void GameManager::OpenLoseBuyStepPanel() {
-  if (!levelWon) StartSequence(IEOpenLoseBuyStepPanel());
+  if (!IsWon()) StartSequence(IEOpenLoseBuyStepPanel());
 }
 
 Sequence GameManager::IEOpenLoseBuyStepPanel() {
@@ -201,7 +204,7 @@ Sequence GameManager::IEOpenLoseBuyStepPanel() {
   if (!NoBoardEffect()) co_await Seconds(kOfferLookAgain);
   while (AnyPlainPieceBusy()) co_await Seconds(kOfferLookAgain);
   // A level won by the last move's cascade gets no offer.
-  if (!levelWon && DataManager::moveStep() == 0) MyUiManager::OpenUI<LoseBuyStepPanel>();
+  if (!IsWon() && DataManager::moveStep() == 0) MyUiManager::OpenUI<LoseBuyStepPanel>();
 }
 
 void GameManager::DebugKeys() {

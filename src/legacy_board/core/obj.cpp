@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kColourBombType = 6;
 constexpr int kSpecialLight = 6;
+/// The art size of a piece's drawing, a little more than its cell.
+constexpr float kPieceArt = 110;
 
 bool ObjFlag(const std::string& key, DataGameObjType column) {
   return DataGameObj::Instance().GetKeyAndType(key, column) == "1";
@@ -75,7 +77,7 @@ void Obj::Init(int row, int col, std::string key, int iCreateSkillType, std::str
   const int type = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type);
   object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
   if (lightObj) lightObj->object().SetActive(false);
-  if (imgTr) imgTr->SetScale(1).SetLocalPosition({0, 0});
+  if (imgTr) imgTr->SetScale(imgScale).SetLocalPosition({0, 0});
   clearChild();
   Init_data(key, row, col, type);
   InitObjSprite(key, row, col, type);
@@ -120,9 +122,19 @@ void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {
   ShowPicture(type);
 }
 
+void Obj::SetPiecePicture(const Picture& picture) {
+  if (!img) return;
+  img->SetPicture(picture);
+  // The drawings are made for a cell of 1, and those made for other places, such as the home's fish, are
+  // brought down to a piece's size.
+  const float larger = picture ? std::max(picture.size().x, picture.size().y) : 0;
+  imgScale = DataManager::gridSize * (larger > kPieceArt ? kPieceArt / larger : 1);
+  img->object().SetScale(imgScale);
+}
+
 void Obj::ShowPicture(int type) {
   if (!MyResources::instance) return;
-  if (img) img->SetPicture(MyResources::instance->GetObjImg(type));
+  SetPiecePicture(MyResources::instance->GetObjImg(type));
   if (lightObj) lightObj->SetPicture(MyResources::instance->GetObjImg_Light(type));
   if (imgTr) imgTr->SetLocalPosition({0, 0});
 }
@@ -152,7 +164,7 @@ void Obj::RefreshKeyImg(const std::string& key) {
   if (key == "MQ") {
     if (img) img->SetPicture({});
   } else if (MyResources::instance) {
-    if (img) img->SetPicture(MyResources::instance->GetObjImg(type));
+    SetPiecePicture(MyResources::instance->GetObjImg(type));
     if (lightObj) lightObj->SetPicture(MyResources::instance->GetObjImg_Light(kSpecialLight));
   }
   if (imgTr) imgTr->SetLocalPosition({0, 0});

@@ -7,8 +7,9 @@
 #include "engine/core/math.h"
 
 namespace tilva {
+class Picture;
 class Sprite;
-}
+}  // namespace tilva
 
 namespace tilva::legacy {
 
@@ -194,6 +195,8 @@ class Obj final : public Component {
   double dltime = -20000;
   std::string fdconfig = "R";
   bool bremove = false;
+  /// The scale at which its picture fills its cell.
+  float imgScale = 0.76f;
   /// It has landed and waits for its match test.
   bool landingCheck = false;
   /// A jumper waits for the piece above it, or is on its way.
@@ -230,6 +233,7 @@ class Obj final : public Component {
  private:
   void OnCreate() override;
   void ShowPicture(int type);
+  void SetPiecePicture(const Picture& picture);
   std::vector<Obj*> Walk(Vec2 at, int type, bool typeY, int row_step, int col_step) const;
   Sequence Later(float seconds, void (Obj::*step)());
   Sequence Jump();

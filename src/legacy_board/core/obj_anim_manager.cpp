@@ -40,7 +40,7 @@ void ObjAnimManager::MoveTo(Vec2 position) { MoveIn(position, kExchangeSeconds);
 void ObjAnimManager::MoveToqw2(Vec2 position) { MoveIn(position, kJumpSeconds); }
 
 void ObjAnimManager::MoveIn(Vec2 position, float seconds) {
-  if (obj && obj->imgTr) obj->imgTr->SetScale(1);
+  if (obj && obj->imgTr) obj->imgTr->SetScale(obj->imgScale);
   tween::SetPaused(object(), true);
   // On its way it takes part in nothing else, so that no other movement stops it half-way.
   if (obj && obj->data.objState == ObjState::None) obj->data.objState = ObjState::MoveIng;
@@ -52,7 +52,7 @@ void ObjAnimManager::Arrived() {
 }
 
 void ObjAnimManager::MoveToQw(Vec2 position) {
-  if (obj && obj->imgTr) obj->imgTr->SetScale(1);
+  if (obj && obj->imgTr) obj->imgTr->SetScale(obj->imgScale);
   tween::SetPaused(object(), true);
   tween::MoveLocal(object(), position, kJumpSeconds);
   Object& self = object();

@@ -86,6 +86,8 @@ class ObjGeneration final : public Component {
   bool DesObjObj(const std::string& mainkey, Obj& piece, const std::string& removeStr, SkillType skill,
                  const std::string& skillid);
   void IsGroundNT(std::vector<Obj*>& list, int row, int col, const std::string& key) const;
+  /// The berry boxes of `key` joined to the cell through side neighbours.
+  void IsGroundBZ(std::vector<Obj*>& list, int row, int col, const std::string& key) const;
   void FxRemoveObjEspecially(const std::string& key, Vec2 position);
   /// A random uncovered idle plain piece turned into the special; none when there is no such piece.
   Obj* RangeChangeSkill(SkillType skill);

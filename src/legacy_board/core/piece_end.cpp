@@ -12,6 +12,7 @@
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/objects/card_openers.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 
@@ -89,23 +90,25 @@ void RemoveManager::DesObjGame(Obj& piece, int crushindex, SkillType isSkill) {
 }
 
 void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
-  GameUI* ui = GameUI::instance;
   FlyGeneration* flights = FlyGeneration::instance;
-  if (ui == nullptr || flights == nullptr) return;
-  const Vec2 start = piece.object().LocalPosition();
-  if (ui->bwinsendskill && !ui->isSkip) {
-    flights->NewFlyObj(LevelManager::levelsType, start, {}, "", nullptr, &piece, crushindex);
+  const GameUI* screen = GameUI::instance;
+  if (flights == nullptr || screen == nullptr) return;
+  if (screen->bwinsendskill && !screen->isSkip) {
+    flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
     return;
   }
   if (crushindex == -1 || !LevelManager::checkNew()) return;
-  // The locks and collectors that take a piece first, and the cards that open at theirs, are still to come.
   const std::string key = piece.data.clearkey;
-  for (const Ref<TargetItem>& item : ui->newtargetObjList) {
-    if (!item || item->key != key || (item->numberint <= 0 && key != "NGB")) continue;
-    const Ref<Obj>* cell = Board().objArray.Find(piece.data.row(), piece.data.col());
-    if (cell == nullptr || !*cell) return;
-    flights->NewFlyObj(LevelManager::levelsType, (*cell)->object().LocalPosition(), {}, key, item.get(),
-                       &piece, crushindex);
+  // Walk a copy: a flight can change the list.
+  const auto goals = screen->newtargetObjList;
+  for (const Ref<TargetItem>& goal : goals) {
+    if (!goal || goal->key != key || (goal->numberint <= 0 && key != "NGB")) continue;
+    // A card object flies its own card.
+    if (OpenBoardCard(piece, goal.get())) return;
+    const Obj* standing = Board().At(piece.data.row(), piece.data.col());
+    if (standing == nullptr) return;
+    flights->NewFlyObj(LevelManager::levelsType, standing->GetImgPostion(), {}, key, goal.get(), &piece,
+                       crushindex);
   }
 }
 

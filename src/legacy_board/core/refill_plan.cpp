@@ -6,6 +6,8 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/target_item.h"
 
 namespace tilva::legacy {
 namespace {
@@ -118,8 +120,15 @@ std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
 }
 
 bool ObjGeneration::checkRW(const std::string& key) {
-  // Goals count down in the in-level screen's goal items; until they are on this board none is complete.
-  return std::ranges::find(rwoklist, key) != rwoklist.end();
+  if (std::ranges::find(rwoklist, key) != rwoklist.end()) return true;
+  if (!GameUI::instance) return false;
+  for (const Ref<TargetItem>& goal : GameUI::instance->newtargetObjList) {
+    if (goal && goal->key == key && goal->numberint <= 0) {
+      rwoklist.push_back(key);
+      return true;
+    }
+  }
+  return false;
 }
 
 void ObjGeneration::FullObjInTempObj() {

@@ -25,6 +25,9 @@ bool IsSpecial(const Obj* piece) { return piece != nullptr && piece->data.skillT
 // The special-piece engine sets specials off, once it is on this board.
 bool ObjGeneration::FireSpecial(Obj& piece) {
   if (!SkillManager::insance) return false;
+  // The plane and the colour bomb wait for the board's target choice; a tap on one costs no move meanwhile.
+  const SkillType kind = piece.data.skillType;
+  if (kind == SkillType::X_SKILL || kind == SkillType::C_SKILL) return false;
   SkillManager::insance->Skill_ClickPoint(piece);
   return true;
 }
@@ -180,6 +183,9 @@ void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
   SkillManager* skills = SkillManager::insance;
   if (skills != nullptr) {
     switch (static_cast<Ulti::SkillTypeMax>(code)) {
+      case Ulti::SkillTypeMax::C2Max:
+        skills->AddBigC_Skill(first, second);
+        return;
       case Ulti::SkillTypeMax::H_V_HV4:
         skills->TriggerSkill_4(first, second);
         return;
@@ -193,7 +199,8 @@ void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
         break;
     }
   }
-  // The colour bombs' and the planes' combinations wait for the board's target choice; until then the pair
+  // A colour bomb with another special, and the planes' combinations, wait for the board's target choice;
+  // until then the pair
   // stays as it is, and the piece held for it takes part again.
   if (first.data.objState == ObjState::WaitRemove) first.data.objState = ObjState::None;
 }

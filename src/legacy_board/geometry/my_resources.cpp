@@ -45,6 +45,21 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {112, "legacy/glass_pane"},
     {113, "elements/pig"},
     {114, "elements/crate_4"},
+    {115, "legacy/pan"},
+    {116, "legacy/pan_copper"},
+    {117, "elements/oyster_3"},
+    {118, "elements/oyster_3"},
+    {119, "elements/lamp_icon"},
+    {120, "legacy/line_track"},
+    {121, "elements/crusher"},
+    {122, "legacy/line_track"},
+    {123, "elements/pipe_machine"},
+    {124, "legacy/slot_box"},
+    {125, "elements/dynamite_icon"},
+    {126, "elements/potion_icon"},
+    {127, "legacy/tgh_0"},
+    {128, "elements/mail_box_closed"},
+    {131, "elements/ufo_box"},
 };
 
 }  // namespace

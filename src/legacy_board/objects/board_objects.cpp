@@ -6,21 +6,33 @@
 
 #include "engine/core/object.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/objects/berry_boxes.h"
+#include "legacy_board/objects/bubble_box.h"
+#include "legacy_board/objects/card_openers.h"
+#include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
+#include "legacy_board/objects/layered_pan.h"
+#include "legacy_board/objects/line_objects.h"
 #include "legacy_board/objects/obj_strawberry.h"
+#include "legacy_board/objects/potion_bottle.h"
+#include "legacy_board/objects/slot_boxes.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 
 namespace tilva::legacy {
 namespace {
 
-constexpr float kEffectSeconds = 2;
 constexpr int kBlockField = 1;
+/// How far past one cell the lamp block's middle sits, in world units.
+constexpr float kLampNudge = 0.05f;
 
 /// A kind of object: its keys, its template, and how it is bound to its piece once made.
 struct Kind {
@@ -30,6 +42,16 @@ struct Kind {
   std::function<void(Obj&, Object&)> bind;
 };
 
+bool IsLamp(const std::string& key) { return key.starts_with("NCD") && key.size() == 4; }
+
+/// An anchor of a line: the family's letters and a direction digit 1 to 4.
+std::function<bool(const std::string&)> IsLine(std::string_view family) {
+  return [family](const std::string& key) {
+    return key.size() == family.size() + 1 && key.starts_with(family) && key.back() >= '1' &&
+           key.back() <= '4';
+  };
+}
+
 std::function<bool(const std::string&)> Is(std::string_view key) {
   return [key](const std::string& given) { return given == key; };
 }
@@ -37,6 +59,29 @@ std::function<bool(const std::string&)> Is(std::string_view key) {
 template <class T>
 std::function<void(Obj&, Object&)> Into(Ref<T> Obj::*field) {
   return [field](Obj& piece, Object& made) { piece.*field = made.Get<T>(); };
+}
+
+/// The number in a cell's fourth field, or -1.
+int SlotColour(int row, int col) {
+  const LevelManager* level = LevelManager::instance;
+  const auto* cell = level ? level->obj.Find(row, col) : nullptr;
+  if (cell == nullptr) return -1;
+  const auto fields = Split(*cell, "#");
+  return fields.size() > 3 ? TryParseInt(fields[3]).value_or(-1) : -1;
+}
+
+/// Kinds that keep their own cell.
+template <class T>
+std::function<void(Obj&, Object&)> AtCell(Ref<T> Obj::*field) {
+  return [field](Obj& piece, Object& made) {
+    T* object = made.Get<T>();
+    piece.*field = object;
+    object->x = piece.data.row();
+    object->y = piece.data.col();
+    if constexpr (std::is_same_v<T, Obj_BZ>) {
+      if (LevelManager::instance) LevelManager::instance->isBz = true;
+    }
+  };
 }
 
 const std::vector<Kind>& Kinds() {
@@ -50,6 +95,39 @@ const std::vector<Kind>& Kinds() {
          piece._Obj_CX = made.Get<Obj_CX>();
          piece._Obj_CX->x = piece.data.row();
          piece._Obj_CX->y = piece.data.col();
+       }},
+      {Is("NNT"), &MyResources::obj_NT, false, AtCell(&Obj::_Obj_NT)},
+      {Is("NNT2"), &MyResources::obj_NT2, false, AtCell(&Obj::_Obj_NT2)},
+      {Is("NBZ"), &MyResources::obj_BZ, false, AtCell(&Obj::_Obj_BZ)},
+      {Is("NBZ2"), &MyResources::obj_BZ2, false, AtCell(&Obj::_Obj_BZ2)},
+      {IsLine("NDJ"), &MyResources::obj_DJ, false, Into(&Obj::_Obj_DJ)},
+      {IsLine("NXDJ"), &MyResources::obj_XDJ, false, Into(&Obj::_Obj_XDJ)},
+      {Is("NYS"), &MyResources::obj_YS, true,
+       [](Obj& piece, Object& made) {
+         Obj_YS* box = made.Get<Obj_YS>();
+         piece._Obj_YS = box;
+         const int row = piece.data.row();
+         const int col = piece.data.col();
+         const Vec2i cells[] = {{row, col}, {row, col + 1}, {row - 1, col}, {row - 1, col + 1}};
+         for (int i = 0; i < 4; ++i) box->InitSetKey(i, SlotColour(cells[i].x, cells[i].y));
+       }},
+      {Is("NBP"), &MyResources::obj_BP, true,
+       [](Obj& piece, Object& made) {
+         piece._Obj_BP = made.Get<Obj_BP>();
+         piece._Obj_BP->IntiFishBoboBp(piece.data.row(), piece.data.col());
+       }},
+      {Is("NNW"), &MyResources::obj_NW, true, Into(&Obj::_Obj_NW)},
+      {Is("NTGH"), &MyResources::obj_TGH, true, Into(&Obj::_Obj_TGH)},
+      {Is("NFEID"), &MyResources::Obj_feid, false, Into(&Obj::_feidie)},
+      {Is("NE"), &MyResources::Obj_E, false, Into(&Obj::objscr)},
+      {IsLamp, &MyResources::obj_D, true,
+       [](Obj& piece, Object& made) {
+         obj_deng* lamp = made.Get<obj_deng>();
+         piece._obj_deng = lamp;
+         lamp->initData(piece.data.key);
+         lamp->x = piece.data.row();
+         lamp->y = piece.data.col();
+         if (GameManager::instance) GameManager::instance->alldeng.emplace_back(lamp);
        }},
   };
   return kinds;
@@ -78,17 +156,36 @@ void FillObjectTemplates(MyResources& art) {
   art.obj_BLQ = BuildGlassStack;
   art.obj_TM = BuildPiggy;
   art.obj_CX = BuildGrassCrate;
+  art.obj_NT = BuildPan;
+  art.obj_NT2 = BuildPan2;
+  art.obj_BZ = BuildOyster;
+  art.obj_BZ2 = BuildOyster2;
+  art.obj_D = BuildLampBlock;
+  art.obj_YS = BuildSlotBox;
+  art.obj_BP = BuildBubbleBox;
+  art.obj_NW = BuildPotionRack;
+  art.Obj_feid = BuildUfoBox;
+  art.Obj_E = BuildMailBox;
+  art.obj_TGH = BuildThreeStage;
+  art.obj_DJ = BuildCrusher;
+  art.obj_XDJ = BuildPipe;
 }
 
 bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) {
   const MyResources* art = MyResources::instance;
+  if (IsLamp(key) && LevelManager::instance) LevelManager::instance->isdeng = true;
   for (const Kind& kind : Kinds()) {
     if (!kind.keys(key)) continue;
     if (kind.anchorOnly && BlockMark(row, col) != "1") return true;
     const Template& build = art ? art->*kind.art : Template{};
     if (!build || !piece.otherObj) return false;
     Object& made = SpawnCopy(*piece.otherObj, key, build);
-    if (IsTwoByTwo(key)) {
+    if (IsLamp(key)) {
+      // To the middle of the 3×3 block.
+      const float scale = piece.object().scale().x;
+      const float reach = 1 + kLampNudge / DataManager::gridGap;
+      made.SetLocalPosition({reach / scale, -reach / scale});
+    } else if (IsTwoByTwo(key)) {
       // To the block's centre, whatever the piece's own scale.
       const float scale = piece.object().scale().x;
       made.SetLocalPosition({0.5f / scale, -0.5f / scale});
@@ -99,12 +196,32 @@ bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) {
   return false;
 }
 
+void InitBoardLines(ObjGeneration& board) {
+  for (int row = 0; row < board.objArray.rows(); ++row) {
+    for (int col = 0; col < board.objArray.columns(); ++col) {
+      Obj* piece = board.At(row, col);
+      if (piece == nullptr) continue;
+      if (piece->_Obj_DJ) piece->_Obj_DJ->InitSetKey(*piece);
+      if (piece->_Obj_XDJ) piece->_Obj_XDJ->InitSetKey(*piece);
+    }
+  }
+}
+
 void SetBoardObjectsOrder(Obj& piece, int order) {
+  if (piece._Obj_DJ) piece._Obj_DJ->SetHightLayer(order);
+  if (piece.objscr) piece.objscr->SetHightLayer(order);
   if (piece.strawberryObj) piece.strawberryObj->SetHightLayer(order);
   if (piece._Obj_panzi) piece._Obj_panzi->SetHightLayer(order);
   if (piece._Obj_blp) piece._Obj_blp->SetHightLayer(order);
   if (piece._Obj_TM) piece._Obj_TM->SetHightLayer(order);
   if (piece._Obj_CX) piece._Obj_CX->SetHightLayer(order);
+  if (piece._Obj_YS) piece._Obj_YS->SetHightLayer(order);
+  if (piece._Obj_BP) piece._Obj_BP->SetHightLayer(order);
+  if (piece._Obj_NW) piece._Obj_NW->SetHightLayer(order);
+  if (piece._Obj_NT) piece._Obj_NT->SetHightLayer(order);
+  if (piece._Obj_NT2) piece._Obj_NT2->SetHightLayer(order);
+  if (piece._Obj_BZ) piece._Obj_BZ->SetHightLayer(order);
+  if (piece._Obj_BZ2) piece._Obj_BZ2->SetHightLayer(order);
 }
 
 void GoalFlight(const std::string& key, Vec2 position) {
@@ -119,13 +236,13 @@ void GoalFlight(const std::string& key, Vec2 position) {
   }
 }
 
-void ShowEffect(const Template& effect, Vec2 position, bool unscaled) {
+void ShowEffect(const Template& effect, Vec2 position, bool unscaled, float seconds) {
   FxGeneration* fx = FxGeneration::instance;
   if (!effect || fx == nullptr || !fx->fxParent) return;
   Object& copy = SpawnCopy(*fx->fxParent, "object effect", effect);
   copy.SetWorldPosition(position);
   if (unscaled) copy.SetScale(1);
-  copy.Destroy(kEffectSeconds);
+  copy.Destroy(seconds);
 }
 
 bool SeenBlast(std::string& removeIDstr, bool skillRemove, const std::string& skillid) {

@@ -9,6 +9,7 @@
 namespace tilva::legacy {
 
 class MyResources;
+class ObjGeneration;
 
 /// Gives the catalogue the templates of the special board objects.
 void FillObjectTemplates(MyResources& art);
@@ -21,6 +22,9 @@ bool InitBoardObject(Obj& piece, const std::string& key, int row, int col);
 /// is the key of the group whose removal hit it.
 void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, const std::string& skillid);
 
+/// The line objects gather their segments, once every piece of the board exists.
+void InitBoardLines(ObjGeneration& board);
+
 /// Gives the objects that the piece carries its sorting order.
 void SetBoardObjectsOrder(Obj& piece, int order);
 
@@ -28,7 +32,7 @@ void SetBoardObjectsOrder(Obj& piece, int order);
 void GoalFlight(const std::string& key, Vec2 position);
 
 /// A copy of `effect` at a world position under the board's effects, gone after two seconds.
-void ShowEffect(const Template& effect, Vec2 position, bool unscaled = false);
+void ShowEffect(const Template& effect, Vec2 position, bool unscaled = false, float seconds = 2);
 
 /// Shared by the objects that one blast may reach through several cells: true when the blast with this id has
 /// been seen already; otherwise it is noted.

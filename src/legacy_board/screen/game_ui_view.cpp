@@ -116,8 +116,8 @@ void GameUI::BuildView() {
                 .parent();
   winAnim->SetActive(false);
   WinSkelo.emplace_back(AddCelebration(win.object()));
-  const auto coins =
-      screen.Picture("level/goal_panel", {420, 200}).At(anchor::kTop, 0, -245).Hidden().Named("win coins");
+  // In the goals' place, which the win hides.
+  const auto coins = goals.Well({460, 170}).Hidden().Named("win coins");
   NewTargetWin = coins;
   NewTargetWinGB = coins.Icon("icons/coin", 110).At(-110, 0);
   NewTargetWinText = coins.Label("10", 84, 200).At(70, 0);

@@ -9,6 +9,7 @@
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/guide_ui.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "meta/cat/cat_tasks.h"
 
 namespace tilva::legacy {
 namespace {
@@ -65,6 +66,8 @@ void AddLegacyEffects(Object& board) {
   fly.flyfeijiPrefab = Plane;
   fly.flyfeiji2Prefab = Carrier;
   board.Add<SkillManager>();
+  // The day's cat tasks count the specials fired and the boosters used here too.
+  board.AddChild("CatTaskManager").Add<CatTaskManager>();
 }
 
 void AddLegacyScreen(Object& root) {

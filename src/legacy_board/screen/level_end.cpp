@@ -32,6 +32,7 @@ constexpr float kSetOffPause = 0.05f;
 constexpr double kFlightGraceMs = 1000;
 constexpr int kSkipCoinsEach = 5;
 constexpr int kRatingPassLevel = 10;
+constexpr float kSkipBelowBoard = 0.5f;
 
 bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
 
@@ -129,6 +130,10 @@ void GameUI::winGold() {
   NewTargetListObj->SetActive(false);
   targetItemPrefab->object().SetActive(false);
   skipAnim->SetActive(true);
+  // Its top edge half a unit below the middle of the board's bottom row.
+  skipAnim->SetPivot(anchor::kTop);
+  const float below = DataManager::GetPositionByRowCol(0, 0).y - kSkipBelowBoard;
+  skipAnim->SetWorldPosition({skipAnim->WorldPosition().x, below});
 }
 
 Sequence GameUI::WinSkillingIE() {

@@ -10,6 +10,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "meta/cat/cat_tasks.h"
 
 namespace tilva::legacy {
 namespace {
@@ -57,6 +58,7 @@ void SkillManager::TriggerSkillEnd() {
 }
 
 void SkillManager::Skill_Trigger(Obj& obj) {
+  if (CatTaskManager::instance) CatTaskManager::instance->TriggerSkill();
   const int row = obj.data.row();
   const int col = obj.data.col();
   switch (obj.data.skillType) {

@@ -109,12 +109,13 @@ constexpr P::Group kGroups[] = {
 
 constexpr Vec2 kPanelSize{1080, 1800};
 constexpr float kTopLineY = 660;
-constexpr Vec2 kFieldSize{300, 100};
 constexpr Vec2 kListSize{1000, 1400};
 constexpr float kListY = -150;
 constexpr int kColumns = 3;
 constexpr float kColumnPitch = 326;
 constexpr Vec2 kButtonSize{312, 100};
+/// The top line's label and fields stand over the columns of buttons.
+constexpr Vec2 kFieldSize = kButtonSize;
 constexpr float kTitleHeight = 64;
 constexpr float kCloseInset = 70;
 
@@ -132,9 +133,9 @@ void DebugPanel::BuildView() {
   // The window is as wide as the screen, so the button stays inside its corner.
   dialog.CloseButton().At(anchor::kTopRight, -kCloseInset, -kCloseInset);
 
-  linetext = dialog.Heading("", 50, 300).At(-350, kTopLineY);
+  linetext = dialog.Heading("", 50, kFieldSize.x).At(-kColumnPitch, kTopLineY);
   tMP_InputField = dialog.NumberField("number", "number", kFieldSize).At(0, kTopLineY);
-  tMP_InputField1 = dialog.NumberField("pass level", "pass level", kFieldSize).At(350, kTopLineY);
+  tMP_InputField1 = dialog.NumberField("pass level", "pass level", kFieldSize).At(kColumnPitch, kTopLineY);
 
   const auto list = dialog.List("list", kListSize).At(0, kListY);
   for (const Group& group : kGroups) {

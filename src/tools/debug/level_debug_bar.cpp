@@ -32,6 +32,11 @@ constexpr Vec2 kSmallButton{150, 96};
 constexpr Vec2 kWideButton{230, 96};
 constexpr Vec2 kFieldSize{230, 96};
 constexpr float kRowPitch = 112;
+/// The rows keep to four columns, a little in from the strip's frame.
+constexpr float kColumnPitch = 240;
+constexpr float kFirstColumn = -1.5f * kColumnPitch;
+/// The arrows and "Go" share the second and third columns.
+constexpr float kSmallPitch = 160;
 constexpr Vec2 kPopupSize{1040, 150};
 
 void Sound() { AudioManage::Bt(); }
@@ -118,19 +123,23 @@ void AddLevelDebugBar(UI_Top_Auto& top_bar) {
     return strip.Button(name, text, {&bar, press}, kit::Tone::kGrey, size).At(x, y);
   };
   const float top = kRowPitch;
-  field.At(-385, top);
-  add("Last", "<", &ChangeLevel::Last, kSmallButton, -190, top);
-  add("Next", ">", &ChangeLevel::Next, kSmallButton, -30, top);
-  add("Go", "Go", &ChangeLevel::Go, kSmallButton, 130, top);
+  field.At(kFirstColumn, top);
+  const float arrows = kFirstColumn + kColumnPitch - kSmallButton.x / 2 + 30;
+  add("Last", "<", &ChangeLevel::Last, kSmallButton, arrows, top);
+  add("Next", ">", &ChangeLevel::Next, kSmallButton, arrows + kSmallPitch, top);
+  add("Go", "Go", &ChangeLevel::Go, kSmallButton, arrows + 2 * kSmallPitch, top);
   // It leads to the editor, which is another scene that may not be there.
-  add("clickgoedit", "Editor", &ChangeLevel::clickgoedit, kWideButton, 360, top)
+  add("clickgoedit", "Editor", &ChangeLevel::clickgoedit, kWideButton, -kFirstColumn, top)
       ->object()
       .SetActive(HasScene(SceneName(SceneType::fishedit)));
 
-  add("clickMoveSet1", "2 moves", &ChangeLevel::clickMoveSet1, kWideButton, kit::Spread(0, 4, 250), 0);
-  add("clickMoveSet11", "11 moves", &ChangeLevel::clickMoveSet11, kWideButton, kit::Spread(1, 4, 250), 0);
-  add("clickTestWin", "Win now", &ChangeLevel::clickTestWin, kWideButton, kit::Spread(2, 4, 250), 0);
-  add("clickshowwin", "Win panel", &ChangeLevel::clickshowwin, kWideButton, kit::Spread(3, 4, 250), 0);
+  add("clickMoveSet1", "2 moves", &ChangeLevel::clickMoveSet1, kWideButton, kit::Spread(0, 4, kColumnPitch),
+      0);
+  add("clickMoveSet11", "11 moves", &ChangeLevel::clickMoveSet11, kWideButton,
+      kit::Spread(1, 4, kColumnPitch), 0);
+  add("clickTestWin", "Win now", &ChangeLevel::clickTestWin, kWideButton, kit::Spread(2, 4, kColumnPitch), 0);
+  add("clickshowwin", "Win panel", &ChangeLevel::clickshowwin, kWideButton, kit::Spread(3, 4, kColumnPitch),
+      0);
 
   auto& open = strip->object().AddChild("Test_Debug_BUtton").Add<Test_Debug_BUtton>();
   strip
@@ -141,7 +150,7 @@ void AddLevelDebugBar(UI_Top_Auto& top_bar) {
                  open.Click();
                }},
               kit::Tone::kGrey, kWideButton)
-      .At(-385, -top);
+      .At(kFirstColumn, -top);
   Object& gear = AddGear(strip);
   auto& setting = *gear.Get<Debug_Setting_Game>();
   strip
@@ -152,7 +161,7 @@ void AddLevelDebugBar(UI_Top_Auto& top_bar) {
                         setting.Click();
                       }},
                      {96, 96})
-      .At(-200, -top);
+      .At(arrows, -top);
   AddSkillCounts(strip.Group("skills", {280, 2 * kRowPitch / 2}).At(200, -top).object(), 36);
 
   const auto fold = card.Button("debugbar", "Tools",

@@ -1,5 +1,7 @@
 #include "tools/editor/editor_widgets.h"
 
+#include <cctype>
+
 #include "engine/draw/label.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
@@ -25,7 +27,17 @@ TextInput& Field(const kit::Box& parent, std::string_view name, std::string_view
   const auto field =
       parent.Picture("ui/field", {width, kRowHeight - 4}).Named(name).At(left + width / 2, at.y);
   const auto text = field.Styled("", {.size = kTextSize, .color = kit::kBrown}, {width - 10, 0});
-  return field->object().Add<TextInput>(text.part());
+  TextInput& input = field->object().Add<TextInput>(text.part());
+  // Whole numbers only: a sign, then digits.
+  input.on_changed.Connect(&input, [&input](const std::string& typed) {
+    std::string number;
+    for (const char character : typed) {
+      if (std::isdigit(static_cast<unsigned char>(character)) || (character == '-' && number.empty()))
+        number += character;
+    }
+    if (number != typed) input.SetText(number);
+  });
+  return input;
 }
 
 ButtonAnimation& Button(const kit::Box& parent, std::string_view name, std::string_view text,

@@ -11,7 +11,7 @@ namespace tilva::editor_kit {
 inline constexpr float kRowHeight = 34;
 inline constexpr float kTextSize = 20;
 
-/// A caption, and a field of `width` right of it, named `name` for tests and tilva-drive.
+/// A caption, and a field of `width` right of it for a whole number, named `name` for tests and tilva-drive.
 TextInput& Field(const kit::Box& parent, std::string_view name, std::string_view caption, Vec2 at,
                  float width = 70, float caption_width = 70);
 /// A small button of the kit.

@@ -3,11 +3,13 @@
 #include "devtools/drive/commands.h"
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
+#include "engine/draw/sprite.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -184,9 +186,9 @@ TEST(LegacyMoves, ALevelOfTypeElevenIsWonByMovingWithOneLeft) {
   LegacyGame game(LevelOf(kStill, 11, 2));
   game.Do("settle");
   GameManager::instance->ObjWait();
-  EXPECT_FALSE(GameManager::instance->levelWon);
+  EXPECT_FALSE(GameManager::instance->IsWon());
   GameManager::instance->ObjWait();
-  EXPECT_TRUE(GameManager::instance->levelWon);
+  EXPECT_TRUE(GameManager::instance->IsWon());
   game.Run(3);
   EXPECT_THAT(game.Ask("state")["panels"], testing::IsEmpty()) << "no offer over a win";
 }
@@ -238,6 +240,50 @@ TEST(LegacyCommand, RefusesInOneLineWhatItCannotPlay) {
   EXPECT_EQ(error("legacy 15"), "level 15 cannot be filled without ready lines");
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be filled")));
   EXPECT_TRUE(GameManager::instance->gamePaused) << "input stays off";
+}
+
+}  // namespace
+}  // namespace tilva::legacy
+
+namespace tilva::legacy {
+namespace {
+
+/// The border pieces of the board, by type.
+std::map<EdgeType, int> BorderPieces() {
+  std::map<EdgeType, int> count;
+  for (const EdgeObj* edge : GridGeneration::instance->edgeParent->GetAllInTree<EdgeObj>()) {
+    const std::string picture(edge->object().Find("Img")->Get<Sprite>()->picture().name());
+    ++count[picture == "board/frame_inner"   ? EdgeType::Interior
+            : picture == "board/frame_outer" ? EdgeType::OutSide
+                                             : EdgeType::Line];
+  }
+  return count;
+}
+
+TEST(LegacyGrid, PutsTheBorderRoundTheTiles) {
+  {
+    // A 3 x 3 board: four outside corners and sixteen half sides, four along each side.
+    LegacyGame game(LevelOf({"@@@", "@@@", "@@@"}));
+    EXPECT_EQ(GridGeneration::instance->edgeParent->GetAllInTree<EdgeObj>().size(), 20u);
+    const auto count = BorderPieces();
+    EXPECT_EQ(count.at(EdgeType::OutSide), 4);
+    EXPECT_EQ(count.at(EdgeType::Line), 16);
+    EXPECT_FALSE(count.contains(EdgeType::Interior));
+  }
+  {
+    // An L: a bottom row of three and two cells above its left end, with one inner corner.
+    LegacyGame game(LevelOf({"@..", "@..", "@@@"}, 9, 20, {"XNN", "XNN", "XXX"}));
+    const auto count = BorderPieces();
+    EXPECT_EQ(count.at(EdgeType::OutSide), 5);
+    EXPECT_EQ(count.at(EdgeType::Interior), 1);
+    const std::vector<EdgeObj*> edges = GridGeneration::instance->edgeParent->GetAllInTree<EdgeObj>();
+    const auto inner = std::ranges::find_if(edges, [](const EdgeObj* edge) {
+      return edge->object().Find("Img")->Get<Sprite>()->picture().name() == "board/frame_inner";
+    });
+    ASSERT_NE(inner, edges.end());
+    // On the cell above the corner cell, at its lower right.
+    EXPECT_EQ((*inner)->object().LocalPosition(), DataManager::GetPositionByRowCol(1, 0));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "foundation/panels/panel_manager.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
@@ -96,11 +97,11 @@ TEST(LegacySoak, EveryFixturePlaysToItsEndOnEverySeed) {
       LegacyGame game(fixture, options);
       for (int move = 0; move < kMostMoves; ++move) {
         game.Do("settle");
-        // A won level's board goes on with its win bonus under the win panel.
-        if (GameManager::instance->levelWon) break;
+        // A panel that ends the level may show while the win bonus still plays on the board.
+        if (MyUiManager::GetUICount() > 0) break;
         const std::string place = fmt::format("level {}, seed {}, move {}", fixture, seed, move);
         ExpectSettledBoard(place);
-        if (DataManager::moveStep() == 0 || GameManager::instance->levelWon) break;
+        if (DataManager::moveStep() == 0 || GameManager::instance->IsWon()) break;
         Ref<Obj> first;
         Ref<Obj> second;
         std::vector<Obj*> highlight;

@@ -372,6 +372,15 @@ TEST_F(Editor, BrushesAndLayerSwitchesKeepWhatTheyDoNotChange) {
   EXPECT_EQ(At(0, 0).block->id, red);
 }
 
+TEST_F(Editor, FieldsHoldWholeNumbersOnly) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a1b2", "12"}, {"-5", "-5"}, {"3-4", "34"}, {"7.5", "75"}};
+  for (const auto& [typed, kept] : cases) {
+    editor().setLevel->SetText(typed);
+    EXPECT_EQ(editor().setLevel->text(), kept) << typed;
+  }
+}
+
 TEST_F(Editor, TheKeysSaveAndCountOnlyWhileNoFieldIsTyped) {
   editor().setLevel->Focus();
   input().SetKey(KeyOf('S'), true);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/scene.h"
+#include "legacy_board/core/obj.h"
+
+namespace tilva {
+class Sprite;
+}
+
+namespace tilva::legacy {
+
+/// "NBP": a 2×2 dynamite box of eight sticks, A, A, B, B, C, C, D, D. A match of a stick's colour beside it,
+/// or a special, pulls a stick, which sends an "NBP" goal flight; the empty box burns, blinks and clears the
+/// board in rings round itself.
+class Obj_BP final : public Component {
+ public:
+  void IntiFishBoboBp(int row, int col);
+  void Remove(const std::string& mainkey, bool skillRemove, const std::string& skillid, SkillType type);
+  /// Finished: it burns now.
+  bool PD_Count();
+  void RemoveOK();
+  void RemoveAni();
+  void WJJRemoveBP() { removeok = true; }
+  void SetHightLayer(int i);
+
+  std::array<std::string, 8> dKey;
+  /// The sticks; a pulled one flies off.
+  std::array<Ref<Sprite>, 8> posSPR;
+  int max = 8;
+  int row = 0;
+  int col = 0;
+  std::string removeIDstr;
+  double lasttime = 0;
+  bool removeok = false;
+  bool removestate = false;
+  std::vector<Ref<Object>> huoall;
+  Ref<Object> bb2;
+  Template fxbpremove;
+  std::vector<Ref<Sprite>> bp;
+
+ private:
+  void ClearSlot(int i);
+  bool checktime();
+  Sequence Blink();
+};
+
+/// Two seconds after the box has finished, once: it goes off and leaves with its block.
+void DP_RemoveBPCount(Obj& anchor);
+
+void BuildBubbleBox(Object& made);
+
+}  // namespace tilva::legacy

@@ -1,0 +1,140 @@
+#include "legacy_board/objects/layered_pan.h"
+
+#include "engine/core/object.h"
+#include "engine/draw/sprite.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/geometry/ulti.h"
+#include "legacy_board/objects/board_objects.h"
+#include "legacy_board/objects/object_looks.h"
+#include "legacy_board/screen/game_ui.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr int kLayers = 4;
+constexpr float kStartScale = 1.12f;
+constexpr float kLayerRise = 0.12f;
+constexpr float kBreakSeconds = 0.5f;
+constexpr float kChainStep = 0.1f;
+
+void BuildPanOf(Object& made, std::string_view base, std::string_view layer_look) {
+  auto& pan = made.Add<Obj_NT>();
+  Sprite& dish = AddLook(made, "pan", base, 1);
+  pan.ntsp.emplace_back(&dish);
+  for (int i = 0; i < kLayers; ++i) {
+    Sprite& layer = AddLook(made, "layer", layer_look, 1);
+    layer.object().SetLocalPosition({0, -0.12f + kLayerRise * i});
+    pan.removesprite.emplace_back(&layer);
+    pan.ntsp.emplace_back(&layer);
+    pan.removeani.push_back(Burst(layer_look, 1));
+  }
+  pan.removestart = Burst(base, 1);
+  pan.fxbpremove = Burst("effects/shard", 1);
+}
+
+Sequence BreakPan(Ref<Obj> piece, Ref<Obj_NT> Obj::*field, float delay);
+
+/// The pan leaves, and passes the break to the pans of its key beside it.
+void EndPan(Obj& piece, Ref<Obj_NT> Obj::*field) {
+  ObjGeneration* board = ObjGeneration::instance;
+  if (board == nullptr) return;
+  if (Ref<Obj_NT> pan = piece.*field) pan->RemoveOK();
+  AudioManage::Play3DME("obj_berrybox");
+  const int row = piece.data.row();
+  const int col = piece.data.col();
+  const std::string key = piece.data.key;
+  if (RemoveManager::instance) RemoveManager::instance->KillObj(piece);
+  std::vector<Obj*> beside;
+  board->IsGroundNT(beside, row, col, key);
+  int k = 0;
+  for (Obj* next : beside) {
+    if (!(next->*field) || next->bremove) continue;
+    next->bremove = true;
+    board->StartSequence(BreakPan(next, field, kChainStep * static_cast<float>(k + 1)));
+    ++k;
+  }
+  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+}
+
+Sequence BreakPan(Ref<Obj> piece, Ref<Obj_NT> Obj::*field, float delay) {
+  if (GameUI* screen = GameUI::instance) screen->nttime = Ulti::gethaomiao();
+  co_await Seconds(delay);
+  if (!Present(piece.get()) || !(piece.get()->*field)) co_return;
+  EndPan(*piece, field);
+}
+
+}  // namespace
+
+void BuildPan(Object& made) { BuildPanOf(made, "legacy/pan", "legacy/pan_layer"); }
+
+void BuildPan2(Object& made) {
+  BuildPanOf(made, "legacy/pan_copper", "legacy/pan_layer_2");
+  made.Get<Obj_NT>()->mykey = "NNT2";
+}
+
+void Obj_NT::OnStart() {
+  max = kLayers;
+  object().SetScale(kStartScale);
+}
+
+void Obj_NT::LayerStep() {
+  const int i = max - 1;
+  if (i < 0 || i >= static_cast<int>(removesprite.size())) {
+    --max;
+    return;
+  }
+  Ref<Sprite> layer = removesprite[i];
+  removesprite.erase(removesprite.begin() + i);
+  if (i < static_cast<int>(removeani.size()) && layer)
+    ShowEffect(removeani[i], layer->object().WorldPosition());
+  --max;
+  if (layer) layer->object().Destroy();
+}
+
+void Obj_NT::Remove(bool skillRemove, const std::string& skillid, SkillType type) {
+  if (max <= 0) return;
+  if (SeenBlast(removeIDstr, skillRemove, skillid)) return;
+  if (removesprite.empty()) return;
+  LayerStep();
+  if (type == SkillType::WJJ_SKILL) {
+    while (max > 0) LayerStep();
+  }
+  if (max != 0) AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "caocrush1" : "caocrush2");
+}
+
+bool Obj_NT::PD_Count() {
+  if (max != 0) return true;
+  RemoveAni();
+  return false;
+}
+
+void Obj_NT::RemoveAni() {
+  max = 0;
+  ShowEffect(removestart, object().WorldPosition());
+}
+
+void Obj_NT::RemoveOK() {
+  AudioManage::Play3DME("guizipotion_container_break");
+  if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NNT");
+  ShowEffect(fxbpremove, object().WorldPosition());
+}
+
+void Obj_NT::SetHightLayer(int i) {
+  for (const Ref<Sprite>& sprite : ntsp) {
+    if (sprite) sprite->object().SetSorting(Layer::kNormal, i);
+  }
+}
+
+void DP_RemoveNTCount(Obj& piece, Ref<Obj_NT> Obj::*field) {
+  Ref<Obj_NT> pan = piece.*field;
+  // Every hit on a broken pan answers "finished" again; it breaks once.
+  if (!pan || piece.bremove || pan->PD_Count()) return;
+  piece.bremove = true;
+  if (ObjGeneration* board = ObjGeneration::instance)
+    board->StartSequence(BreakPan(&piece, field, kBreakSeconds));
+}
+
+}  // namespace tilva::legacy

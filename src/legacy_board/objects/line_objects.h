@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/scene.h"
+#include "legacy_board/core/obj.h"
+
+namespace tilva {
+class Rig;
+}
+
+namespace tilva::legacy {
+
+/// What the crusher and the pipe share: an anchor and a line of segment pieces in one direction, shortened
+/// by one segment from its far end at each accepted hit. When none is left the anchor leaves.
+class LineObject : public Component {
+ public:
+  /// Finds the segments once every piece of the board exists.
+  void InitSetKey(Obj& anchor);
+  void SetHightLayer(int i);
+
+  Ref<Obj> obj;
+  std::string key;
+  /// Nearest first.
+  std::vector<Ref<Obj>> RemoveListObj;
+  int ilen = 5;
+  Ref<Rig> skeletonAnimation;
+
+ protected:
+  LineObject(std::string_view segment, bool emptyShowsStatic)
+      : segment_(segment), empty_shows_static_(emptyShowsStatic) {}
+  /// The segment piece points back to this object.
+  virtual void PointBack(Obj& segment) = 0;
+  /// One segment shorter: the look draws the farthest one in, which leaves half a second later.
+  void Shorten();
+  Sequence IERemove();
+
+ private:
+  void OnMoved(std::string_view event);
+  std::string segment_;
+  bool empty_shows_static_;
+};
+
+/// "NDJ1" to "NDJ4": the crusher, which yields to every hit, a tenth of a second apart.
+class Obj_DJ final : public LineObject {
+ public:
+  Obj_DJ();
+  void Remove();
+  bool PD_Count() const { return ilen <= 0; }
+  bool checktime();
+
+  double lasttime = 0;
+
+ private:
+  void PointBack(Obj& segment) override { segment.MainDJ = this; }
+  Sequence IERemoveSound();
+};
+
+/// "NXDJ1" to "NXDJ4": the pipe, which yields only to specials, once a blast.
+class Obj_XDJ final : public LineObject {
+ public:
+  Obj_XDJ();
+  void Remove(bool skillRemove, const std::string& skillid);
+  bool PD_Count() const { return ilen == 0; }
+
+  std::string removeIDstr;
+
+ private:
+  void PointBack(Obj& segment) override { segment.MainXDJ = this; }
+};
+
+void BuildCrusher(Object& made);
+void BuildPipe(Object& made);
+
+}  // namespace tilva::legacy
