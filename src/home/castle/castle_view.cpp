@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
@@ -201,12 +200,7 @@ SceneItemAnimation& BuildAreaScene(Object& place, const std::string& picture, in
   for (int item = 0; item < items; ++item) {
     Object& group = display.AddChild("group").At(kit::Spread(item, items, kItemPitch), -90);
     AddSprite(group, "item", map.ItemPicture(item)).object().SetSize({kItemSide, kItemSide});
-    group.Add<Animator>("home/decoration");
-    auto& grop = group.Add<SceneItmeGrop>();
-    grop.master = scene;
-    grop.index = item;
-    grop.animationComponentTime = kGroupSeconds;
-    scene.grops.push_back(grop);
+    JoinScene(group, scene, item, kGroupSeconds);
     scene.unlocks.push_back(true);
   }
   // The prototype has no way back from a scene: its buttons stay out of sight.
