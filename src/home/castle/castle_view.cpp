@@ -30,6 +30,10 @@ constexpr int kListRows = 20;
 /// The list's origin, from which its entries step down; spent stars start above it, by the star counter.
 constexpr float kListY = 360;
 
+/// A band's title keeps to the left of the star counter, which takes the band's right part.
+constexpr float kBandTitleWidth = 480;
+constexpr float kBandTitleX = -180;
+
 struct PagePlan {
   int id;
   const char* name;
@@ -83,7 +87,7 @@ Object& AddTopBand(Object& page, std::string_view title) {
   Sprite& plate = AddSprite(band, "plate", "home/title_bar");
   plate.SetFit(Sprite::Fit::kStretch);
   plate.object().SetSize({screen.x, screen.y * InitUIScale::kTopBandShare});
-  kit::Box(band).Label(Text(title), 70, 600).At(-120, 0);
+  kit::Box(band).Label(Text(title), 70, kBandTitleWidth).At(kBandTitleX, 0);
   return band;
 }
 
