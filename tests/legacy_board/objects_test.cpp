@@ -500,5 +500,45 @@ TEST(LegacyCards, EachRemovalOfAMailBoxFliesALetterTillTheGoalHasThemAndThenAllS
   EXPECT_EQ(LevelManager::instance->iNeCount, 0) << "a spent goal flies nothing";
 }
 
+TEST(LegacyCards, TheLastGiftCardBurstsEveryGiftBoxOffTheBoardAndItRefills) {
+  auto level = RowLevel({"NGT", "NGT", "NGT"}, "NGT");
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NGT", 2}}});
+  LegacyGame game(level);
+  game.Do("settle");
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
+  game.Run(1.2);
+  EXPECT_EQ(game.At(kAnchorRow, 4)->data.key, "NGT") << "1.5 s after the last request";
+  game.Run(0.5);
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NGT"), 0);
+  for (int col : {2, 3, 4}) EXPECT_NE(game.At(kAnchorRow, col)->data.key, "NGT") << col;
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyCards, ABowTieGivesItsCardOnlyWhileOpenOnceAndLeavesWhenItArrives) {
+  auto level = RowLevel({"NHDJ1", "NHDJ2"}, "NHDJ1");
+  LegacyGame game(level);
+  game.Do("settle");
+  Ref<Obj_HDJ> open = game.At(kAnchorRow, 2)->objHdj;
+  Ref<Obj_HDJ> closed = game.At(kAnchorRow, 3)->objHdj;
+  ASSERT_TRUE(open && closed);
+  EXPECT_TRUE(open->openstate);
+  EXPECT_FALSE(closed->openstate);
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  game.Run(0.1);
+  // Removed again while its card flies: one card, one credit.
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  game.Run(1.5);
+  EXPECT_EQ(GoalLeft("NHDJ1"), 8) << "the closed one gave nothing";
+  game.Do("settle");
+  EXPECT_NE(game.At(kAnchorRow, 2)->data.key, "NHDJ1") << "it left when its card arrived";
+  EXPECT_EQ(game.At(kAnchorRow, 3)->data.key, "NHDJ2");
+  closed->MoveChange();
+  EXPECT_TRUE(closed->openstate) << "a move opens it";
+  game.ExpectWholeBoard();
+}
+
 }  // namespace
 }  // namespace tilva::legacy

@@ -59,6 +59,8 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {126, "elements/potion_icon"},
     {127, "legacy/tgh_0"},
     {128, "elements/mail_box_closed"},
+    {129, "legacy/gift_box_closed"},
+    {130, "elements/bowtie"},
     {131, "elements/ufo_box"},
 };
 

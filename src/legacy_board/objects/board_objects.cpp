@@ -120,6 +120,13 @@ const std::vector<Kind>& Kinds() {
       {Is("NTGH"), &MyResources::obj_TGH, true, Into(&Obj::_Obj_TGH)},
       {Is("NFEID"), &MyResources::Obj_feid, false, Into(&Obj::_feidie)},
       {Is("NE"), &MyResources::Obj_E, false, Into(&Obj::objscr)},
+      {Is("NGT"), &MyResources::Obj_GT, false, Into(&Obj::objGt)},
+      {[](const std::string& key) { return key == "NHDJ1" || key == "NHDJ2"; }, &MyResources::Obj_Hdj, false,
+       [](Obj& piece, Object& made) {
+         piece.objHdj = made.Get<Obj_HDJ>();
+         piece.objHdj->SetInit(piece.data.key == "NHDJ1", piece.data.row(), piece.data.col(), piece);
+         if (LevelManager::instance) LevelManager::instance->isHDJ = true;
+       }},
       {IsLamp, &MyResources::obj_D, true,
        [](Obj& piece, Object& made) {
          obj_deng* lamp = made.Get<obj_deng>();
@@ -166,6 +173,8 @@ void FillObjectTemplates(MyResources& art) {
   art.obj_NW = BuildPotionRack;
   art.Obj_feid = BuildUfoBox;
   art.Obj_E = BuildMailBox;
+  art.Obj_GT = BuildGiftBox;
+  art.Obj_Hdj = BuildBowTie;
   art.obj_TGH = BuildThreeStage;
   art.obj_DJ = BuildCrusher;
   art.obj_XDJ = BuildPipe;
@@ -210,6 +219,8 @@ void InitBoardLines(ObjGeneration& board) {
 void SetBoardObjectsOrder(Obj& piece, int order) {
   if (piece._Obj_DJ) piece._Obj_DJ->SetHightLayer(order);
   if (piece.objscr) piece.objscr->SetHightLayer(order);
+  if (piece.objGt) piece.objGt->SetHightLayer(order);
+  if (piece.objHdj) piece.objHdj->SetHightLayer(order);
   if (piece.strawberryObj) piece.strawberryObj->SetHightLayer(order);
   if (piece._Obj_panzi) piece._Obj_panzi->SetHightLayer(order);
   if (piece._Obj_blp) piece._Obj_blp->SetHightLayer(order);

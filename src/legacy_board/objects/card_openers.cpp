@@ -5,6 +5,7 @@
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -46,8 +47,10 @@ void BuildCard(Object& made, const std::string& look) {
   AddLook(made, "look", look, 0.7f);
 }
 
-Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key, std::string look);
+Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key, std::string look,
+                 Ref<Obj> leaving = {});
 constexpr float kMailCloseWait = 0.1f;
+constexpr float kGiftCloseWait = 1.5f;
 
 }  // namespace
 
@@ -84,10 +87,12 @@ Sequence ob_feid::IEopen() {
 namespace {
 
 /// A card from the object to its goal item, which counts it on arrival.
-Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key, std::string look) {
+Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key, std::string look,
+                 Ref<Obj> leaving) {
   FlyGeneration* flights = FlyGeneration::instance;
   if (!target || flights == nullptr || !flights->flyParent) co_return;
   co_await Seconds(0.2f);
+  if (!target) co_return;
   Object& card = flights->flyParent->Spawn("card", [&look](Object& made) -> Object& {
     BuildCard(made, look);
     return made;
@@ -107,6 +112,16 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
               tween::PathShape::kCatmullRom)
       .WithEase(Ease::kInOutSine);
   co_await Seconds(distance / kUnitsPerSecond);
+  if (key == "NHDJ1") {
+    if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(from, key);
+    if (flying) flying->Destroy();
+    AudioManage::Play3DME("rw0");
+    if (Present(leaving.get()) && leaving->objHdj && RemoveManager::instance) {
+      RemoveManager::instance->KillObj(*leaving);
+      if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+    }
+    co_return;
+  }
   if (key == "NFEID") {
     if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
@@ -170,9 +185,126 @@ void Obj_EScript::SetHightLayer(int i) {
   if (box) box->object().SetSorting(Layer::kNormal, i);
 }
 
+void BuildGiftBox(Object& made) {
+  auto& gift = made.Add<obj_GT>();
+  gift.box = &AddLook(made, "box", "legacy/gift_box_open", 1);
+  Object& start = made.AddChild("paopao");
+  start.SetLocalPosition({0, 0.2f});
+  gift.paopao = &start;
+}
+
+void obj_GT::open(Obj&, TargetItem* goal) {
+  LevelManager* level = LevelManager::instance;
+  if (level == nullptr || level->iNGTCount <= 0) return;
+  if (!openstate) {
+    closestate();
+    return;
+  }
+  AudioManage::Play3DME("ui_card_fly");
+  const Vec2 start = paopao ? paopao->WorldPosition() : object().WorldPosition();
+  if (ObjGeneration* board = ObjGeneration::instance) {
+    board->StartSequence(FlyCard(start, object().WorldPosition(), goal, "NGT", "legacy/gift"));
+  }
+  const int before = level->iNGTCount--;
+  if (before == 1) {
+    openstate = false;
+    if (ObjGeneration* board = ObjGeneration::instance) board->StartSequence(IEClose());
+  }
+}
+
+Sequence obj_GT::IEClose() {
+  co_await Seconds(kGiftCloseWait);
+  CloseAllGT();
+}
+
+void obj_GT::closestate() {
+  openstate = false;
+  if (box) box->SetPicture(Picture("legacy/gift_box_closed"));
+}
+
+void obj_GT::SetHightLayer(int i) {
+  if (box) box->object().SetSorting(Layer::kNormal, i);
+}
+
+void CloseAllGT() {
+  ObjGeneration* board = ObjGeneration::instance;
+  if (board == nullptr) return;
+  for (int row = 0; row < board->objArray.rows(); ++row) {
+    for (int col = 0; col < board->objArray.columns(); ++col) {
+      Obj* piece = board->At(row, col);
+      if (piece == nullptr || piece->data.key != "NGT" || !piece->objGt) continue;
+      if (MyResources* art = MyResources::instance)
+        ShowEffect(art->GetObj_Anim(kBurst), piece->object().WorldPosition());
+      if (RemoveManager::instance) RemoveManager::instance->KillObj(*piece);
+    }
+  }
+  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+}
+
+void BuildBowTie(Object& made) {
+  auto& tie = made.Add<Obj_HDJ>();
+  tie.box = &AddLook(made, "tie", "elements/bowtie_open", 1);
+}
+
+void Obj_HDJ::SetInit(bool state, int row, int col, Obj& piece) {
+  objs = &piece;
+  x = row;
+  y = col;
+  openstate = state;
+  if (box) box->SetPicture(Picture(state ? "elements/bowtie_open" : "elements/bowtie_closed"));
+}
+
+void Obj_HDJ::MoveChange() {
+  if (flying) return;
+  openstate = !openstate;
+  if (box) box->SetPicture(Picture(openstate ? "elements/bowtie_open" : "elements/bowtie_closed"));
+}
+
+void Obj_HDJ::open(Obj&, TargetItem* goal) {
+  // Removed again while its card flies, it gives nothing more.
+  if (flying || !objs) return;
+  flying = true;
+  AudioManage::Play3DME("ui_card_fly");
+  ObjGeneration* board = ObjGeneration::instance;
+  if (board == nullptr) return;
+  Ref<Obj> anchor = objs;
+  if (MyResources* art = MyResources::instance) {
+    ShowEffect(art->GetObj_Anim(kBurst), DataManager::GetPositionByRowCol(x, y));
+  }
+  // The piece hides while its card flies, and leaves when the card has arrived.
+  anchor->object().SetAlpha(0);
+  board->StartSequence(
+      FlyCard(object().WorldPosition(), object().WorldPosition(), goal, "NHDJ1", "elements/bowtie", anchor));
+}
+
+void Obj_HDJ::SetHightLayer(int i) {
+  if (box) box->object().SetSorting(Layer::kNormal, i);
+}
+
+void ChangeHDJ() {
+  ObjGeneration* board = ObjGeneration::instance;
+  if (board == nullptr) return;
+  for (int row = 0; row < board->objArray.rows(); ++row) {
+    for (int col = 0; col < board->objArray.columns(); ++col) {
+      Obj* piece = board->At(row, col);
+      if (piece != nullptr && piece->data.key.starts_with("NHDJ") && piece->objHdj)
+        piece->objHdj->MoveChange();
+    }
+  }
+}
+
 bool OpenBoardCard(Obj& piece, TargetItem* goal) {
   if (piece.data.key == "NE" && piece.objscr) {
     piece.objscr->open(piece, goal);
+    return true;
+  }
+  if (piece.data.key == "NGT" && piece.objGt) {
+    piece.objGt->open(piece, goal);
+    return true;
+  }
+  if (piece.data.key.starts_with("NHDJ") && piece.objHdj) {
+    // Closed, it gives nothing; "NHDJ2" counts for "NHDJ1".
+    if (piece.objHdj->openstate) piece.objHdj->open(piece, goal);
     return true;
   }
   return false;
