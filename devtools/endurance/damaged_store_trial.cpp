@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 using Damage = SqliteStore::Damage;
 
 const std::string kFile = SqliteStore::kFileName;
-const std::string kLog = kFile + "-wal";
+const std::string kLog = kFile + kLogSuffix;
 constexpr size_t kPage = 4096;
 constexpr size_t kLogHeader = 32;
 /// Of its log, which the damage is to find.
@@ -175,7 +175,8 @@ std::string OpenDamagedStore(int number) {
       if (std::ranges::find(saved_game.digests, found) == saved_game.digests.end()) {
         return fault("the game goes on from a state that no frame saved");
       }
-      if (folder.Read(kFile + ".damaged-1-wal") != damaged_log) return fault("the damaged log was not kept");
+      if (folder.Read(kFile + ".damaged-1" + kLogSuffix) != damaged_log)
+        return fault("the damaged log was not kept");
       outcome = kLogCut;
       break;
   }

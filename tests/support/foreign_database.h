@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/errors.h"
+#include "platform/store/database.h"
 
 namespace tilva {
 
@@ -13,7 +14,7 @@ namespace tilva {
 /// beside it, so that the store finds only what `sql` made.
 inline void MakeForeignDatabase(const std::string& file, const char* sql) {
   std::filesystem::remove(file);
-  std::filesystem::remove(file + "-wal");
+  std::filesystem::remove(file + kLogSuffix);
   sqlite3* database = nullptr;
   const bool made = sqlite3_open(file.c_str(), &database) == SQLITE_OK &&
                     sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;

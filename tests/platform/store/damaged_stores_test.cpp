@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using Damage = SqliteStore::Damage;
 
 const std::string kFile = SqliteStore::kFileName;
-const std::string kLog = kFile + "-wal";
+const std::string kLog = kFile + kLogSuffix;
 constexpr int kCopiedCoins = 5;
 constexpr int kLastCoins = 9;
 constexpr int kFillers = 400;
@@ -147,7 +147,8 @@ TEST(DamagedStores, EndInTheProgressAsSavedOrInTheLastCopyWithTheNotice) {
       case Damage::kLogCut:
         EXPECT_GE(coins, kCopiedCoins);
         EXPECT_LT(coins, kLastCoins);
-        EXPECT_TRUE(folder.Read(kFile + ".damaged-1-wal") == damaged_log) << "the damaged log is kept";
+        EXPECT_TRUE(folder.Read(kFile + ".damaged-1" + kLogSuffix) == damaged_log)
+            << "the damaged log is kept";
         break;
       case Damage::kStartedAfresh:
         ADD_FAILURE() << "a new game began though a copy was kept";
