@@ -3,6 +3,10 @@
 #include <random>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/draw/drawable.h"
 #include "engine/draw/screen.h"
 #include "engine/services/settings_store.h"
@@ -14,6 +18,18 @@ namespace tilva {
 namespace {
 
 constexpr char kIconFile[] = "art/app/icon.png";
+/// Blocks from this size on, as decoded pictures and their texels, are mapped apart and given back as they
+/// go.
+constexpr int kMappedBlockBytes = 128 * 1024;
+
+/// The C library raises its bar for mapped blocks to the largest one freed, and then keeps what is freed
+/// below it: a backdrop's pixels and the buffers of their decoding, freed as its texture is made, stayed with
+/// the game while the next backdrop was made. A fixed bar keeps it from rising.
+void GiveBackLargeBlocks() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+#endif
+}
 
 Bitmap LoadIcon(const PackagedFiles& files, ImageCodec& images) {
   std::optional<Bitmap> icon = images.Decode(files.Read(kIconFile).value_or(""));
@@ -70,6 +86,7 @@ DesktopGame::DesktopGame(SettingsStore& store, std::optional<Vec2i> window_size)
       audio_(OpenAudio(files_)),
       engine_({store, clock_, files_, *audio_, http_, images_, typesetter_, window_},
               std::random_device()()) {
+  GiveBackLargeBlocks();
   window_.SetIcon(LoadIcon(files_, images_));
   SetWindowSize(window_.renderer().PixelSize());
   SetDrawing(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -286,9 +287,14 @@ Renderer::Placed Renderer::Uploaded(const Texture& texture, int level) {
 void Renderer::Upload(const std::function<Bitmap()>& make_pixels, std::span<Level> levels) {
   // It is noted first, so that a picture that cannot be had is not tried again in every frame.
   for (Level& level : levels) level = {.is_tried = true};
-  const Bitmap bitmap = make_pixels();
-  if (bitmap.pixels.empty()) return;
-  Texels texels(bitmap);
+  std::optional<Texels> made;
+  {
+    // The decoded pixels go as soon as they are texels, before the texture is made.
+    const Bitmap bitmap = make_pixels();
+    if (bitmap.pixels.empty()) return;
+    made.emplace(bitmap);
+  }
+  Texels texels = *std::move(made);
   Vec2 size = texels.size();
   for (Level& level : levels) {
     if (&level != &levels.front()) {
