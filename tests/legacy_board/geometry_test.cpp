@@ -5,6 +5,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/target_choice.h"
+#include "legacy_board/geometry/ulti.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "tests/support/legacy_game.h"
 
@@ -156,6 +157,41 @@ TEST(LegacyTargets, CollectorsAndNewNxnPiecesTakeFreeCollectorCells) {
   }
   EXPECT_FALSE(cells.empty());
   EXPECT_EQ(Ulti::GetMaoziObj(1).size(), 1u);
+}
+
+TEST(LegacyTargets, PlaneSpecialsJoinSideBySideOnceTheyAreHalfASecondOld) {
+  LegacyGame game(LevelOf({"BCDB", "CDBC", "DBCD"}));
+  game.Do("settle");
+  const double now = Ulti::gethaomiao();
+  auto plane = [&](int row, int col, double age_ms) {
+    Obj& piece = *game.At(row, col);
+    piece.data.skillType = SkillType::X_SKILL;
+    piece.SkillTime = now - age_ms;
+    return &piece;
+  };
+  Obj* start = plane(1, 1, 2000);
+  Obj* left = plane(1, 0, 2000);
+  Obj* beyond = plane(2, 0, 2000);
+  plane(0, 1, 300);   // too young to join
+  plane(2, 3, 2000);  // not joined to the others
+  std::vector<Obj*> chain{start};
+  start->data.objState = ObjState::ReMoveIng;
+  ObjGeneration::instance->IsObjGroundXAll(chain, 1, 1);
+  EXPECT_THAT(chain, testing::ElementsAre(start, left, beyond));
+  EXPECT_EQ(beyond->data.objState, ObjState::ReMoveIng);
+  EXPECT_EQ(game.At(0, 1)->data.objState, ObjState::None);
+
+  // Taking off from (1, 2): the young plane below-left is not beside it; (0, 2), (2, 2) and (1, 3) are plain.
+  const auto around = ObjGeneration::instance->IsObjGroundAllforX(1, 2);
+  ASSERT_TRUE(around.has_value());
+  EXPECT_THAT(*around, testing::ElementsAre(start, game.At(1, 3), game.At(2, 2), game.At(0, 2)));
+  const auto beside_young = ObjGeneration::instance->IsObjGroundAllforX(0, 0);
+  ASSERT_TRUE(beside_young.has_value());
+  EXPECT_THAT(*beside_young, testing::ElementsAre(left)) << "the plane made 300 ms ago is spared";
+  for (Obj* piece : {start, left, beyond, game.At(0, 1), game.At(2, 3)}) {
+    piece->data.skillType = SkillType::None;
+    piece->data.objState = ObjState::None;
+  }
 }
 
 }  // namespace

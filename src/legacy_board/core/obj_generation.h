@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -88,6 +90,11 @@ class ObjGeneration final : public Component {
   void IsGroundNT(std::vector<Obj*>& list, int row, int col, const std::string& key) const;
   /// The berry boxes of `key` joined to the cell through side neighbours.
   void IsGroundBZ(std::vector<Obj*>& list, int row, int col, const std::string& key) const;
+  /// Appends the plane specials joined to the cell side by side, marking each one as being removed.
+  void IsObjGroundXAll(std::vector<Obj*>& list, int row, int col) const;
+  void AddXAll(std::vector<Obj*>& list, Obj& piece) const;
+  /// The pieces beside the cell that a plane taking off hits; none when there are none.
+  std::optional<std::vector<Obj*>> IsObjGroundAllforX(int row, int col) const;
   void FxRemoveObjEspecially(const std::string& key, Vec2 position);
   /// A random uncovered idle plain piece turned into the special; none when there is no such piece.
   Obj* RangeChangeSkill(SkillType skill);
