@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_names.h"
 #include "foundation/player/user_data.h"
@@ -25,7 +27,7 @@ TEST(LegacyShuffle, PlantsASureMoveForThePartnerPiece) {
     LegacyGame game(kShuffleFixture, options);
     game.Do("settle");
     // The first piece of the first other type is the partner of the sure move.
-    Ref<Obj> partner = game.At(0, 2);
+    Ref<Obj> partner = game.At(0, 1);
     ASSERT_EQ(partner->data.key, "B");
     ObjGeneration::instance->xipai();
     EXPECT_TRUE(GameManager::instance->shufflePlayIng);
@@ -93,6 +95,16 @@ TEST(LegacyShuffle, WaitsForEffectsAndARecentPanBreak) {
   GameUI::instance->nttime = Ulti::gethaomiao() - 600;
   ObjGeneration::instance->xipai();
   EXPECT_TRUE(GameManager::instance->shufflePlayIng);
+}
+
+TEST(LegacyShuffle, AutoplayShufflesABoardWithoutAMove) {
+  // No swap of the fixture's row makes a line, and no special stands on it.
+  LegacyGame game(kShuffleFixture, HeadlessOptions{});
+  game.Do("settle");
+  const auto answer = game.Ask("autoplay");
+  EXPECT_GE(answer["shuffles"].get<int>(), 1);
+  EXPECT_GE(answer["moves"].get<int>(), 1) << "the shuffle's sure move was played";
+  EXPECT_NE(answer["stopped"], "no move");
 }
 
 }  // namespace
