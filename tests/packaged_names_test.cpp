@@ -51,11 +51,19 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> word
   return std::ranges::find(words, word) != words.end();
 }
 
-/// Whether it is shaped like "pieces/rocket".
-bool IsContentPath(std::string_view text) {
+/// Whether it is shaped like "pieces/rocket", or begins with one of `folders` as "Img/map/fishmap1".
+bool IsContentPath(std::string_view text, const Names& folders) {
   const size_t slash = text.find('/');
-  return slash != 0 && slash != text.npos && !kOtherFolders.contains(text.substr(0, slash)) &&
-         text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_/") == text.npos;
+  if (slash == 0 || slash == text.npos || kOtherFolders.contains(text.substr(0, slash))) return false;
+  const size_t rest = folders.contains(text.substr(0, slash)) ? slash : 0;
+  return text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_/", rest) == text.npos;
+}
+
+/// The first folders of `paths`.
+Names FirstFolders(const Names& paths) {
+  Names folders;
+  for (const std::string& path : paths) folders.insert(path.substr(0, path.find('/')));
+  return folders;
 }
 
 class PackagedNamesTest : public testing::Test {
@@ -72,6 +80,9 @@ class PackagedNamesTest : public testing::Test {
     sound_ids = KeysOf(DataGameAudio::Instance().dDataObj());
     text_keys = KeysOf(DataMathLangauge::Instance().dDataObj());
     for (const PanelKind& kind : MyUiManager::Registered()) panels.insert(kind.name);
+    prototype_sounds = FilesIn("audio");
+    content_folders = FirstFolders(pictures);
+    content_folders.merge(FirstFolders(clip_sets));
   }
 
   static bool Has(const Names& names, const SourceLiteral& literal) {
@@ -102,6 +113,8 @@ class PackagedNamesTest : public testing::Test {
       Expect("board sound", Has(board_sounds, literal), literal);
     } else if (callee == "PlayAnyTake" && first) {
       CheckTakes(literal);
+    } else if (callee == "Play2DAudio") {
+      Expect("prototype sound", Has(prototype_sounds, literal), literal);
     } else if (IsOneOf(callee, {"PlayM", "PlayME", "Play2DME", "Play3DME"})) {
       Expect("sound id", Has(sound_ids, literal), literal);
     } else if (callee == "Text" && first) {
@@ -117,7 +130,7 @@ class PackagedNamesTest : public testing::Test {
     } else if (IsOneOf(callee, {"Animate", "AnimatePart", "Queue"}) ||
                (callee == "Set" && literal.argument == 1)) {
       Expect("clip", Has(clips, literal), literal);
-    } else if (IsContentPath(literal.text) && !IsOneOf(callee, {"Find", "Read"})) {
+    } else if (IsContentPath(literal.text, content_folders) && !IsOneOf(callee, {"Find", "Read"})) {
       literal.is_stem |= callee == "Numbered";
       Expect("picture or clip set", Has(pictures, literal) || Has(clip_sets, literal), literal);
     }
@@ -131,7 +144,9 @@ class PackagedNamesTest : public testing::Test {
   }
 
   TestGame game;
-  Names pictures, clip_sets, clips, board_sounds, sound_ids, text_keys, panels;
+  Names pictures, clip_sets, clips, board_sounds, sound_ids, text_keys, panels, prototype_sounds;
+  /// The first folders of the pictures and clip sets.
+  Names content_folders;
   std::map<std::string, int> checked;
   std::vector<std::string> missing;
 };
@@ -146,7 +161,7 @@ TEST_F(PackagedNamesTest, AllThatTheCodeAndTheTablesNameIsPackaged) {
   }
 
   EXPECT_TRUE(missing.empty()) << fmt::format("Not packaged:\n{}", fmt::join(missing, "\n"));
-  EXPECT_THAT(checked, testing::SizeIs(12)) << "A kind of name is no longer found. Was its function renamed?";
+  EXPECT_THAT(checked, testing::SizeIs(13)) << "A kind of name is no longer found. Was its function renamed?";
 }
 
 /// Whether a pattern of `fmt::format` glues a short lower-case word to a number, as "{}m", "{}d {}h" or
@@ -209,6 +224,45 @@ TEST_F(PackagedNamesTest, TheScreensAskOnlyForTextsThatExist) {
     MyUiManager::CloseUI(panel);
   }
   game.Do("level 1");
+  EXPECT_THAT(DataMathLangauge::Instance().unknown_keys(), testing::IsEmpty());
+}
+
+/// The level-map home with its debug widgets and the debug panel, both maps, each page of the prototype and
+/// its list, and a level's debug bar: the fixture's panels and level leave all of them out.
+TEST(PackagedMakersTextsTest, TheMapsThePrototypeAndTheDebugToolsAskOnlyForTextsThatExist) {
+  TestGame game({.start = {.first_scene = "Scroll", .debug = true, .home = HomeKind::map}});
+  game.store().SetInt("tilvaPassLevel", 14);
+  game.store().SetInt("tilvaUI_Map_MoveLevel", 14);
+  game.Boot();
+  for (const char* command : {"wait 3",
+                              "press PlayPanel/close",
+                              "open DebugPanel",
+                              "wait 1",
+                              "press DebugPanel/close",
+                              "scene fishlevelmap",
+                              "wait 2",
+                              "scene sagamap",
+                              "wait 2",
+                              "scene castle",
+                              "wait 1",
+                              "press page_ranking",
+                              "wait 1",
+                              "press tab_top",
+                              "press page_areas",
+                              "wait 1",
+                              "press area1",
+                              "wait 1",
+                              "press page_settings",
+                              "wait 1",
+                              "press page_castle",
+                              "wait 1",
+                              "press build",
+                              "wait 1",
+                              "level 7",
+                              "press debugbar",
+                              "wait 1"}) {
+    game.Do(command);
+  }
   EXPECT_THAT(DataMathLangauge::Instance().unknown_keys(), testing::IsEmpty());
 }
 

@@ -185,6 +185,17 @@ class ProgramsTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stderr[-2000:])
                 self.assertEqual(json.loads(result.stdout.splitlines()[-1])["scene"], scene)
 
+    def test_drive_details_the_older_boards_grids(self):
+        ask = self.start_drive("--size", "108x192")
+        ask("legacy 2")
+        shown = ask("state")["legacy"]
+        detail = ask("detail")
+        keys = [[piece["name"] if piece else None for piece in row] for row in detail["pieces"]]
+        self.assertEqual(keys, shown["pieces"])
+        self.assertEqual(detail["moves"], shown["moves"])
+        holes = [square["hole"] for row in detail["squares"] for square in row]
+        self.assertTrue(any(holes) and not all(holes))
+
     def test_drive_details_the_board_and_traces_it_frame_by_frame(self):
         ask = self.start_drive("--size", "108x192")
         ask("level 7")

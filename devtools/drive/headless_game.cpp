@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include "engine/draw/screen.h"
 #include "engine/services/packaged_files.h"
 #include "engine/time/game_time.h"
+#include "foundation/tables/my_data.h"
+#include "foundation/text/language.h"
 #include "platform/desktop/folders.h"
 #include "platform/graphics/offscreen_renderer.h"
 #include "platform/graphics/sdl_image_codec.h"
@@ -83,6 +86,7 @@ void HeadlessGame::Boot() {
   SetWindowSize(options_.size);
   SetDrawing(options_.drawing);
   RegisterSamplerScene();
+  ChooseLanguage();
   options_.start.log_folder = options_.data_folder;
   options_.start.data_folder = machine.DataFolder(options_.data_folder);
   options_.start.phone.overhear = [this](std::string_view what, std::string_view name,
@@ -92,6 +96,15 @@ void HeadlessGame::Boot() {
   StartGame(options_.start);
   Editor_AutoPLay::ScreenCapture() = [this] { return std::optional<Bitmap>(Shot()); };
   Step();
+}
+
+void HeadlessGame::ChooseLanguage() {
+  // The game takes only the first languages from the system, and a player picks the others, as Thai, by
+  // hand: a language named here counts as picked, unless one is stored already.
+  if (MyData::DB_LanguageKey() != 0) return;
+  const auto named = std::ranges::find(kLanguageNames, options_.language);
+  if (named != std::begin(kLanguageNames) && named != std::end(kLanguageNames))
+    MyData::DB_LanguageKey(static_cast<int>(named - std::begin(kLanguageNames)));
 }
 
 void HeadlessGame::Restart() { engine_.reset(); }

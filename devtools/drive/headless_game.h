@@ -92,6 +92,8 @@ class HeadlessGame {
   struct Machine;
 
   void DeliverInput();
+  /// Stores the language of `options_` as the player's choice, if the texts have it.
+  void ChooseLanguage();
 
   HeadlessOptions options_;
   Recent<PhoneExchange> phone_;

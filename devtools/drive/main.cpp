@@ -37,7 +37,8 @@ int Main(int argc, char** argv) {
   program.add_option_function<std::string>(
       "--clock", [&](const std::string& time) { options.clock = ClockAt(time); },
       "The wall clock (default: 2027-03-02T10:00:00+00:00)");
-  program.add_option("--language", options.language, "The system's language (default: English)");
+  program.add_option("--language", options.language,
+                     "The system's language, or any of the texts' (default: English)");
   AddSizeOption(program, size, "The window's size (default: 1080x1920)");
   program.add_option("--scene", options.start.first_scene, "The first scene, in place of the boot scene");
   program.add_flag("--debug", options.start.debug, "Debug mode");

@@ -5,7 +5,6 @@
 // damaged file written over.
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/time/random.h"
 #include "platform/store/sqlite_store.h"
+#include "tests/support/foreign_database.h"
 #include "tests/support/temporary_folder.h"
 
 namespace tilva {
@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 using Damage = SqliteStore::Damage;
 
 const std::string kFile = SqliteStore::kFileName;
-const std::string kLog = kFile + "-wal";
+const std::string kLog = kFile + kLogSuffix;
 constexpr size_t kPage = 4096;
 constexpr size_t kLogHeader = 32;
 /// Of its log, which the damage is to find.
@@ -99,16 +99,6 @@ std::string Changed(std::string bytes, Random& random, int count) {
   return bytes;
 }
 
-void MakeDatabase(const std::string& file, const char* sql) {
-  fs::remove(file);
-  fs::remove(file + "-wal");
-  sqlite3* database = nullptr;
-  const bool made = sqlite3_open(file.c_str(), &database) == SQLITE_OK &&
-                    sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(database);
-  if (!made) Fail("cannot make {}", file);
-}
-
 /// Damages the saved game in `folder` in the way of `number`, and names the way.
 std::string DamageInTheWayOf(const TemporaryFolder& folder, int number) {
   Random random(static_cast<std::uint64_t>(number));
@@ -123,10 +113,11 @@ std::string DamageInTheWayOf(const TemporaryFolder& folder, int number) {
       folder.Write(kFile, Changed(folder.Read(kFile), random, random.Int(1, 17)));
       return "random bytes";
     case 2:
-      MakeDatabase(file, "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('a', 1)");
+      MakeForeignDatabase(file, "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('a', 1)");
       return "a foreign table";
     case 3:
-      MakeDatabase(file, "CREATE TABLE settings (key, value); INSERT INTO settings VALUES ('tilvaCoin', 5)");
+      MakeForeignDatabase(file,
+                          "CREATE TABLE settings (key, value); INSERT INTO settings VALUES ('tilvaCoin', 5)");
       return "a table without its key";
     case 4:
       folder.Write(kFile, "");
@@ -184,7 +175,8 @@ std::string OpenDamagedStore(int number) {
       if (std::ranges::find(saved_game.digests, found) == saved_game.digests.end()) {
         return fault("the game goes on from a state that no frame saved");
       }
-      if (folder.Read(kFile + ".damaged-1-wal") != damaged_log) return fault("the damaged log was not kept");
+      if (folder.Read(kFile + ".damaged-1" + kLogSuffix) != damaged_log)
+        return fault("the damaged log was not kept");
       outcome = kLogCut;
       break;
   }

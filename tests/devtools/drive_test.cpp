@@ -6,6 +6,8 @@
 #include "devtools/drive/iso_time.h"
 #include "engine/core/errors.h"
 #include "engine/time/game_time.h"
+#include "foundation/text/language.h"
+#include "foundation/text/text.h"
 #include "tests/support/test_game.h"
 
 namespace tilva {
@@ -34,6 +36,22 @@ TEST(DriveTest, TheWallClockMovesWithTheFramesAndByHand) {
   EXPECT_NEAR(GameTime(), 2, .02);
   EXPECT_EQ(game.clock().UtcMilliseconds() / 1000, 86400 + 102);
   EXPECT_EQ(game.clock().LocalTime().hour, 2);
+}
+
+TEST(DriveTest, EveryLanguageOfTheTextsCanBeNamed) {
+  struct Case {
+    const char* name;
+    DataLangaugeType language;
+    const char* buy;
+  };
+  // The game itself takes Thai from no system, so the drive stores it as the player's choice.
+  for (const auto& [name, language, buy] :
+       {Case{"German", DataLangaugeType::German, "Kaufen"}, Case{"Thai", DataLangaugeType::Thai, "ซื้อ"}}) {
+    TestGame game({.start = kSampler.start, .language = name});
+    game.Do("wait 0.1");
+    EXPECT_EQ(game.Ask("get tilvaLanguageKey").at("value"), static_cast<int>(language)) << name;
+    EXPECT_EQ(Text("Buy"), buy) << name;
+  }
 }
 
 TEST(DriveTest, PressesAndDragsGoThroughThePointer) {

@@ -1,29 +1,16 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/errors.h"
-#include "engine/draw/canvas.h"
-#include "engine/input/input.h"
-#include "engine/ui/scroll_view.h"
 #include "home/hub/hub_layout.h"
 #include "home/hub/map_areas.h"
-#include "home/hub/page_scroller.h"
-#include "tests/support/test_engine.h"
+#include "tests/home/pager_fixture.h"
 
 namespace tilva {
 namespace {
 
-/// Five pages 400 wide, in a window of one page.
-class HubPagerTest : public testing::Test {
+/// A list on the first page that scrolls up and down.
+class HubPagerTest : public PagerTest {
  protected:
-  static constexpr Vec2 kMiddle{540, 960};
-
   HubPagerTest() {
-    canvas.Add<Canvas>(Layer::kPanel);
-    Object& view = canvas.AddChild("pages").SetSize({400, 400});
-    scroll = view.Add<ScrollView>(Axes::kHorizontal);
-    scroll->content().SetSize({2000, 400});
-    pager = view.Add<LevelScrollView>();
-    pager->scrollRect = scroll;
     auto& list = scroll->content().AddChild("list").SetSize({400, 400}).Add<ScrollView>();
     list.content().SetSize({400, 1200});
     child = list;
@@ -32,23 +19,6 @@ class HubPagerTest : public testing::Test {
     game.Step();
   }
 
-  float Position() const { return scroll->NormalisedPosition().x; }
-
-  void Drag(Vec2 from, Vec2 to) {
-    input().MovePointer(kMiddle + from);
-    input().SetButton(PointerButton::kPrimary, true);
-    for (int step = 1; step <= 10; ++step) {
-      input().MovePointer(kMiddle + from + (to - from) * (static_cast<float>(step) / 10));
-      game.Step();
-    }
-    input().SetButton(PointerButton::kPrimary, false);
-    game.Step();
-  }
-
-  TestEngine game;
-  Object& canvas = SceneRoot().AddChild("canvas");
-  Ref<ScrollView> scroll;
-  Ref<LevelScrollView> pager;
   Ref<ScrollView> child;
   std::vector<int> reached;
 };

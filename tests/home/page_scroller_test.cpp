@@ -1,25 +1,14 @@
 #include "home/hub/page_scroller.h"
 
-#include "engine/draw/canvas.h"
-#include "engine/input/input.h"
-#include "engine/ui/scroll_view.h"
-#include "tests/support/test_engine.h"
+#include "tests/home/pager_fixture.h"
 
 namespace tilva {
 namespace {
 
-/// Five pages 400 wide in a window of one, and a list on the pages that scrolls up and down.
-class PageScrollerTest : public testing::Test {
+/// A list across the pages that scrolls up and down.
+class PageScrollerTest : public PagerTest {
  protected:
-  static constexpr Vec2 kMiddle{540, 960};
-
   PageScrollerTest() {
-    canvas.Add<Canvas>(Layer::kPanel);
-    Object& view = canvas.AddChild("pages").SetSize({400, 400});
-    scroll = view.Add<ScrollView>(Axes::kHorizontal);
-    scroll->content().SetSize({2000, 400});
-    pager = view.Add<LevelScrollView>();
-    pager->scrollRect = scroll;
     // Across all the pages, so that the pointer always finds it.
     Object& list = scroll->content().AddChild("list").SetSize({2000, 400});
     inner = list.Add<ScrollView>();
@@ -30,24 +19,6 @@ class PageScrollerTest : public testing::Test {
     game.Step();
   }
 
-  float Position() const { return scroll->NormalisedPosition().x; }
-
-  /// Holds the pointer down from `from` to `to`, in the frames given, and lets go.
-  void Drag(Vec2 from, Vec2 to, int frames = 10) {
-    input().MovePointer(kMiddle + from);
-    input().SetButton(PointerButton::kPrimary, true);
-    for (int step = 1; step <= frames; ++step) {
-      input().MovePointer(kMiddle + from + (to - from) * (static_cast<float>(step) / frames));
-      game.Step();
-    }
-    input().SetButton(PointerButton::kPrimary, false);
-    game.Step();
-  }
-
-  TestEngine game;
-  Object& canvas = SceneRoot().AddChild("canvas");
-  Ref<ScrollView> scroll;
-  Ref<LevelScrollView> pager;
   Ref<ScrollView> inner;
   Ref<NestedScrollRect> nested;
 };

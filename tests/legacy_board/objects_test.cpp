@@ -4,14 +4,17 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 #include "foundation/panels/panel_manager.h"
+#include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/bubble_box.h"
+#include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/line_objects.h"
 #include "legacy_board/objects/obj_strawberry.h"
+#include "legacy_board/objects/potion_bottle.h"
 #include "legacy_board/objects/slot_boxes.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -47,6 +50,8 @@ int LayersLeft(LegacyGame& game) {
   if (anchor->_Obj_CX) return static_cast<int>(anchor->_Obj_CX->layers.Obj_panzis.size());
   if (anchor->_Obj_YS) return anchor->_Obj_YS->max;
   if (anchor->_Obj_BP) return anchor->_Obj_BP->max;
+  if (anchor->_Obj_NW) return anchor->_Obj_NW->max;
+  if (anchor->_Obj_TGH) return 4 - anchor->_Obj_TGH->index;
   return -1;
 }
 
@@ -406,6 +411,132 @@ TEST(LegacyBubbleBoxes, SticksGoByColourOnceInATimeAndTheEmptyBoxClearsTheBoardT
   game.Do("settle");
   EXPECT_EQ(GoalLeft("NBP"), 22) << "one goal a stick";
   EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key, "NBP");
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyCountdownBlocks, ARackTakesFiveHitsAndPlainOnesAFifthOfASecondApart) {
+  LegacyGame game(BlockLevel("NNW", "NNW"));
+  game.Do("settle");
+  Ref<Obj_NW> rack = game.At(kAnchorRow, kAnchorCol)->_Obj_NW;
+  ASSERT_TRUE(rack);
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 2), "", SkillType::None, "");
+  EXPECT_EQ(rack->max, 4) << "two matches within 120 ms";
+  EXPECT_TRUE(rack->posSPR[3]->object().IsBeingDestroyed()) << "the top potion goes";
+  EXPECT_FALSE(rack->posSPR[2]->object().IsBeingDestroyed());
+  ObjGeneration::instance->DesObjObj("NNW", *game.At(3, 2), "", SkillType::H_SKILL, "r1-");
+  EXPECT_EQ(rack->max, 3) << "a special's hit within that time counts";
+  for (int i = 0; i < 3; ++i) {
+    game.Run(0.2);
+    ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+  }
+  game.Do("settle");
+  EXPECT_EQ(LayersLeft(game), -1) << "the fifth hit empties it";
+  EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key, "NNW");
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyCountdownBlocks, TheThreeStageBlockCountsHitsATenthOfASecondApartAndEndsAtTheFourth) {
+  LegacyGame game(BlockLevel("NTGH", "NTGH"));
+  game.Do("settle");
+  Ref<obj_tgh> block = game.At(kAnchorRow, kAnchorCol)->_Obj_TGH;
+  ASSERT_TRUE(block);
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("A", *game.At(3, 2), "", SkillType::H_SKILL, "r-");
+  EXPECT_EQ(block->index, 1) << "whatever their source";
+  EXPECT_EQ(block->ngimg->picture(), Picture("legacy/tgh_1"));
+  for (int i = 0; i < 3; ++i) {
+    game.Run(0.15);
+    ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+  }
+  game.Do("settle");
+  EXPECT_EQ(LayersLeft(game), -1);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyCards, ASpecialOpensAUfoBoxWhoseCardCountsOnArrivalAndTheLastClosesThemAll) {
+  auto level = RowLevel({"NFEID", "NFEID", "NFEID"}, "NFEID");
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NFEID", 2}}});
+  LegacyGame game(level);
+  game.Do("settle");
+  ASSERT_TRUE(game.At(kAnchorRow, 2)->_feidie);
+  EXPECT_EQ(LevelManager::instance->iFEIDCount, 2);
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  EXPECT_EQ(LevelManager::instance->iFEIDCount, 2) << "a match beside it opens nothing";
+  ObjGeneration::instance->DesObjObj("NFEID", *game.At(kAnchorRow, 2), "", SkillType::H_SKILL, "r-");
+  EXPECT_EQ(LevelManager::instance->iFEIDCount, 1) << "the count falls at the request";
+  EXPECT_EQ(GoalLeft("NFEID"), 2);
+  game.Run(1.5);
+  EXPECT_EQ(GoalLeft("NFEID"), 1) << "the card has arrived";
+  ObjGeneration::instance->DesObjObj("NFEID", *game.At(kAnchorRow, 3), "", SkillType::V_SKILL, "c-");
+  EXPECT_FALSE(game.At(kAnchorRow, 3)->_feidie->openstate);
+  game.Run(2.5);
+  EXPECT_EQ(game.At(kAnchorRow, 4)->data.key, "NFEID") << "three seconds after the last request";
+  game.Run(1);
+  EXPECT_EQ(GoalLeft("NFEID"), 0);
+  // The sweep asks for no refill: the cells wait for the next move.
+  for (int col : {2, 3, 4}) EXPECT_EQ(game.At(kAnchorRow, col), nullptr) << col;
+}
+
+TEST(LegacyCards, EachRemovalOfAMailBoxFliesALetterTillTheGoalHasThemAndThenAllShowClosed) {
+  auto level = RowLevel({"NE", "NE", "NE"}, "NE");
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NE", 2}}});
+  LegacyGame game(level);
+  game.Do("settle");
+  Ref<Obj_EScript> mail = game.At(kAnchorRow, 2)->objscr;
+  ASSERT_TRUE(mail);
+  EXPECT_EQ(LevelManager::instance->iNeCount, 2);
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  EXPECT_EQ(LevelManager::instance->iNeCount, 1);
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
+  EXPECT_EQ(LevelManager::instance->iNeCount, 0);
+  game.Run(1.5);
+  EXPECT_EQ(GoalLeft("NE"), 0) << "both letters arrived";
+  for (int col : {2, 3, 4}) {
+    ASSERT_EQ(game.At(kAnchorRow, col)->data.key, "NE") << "the boxes stay";
+    EXPECT_FALSE(game.At(kAnchorRow, col)->objscr->openstate) << col;
+  }
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 4), "", SkillType::None, "");
+  EXPECT_EQ(LevelManager::instance->iNeCount, 0) << "a spent goal flies nothing";
+}
+
+TEST(LegacyCards, TheLastGiftCardBurstsEveryGiftBoxOffTheBoardAndItRefills) {
+  auto level = RowLevel({"NGT", "NGT", "NGT"}, "NGT");
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NGT", 2}}});
+  LegacyGame game(level);
+  game.Do("settle");
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
+  game.Run(1.2);
+  EXPECT_EQ(game.At(kAnchorRow, 4)->data.key, "NGT") << "1.5 s after the last request";
+  game.Run(0.5);
+  game.Do("settle");
+  EXPECT_EQ(GoalLeft("NGT"), 0);
+  for (int col : {2, 3, 4}) EXPECT_NE(game.At(kAnchorRow, col)->data.key, "NGT") << col;
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyCards, ABowTieGivesItsCardOnlyWhileOpenOnceAndLeavesWhenItArrives) {
+  auto level = RowLevel({"NHDJ1", "NHDJ2"}, "NHDJ1");
+  LegacyGame game(level);
+  game.Do("settle");
+  Ref<Obj_HDJ> open = game.At(kAnchorRow, 2)->objHdj;
+  Ref<Obj_HDJ> closed = game.At(kAnchorRow, 3)->objHdj;
+  ASSERT_TRUE(open && closed);
+  EXPECT_TRUE(open->openstate);
+  EXPECT_FALSE(closed->openstate);
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  game.Run(0.1);
+  // Removed again while its card flies: one card, one credit.
+  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  game.Run(1.5);
+  EXPECT_EQ(GoalLeft("NHDJ1"), 8) << "the closed one gave nothing";
+  game.Do("settle");
+  EXPECT_NE(game.At(kAnchorRow, 2)->data.key, "NHDJ1") << "it left when its card arrived";
+  EXPECT_EQ(game.At(kAnchorRow, 3)->data.key, "NHDJ2");
+  closed->MoveChange();
+  EXPECT_TRUE(closed->openstate) << "a move opens it";
   game.ExpectWholeBoard();
 }
 

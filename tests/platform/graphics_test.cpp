@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
@@ -231,6 +232,19 @@ TEST_F(RendererTest, LetsGoOfPicturesLongUnseenAndDrawsThemAgain) {
   EXPECT_EQ(unseen_texture.uploaded, nullptr);
   unseen.SetActive(true);
   EXPECT_EQ(game.Shot().pixels, before.pixels);
+}
+
+TEST_F(RendererTest, APicturePreparedAheadIsDrawnFromWhatWasPrepared) {
+  // Enlarged, it is drawn from its full-size pixels, which are what is prepared.
+  AddSprite(*canvas, "piece", "pieces/red_piece").object().SetScale(4);
+  const Bitmap before = game.Shot();
+  Picture::UnloadAll();
+  const Picture piece("pieces/red_piece");
+  piece.Prepare();
+  while (!piece.IsPrepared()) std::this_thread::yield();
+  EXPECT_EQ(game.Shot().pixels, before.pixels);
+  // The upload took the prepared pixels.
+  EXPECT_FALSE(piece.texture()->prepared_pixels.valid());
 }
 
 /// The whole virtual screen in one colour.

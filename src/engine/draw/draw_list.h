@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct Texture {
   /// The same at half the size, rounded up, if that is to be had without the whole.
   std::function<Bitmap()> make_half_pixels;
   mutable std::unique_ptr<Uploaded> uploaded;
+  /// The full-size pixels, made on another thread ahead of their first drawing (`Picture::Prepare`).
+  mutable std::future<Bitmap> prepared_pixels;
+
+  /// The prepared pixels if there are any, waiting for them if need be, or else `make_pixels`.
+  Bitmap TakePixels() const;
 };
 
 enum class Blend { kNormal, kAdditive };

@@ -1,5 +1,7 @@
 #include "engine/draw/picture.h"
 
+#include <chrono>
+#include <future>
 #include <map>
 #include <sstream>
 
@@ -88,7 +90,10 @@ bool Picture::Exists(std::string_view name) { return PackagedPictures().contains
 void Picture::CheckIndex(const PackagedFiles& files) { ReadIndex(files); }
 
 void Picture::UnloadAll() {
-  for (const auto& [name, data] : catalogue) data->texture.uploaded.reset();
+  for (const auto& [name, data] : catalogue) {
+    data->texture.uploaded.reset();
+    data->texture.prepared_pixels = {};
+  }
 }
 
 std::string_view Picture::name() const { return data_ ? data_->name : std::string_view(); }
@@ -98,5 +103,29 @@ Vec2 Picture::size() const { return data_ ? data_->size : Vec2{}; }
 Picture::Rims Picture::rims() const { return data_ ? data_->rims : Rims{}; }
 
 const Texture* Picture::texture() const { return data_ ? &data_->texture : nullptr; }
+
+void Picture::Prepare() const {
+  if (!data_ || data_->name.empty() || data_->texture.prepared_pixels.valid()) return;
+  std::optional<std::string> file = services().files.Read("art/" + data_->name + ".png");
+  // A missing file is reported when the picture is drawn.
+  if (!file) return;
+  data_->texture.prepared_pixels =
+      std::async(std::launch::async, [file = std::move(*file), &images = services().images] {
+        return images.Decode(file).value_or(Bitmap{});
+      });
+}
+
+bool Picture::IsPrepared() const {
+  if (!data_ || !data_->texture.prepared_pixels.valid()) return true;
+  return data_->texture.prepared_pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Bitmap Texture::TakePixels() const {
+  if (prepared_pixels.valid()) {
+    Bitmap prepared = prepared_pixels.get();
+    if (!prepared.pixels.empty()) return prepared;
+  }
+  return make_pixels();
+}
 
 }  // namespace tilva

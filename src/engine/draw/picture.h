@@ -47,6 +47,12 @@ class Picture {
   Rims rims() const;
   const Texture* texture() const;
 
+  /// Starts decoding the full-size pixels on another thread, so that a large picture's first drawing does not
+  /// hold up its frame. Its file is read at once.
+  void Prepare() const;
+  /// Whether its first drawing would wait for no decoding begun by `Prepare`.
+  bool IsPrepared() const;
+
   struct Data;
 
  private:

@@ -17,7 +17,6 @@ namespace tilva {
 namespace {
 
 constexpr float kCloseEnough = .001f;
-constexpr char kPageSound[] = "menu";
 
 }  // namespace
 
@@ -37,7 +36,7 @@ void NetGameScene::ChangeButton(int id, bool init) {
 
 void NetGameScene::selectButton(int id, bool /*init*/) {
   selectButtonId = id;
-  AudioPlayManager::Instance->Play2DAudio(kPageSound);
+  AudioPlayManager::Instance->Play2DAudio("menu");
 }
 
 void NetGameScene::NetGameSliderValueChange(int /*num*/, float /*time*/) {

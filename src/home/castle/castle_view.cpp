@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
@@ -30,6 +29,10 @@ constexpr int kStartingStars = 25;
 constexpr int kListRows = 20;
 /// The list's origin, from which its entries step down; spent stars start above it, by the star counter.
 constexpr float kListY = 360;
+
+/// A band's title keeps to the left of the star counter, which takes the band's right part.
+constexpr float kBandTitleWidth = 480;
+constexpr float kBandTitleX = -180;
 
 struct PagePlan {
   int id;
@@ -84,7 +87,7 @@ Object& AddTopBand(Object& page, std::string_view title) {
   Sprite& plate = AddSprite(band, "plate", "home/title_bar");
   plate.SetFit(Sprite::Fit::kStretch);
   plate.object().SetSize({screen.x, screen.y * InitUIScale::kTopBandShare});
-  kit::Box(band).Label(Text(title), 70, 600).At(-120, 0);
+  kit::Box(band).Label(Text(title), 70, kBandTitleWidth).At(kBandTitleX, 0);
   return band;
 }
 
@@ -197,12 +200,7 @@ SceneItemAnimation& BuildAreaScene(Object& place, const std::string& picture, in
   for (int item = 0; item < items; ++item) {
     Object& group = display.AddChild("group").At(kit::Spread(item, items, kItemPitch), -90);
     AddSprite(group, "item", map.ItemPicture(item)).object().SetSize({kItemSide, kItemSide});
-    group.Add<Animator>("home/decoration");
-    auto& grop = group.Add<SceneItmeGrop>();
-    grop.master = scene;
-    grop.index = item;
-    grop.animationComponentTime = kGroupSeconds;
-    scene.grops.push_back(grop);
+    JoinScene(group, scene, item, kGroupSeconds);
     scene.unlocks.push_back(true);
   }
   // The prototype has no way back from a scene: its buttons stay out of sight.

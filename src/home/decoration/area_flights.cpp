@@ -35,7 +35,7 @@ bool Finish(Flight& flight) {
   return true;
 }
 
-/// While its delay runs it waits; then, at its first move, it plays its sound. True while it waits.
+/// True while the flight's delay runs.
 template <class Flight>
 bool Waits(Flight& flight) {
   if (flight.stopTime > 0) {
@@ -45,6 +45,17 @@ bool Waits(Flight& flight) {
   return false;
 }
 
+/// Sets the flight's curve, from `from` through `through` to `to`, and its delay, and puts it at its start.
+template <class Flight>
+void Aim(Flight& flight, Vec2 from, Vec2 through, Vec2 to, float wait) {
+  flight.a = from;
+  flight.b = through;
+  flight.c = to;
+  flight.stopTime = wait;
+  flight.object().SetWorldPosition(from);
+}
+
+/// Plays the flight's sound at its first move.
 template <class Flight>
 void StartSound(Flight& flight) {
   if (std::exchange(flight.playAudio, true)) return;
@@ -73,11 +84,7 @@ UI_StarToArea& UI_StarToArea::Build(Object& parent) {
 }
 
 void UI_StarToArea::New(Vec2 from, Vec2 through, Vec2 to, float wait) {
-  a = from;
-  b = through;
-  c = to;
-  stopTime = wait;
-  object().SetWorldPosition(a);
+  Aim(*this, from, through, to, wait);
   if (wait > 0) {
     sta->SetActive(false);
     sha->SetActive(false);
@@ -106,11 +113,7 @@ UI_AreaToItem_Effect& UI_AreaToItem_Effect::Build(Object& parent) {
 }
 
 void UI_AreaToItem_Effect::New(Vec2 from, Vec2 through, Vec2 to, float wait) {
-  a = from;
-  b = through;
-  c = to;
-  stopTime = wait;
-  object().SetWorldPosition(a);
+  Aim(*this, from, through, to, wait);
 }
 
 void UI_AreaToItem_Effect::OnUpdate() {

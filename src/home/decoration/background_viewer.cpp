@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
+#include "engine/draw/sprite.h"
 #include "engine/input/input.h"
 #include "engine/time/game_time.h"
 #include "foundation/kit/kit.h"
@@ -68,8 +69,13 @@ Sequence UI_Display_Background::RevealInTurn(Ref<Object> picture, int id) {
   revealed_[id] = true;
   const std::vector<Object*> parts = picture->children();
   for (Object* part : parts) part->SetActive(false);
+  // Decoding the backdrop takes longer than a frame: it is decoded aside, and nothing shows until it is done.
+  const Sprite* sprite = parts.empty() ? nullptr : parts.front()->Get<Sprite>();
+  const Picture backdrop = sprite != nullptr ? sprite->picture() : Picture();
+  backdrop.Prepare();
   for (const Ref<Object> part : std::vector<Ref<Object>>(parts.begin(), parts.end())) {
     co_await NextFrame();
+    while (!backdrop.IsPrepared()) co_await NextFrame();
     if (part) part->SetActive(true);
   }
 }

@@ -52,12 +52,7 @@ void BuildSceneDisplay(Object& object, int area) {
                         .At(anchor::kBottom, kSpots[item].x, kSpots[item].y)
                         .object();
     group.Add<Sprite>(map.ItemPicture(item));
-    group.Add<Animator>("home/decoration");
-    auto& grop = group.Add<SceneItmeGrop>();
-    grop.master = display;
-    grop.index = item;
-    grop.animationComponentTime = kGroupSeconds;
-    display.grops.push_back(grop);
+    JoinScene(group, display, item, kGroupSeconds);
     display.unlocks.push_back(true);
   }
   box.Picture("ui/title", {820, 156})
@@ -142,6 +137,16 @@ SceneItmeGrop* SceneItemAnimation::NextAfter(const SceneItmeGrop& group) const {
     if (unlocks[next]) return grops[next].get();
   }
   return nullptr;
+}
+
+SceneItmeGrop& JoinScene(Object& group, SceneItemAnimation& scene, int index, float seconds) {
+  group.Add<Animator>("home/decoration");
+  auto& joined = group.Add<SceneItmeGrop>();
+  joined.master = scene;
+  joined.index = index;
+  joined.animationComponentTime = seconds;
+  scene.grops.push_back(joined);
+  return joined;
 }
 
 void SceneItmeGrop::Play() {

@@ -50,6 +50,9 @@ class SceneItmeGrop final : public Component {
   void OnUpdate() override;
 };
 
+/// Makes `group` the scene's group number `index`, which plays for `seconds`.
+SceneItmeGrop& JoinScene(Object& group, SceneItemAnimation& scene, int index, float seconds);
+
 /// Keeps its object where the slider home's main page is.
 class SceneFollowPage final : public Component {
  public:

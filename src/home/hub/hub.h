@@ -174,6 +174,8 @@ class LevelSceneUI final : public HubDisplay {
   Sequence Fly(Ref<Object> coin, int k, bool last);
   Sequence FlyStar(Ref<Object> star, int k, bool last, int lastStar);
   Sequence FlyKey(Ref<Object> key, int k, bool last, int lastKey);
+  /// The `k`th star or key, a little aside and then along a curve to `target`, swelling as it arrives.
+  Sequence FlyToCounter(Ref<Object> flyer, Ref<Object> target, int k, float spread);
   Sequence SkillRewards(int rewardType, int count);
   void GuideTo(Object& chest, const Callback<>& light, const UserData::Value<bool>& guide_seen);
 };

@@ -27,6 +27,9 @@ constexpr int kFewestCoinFlyers = 3;
 constexpr float kPoll = .1f;
 constexpr float kShrinkSeconds = .2f;
 constexpr float kSwellScale = 1.5f;
+/// How far aside a flying star or key first steps, at the most.
+constexpr float kStarSpread = 1;
+constexpr float kKeySpread = .3f;
 constexpr int kLastBoosterReward = 9;
 /// A chest that shakes starts from this and wobbles back.
 constexpr float kShakeScale = 1.15f;
@@ -133,18 +136,22 @@ Sequence LevelSceneUI::Fly(Ref<Object> coin, int k, bool last) {
   AudioManage::Play3DME("ui_coin_reward");
 }
 
+Sequence LevelSceneUI::FlyToCounter(Ref<Object> flyer, Ref<Object> target, int k, float spread) {
+  const Vec2 start = flyer->LocalPosition();
+  tween::MoveLocal(*flyer, {start.x + LooksRandom().Float(-spread, spread), start.y}, .2f);
+  co_await Seconds(.2f + .2f * static_cast<float>(k));
+  const Vec2 end = target->WorldPosition();
+  tween::Path(*flyer, PathOf(flyer->WorldPosition(), end), .8f, tween::PathShape::kCatmullRom)
+      .WithEase(Ease::kInQuad);
+  tween::Scale(*flyer, kSwellScale, .4f).WithDelay(.6f);
+  co_await Seconds(.8f);
+  tween::Scale(*flyer, 0, kShrinkSeconds);
+  flyer->Destroy(kShrinkSeconds);
+}
+
 Sequence LevelSceneUI::FlyStar(Ref<Object> star, int k, bool last, int lastStar) {
   AudioManage::Play3DME("ui_star_" + std::to_string(k + 1));
-  tween::MoveLocal(*star, {star->LocalPosition().x + LooksRandom().Float(-1, 1), star->LocalPosition().y},
-                   .2f);
-  co_await Seconds(.2f + .2f * static_cast<float>(k));
-  const Vec2 target = starTarget->WorldPosition();
-  tween::Path(*star, PathOf(star->WorldPosition(), target), .8f, tween::PathShape::kCatmullRom)
-      .WithEase(Ease::kInQuad);
-  tween::Scale(*star, kSwellScale, .4f).WithDelay(.6f);
-  co_await Seconds(.8f);
-  tween::Scale(*star, 0, kShrinkSeconds);
-  star->Destroy(kShrinkSeconds);
+  co_await FlyToCounter(star, starTarget, k, kStarSpread);
   if (chests.refresh_stars) chests.refresh_stars(lastStar + k + 1);
   if (last) starAnim = false;
   AudioManage::Play3DME("ui_card_end");
@@ -152,16 +159,7 @@ Sequence LevelSceneUI::FlyStar(Ref<Object> star, int k, bool last, int lastStar)
 
 Sequence LevelSceneUI::FlyKey(Ref<Object> key, int k, bool last, int lastKey) {
   AudioManage::Play3DME("ui_key_out");
-  tween::MoveLocal(*key, {key->LocalPosition().x + LooksRandom().Float(-.3f, .3f), key->LocalPosition().y},
-                   .2f);
-  co_await Seconds(.2f + .2f * static_cast<float>(k));
-  const Vec2 target = keyTarget->WorldPosition();
-  tween::Path(*key, PathOf(key->WorldPosition(), target), .8f, tween::PathShape::kCatmullRom)
-      .WithEase(Ease::kInQuad);
-  tween::Scale(*key, kSwellScale, .4f).WithDelay(.6f);
-  co_await Seconds(.8f);
-  tween::Scale(*key, 0, kShrinkSeconds);
-  key->Destroy(kShrinkSeconds);
+  co_await FlyToCounter(key, keyTarget, k, kKeySpread);
   if (chests.refresh_keys) chests.refresh_keys(lastKey + k + 1);
   if (last) keyAnim = false;
   AudioManage::PlayME("ui_key_fly");

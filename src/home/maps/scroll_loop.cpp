@@ -22,10 +22,6 @@ int ScrollLoopController::Rows() const {
   return (count + numberOfColumns - 1) / numberOfColumns;
 }
 
-ScrollCell* ScrollLoopController::CellAt(int index) const {
-  return index >= 0 && index < std::ssize(cellsInUse) ? cellsInUse[index].get() : nullptr;
-}
-
 void ScrollLoopController::initWithData(std::vector<int> cellDataList) {
   cellsInUse.assign(cellDataList.size(), nullptr);
   if (localCellsPool.empty()) {

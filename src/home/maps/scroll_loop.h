@@ -54,8 +54,6 @@ class ScrollLoopController final : public Component {
   Sequence UP(int cellIndex);
   Sequence Down(int cellIndex);
   bool horizontal() const;
-  /// The cell that shows element `index`, or null.
-  ScrollCell* CellAt(int index) const;
 
   Vec2 CellSize{50, 50};
   Vec2 cellOffset{};

@@ -8,6 +8,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "meta/store/pay_manager.h"
 
@@ -64,7 +65,8 @@ Sequence GameManager::IEmoveStepChangeState() {
       if (lamp) lamp->changecolor();
     }
   }
-  // Cards and time-switching pieces turn through their own objects.
+  if (LevelManager::instance->isHDJ) ChangeHDJ();
+  // Time-switching pieces turn through their own objects.
 }
 
 Sequence GameManager::IETiao() {

@@ -12,6 +12,7 @@
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/objects/card_openers.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 
@@ -102,6 +103,8 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   const auto goals = screen->newtargetObjList;
   for (const Ref<TargetItem>& goal : goals) {
     if (!goal || goal->key != key || (goal->numberint <= 0 && key != "NGB")) continue;
+    // A card object flies its own card.
+    if (OpenBoardCard(piece, goal.get())) return;
     const Obj* standing = Board().At(piece.data.row(), piece.data.col());
     if (standing == nullptr) return;
     flights->NewFlyObj(LevelManager::levelsType, standing->GetImgPostion(), {}, key, goal.get(), &piece,

@@ -56,6 +56,12 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {123, "elements/pipe_machine"},
     {124, "legacy/slot_box"},
     {125, "elements/dynamite_icon"},
+    {126, "elements/potion_icon"},
+    {127, "legacy/tgh_0"},
+    {128, "elements/mail_box_closed"},
+    {129, "legacy/gift_box_closed"},
+    {130, "elements/bowtie"},
+    {131, "elements/ufo_box"},
 };
 
 }  // namespace

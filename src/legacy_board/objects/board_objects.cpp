@@ -16,11 +16,13 @@
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/bubble_box.h"
+#include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/line_objects.h"
 #include "legacy_board/objects/obj_strawberry.h"
+#include "legacy_board/objects/potion_bottle.h"
 #include "legacy_board/objects/slot_boxes.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -114,6 +116,17 @@ const std::vector<Kind>& Kinds() {
          piece._Obj_BP = made.Get<Obj_BP>();
          piece._Obj_BP->IntiFishBoboBp(piece.data.row(), piece.data.col());
        }},
+      {Is("NNW"), &MyResources::obj_NW, true, Into(&Obj::_Obj_NW)},
+      {Is("NTGH"), &MyResources::obj_TGH, true, Into(&Obj::_Obj_TGH)},
+      {Is("NFEID"), &MyResources::Obj_feid, false, Into(&Obj::_feidie)},
+      {Is("NE"), &MyResources::Obj_E, false, Into(&Obj::objscr)},
+      {Is("NGT"), &MyResources::Obj_GT, false, Into(&Obj::objGt)},
+      {[](const std::string& key) { return key == "NHDJ1" || key == "NHDJ2"; }, &MyResources::Obj_Hdj, false,
+       [](Obj& piece, Object& made) {
+         piece.objHdj = made.Get<Obj_HDJ>();
+         piece.objHdj->SetInit(piece.data.key == "NHDJ1", piece.data.row(), piece.data.col(), piece);
+         if (LevelManager::instance) LevelManager::instance->isHDJ = true;
+       }},
       {IsLamp, &MyResources::obj_D, true,
        [](Obj& piece, Object& made) {
          obj_deng* lamp = made.Get<obj_deng>();
@@ -157,6 +170,12 @@ void FillObjectTemplates(MyResources& art) {
   art.obj_D = BuildLampBlock;
   art.obj_YS = BuildSlotBox;
   art.obj_BP = BuildBubbleBox;
+  art.obj_NW = BuildPotionRack;
+  art.Obj_feid = BuildUfoBox;
+  art.Obj_E = BuildMailBox;
+  art.Obj_GT = BuildGiftBox;
+  art.Obj_Hdj = BuildBowTie;
+  art.obj_TGH = BuildThreeStage;
   art.obj_DJ = BuildCrusher;
   art.obj_XDJ = BuildPipe;
 }
@@ -199,6 +218,9 @@ void InitBoardLines(ObjGeneration& board) {
 
 void SetBoardObjectsOrder(Obj& piece, int order) {
   if (piece._Obj_DJ) piece._Obj_DJ->SetHightLayer(order);
+  if (piece.objscr) piece.objscr->SetHightLayer(order);
+  if (piece.objGt) piece.objGt->SetHightLayer(order);
+  if (piece.objHdj) piece.objHdj->SetHightLayer(order);
   if (piece.strawberryObj) piece.strawberryObj->SetHightLayer(order);
   if (piece._Obj_panzi) piece._Obj_panzi->SetHightLayer(order);
   if (piece._Obj_blp) piece._Obj_blp->SetHightLayer(order);
@@ -206,6 +228,7 @@ void SetBoardObjectsOrder(Obj& piece, int order) {
   if (piece._Obj_CX) piece._Obj_CX->SetHightLayer(order);
   if (piece._Obj_YS) piece._Obj_YS->SetHightLayer(order);
   if (piece._Obj_BP) piece._Obj_BP->SetHightLayer(order);
+  if (piece._Obj_NW) piece._Obj_NW->SetHightLayer(order);
   if (piece._Obj_NT) piece._Obj_NT->SetHightLayer(order);
   if (piece._Obj_NT2) piece._Obj_NT2->SetHightLayer(order);
   if (piece._Obj_BZ) piece._Obj_BZ->SetHightLayer(order);

@@ -9,11 +9,13 @@
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/bubble_box.h"
+#include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/line_objects.h"
 #include "legacy_board/objects/obj_strawberry.h"
+#include "legacy_board/objects/potion_bottle.h"
 #include "legacy_board/objects/slot_boxes.h"
 
 namespace tilva::legacy {
@@ -144,6 +146,20 @@ void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, con
     if (Obj* anchor = Holder(piece, &Obj::_Obj_BP)) {
       anchor->_Obj_BP->Remove(mainkey, skillRemove, skillid, skill);
       DP_RemoveBPCount(*anchor);
+    }
+  } else if (key == "NFEID") {
+    if (Ref<ob_feid> ufo = piece._feidie) ufo->open(piece, skill);
+  } else if (key == "NNW") {
+    if (Obj* anchor = Holder(piece, &Obj::_Obj_NW)) {
+      Ref<Obj_NW> rack = anchor->_Obj_NW;
+      rack->Remove(mainkey, skillRemove, skillid, skill);
+      if (rack && rack->PD_Count()) EndBlock(*anchor);
+    }
+  } else if (key == "NTGH") {
+    if (Obj* anchor = Holder(piece, &Obj::_Obj_TGH)) {
+      Ref<obj_tgh> block = anchor->_Obj_TGH;
+      block->Remove(skillRemove, skillid);
+      if (block && block->PD_Count()) EndBlock(*anchor);
     }
   } else if (key.starts_with("NDJ")) {
     // The anchor's own object, or the one its segment belongs to.

@@ -272,10 +272,11 @@ Renderer::Placed Renderer::Uploaded(const Texture& texture, int level) {
   if (wanted.is_tried && (wanted.place == nullptr || on != nullptr)) return {wanted, on};
 
   const int count = LevelCount(texture.size);
+  const auto full_pixels = [&texture] { return texture.TakePixels(); };
   if (!texture.make_half_pixels) {
-    Upload(texture.make_pixels, levels.first(count));
+    Upload(full_pixels, levels.first(count));
   } else if (level == 0) {
-    Upload(texture.make_pixels, levels.first(1));
+    Upload(full_pixels, levels.first(1));
   } else {
     Upload(texture.make_half_pixels, levels.subspan(1, count - 1));
   }

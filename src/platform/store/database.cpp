@@ -25,7 +25,7 @@ std::string Uri(const std::string& file, Database::Access access) {
   // A game that was killed has left its last frames in the log, which an "immutable" reader would not see;
   // any other reader would try to make the log if it is not there.
   std::error_code unreadable;
-  return uri + (std::filesystem::exists(file + "-wal", unreadable) ? "?vfs=unix-none" : "?immutable=1");
+  return uri + (std::filesystem::exists(file + kLogSuffix, unreadable) ? "?vfs=unix-none" : "?immutable=1");
 }
 
 std::string TextOf(sqlite3_stmt* row, int column) {

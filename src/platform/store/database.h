@@ -11,6 +11,9 @@ struct sqlite3_stmt;
 
 namespace tilva {
 
+/// SQLite's write-ahead log of a file is named as the file, with this after it.
+inline constexpr char kLogSuffix[] = "-wal";
+
 /// The SQLite file that holds the values of the store. Every failure throws a `Database::Error`, after which
 /// it is to be closed: that takes back what was half written.
 class Database {

@@ -75,7 +75,7 @@ SqliteStore::~SqliteStore() {
 std::string SqliteStore::CopyFile(int number) const { return fmt::format("{}.backup-{}", file_, number); }
 
 void SqliteStore::Open() {
-  const std::string log_file = file_ + "-wal";
+  const std::string log_file = file_ + kLogSuffix;
   if (!fs::exists(file_)) {
     // Its file is not there to be told from, so a log alone is damage.
     if (fs::exists(log_file)) file_is_damaged_ = true;
@@ -193,7 +193,7 @@ bool SqliteStore::Reconnect() {
 void SqliteStore::MakeFile() {
   const std::string fresh = file_ + ".new";
   fs::remove(fresh);
-  fs::remove(fresh + "-wal");
+  fs::remove(fresh + kLogSuffix);
   Database(fresh, Database::Access::kReadWrite);
   fs::rename(fresh, file_);
 }
@@ -205,21 +205,21 @@ void SqliteStore::LockFolder() {
 
 std::string SqliteStore::AsideName() const {
   std::string aside;
-  for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(aside + "-wal"); ++number)
+  for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(aside + kLogSuffix); ++number)
     aside = fmt::format("{}.damaged-{}", file_, number);
   return aside;
 }
 
 void SqliteStore::MoveDamagedFileAside() {
   const std::string aside = AsideName();
-  if (fs::exists(file_ + "-wal")) fs::rename(file_ + "-wal", aside + "-wal");
+  if (fs::exists(file_ + kLogSuffix)) fs::rename(file_ + kLogSuffix, aside + kLogSuffix);
   if (fs::exists(file_)) fs::rename(file_, aside);
   file_is_damaged_ = false;
   LogWarning("the damaged file is kept as {}", aside);
 }
 
 void SqliteStore::KeepLogAside(const std::string& log) {
-  const std::string aside = AsideName() + "-wal";
+  const std::string aside = AsideName() + kLogSuffix;
   if (std::ofstream(aside, std::ios::binary).write(log.data(), std::ssize(log))) {
     LogWarning("the damaged log is kept as {}", aside);
   } else {

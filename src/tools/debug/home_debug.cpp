@@ -27,8 +27,8 @@ constexpr float kGearSide = 96;
 constexpr Vec2 kPopupSize{600, 300};
 /// The hidden spots fill the corners beside the settings card, which has hidden taps of its own.
 constexpr Vec2 kSpotSize{44, 260};
-constexpr Vec2 kMapButton{170, 100};
-constexpr float kMapButtonsX[] = {-440, -262};
+constexpr Vec2 kMapButton{150, 100};
+constexpr float kMapButtonsX[] = {-445, -285};
 
 void AddEntryButton(Object& column) {
   Object& place = column.AddChild("newdebug").SetSize(kEntrySize).SetSiblingIndex(0);

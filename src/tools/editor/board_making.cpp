@@ -61,13 +61,18 @@ void GameEditor::CreateBoard(int columns, int rows) {
   editorGrids.assign(columns, std::vector<Ref<EditorGrid>>(rows));
   for (Cell* square : grid.cells()) {
     square->SetEnabled(false);
-    const auto [x, y] = std::pair(square->coordinate.x, square->coordinate.y);
-    Object& marker = editorNode->AddChild("editor square");
-    marker.SetWorldPosition(square->position());
-    EditorGrid& editor_square = marker.Add<EditorGrid>();
-    editor_square.SetCoordinate(x, y);
-    editorGrids[x][y] = &editor_square;
+    MarkSquare(*square);
   }
+}
+
+EditorGrid& GameEditor::MarkSquare(const Cell& square) {
+  const auto [x, y] = std::pair(square.coordinate.x, square.coordinate.y);
+  Object& marker = editorNode->AddChild("editor square");
+  marker.SetWorldPosition(square.position());
+  EditorGrid& editor_square = marker.Add<EditorGrid>();
+  editor_square.SetCoordinate(x, y);
+  editorGrids[x][y] = &editor_square;
+  return editor_square;
 }
 
 void GameEditor::ApplySize() {

@@ -214,6 +214,8 @@ class GameEditor final : public BoardEditor {
   void DestroyBoard();
   /// A new grid of `columns` by `rows` with a square over each cell.
   void CreateBoard(int columns, int rows);
+  /// The editor's square over `square`, kept in `editorGrids`.
+  EditorGrid& MarkSquare(const Cell& square);
   void SetPlayInteractable(bool interactable);
   void SetLevelText(int number);
   /// The import sequence, which waits half a second first.

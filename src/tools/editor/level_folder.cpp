@@ -18,8 +18,6 @@ std::string PathOf(int level) { return fmt::format("{}{}.t", Configuration::data
 
 std::string Folder() { return fs::path(Configuration::dataPath).parent_path().string(); }
 
-std::string LegacyPathOf(int level) { return (fs::path(Folder()) / fmt::format("lv{}.txt", level)).string(); }
-
 std::optional<LevelData> Read(int level) {
   std::ifstream file(PathOf(level), std::ios::binary);
   if (!file) return std::nullopt;

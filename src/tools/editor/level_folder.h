@@ -10,8 +10,6 @@
 namespace tilva::level_folder {
 
 std::string PathOf(int level);
-/// The old-format text of a level in the same folder: "lv" + number + ".txt".
-std::string LegacyPathOf(int level);
 /// The folder itself.
 std::string Folder();
 

@@ -300,16 +300,11 @@ void GameEditor::LoadClick() {
   editorGrids.assign(size.x, std::vector<Ref<EditorGrid>>(size.y));
   for (Cell* square : board.cellMatrix->cells()) {
     square->SetEnabled(false);
-    const auto [x, y] = std::pair(square->coordinate.x, square->coordinate.y);
-    Object& marker = editorNode->AddChild("editor square");
-    marker.SetWorldPosition(square->position());
-    EditorGrid& editor_square = marker.Add<EditorGrid>();
-    editor_square.SetCoordinate(x, y);
-    const CellData& cell = data.cellDatas.at(x, y);
+    EditorGrid& editor_square = MarkSquare(*square);
+    const CellData& cell = data.cellDatas.at(square->coordinate.x, square->coordinate.y);
     editor_square.LocalGenerate(cell.type == CellData::kGenerator &&
                                 (cell.generateListData || cell.generatorData.fixedGenerate));
     editor_square.SetType(cell.type);
-    editorGrids[x][y] = &editor_square;
   }
   for (const auto* records : {&data.blockData, &data.bottomData, &data.topData}) {
     for (const BlockDtat& piece : *records) {

@@ -3,13 +3,13 @@
 // game, never in a changed value read as sound, and never with the damaged file overwritten.
 
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
 #include <random>
 
 #include "platform/store/sqlite_store.h"
+#include "tests/support/foreign_database.h"
 #include "tests/support/temporary_folder.h"
 
 namespace tilva {
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using Damage = SqliteStore::Damage;
 
 const std::string kFile = SqliteStore::kFileName;
-const std::string kLog = kFile + "-wal";
+const std::string kLog = kFile + kLogSuffix;
 constexpr int kCopiedCoins = 5;
 constexpr int kLastCoins = 9;
 constexpr int kFillers = 400;
@@ -43,15 +43,6 @@ void SaveAndKill(const TemporaryFolder& game, const TemporaryFolder& left) {
     store.Commit();
   }
   for (const auto& file : fs::directory_iterator(game.path())) fs::copy(file, left.path());
-}
-
-/// Makes the file anew as another program would, in SQLite's own journal mode.
-void WriteDatabase(const std::string& file, const char* sql) {
-  fs::remove(file);
-  sqlite3* database = nullptr;
-  sqlite3_open(file.c_str(), &database);
-  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-  sqlite3_close(database);
 }
 
 std::string Changed(std::string bytes, size_t at, size_t count, unsigned seed) {
@@ -83,23 +74,21 @@ std::vector<Case> Cases() {
        }},
       {"foreign table",
        [](const auto& folder) {
-         WriteDatabase(folder / kFile,
-                       "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('a', 1)");
-         fs::remove(folder / kLog);
+         MakeForeignDatabase(folder / kFile,
+                             "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('a', 1)");
        }},
       {"the game's table beside a foreign one",
        [](const auto& folder) {
-         WriteDatabase(folder / kFile,
-                       "CREATE TABLE settings (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID;"
-                       "CREATE TABLE scores (name, points)");
-         fs::remove(folder / kLog);
+         MakeForeignDatabase(
+             folder / kFile,
+             "CREATE TABLE settings (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID;"
+             "CREATE TABLE scores (name, points)");
        }},
       {"keyless table",
        [](const auto& folder) {
-         WriteDatabase(
+         MakeForeignDatabase(
              folder / kFile,
              "CREATE TABLE settings (key, value); INSERT INTO settings VALUES ('coins', 30), ('coins', 5)");
-         fs::remove(folder / kLog);
        }},
   };
   for (unsigned seed = 0; seed < 100; ++seed) {
@@ -158,7 +147,8 @@ TEST(DamagedStores, EndInTheProgressAsSavedOrInTheLastCopyWithTheNotice) {
       case Damage::kLogCut:
         EXPECT_GE(coins, kCopiedCoins);
         EXPECT_LT(coins, kLastCoins);
-        EXPECT_TRUE(folder.Read(kFile + ".damaged-1-wal") == damaged_log) << "the damaged log is kept";
+        EXPECT_TRUE(folder.Read(kFile + ".damaged-1" + kLogSuffix) == damaged_log)
+            << "the damaged log is kept";
         break;
       case Damage::kStartedAfresh:
         ADD_FAILURE() << "a new game began though a copy was kept";
@@ -168,8 +158,8 @@ TEST(DamagedStores, EndInTheProgressAsSavedOrInTheLastCopyWithTheNotice) {
 
 TEST(DamagedStores, AFileOfTheWrongShapeIsNotWrittenTo) {
   const TemporaryFolder folder;
-  const auto& made = WriteDatabase;
-  made(folder / kFile, "CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra) WITHOUT ROWID");
+  MakeForeignDatabase(folder / kFile,
+                      "CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra) WITHOUT ROWID");
   const std::string before = folder.Read(kFile);
   const SqliteStore store(folder.path());
   EXPECT_EQ(store.damage(), Damage::kStartedAfresh);

@@ -162,9 +162,9 @@ TEST_F(SqliteStoreTest, TheFileIsNeverFarBehindItsLog) {
   store.SetInt("coins", 7);
   store.Commit();
   for (int frame = 2; frame < SqliteStore::kCommitsBetweenCheckpoints; ++frame) store.Commit();
-  EXPECT_GT(fs::file_size(folder / (kFile + "-wal")), 0u);
+  EXPECT_GT(fs::file_size(folder / (kFile + kLogSuffix)), 0u);
   store.Commit();
-  EXPECT_EQ(fs::file_size(folder / (kFile + "-wal")), 0u) << "the log is in the file";
+  EXPECT_EQ(fs::file_size(folder / (kFile + kLogSuffix)), 0u) << "the log is in the file";
   const TemporaryFolder file_alone;
   fs::copy(folder / kFile, file_alone / kFile);
   EXPECT_EQ(SqliteStore(file_alone.path()).GetInt("coins"), 7);

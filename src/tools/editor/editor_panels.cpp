@@ -1,0 +1,403 @@
+#include "tools/editor/editor_panels.h"
+
+#include <span>
+#include <string>
+
+#include "board/seams.h"
+#include "board_elements/buildings/base_build.h"
+#include "engine/animation/animator.h"
+#include "engine/draw/label.h"
+#include "engine/draw/sprite.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
+#include "foundation/kit/kit.h"
+#include "level/piece_catalogue.h"
+#include "tools/debug/debug_widgets.h"
+#include "tools/editor/auto_play.h"
+#include "tools/editor/collect_target.h"
+#include "tools/editor/drop_lists.h"
+#include "tools/editor/editor_log.h"
+#include "tools/editor/editor_widgets.h"
+#include "tools/editor/game_editor.h"
+#include "tools/editor/palettes.h"
+
+namespace tilva {
+namespace {
+
+using editor_kit::Button;
+using editor_kit::Caption;
+using editor_kit::Field;
+using editor_kit::kRowHeight;
+using editor_kit::Switch;
+
+constexpr float kRow = kRowHeight + 4;
+constexpr float kPaletteSide = 32;
+constexpr int kPaletteAcross = 12;
+constexpr int kFormButtons = 4;
+constexpr int kSkillButtons = 3;
+
+/// The top left corner of a panel, from the middle of the screen.
+struct Panel {
+  kit::Box box;
+  Vec2 origin;
+
+  Vec2 At(float column, float row) const { return origin + Vec2{column, -row * kRow}; }
+};
+
+/// A group that covers the screen, so that its parts are placed like the others, with a plate behind them.
+Panel AddPanel(const kit::Box& hud, std::string_view name, std::string_view title, Vec2 top_left, Vec2 size) {
+  const kit::Box group = hud.object().AddChild(name).Stretch();
+  editor_kit::Plate(group, "plate", top_left + Vec2{size.x / 2, -size.y / 2}, size);
+  Caption(group, title, top_left + Vec2{12, -14}, size.x - 24, 18).SetColor(Color::Hex(0x8fdcff));
+  return {group, top_left + Vec2{12, -14 - kRow}};
+}
+
+Callback<> Call(GameEditor& editor, void (GameEditor::*operation)()) { return {&editor, operation}; }
+
+void AddLevelPanel(GameEditor& editor, const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "level", "Level", {-280, 530}, {400, 200});
+  editor.setLevel = &Field(panel.box, "setLevel", "Level", panel.At(0, 0), 70, 50);
+  editor.currentLevelText = &Caption(panel.box, "关卡 1", panel.At(140, 0), 110);
+  Button(panel.box, "LoadClick", "Load", Call(editor, &GameEditor::LoadClick), panel.At(256, 0), 60,
+         kit::Tone::kGreen);
+  Button(panel.box, "ApplyLevel", "Apply", Call(editor, &GameEditor::ApplyLevel), panel.At(320, 0), 56);
+  const std::pair<const char*, int> steps[] = {
+      {"LastLevel10", -10}, {"LastLevel", -1}, {"NextLevel", 1}, {"NextLevel10", 10}};
+  float x = 0;
+  for (const auto& [name, step] : steps) {
+    const std::string text = step < 0 ? fmt::format("{}", step) : fmt::format("+{}", step);
+    Button(
+        panel.box, name, text,
+        [&editor, step] { step < 0 ? editor.LastLevel(-step) : editor.NextLevel(step); }, panel.At(x, 1), 56);
+    x += 62;
+  }
+  Button(panel.box, "SaveClick", "Save", Call(editor, &GameEditor::SaveClick), panel.At(256, 1), 120,
+         kit::Tone::kGreen);
+  Button(panel.box, "clickgoGame", "Play level", Call(editor, &GameEditor::clickgoGame), panel.At(0, 2), 110,
+         kit::Tone::kOrange);
+  Button(panel.box, "DefaultGenerte", "Weights 1", Call(editor, &GameEditor::DefaultGenerte),
+         panel.At(120, 2), 110);
+  Button(panel.box, "D_Panel", "Scan", Call(editor, &GameEditor::D_Panel), panel.At(240, 2), 60);
+  Button(panel.box, "Fix", "Repair", Call(editor, &GameEditor::Fix), panel.At(306, 2), 70,
+         kit::Tone::kPurple);
+  editor.fixLevelText = &Caption(panel.box, "", panel.At(0, 3), 370, 16);
+}
+
+void AddBoardPanel(GameEditor& editor, const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "size", "Board", {-280, 320}, {400, 130});
+  editor.setWidth = &Field(panel.box, "setWidth", "Width", panel.At(0, 0), 46, 50);
+  editor.setHeight = &Field(panel.box, "setHeight", "Height", panel.At(110, 0), 46, 56);
+  Button(panel.box, "ApplySize", "Apply size", Call(editor, &GameEditor::ApplySize), panel.At(270, 0), 106,
+         kit::Tone::kGreen);
+  Button(panel.box, "ClearBlock", "Clear", Call(editor, &GameEditor::ClearBlock), panel.At(0, 1), 86,
+         kit::Tone::kRed);
+  Button(panel.box, "ClearNoBlock", "Clear empty", Call(editor, &GameEditor::ClearNoBlock), panel.At(92, 1),
+         96, kit::Tone::kRed);
+  Button(panel.box, "AutoFill", "Fill", Call(editor, &GameEditor::AutoFill), panel.At(194, 1), 86);
+  Button(panel.box, "AutoFillNoBlock", "Fill empty", Call(editor, &GameEditor::AutoFillNoBlock),
+         panel.At(286, 1), 90);
+}
+
+/// A field of a whole number, named after the member of the editor that it fills.
+struct NumberField {
+  Ref<TextInput>* field;
+  const char* name;
+  const char* caption;
+};
+
+/// Small fields, four to a row from `first_row` down.
+void AddFieldRows(const Panel& panel, std::span<const NumberField> fields, int first_row) {
+  for (int at = 0; at < std::ssize(fields); ++at) {
+    const NumberField& number = fields[at];
+    *number.field =
+        &Field(panel.box, number.name, number.caption, panel.At(at % 4 * 94, first_row + at / 4), 40, 48);
+  }
+}
+
+void AddWeightsPanel(GameEditor& editor, const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "weights", "Moves and drops", {-280, 180}, {400, 300});
+  editor.controlCount = &Field(panel.box, "controlCount", "Moves", panel.At(0, 0), 50, 60);
+  editor.setGameTime = &Field(panel.box, "setGameTime", "Time", panel.At(130, 0), 50, 44);
+  const NumberField drops[] = {
+      {&editor.redPro, "redPro", "Red"},          {&editor.greenPro, "greenPro", "Green"},
+      {&editor.bluePro, "bluePro", "Blue"},       {&editor.yellowPro, "yellowPro", "Yellow"},
+      {&editor.purplePro, "purplePro", "Purple"}, {&editor.coinPro, "coinPro", "Coin"},
+      {&editor.eggPro, "eggPro", "Egg"}};
+  AddFieldRows(panel, drops, 1);
+  const NumberField specials[] = {
+      {&editor.skillPro, "skillPro", "Run %"}, {&editor.clearPro, "clearPro", "Clear"},
+      {&editor.airPro, "airPro", "Prop"},      {&editor.rocHPro, "rocHPro", "Rock H"},
+      {&editor.rocVPro, "rocVPro", "Rock V"},  {&editor.bombPro, "bombPro", "Bomb"},
+      {&editor.ballPro, "ballPro", "Ball"}};
+  AddFieldRows(panel, specials, 3);
+  const NumberField difficulty[] = {{&editor.k_Text, "k_Text", "k"},
+                                    {&editor.n_Text, "n_Text", "n"},
+                                    {&editor.x_Text, "x_Text", "x"},
+                                    {&editor.p1_Text, "p1_Text", "p1"},
+                                    {&editor.p2_Text, "p2_Text", "p2"},
+                                    {&editor.lastCountText, "lastCountText", "Last"},
+                                    {&editor.setEasyCountText, "setEasyCountText", "Easy"},
+                                    {&editor.currentTotalCountText, "currentTotalCountText", "Total"}};
+  AddFieldRows(panel, difficulty, 5);
+}
+
+void AddLegacyWeightsPanel(GameEditor& editor, const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "legacy weights", "Old specials", {-280, -130}, {400, 116});
+  const char* captions[] = {"X", "H", "V", "T", "C", "CC", "P", "Crush"};
+  for (int at = 0; at < 8; ++at)
+    editor.oldlist[at] =
+        &Field(panel.box, fmt::format("oldlist{}", at), captions[at], panel.At(at % 4 * 94, at / 4), 40, 48);
+}
+
+void AddImportPanel(GameEditor& editor, const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "import", "Old format", {-280, -256}, {400, 80});
+  Button(panel.box, "clicktestinput", "Import", Call(editor, &GameEditor::clicktestinput), panel.At(0, 0), 90,
+         kit::Tone::kPurple);
+  const std::pair<const char*, int> steps[] = {{"clicktestinputzuo10", -10},
+                                               {"clicktestinputzuo", -1},
+                                               {"clicktestinputyou", 1},
+                                               {"clicktestinputyou10", 10}};
+  float x = 100;
+  for (const auto& [name, step] : steps) {
+    Button(
+        panel.box, name, step < 0 ? fmt::format("{}", step) : fmt::format("+{}", step),
+        [&editor, step] { step < 0 ? editor.clicktestinputzuo(-step) : editor.clicktestinputyou(step); },
+        panel.At(x, 0), 62);
+    x += 68;
+  }
+}
+
+Editor_SelectBlock& AddGroup(const kit::Box& parent, std::string_view name) {
+  Object& frame =
+      parent.Picture("editor/palette_frame", {kPaletteSide + 6, kPaletteSide + 6}).Named(name).object();
+  frame.SetSorting(Layer::kHud, 5);
+  return parent.object().Add<Editor_SelectBlock>(frame);
+}
+
+Editor_SelectButton& AddPaletteButton(const kit::Box& parent, std::string_view name,
+                                      Editor_SelectButton::ButtonType type, int id, Editor_SelectBlock& group,
+                                      Picture picture, Vec2 at) {
+  const auto face =
+      parent.PictureButton(name, "editor/palette_back", {}, {kPaletteSide, kPaletteSide}).At(at.x, at.y);
+  Sprite& icon = face.Icon(picture, kPaletteSide - 6).part();
+  auto& button = face.object().Add<Editor_SelectButton>(type, id, group, icon);
+  face->on_click.Connect(&button, &Editor_SelectButton::Click);
+  return button;
+}
+
+void AddBrushPanel(GameEditor& editor, const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "brushes", "Pieces", {140, 530}, {420, 440});
+  Object& brushes = panel.box.object().AddChild("gridBrushs");
+  editor.gridBrushs = brushes;
+  const kit::Box palette = brushes;
+  Editor_SelectBlock& pieces = AddGroup(palette, "pieces frame");
+  const auto catalogue = PieceCatalogue();
+  for (int index = 0; index < std::ssize(catalogue); ++index) {
+    const Vec2 at = panel.At(kPaletteSide / 2 + index % kPaletteAcross * (kPaletteSide + 1.5f), 0) -
+                    Vec2{0, index / kPaletteAcross * (kPaletteSide + 2)};
+    AddPaletteButton(palette, NameOf(catalogue[index]->type), Editor_SelectButton::ButtonType::blocks, index,
+                     pieces, catalogue[index]->art, at);
+  }
+  const float below = 6 * (kPaletteSide + 2) / kRow + 0.4f;
+  Caption(palette, "Squares", panel.At(0, below), 70, 16);
+  Editor_SelectBlock& cells = AddGroup(palette, "cells frame");
+  const char* cell_names[] = {"cellNormal", "cellGenerator", "cellHole", "cellPass"};
+  const char* cell_icons[] = {"editor/brush_square", "editor/brush_generator", "editor/brush_hole",
+                              "editor/brush_pass"};
+  for (int id = 0; id < 4; ++id)
+    AddPaletteButton(palette, cell_names[id], Editor_SelectButton::ButtonType::cells, id, cells,
+                     cell_icons[id], panel.At(90 + id * 36, below));
+  Caption(palette, "Forms", panel.At(240, below), 50, 16);
+  Editor_SelectBlock& forms = AddGroup(palette, "forms frame");
+  auto& options = palette.object().Add<Editor_BlockOpitions>(forms);
+  for (int form = 0; form < kFormButtons; ++form) {
+    Editor_SelectButton& button =
+        AddPaletteButton(palette, fmt::format("form{}", form), Editor_SelectButton::ButtonType::form, form,
+                         forms, {}, panel.At(300 + form * 28, below));
+    button.object().SetActive(false);
+    options.buttons.emplace_back(&button);
+  }
+  editor.editor_BlockOpitions = options;
+
+  editor.blockLength = &Field(palette, "blockLength", "Length", panel.At(0, below + 1), 40, 56);
+  editor.blockSizeX = &Field(palette, "blockSizeX", "Width", panel.At(110, below + 1), 40, 50);
+  editor.blockSizeY = &Field(palette, "blockSizeY", "Height", panel.At(210, below + 1), 40, 56);
+
+  Object& buildings = palette.object().AddChild("buildBursh");
+  editor.buildBursh = buildings;
+  Caption(buildings, "Buildings", panel.At(0, below + 2), 80, 16);
+  Editor_SelectBlock& building_group = AddGroup(buildings, "buildings frame");
+  for (int id = 0; id < std::ssize(BuildingKinds()); ++id)
+    AddPaletteButton(buildings, fmt::format("build{}", id), Editor_SelectButton::ButtonType::build, id,
+                     building_group, BuildingKinds()[id].art, panel.At(100 + id * 36, below + 2));
+  buildings.SetActive(false);
+
+  const auto shown = [&editor](bool) { editor.ShowToggleChange(); };
+  editor.showTop = &Switch(panel.box, "showTop", "Covers", true, panel.At(0, below + 3), shown);
+  editor.showBlock = &Switch(panel.box, "showBlock", "Pieces", true, panel.At(130, below + 3), shown);
+  editor.showBottom = &Switch(panel.box, "showBottom", "Unders", true, panel.At(260, below + 3), shown);
+  editor.canEditBlock = &Switch(panel.box, "canEditBlock", "Paint", true, panel.At(0, below + 4));
+  editor.onBuild = &Switch(panel.box, "onBuild", "Map", false, panel.At(130, below + 4),
+                           [&editor](bool) { editor.OnBuildChange(); });
+}
+
+void AddPlayPanel(GameEditor& editor, const kit::Box& hud, EditorCamera& camera) {
+  const Panel panel = AddPanel(hud, "test play", "Test play", {140, 80}, {420, 160});
+  editor.playButton = &Button(panel.box, "Play", "Play", Call(editor, &GameEditor::Play), panel.At(0, 0), 90,
+                              kit::Tone::kGreen);
+  editor.stopButton = &Button(panel.box, "Stop", "Stop", Call(editor, &GameEditor::Stop), panel.At(96, 0), 90,
+                              kit::Tone::kRed);
+  Button(panel.box, "ScreenScale", "Camera", {&camera, &EditorCamera::ScreenScale}, panel.At(192, 0), 90);
+  Object& skills = panel.box.object().AddChild("skillNode");
+  editor.skillNode = skills;
+  Caption(skills, "Specials", panel.At(0, 1), 80, 16);
+  Object& deliveries = skills.AddChild("getSkillBlockNode");
+  editor.getSkillBlockNode = deliveries;
+  for (int n = 1; n <= kSkillButtons; ++n)
+    Button(
+        deliveries, fmt::format("ClickGetSkillBlockButton{}", n), fmt::format("+{}", n),
+        [&editor, n] { editor.ClickGetSkillBlockButton(n); }, panel.At(90 + (n - 1) * 56, 1), 50,
+        kit::Tone::kPurple);
+  skills.SetActive(false);
+  deliveries.SetActive(false);
+  Switch(panel.box, "autoPlay", "Auto-play", false, panel.At(0, 2),
+         [](bool on) { Editor_AutoPLay::self->ChangeOn(on); });
+}
+
+void AddGoalsPanel(GameEditor& editor, const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "goals", "Goals", {568, 530}, {380, 250});
+  Object& rows = panel.box.object().AddChild("editor_CollectTarget").At(panel.origin.x, panel.origin.y);
+  auto& goals = rows.Add<Editor_CollectTarget>();
+  const kit::Box box = rows;
+  for (int id = 0; id < Editor_CollectTarget::kRows; ++id) {
+    const auto row = box.Icon("", 30).Named(fmt::format("goal{}", id));
+    TextInput& count = Field(row, "Level", "", {20, 0}, 54);
+    ButtonAnimation& automatic = Button(row, "Auto", "Auto", {}, {80, 0}, 46, kit::Tone::kGreen);
+    ButtonAnimation& zero = Button(row, "Zero", "Zero", {}, {130, 0}, 46, kit::Tone::kGrey);
+    auto& item = row.object().Add<Editor_CollectsItem>(id, count);
+    automatic.on_click.Connect(&item, &Editor_CollectsItem::AutoClick);
+    zero.on_click.Connect(&item, &Editor_CollectsItem::ZeroClick);
+    goals.AddRow(row.part(), count, automatic, zero, item);
+  }
+  Button(panel.box, "AllAuto", "All auto", {&goals, &Editor_CollectTarget::AllAuto}, panel.At(270, -1), 86);
+  editor.editor_CollectTarget = goals;
+}
+
+void AddDropPanel(GameEditor& editor, const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "drops", "Further drops", {568, 270}, {380, 96});
+  Object& list_object =
+      panel.box.object().AddChild("editor_Generate_List").At(panel.origin.x + 45, panel.origin.y);
+  auto& list = list_object.Add<Editor_Generate_List>();
+  editor.editor_Generate_List = list;
+  const auto card =
+      panel.box.Icon("", 30).Named("editor_Generate_AddCard").At(panel.At(16, 1).x, panel.At(0, 1).y);
+  auto& add_card = card.object().Add<Editor_Generate_AddCard>(list, card.part());
+  editor.editor_Generate_AddCard = add_card;
+  Button(panel.box, "AddDrop", "Add brush", {&add_card, &Editor_Generate_AddCard::Click}, panel.At(40, 1),
+         100);
+}
+
+void AddCellPanel(GameEditor& editor, const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "cell", "Square", {568, 168}, {380, 290});
+  Object& options_object = panel.box.object().AddChild("editor_CellOptions");
+  auto& options = options_object.Add<Editor_CellOptions>();
+  const kit::Box box = options_object;
+  options.image = box.Icon("", 32).At(panel.At(16, 0).x, panel.At(0, 0).y).part();
+  options.addToTargetButton =
+      Button(box, "AddToTarget", "Goal +", {&options, &Editor_CellOptions::AddToTarget}, panel.At(40, 0), 70)
+          .object();
+  options.removeTargetButton =
+      Button(box, "RemoveTarget", "Goal -", {&options, &Editor_CellOptions::RemoveTarget}, panel.At(116, 0),
+             70, kit::Tone::kRed)
+          .object();
+  options.isFixedToggle = &Switch(box, "isFixedToggle", "Fixed", false, panel.At(0, 1),
+                                  [&options](bool) { options.FixedToggleChange(); });
+  options.isFixedCount = &Switch(box, "isFixedCount", "Counted", false, panel.At(110, 1),
+                                 [&options](bool) { options.FixedTargetCount(); });
+  options.fixedCountText = &Field(box, "fixedCountText", "", panel.At(240, 1), 60);
+  options.fixedCountText->on_end_edit.Connect(&options,
+                                              [&options](const std::string&) { options.FixedTargetCount(); });
+
+  Object& setting = options_object.AddChild("cellSettingList");
+  options.cellSettingList = setting;
+  const kit::Box list_box = setting;
+  Object& entries = setting.AddChild("editor_Cell_Generate_List").At(panel.At(16, 3).x, panel.At(0, 3).y);
+  auto& list = entries.Add<Editor_Cell_Generate_List>();
+  options.editor_Cell_Generate_List = list;
+  list.loopToggle = &Switch(list_box, "loopToggle", "Loop", false, panel.At(0, 2),
+                            [&list](bool on) { list.ChangeLoop(on); });
+  list.onceToggle = &Switch(list_box, "onceToggle", "Once", false, panel.At(110, 2),
+                            [&list](bool on) { list.ChangeOnce(on); });
+  Button(list_box, "ApplyList", "Apply", {&options, &Editor_CellOptions::ApplyList}, panel.At(300, 2), 60,
+         kit::Tone::kGreen);
+  const auto card =
+      list_box.Icon("", 30).Named("editor_Cell_Generate_Card").At(panel.At(16, 5).x, panel.At(0, 5).y);
+  auto& generate_card = card.object().Add<Editor_Cell_Generate_Card>(list, card.part());
+  editor.editor_Cell_Generate_Card = generate_card;
+  Button(list_box, "AddListed", "Add brush", {&generate_card, &Editor_Cell_Generate_Card::Click},
+         panel.At(40, 5), 100);
+  editor.editor_CellOptions = options;
+}
+
+void AddScanPanel(GameEditor& editor, const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "safetyDetection", "Scan saved levels", {568, -132}, {380, 130});
+  editor.safetyDetection = panel.box.object();
+  editor.d_level_text = &Field(panel.box, "d_level_text", "From", panel.At(0, 0), 60, 44);
+  Button(panel.box, "D_Play", "Start", Call(editor, &GameEditor::D_Play), panel.At(120, 0), 70,
+         kit::Tone::kGreen);
+  Button(panel.box, "D_Stop", "Stop", Call(editor, &GameEditor::D_Stop), panel.At(196, 0), 70,
+         kit::Tone::kRed);
+  Button(panel.box, "D_ClosePanel", "Close", Call(editor, &GameEditor::D_ClosePanel), panel.At(272, 0), 80,
+         kit::Tone::kGrey);
+  editor.generateDetection = &Switch(panel.box, "generateDetection", "Spawns", false, panel.At(0, 1));
+  editor.detectionMask = &Switch(panel.box, "detectionMask", "Passes", false, panel.At(140, 1));
+  Button(panel.box, "ToOne", "Clamp", Call(editor, &GameEditor::ToOne), panel.At(272, 1), 80,
+         kit::Tone::kPurple);
+}
+
+/// The frame rate, the running effects and the way home.
+void AddDebugPanel(const kit::Box& hud) {
+  const Panel panel = AddPanel(hud, "debug", "Debug", {568, -272}, {380, 150});
+  Object& rate = panel.box.object().AddChild("FPSText").At(panel.At(90, 0).x, panel.At(0, 0).y);
+  AddFrameRate(rate, 22);
+  Object& counts = panel.box.object().AddChild("skill counts").At(panel.At(90, 1.5f).x, panel.At(0, 1.5f).y);
+  AddSkillCounts(counts, 20);
+  auto& home = panel.box.object().AddChild("home").Add<Test1Scene_BackMain>();
+  Button(panel.box, "Test1Scene_BackMain", "Home", {&home, &Test1Scene_BackMain::BackScene}, panel.At(256, 0),
+         100, kit::Tone::kOrange);
+}
+
+void AddLog(const kit::Box& hud) { hud.object().AddChild("editor_Logs").At(350, -510).Add<Editor_Logs>(); }
+
+void AddWarning(GameEditor& editor, const kit::Box& hud) {
+  const auto popup = hud.Picture("ui/dialog", {560, 220}).Named("warningPanel").At(180, -300);
+  popup->object().SetSorting(Layer::kOverPanel);
+  TextStyle style = kit::Brown(24);
+  style.wraps = true;
+  style.markup = true;
+  Label& text = popup.Styled("", style, {480, 160}).part();
+  popup.object().Add<Animator>("editor/warning");
+  editor.warningPanel = popup.object().Add<Editor_Save_Warning>(text);
+  popup.object().SetActive(false);
+}
+
+}  // namespace
+
+void AddEditorPanels(GameEditor& editor, const kit::Box& back, const kit::Box& hud, EditorCamera& camera) {
+  AddLevelPanel(editor, back);
+  AddBoardPanel(editor, back);
+  AddWeightsPanel(editor, back);
+  AddLegacyWeightsPanel(editor, back);
+  AddImportPanel(editor, back);
+  AddBrushPanel(editor, hud);
+  AddPlayPanel(editor, hud, camera);
+  AddGoalsPanel(editor, hud);
+  AddDropPanel(editor, hud);
+  AddCellPanel(editor, hud);
+  AddScanPanel(editor, hud);
+  AddDebugPanel(hud);
+  AddLog(hud);
+  AddWarning(editor, hud);
+}
+
+}  // namespace tilva
