@@ -14,6 +14,7 @@
 #include "engine/services/packaged_files.h"
 #include "engine/services/services.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/panels/panel_names.h"
 #include "foundation/util/strings.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
@@ -69,6 +70,21 @@ bool TakesInput() {
   const legacy::GameManager& game = *legacy::GameManager::instance;
   return game.IsPlaying() && !game.wait &&
          legacy::Ulti::gethaomiao() - game.uptime >= legacy::GameManager::kTouchPauseMs;
+}
+
+/// A special at rest that a tap sets off, or null.
+Obj* AnySpecial() {
+  const auto& grid = ObjGeneration::instance->objArray;
+  for (int row = 0; row < grid.rows(); ++row) {
+    for (int col = 0; col < grid.columns(); ++col) {
+      Obj* piece = ObjGeneration::instance->At(row, col);
+      if (piece && piece->data.skillType != legacy::SkillType::None &&
+          piece->data.objState == legacy::ObjState::None &&
+          legacy::TopGeneration::instance->At(row, col) == nullptr)
+        return piece;
+    }
+  }
+  return nullptr;
 }
 
 bool IsSettled() {
@@ -252,6 +268,7 @@ void LegacySwap(const CommandCall& call) {
 
 void LegacyAutoplay(const CommandCall& call) {
   int moves = 0;
+  int shuffles = 0;
   std::string stopped = "a panel";
   for (; moves < kMostAutoplayMoves; ++moves) {
     if (!call.game.RunUntil(IsSettled, kMostSettleSeconds)) Fail("the board does not settle");
@@ -268,8 +285,24 @@ void LegacyAutoplay(const CommandCall& call) {
     Ref<Obj> second;
     std::vector<Obj*> highlight;
     if (!legacy::GameManager::instance->FindHint(first, second, highlight)) {
-      stopped = "no move";
-      break;
+      // No swap does anything: set off a special, else shuffle as the debug overlay does.
+      if (Obj* special = AnySpecial()) {
+        const int before = legacy::DataManager::moveStep();
+        call.game.Tap(PointOf(special->data.row(), special->data.col()));
+        if (legacy::DataManager::moveStep() != before) continue;
+      }
+      ObjGeneration::instance->xipai();
+      if (!legacy::GameManager::instance->shufflePlayIng) {
+        stopped = "no move";
+        break;
+      }
+      ++shuffles;
+      if (!call.game.RunUntil(IsSettled, kMostSettleSeconds)) Fail("the board does not settle");
+      if (MyUiManager::GetUI(panel::kLose) != nullptr) {
+        stopped = "shuffle failed";
+        break;
+      }
+      continue;
     }
     const Vec2i a{first->data.row(), first->data.col()};
     const Vec2i b{second->data.row(), second->data.col()};
@@ -280,6 +313,7 @@ void LegacyAutoplay(const CommandCall& call) {
            LegacyState().dump());
   }
   call.answer["moves"] = moves;
+  call.answer["shuffles"] = shuffles;
   call.answer["stopped"] = stopped;
   call.answer["won"] = legacy::GameManager::instance->IsWon();
 }

@@ -17,6 +17,8 @@ namespace tilva::legacy {
 namespace {
 
 constexpr Vec2i kSides[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+constexpr double kJoinedPlaneAgeMs = 500;
+constexpr double kSparedSpecialAgeMs = 1000;
 constexpr double kJellyPauseMs = 100;
 constexpr float kEffectSeconds = 2;
 constexpr size_t kBoundKeyLength = 5;
@@ -112,6 +114,41 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
   }
   if (!ObjText(key, DataGameObjType::s_Anim).empty()) FxRemoveObjEspecially(key, position);
   return true;
+}
+
+void ObjGeneration::IsObjGroundXAll(std::vector<Obj*>& list, int row, int col) const {
+  for (const Vec2i& side : kSides) {
+    Obj* piece = At(row + side.x, col + side.y);
+    if (piece != nullptr && piece->data.skillType == SkillType::X_SKILL &&
+        piece->data.objState != ObjState::ReMoveIng) {
+      AddXAll(list, *piece);
+    }
+  }
+}
+
+void ObjGeneration::AddXAll(std::vector<Obj*>& list, Obj& piece) const {
+  if (std::ranges::find(list, &piece) != list.end() || piece.data.objState == ObjState::ReMoveIng) return;
+  // A plane special just made is not yet joined to the chain.
+  if (Ulti::gethaomiao() - piece.SkillTime <= kJoinedPlaneAgeMs) return;
+  piece.data.objState = ObjState::ReMoveIng;
+  list.push_back(&piece);
+  IsObjGroundXAll(list, piece.data.row(), piece.data.col());
+}
+
+std::optional<std::vector<Obj*>> ObjGeneration::IsObjGroundAllforX(int row, int col) const {
+  std::vector<Obj*> found;
+  for (const Vec2i& side : kSides) {
+    Obj* piece = At(row + side.x, col + side.y);
+    if (piece == nullptr) continue;
+    // A special made this last second is spared.
+    if (piece->data.skillType != SkillType::None &&
+        Ulti::gethaomiao() - piece->SkillTime < kSparedSpecialAgeMs) {
+      continue;
+    }
+    found.push_back(piece);
+  }
+  if (found.empty()) return std::nullopt;
+  return found;
 }
 
 void ObjGeneration::IsGroundBZ(std::vector<Obj*>& list, int row, int col, const std::string& key) const {

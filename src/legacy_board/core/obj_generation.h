@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "legacy_board/core/grid.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/geometry/shuffle_junctions.h"
 
 namespace tilva::legacy {
 
@@ -78,6 +82,15 @@ class ObjGeneration final : public Component {
   static bool GetTipList(Obj& first, Obj& second, std::vector<Obj*>& highlight, bool flag, int count);
   static bool PD_CanRemoveSkill(Obj& first, Obj& second, std::vector<Obj*>& highlight, SkillType skill);
 
+  // Shuffle.
+  /// Rearranges the movable pieces round one sure move, unless an effect, a pan break or a colour-bomb
+  /// job could still change the board.
+  void xipai();
+  /// The first junction found round a cell of `cells`, in their order.
+  std::optional<ShuffleData> FindJunction(const std::vector<Vec2>& cells) const;
+  /// The level is lost and the board takes no more input.
+  void Lose();
+
   // Hits.
   std::vector<Obj*> IsObjGround(int row, int col, const std::string& key, SkillType skill,
                                 const std::string& text);
@@ -88,6 +101,11 @@ class ObjGeneration final : public Component {
   void IsGroundNT(std::vector<Obj*>& list, int row, int col, const std::string& key) const;
   /// The berry boxes of `key` joined to the cell through side neighbours.
   void IsGroundBZ(std::vector<Obj*>& list, int row, int col, const std::string& key) const;
+  /// Appends the plane specials joined to the cell side by side, marking each one as being removed.
+  void IsObjGroundXAll(std::vector<Obj*>& list, int row, int col) const;
+  void AddXAll(std::vector<Obj*>& list, Obj& piece) const;
+  /// The pieces beside the cell that a plane taking off hits; none when there are none.
+  std::optional<std::vector<Obj*>> IsObjGroundAllforX(int row, int col) const;
   void FxRemoveObjEspecially(const std::string& key, Vec2 position);
   /// A random uncovered idle plain piece turned into the special; none when there is no such piece.
   Obj* RangeChangeSkill(SkillType skill);
@@ -117,6 +135,9 @@ class ObjGeneration final : public Component {
   void OnCreate() override { instance = this; }
   Sequence CandyProcess(std::vector<Obj*> list1, std::vector<Obj*> list2, Ref<Obj> first, Ref<Obj> second);
   Sequence IEClickMoveSkill(Ref<Obj> piece);
+  Sequence ShuffleIE();
+  /// Puts the piece into the cell and lets it slide there.
+  void ShuffleInto(Obj& piece, Vec2 cell);
   void PlaySwap(Obj& first, Obj& second);
   void Bounce(Obj& first, Obj& second);
   void ShowSwapEffect(Vec2 at, Vec2 towards);

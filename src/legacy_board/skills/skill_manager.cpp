@@ -32,8 +32,8 @@ Vec2i CellOf(const Obj& piece) { return {piece.data.row(), piece.data.col()}; }
 
 void SkillManager::OnStart() {
   const Size size = LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{};
-  xArray = Grid<bool>(size.height, size.width, false);
-  XNArray = Grid<bool>(size.height, size.width, false);
+  xArray = Grid<char>(size.height, size.width, false);
+  XNArray = Grid<char>(size.height, size.width, false);
 }
 
 std::string SkillManager::NewSkillId(std::string_view prefix) {

@@ -104,8 +104,14 @@ class SkillManager final : public Component {
   Ref<RunningSequence> cSkillCor;
   bool isCCSillIng = false;
   bool loseCSkill = false;
-  Grid<bool> xArray;
-  Grid<bool> XNArray;
+  // Cells claimed by a plane, and cells chosen for a new "NXN" piece; bytes, so that a cell can be set in
+  // place.
+  Grid<char> xArray;
+  Grid<char> XNArray;
+  bool CheckFindX(int row, int col) const { return xArray.Contains(row, col) && xArray.at(row, col); }
+  void AddFindX(int row, int col) {
+    if (xArray.Contains(row, col)) xArray.at(row, col) = true;
+  }
   bool skillXFlying = false;
   double flytime = 0;
 

@@ -44,6 +44,7 @@ GameDebug::GameDebug() {
       {"make_x", "X", &GameDebug::X},
       {"make_c", "C", &GameDebug::C},
       {"one_move", "1", &GameDebug::StepSub},
+      {"shuffle", "Mix", &GameDebug::clickDebugXipai},
       {"win", "Win", &GameDebug::ClickWin},
       {"debug_panel", "Dbg", &GameDebug::clickshowdebugpanel},
   };
@@ -86,6 +87,10 @@ void GameDebug::M(bool o) {
 void GameDebug::StepSub() {
   DataManager::SetMoveStep(1);
   if (GameUI::instance) GameUI::instance->RefreshMoveStep();
+}
+
+void GameDebug::clickDebugXipai() {
+  if (ObjGeneration::instance) ObjGeneration::instance->xipai();
 }
 
 void GameDebug::StepLevel(int step) {

@@ -26,6 +26,7 @@ class GameDebug final : public Component {
   void qz_1(float) {}
   void M(bool o);
   void StepSub();
+  void clickDebugXipai();
   void LeftLevel() { StepLevel(-1); }
   void RightLevel() { StepLevel(1); }
   void LeftLevel10() { StepLevel(-10); }

@@ -6,6 +6,7 @@
 #include "foundation/player/level_handover.h"
 #include "foundation/player/user_data.h"
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "tests/support/test_game.h"
 #include "tools/debug/legacy_debug.h"
@@ -19,6 +20,19 @@ int Specials() {
     count += piece && piece->data.skillType != legacy::SkillType::None;
   }
   return count;
+}
+
+TEST(LegacyDebug, ShufflesTheBoard) {
+  TestGame game({.start = {.debug = true}});
+  game.Do("legacy 14");
+  game.Do("settle");
+  game.Do("press shuffle");
+  game.Do("settle");
+  EXPECT_FALSE(legacy::GameManager::instance->shufflePlayIng);
+  // From "ABACA", which has no move: three "A" round the partner "B", the "C" on the cell left over.
+  std::string row;
+  for (int col = 0; col < 5; ++col) row += legacy::ObjGeneration::instance->At(0, col)->data.key;
+  EXPECT_THAT(row, testing::AnyOf("ABAAC", "CABAA", "AABAC", "CAABA"));
 }
 
 TEST(LegacyDebug, StepsLevelsMakesSpecialsSetsOneMoveAndFakesAWin) {

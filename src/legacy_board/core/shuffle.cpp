@@ -1,0 +1,149 @@
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "foundation/player/user_data.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
+#include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/shuffle_junctions.h"
+#include "legacy_board/geometry/ulti.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/skills/skill_manager.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr int kColourBombType = 6;
+/// A layered pan that has just lost a layer may still break its neighbours.
+constexpr double kPanQuietMs = 500;
+/// The pieces slide for 0.5 s; the board is looked at once they are home.
+constexpr double kShuffleSettleSeconds = 0.6;
+constexpr int kJunctionPieces = 3;
+/// `PD_CanRemove` count: two neighbours of the type make a line of three.
+constexpr int kLineNeighbours = 2;
+
+/// Colours and colour bombs standing free, and every special, covered or not.
+bool Movable(const Obj& piece) {
+  if (piece.data.skillType != SkillType::None) return true;
+  if (piece.data.type > kColourBombType) return false;
+  return !TopGeneration::instance ||
+         TopGeneration::instance->At(piece.data.row(), piece.data.col()) == nullptr;
+}
+
+struct TypeGroup {
+  int type;
+  std::vector<Obj*> pieces;
+};
+
+/// Groups by type in the order each type first occurs.
+std::vector<TypeGroup> GroupByType(const std::vector<Obj*>& pieces) {
+  std::vector<TypeGroup> groups;
+  for (Obj* piece : pieces) {
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [&](const TypeGroup& g) { return g.type == piece->data.type; });
+    if (group == groups.end()) {
+      groups.push_back({piece->data.type, {}});
+      group = std::prev(groups.end());
+    }
+    group->pieces.push_back(piece);
+  }
+  return groups;
+}
+
+void Take(std::vector<Obj*>& pieces, const Obj* piece) { std::erase(pieces, piece); }
+
+}  // namespace
+
+void ObjGeneration::xipai() {
+  if (FxGeneration::instance && !FxGeneration::instance->checkFxingisNull()) return;
+  if (GameUI::instance && Ulti::gethaomiao() - GameUI::instance->nttime < kPanQuietMs) return;
+  if (SkillManager::insance && SkillManager::insance->isCCSillIng) return;
+  StartSequence(ShuffleIE());
+}
+
+std::optional<ShuffleData> ObjGeneration::FindJunction(const std::vector<Vec2>& cells) const {
+  for (const Vec2& cell : cells) {
+    if (auto junction = Ulti::GetConnectionPos(cell.x, cell.y, cells)) return junction;
+  }
+  return std::nullopt;
+}
+
+void ObjGeneration::ShuffleInto(Obj& piece, Vec2 cell) {
+  objArray.at(static_cast<int>(cell.x), static_cast<int>(cell.y)) = piece;
+  piece.data.pos = cell;
+  piece.CloseShuffleAnim(
+      DataManager::GetPositionByRowCol(static_cast<int>(cell.x), static_cast<int>(cell.y)));
+}
+
+Sequence ObjGeneration::ShuffleIE() {
+  GameManager* game = GameManager::instance;
+  if (game) game->shufflePlayIng = true;
+
+  std::vector<Obj*> pieces;
+  std::vector<Vec2> cells;
+  for (int row = 0; row < objArray.rows(); ++row) {
+    for (int col = 0; col < objArray.columns(); ++col) {
+      Obj* piece = At(row, col);
+      if (piece == nullptr || !Movable(*piece)) continue;
+      pieces.push_back(piece);
+      cells.emplace_back(static_cast<float>(row), static_cast<float>(col));
+    }
+  }
+  Ulti::UpsetArr(cells);
+  const std::optional<ShuffleData> junction = FindJunction(cells);
+  const std::vector<TypeGroup> groups = GroupByType(pieces);
+  const auto chosen = std::find_if(groups.begin(), groups.end(),
+                                   [](const TypeGroup& g) { return g.pieces.size() >= kJunctionPieces; });
+  const auto partner = chosen == groups.end()
+                           ? groups.end()
+                           : std::find_if(groups.begin(), groups.end(),
+                                          [&](const TypeGroup& g) { return g.type != chosen->type; });
+  // With every movable piece of one type there is no partner for the sure move: that too is a failed
+  // shuffle.
+  if (!junction || chosen == groups.end() || partner == groups.end()) {
+    Lose();
+    LogInfo("!!!Lose  {}", chosen == groups.end() ? -1 : chosen->type);
+    co_return;
+  }
+
+  std::erase_if(cells, [&](const Vec2& cell) {
+    return cell == junction->changePos || std::find(junction->targetPos.begin(), junction->targetPos.end(),
+                                                    cell) != junction->targetPos.end();
+  });
+  Obj* partnerPiece = partner->pieces.front();
+  Take(pieces, partnerPiece);
+  ShuffleInto(*partnerPiece, junction->changePos);
+  for (int i = 0; i < kJunctionPieces; ++i) {
+    Obj* piece = chosen->pieces[i];
+    Take(pieces, piece);
+    ShuffleInto(*piece, junction->targetPos[i]);
+  }
+
+  // Each cell takes the first piece that makes no line there, read on the board as it stands.
+  std::vector<std::pair<Obj*, Vec2>> dealt;
+  for (const Vec2& cell : cells) {
+    if (pieces.empty()) break;
+    auto pick = std::find_if(pieces.begin(), pieces.end(),
+                             [&](const Obj* piece) { return !PD_CanRemove(*piece, cell, kLineNeighbours); });
+    if (pick == pieces.end()) pick = std::prev(pieces.end());
+    dealt.emplace_back(*pick, cell);
+    pieces.erase(pick);
+  }
+  for (auto& [piece, cell] : dealt) ShuffleInto(*piece, cell);
+
+  co_await Seconds(kShuffleSettleSeconds);
+  if (RemoveManager::instance) RemoveManager::instance->RefreshRemoveObj();
+  if (GameManager::instance) GameManager::instance->shufflePlayIng = false;
+}
+
+void ObjGeneration::Lose() {
+  auto& counts = GameUI::level_LoseCount;
+  if (auto count = counts.find(UserData::DB_SelectLevel.Get()); count != counts.end()) ++count->second;
+  if (GameUI::instance) GameUI::instance->Lose();
+  if (GameManager::instance) GameManager::instance->wait = true;
+}
+
+}  // namespace tilva::legacy

@@ -1,0 +1,399 @@
+#include "legacy_board/geometry/target_choice.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "foundation/tables/legacy_tables.h"
+#include "foundation/util/strings.h"
+#include "legacy_board/core/down_generation.h"
+#include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/top_generation.h"
+#include "legacy_board/geometry/ulti.h"
+#include "legacy_board/objects/berry_boxes.h"
+#include "legacy_board/objects/layered_pan.h"
+#include "legacy_board/objects/slot_boxes.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/target_item.h"
+#include "legacy_board/skills/skill_manager.h"
+
+namespace tilva::legacy::Ulti {
+namespace {
+
+// A key in none of the three tables comes last.
+constexpr int kUnlisted = 10000;
+// A female-collector piece also stands in this bucket.
+constexpr int kCollectorBucket = 80;
+// An "NXN" or "NQW" goal piece pulls a row plane to the bottom row, or weighs this much a row in a column.
+constexpr int kCarriedGoalWeight = 10;
+constexpr int kCarriedGoalBase = 2;
+// A pan counts from this many layers.
+constexpr int kPanLayers = 4;
+// List A or B is full past this many cells of a row.
+constexpr size_t kTopRowLimit = 6;
+constexpr int kHighestColour = 5;
+constexpr int kCollectableType = 3;
+constexpr int kQuarterLevel = 11;
+
+struct Board {
+  int rows = 0, cols = 0;
+};
+Board Size() {
+  if (!LevelManager::instance) return {};
+  return {LevelManager::instance->GribVisibleSize.height, LevelManager::instance->GribVisibleSize.width};
+}
+LevelManager& Level() { return *LevelManager::instance; }
+Obj* PieceAt(int x, int y) { return ObjGeneration::instance ? ObjGeneration::instance->At(x, y) : nullptr; }
+TopObj* CoverAt(int x, int y) {
+  return TopGeneration::instance ? TopGeneration::instance->At(x, y) : nullptr;
+}
+const DownObj* DownAt(int x, int y) {
+  if (!DownGeneration::instance) return nullptr;
+  const Ref<DownObj>* down = DownGeneration::instance->downArray.Find(x, y);
+  return down != nullptr && *down ? down->get() : nullptr;
+}
+bool HasFloor(int x, int y) { return OnBoard(x, y) && !isFloorNull(x, y); }
+bool HasFloorKey(int x, int y, std::string_view key) {
+  if (!HasFloor(x, y)) return false;
+  return GridGeneration::instance->floorObjArray.at(x, y)->floor.Key == key;
+}
+Vec2 Cell(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+bool Marked(const Grid<char>& marks, int x, int y) { return marks.Contains(x, y) && marks.at(x, y); }
+void Mark(Grid<char>& marks, Vec2 cell) {
+  const int x = static_cast<int>(cell.x);
+  const int y = static_cast<int>(cell.y);
+  if (marks.Contains(x, y)) marks.at(x, y) = true;
+}
+bool Claimed(int x, int y) { return SkillManager::insance && SkillManager::insance->CheckFindX(x, y); }
+void Claim(Vec2 cell) {
+  if (SkillManager::insance)
+    SkillManager::insance->AddFindX(static_cast<int>(cell.x), static_cast<int>(cell.y));
+}
+bool IsSpecial(const Obj& piece) { return piece.data.skillType != SkillType::None; }
+bool IsKey(const std::string& key, std::initializer_list<std::string_view> keys) {
+  return std::ranges::find(keys, key) != keys.end();
+}
+bool IsOpenCover(const std::string& key) { return IsKey(key, {"NHTOP", "NWK", "NTS", "NTS1"}); }
+
+/// A berry box that has opened is spent: nothing aims at it.
+bool isbzSate(const Obj* piece) {
+  if (piece == nullptr || !Level().isBz) return false;
+  return (piece->_Obj_BZ && piece->_Obj_BZ->removestate) || (piece->_Obj_BZ2 && piece->_Obj_BZ2->removestate);
+}
+bool IsCarriedGoal(const std::string& key) {
+  return (Level().isXN && key == "NXN") || (Level().isNQW && key == "NQW");
+}
+
+/// The first cell with a floor, rows from 0 and columns from 0, or (0, 0) on a board without one.
+Vec2 FirstFloorCell() {
+  const Board board = Size();
+  for (int x = 0; x < board.rows; ++x) {
+    for (int y = 0; y < board.cols; ++y) {
+      if (HasFloor(x, y)) return Cell(x, y);
+    }
+  }
+  return Cell(0, 0);
+}
+
+/// A line chosen at random among the best counters that have a floor cell, and a cell of it at random;
+/// the first cell with a floor when no line has one.
+Vec2 BestLine(const std::vector<int>& counters, bool rows) {
+  const Board board = Size();
+  auto cells_of = [&](int line) {
+    Positions cells;
+    const int length = rows ? board.cols : board.rows;
+    for (int k = 0; k < length; ++k) {
+      const int x = rows ? line : k;
+      const int y = rows ? k : line;
+      if (HasFloor(x, y)) cells.push_back(Cell(x, y));
+    }
+    return cells;
+  };
+  std::vector<int> lines;
+  int best = 0;
+  for (int line = 0; line < static_cast<int>(counters.size()); ++line) {
+    if (cells_of(line).empty()) continue;
+    if (lines.empty() || counters[line] > best) {
+      best = counters[line];
+      lines.clear();
+    }
+    if (counters[line] == best) lines.push_back(line);
+  }
+  if (lines.empty()) return FirstFloorCell();
+  Positions cells = cells_of(lines[RandomInt(0, static_cast<int>(lines.size()))]);
+  return UpsetArr(cells).front();
+}
+
+}  // namespace
+
+std::vector<std::string> getRenwuKey() {
+  std::vector<std::string> keys;
+  if (GameUI::instance) {
+    for (const Ref<TargetItem>& item : GameUI::instance->newtargetObjList) {
+      if (item && item->numberint > 0) keys.push_back(item->key);
+    }
+  }
+  if (!LevelManager::instance) return keys;
+  if (Level().isNMAOZI && Level().iAddcolorZ > 0) keys.emplace_back("NMAOZI");
+  if (Level().isSuo) {
+    const Board board = Size();
+    for (int x = 0; x < board.rows; ++x) {
+      for (int y = 0; y < board.cols; ++y) {
+        const TopObj* cover = CoverAt(x, y);
+        if (cover == nullptr || IsOpenCover(cover->top.Key)) continue;
+        const std::string& key = cover->top.Key;
+        const size_t at = key.find("NSUOX");
+        // A lock key that stops at "NSUOX" names no colour, so it adds no goal.
+        if (at != std::string::npos && at + 5 < key.size()) keys.emplace_back(1, key[at + 5]);
+      }
+    }
+  }
+  return keys;
+}
+
+int getOrderIndex(const std::string& key) {
+  if (DataGameObj::Instance().HasRow(key)) {
+    return DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::clearorderindex);
+  }
+  if (DataGameTop::Instance().HasRow(key)) {
+    return DataGameTop::Instance().GetKeyAndType_Int(key, DataGameTopType::clearorderindex);
+  }
+  if (DataGameDown::Instance().HasRow(key)) {
+    return DataGameDown::Instance().GetKeyAndType_Int(key, DataGameDownType::clearorderindex);
+  }
+  return kUnlisted;
+}
+
+Positions GetMinList(const Buckets& buckets) {
+  return buckets.empty() ? Positions{} : buckets.begin()->second;
+}
+
+bool CheckFindYS(const Obj& obj, int h, int w) {
+  auto found = [](const Obj* piece) { return piece && piece->_Obj_YS && piece->_Obj_YS->CheckFind(); };
+  const int rows = Size().rows;
+  if (found(&obj)) return true;
+  if (w >= 1 && found(PieceAt(h, w - 1))) return true;
+  if (w >= 1 && h + 1 < rows && found(PieceAt(h + 1, w - 1))) return true;
+  return h + 1 < rows && found(PieceAt(h + 1, w));
+}
+
+Vec2 GetObjGround_X_Skill() {
+  if (!LevelManager::instance) return kNoTarget;
+  const Board board = Size();
+  const std::vector<std::string> goals = getRenwuKey();
+  Buckets buckets;
+  for (int x = 0; x < board.rows; ++x) {
+    for (int y = 0; y < board.cols; ++y) {
+      Obj* piece = PieceAt(x, y);
+      if (isbzSate(piece) || Claimed(x, y)) continue;
+      if (const TopObj* cover = CoverAt(x, y)) {
+        const std::string& key = cover->top.Key;
+        // Plain locks are never targets; "NSUOX" locks are.
+        if (Contains(key, "NSUO") && key.find('X', 1) == std::string::npos) continue;
+        buckets[getOrderIndex(key)].push_back(Cell(x, y));
+        continue;
+      }
+      if (const DownObj* down = DownAt(x, y)) buckets[getOrderIndex(down->down.Key)].push_back(Cell(x, y));
+      if (piece == nullptr || IsSpecial(*piece)) continue;
+      const std::string& key = piece->data.key;
+      if (key == "NYS" && CheckFindYS(*piece, x, y)) continue;
+      int priority = getOrderIndex(key);
+      if (IsCarriedGoal(key)) {
+        for (int below = x - 1; below >= 0; --below) {
+          const Obj* under = PieceAt(below, y);
+          const TopObj* cover = CoverAt(below, y);
+          if (Claimed(below, y) || under == nullptr || IsSpecial(*under)) continue;
+          if (cover != nullptr && !IsOpenCover(cover->top.Key)) continue;
+          buckets[priority].push_back(Cell(below, y));
+        }
+        continue;
+      }
+      if (Level().isNMAOZI && key == "NMAOZI" && Level().iAddcolorZ < 1) continue;
+      if (piece->_Obj_NT) priority += piece->_Obj_NT->max - kPanLayers;
+      if (piece->_Obj_NT2) priority += piece->_Obj_NT2->max - kPanLayers;
+      priority -= static_cast<int>(std::ranges::count(goals, piece->data.clearkey));
+      if ((Level().isWJJ && Contains(key, "NWJJ")) || (key == "NNG" && !Level().isNG)) continue;
+      buckets[priority].push_back(Cell(x, y));
+      if (Level().isNMAOZI && piece->data.type == 4) buckets[kCollectorBucket].push_back(Cell(x, y));
+    }
+  }
+  Positions best = GetMinList(buckets);
+  if (best.empty()) return kNoTarget;
+  const Vec2 target = UpsetArr(best).front();
+  Claim(target);
+  return target;
+}
+
+namespace {
+
+/// Counts a row plane's lines (`rows`) or a column plane's.
+std::vector<int> LineCounters(bool rows) {
+  const Board board = Size();
+  const std::vector<std::string> goals = getRenwuKey();
+  std::vector<int> counters(static_cast<size_t>(rows ? board.rows : board.cols), 0);
+  for (int x = 0; x < board.rows; ++x) {
+    for (int y = 0; y < board.cols; ++y) {
+      const Obj* piece = PieceAt(x, y);
+      const TopObj* cover = CoverAt(x, y);
+      if (isbzSate(piece) || (cover != nullptr && !IsOpenCover(cover->top.Key))) continue;
+      int& line = counters[static_cast<size_t>(rows ? x : y)];
+      if (piece != nullptr && checkRewu(goals, piece->data.clearkey)) {
+        if (!IsCarriedGoal(piece->data.key)) {
+          ++line;
+        } else if (rows) {
+          counters[0] += kCarriedGoalWeight;
+        } else {
+          line += x * kCarriedGoalWeight + kCarriedGoalBase;
+        }
+      } else if (DownAt(x, y) != nullptr || cover != nullptr) {
+        ++line;
+      }
+    }
+  }
+  return counters;
+}
+
+}  // namespace
+
+Vec2 GetObjGround_H_SkillMax() {
+  return LevelManager::instance ? BestLine(LineCounters(true), true) : kNoTarget;
+}
+Vec2 GetObjGround_V_SkillMax() {
+  return LevelManager::instance ? BestLine(LineCounters(false), false) : kNoTarget;
+}
+
+float GetGroundCountTL(int x, int y, const std::vector<std::string>& goals) {
+  float score = 0;
+  for (int dx = -2; dx <= 2; ++dx) {
+    for (int dy = -2; dy <= 2; ++dy) {
+      if (dx == 0 && dy == 0) continue;
+      const int cx = x + dx;
+      const int cy = y + dy;
+      if (CheckObjNull_Skill(cx, cy)) {
+        const Obj* piece = PieceAt(cx, cy);
+        if (isbzSate(piece)) continue;
+        const std::string& clear = piece->data.clearkey;
+        if (checkRewu(goals, clear)) {
+          score += 1;
+          if (Level().isXN && clear == "NXN") score -= 1;
+          if (Level().isNQW && clear == "NQW") score -= 1;
+        }
+        if (Level().isXN && clear != "NXN" && findeTopNXN(cx, cy)) score += 1;
+        if (Level().isNQW && clear != "NQW" && findeTopNQW(cx, cy)) score += 1;
+        score += 0.1F;
+      }
+      if (OnBoard(cx, cy) && DownAt(cx, cy) != nullptr) score += 1;
+      if (const TopObj* cover = OnBoard(cx, cy) ? CoverAt(cx, cy) : nullptr) {
+        score += IsOpenCover(cover->top.Key) ? 1.0F : -3.0F;
+      }
+    }
+  }
+  return score;
+}
+
+Vec2 GetObjGround_TANDL_SkillMax() {
+  if (!LevelManager::instance || !LevelManager::checkNew()) return FirstFloorCell();
+  const Board board = Size();
+  const std::vector<std::string> goals = getRenwuKey();
+  std::optional<Vec2> best;
+  float best_score = -1;
+  for (int x = 1; x < board.rows; ++x) {
+    for (int y = 1; y < board.cols; ++y) {
+      if (!HasFloor(x, y)) continue;
+      const float score = GetGroundCountTL(x, y, goals);
+      if (score > best_score) {
+        best_score = score;
+        best = Cell(x, y);
+      }
+    }
+  }
+  return best.value_or(FirstFloorCell());
+}
+
+Vec2 GetListTopObj() {
+  if (!LevelManager::instance || !SkillManager::insance) return kNoTarget;
+  const Board board = Size();
+  Positions top, lower;
+  for (int x = board.rows - 1; x >= 0; --x) {
+    for (int y = board.cols - 1; y >= 0; --y) {
+      if (Marked(SkillManager::insance->XNArray, x, y) || !HasFloorKey(x, y, "X")) continue;
+      const Obj* piece = PieceAt(x, y);
+      if (piece != nullptr &&
+          (piece->data.key == "NXN" || IsSpecial(*piece) || piece->data.type > kHighestColour)) {
+        continue;
+      }
+      (x == board.rows - 1 ? top : lower).push_back(Cell(x, y));
+      if (top.size() > kTopRowLimit || lower.size() > kTopRowLimit) break;
+    }
+  }
+  Positions& from = top.empty() ? lower : top;
+  if (from.empty()) return kNoTarget;
+  const Vec2 cell = UpsetArr(from).front();
+  Mark(SkillManager::insance->XNArray, cell);
+  return cell;
+}
+
+Pieces GetObj_C_Skill(int c_type) {
+  Pieces found;
+  if (!LevelManager::instance) return found;
+  const Board board = Size();
+  const bool quarter = LevelManager::levelsType == static_cast<LevelsType>(kQuarterLevel);
+  std::vector<Pieces> colours(kHighestColour + 1);
+  for (int x = 0; x < board.rows; ++x) {
+    for (int y = 0; y < board.cols; ++y) {
+      Obj* piece = PieceAt(x, y);
+      if (piece == nullptr || CoverAt(x, y) != nullptr || IsSpecial(*piece)) continue;
+      const int type = piece->data.type;
+      if (c_type == -1) {
+        const ObjState state = piece->data.objState;
+        if (state == ObjState::ReMoveIng || state == ObjState::WaitRemove || type > kHighestColour) continue;
+        c_type = type;
+      }
+      if (quarter) {
+        if (piece->data.key != "NBP") found.push_back(piece);
+      } else if (c_type <= kHighestColour) {
+        if (type == c_type) found.push_back(piece);
+      } else if (type >= 0 && type <= kHighestColour) {
+        colours[static_cast<size_t>(type)].push_back(piece);
+      }
+    }
+  }
+  if (quarter) {
+    UpsetArr(found);
+    found.resize(found.size() / 4);
+    return found;
+  }
+  if (c_type <= kHighestColour) return found;
+  // On equal sizes the higher colour wins.
+  const Pieces* largest = &colours[0];
+  for (const Pieces& group : colours) {
+    if (group.size() >= largest->size()) largest = &group;
+  }
+  return *largest;
+}
+
+Positions GetMaoziObj(int c) {
+  Positions cells;
+  if (!LevelManager::instance) return cells;
+  const Board board = Size();
+  for (int x = 0; x < board.rows; ++x) {
+    for (int y = 0; y < board.cols; ++y) {
+      const Obj* piece = PieceAt(x, y);
+      if (DownAt(x, y) != nullptr || !HasFloorKey(x, y, "X") || piece == nullptr ||
+          CoverAt(x, y) != nullptr) {
+        continue;
+      }
+      if (piece->data.objState != ObjState::None || piece->data.type > kCollectableType ||
+          IsSpecial(*piece)) {
+        continue;
+      }
+      cells.push_back(Cell(x, y));
+    }
+  }
+  RObjV(cells);
+  if (c >= 0 && static_cast<size_t>(c) < cells.size()) cells.resize(static_cast<size_t>(c));
+  return cells;
+}
+
+}  // namespace tilva::legacy::Ulti
