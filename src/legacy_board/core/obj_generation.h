@@ -84,8 +84,8 @@ class ObjGeneration final : public Component {
 
   // Shuffle.
   /// Rearranges the movable pieces round one sure move, unless an effect, a pan break or a colour-bomb
-  /// job could still change the board.
-  void xipai();
+  /// job could still change the board. True when the shuffle has started.
+  bool xipai();
   /// The first junction found round a cell of `cells`, in their order.
   std::optional<ShuffleData> FindJunction(const std::vector<Vec2>& cells) const;
   /// The level is lost and the board takes no more input.

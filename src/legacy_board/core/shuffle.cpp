@@ -57,11 +57,12 @@ void Take(std::vector<Obj*>& pieces, const Obj* piece) { std::erase(pieces, piec
 
 }  // namespace
 
-void ObjGeneration::xipai() {
-  if (FxGeneration::instance && !FxGeneration::instance->checkFxingisNull()) return;
-  if (GameUI::instance && Ulti::gethaomiao() - GameUI::instance->nttime < kPanQuietMs) return;
-  if (SkillManager::insance && SkillManager::insance->isCCSillIng) return;
+bool ObjGeneration::xipai() {
+  if (FxGeneration::instance && !FxGeneration::instance->checkFxingisNull()) return false;
+  if (GameUI::instance && Ulti::gethaomiao() - GameUI::instance->nttime < kPanQuietMs) return false;
+  if (SkillManager::insance && SkillManager::insance->isCCSillIng) return false;
   StartSequence(ShuffleIE());
+  return true;
 }
 
 std::optional<ShuffleData> ObjGeneration::FindJunction(const std::vector<Vec2>& cells) const {
