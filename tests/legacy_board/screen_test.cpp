@@ -6,17 +6,21 @@
 #include "engine/draw/draw_list.h"
 #include "engine/draw/label.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/panels/panel_names.h"
 #include "foundation/player/user_data.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/screen/crack_fish.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/props_skill.h"
+#include "legacy_board/screen/shuffle_panel.h"
 #include "legacy_board/screen/star_bar.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/screen/win_panels.h"
+#include "meta/cat/cat_tasks.h"
 #include "tests/support/legacy_game.h"
 #include "tests/support/test_engine.h"
 #include "tests/support/test_game.h"
@@ -255,6 +259,68 @@ TEST_F(LegacyScreen, ABoosterIsLockedBeforeItsLevelAndFreeOnIt) {
   EXPECT_TRUE(torpedo.isUn);
   torpedo.ClickPropsSkill();
   EXPECT_TRUE(ui().propsSkillReadyIng) << "the level that brings it lets it be used without stock";
+}
+
+TEST_F(LegacyScreen, TheShuffleIsChargedOnlyWhenTheBoardIsShuffled) {
+  constexpr PropsSkillType kShuffle = PropsSkillType::PropsSkill_3;
+  constexpr int kIntroduction = 19;
+  const struct {
+    const char* name;
+    int level;
+    bool refused;
+    int stockAfter, tasksAfter;
+  } kCases[] = {
+      {"a shuffle costs one", 20, false, 1, 1},
+      {"the level that brings it shuffles for free", kIntroduction, false, 2, 1},
+      {"a pan that has just broken refuses it", 20, true, 2, 0},
+  };
+  UserData::DB_PassLevel.Set(30);
+  game.Do("settle");
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.name);
+    UserData::DB_SelectLevel.Set(test.level);
+    UserData::DB_PropsSkill(kShuffle, true, 2 - UserData::DB_PropsSkill(kShuffle));
+    game.store().SetInt("tilvaCatTaskValue7", 0);
+    CatTaskManager::instance->type_key_Dic["7"] = {"7"};
+    ui().RefreshPropsSkill();
+
+    PropsSkill& shuffle = *ui().propsSkills[3];
+    ASSERT_EQ(shuffle.propsSkillType, kShuffle);
+    shuffle.ClickPropsSkill();
+    EXPECT_FALSE(ui().propsSkillReadyIng) << "the shuffle waits for no piece";
+    Skill4Panel* panel = MyUiManager::GetUI<Skill4Panel>();
+    ASSERT_NE(panel, nullptr);
+    game.Run(0.5);
+    ui().nttime = test.refused ? Ulti::gethaomiao() : 0;
+    panel->ClickOKUseSKill();
+    EXPECT_EQ(GameManager::instance->shufflePlayIng, !test.refused);
+    EXPECT_EQ(UserData::DB_PropsSkill(kShuffle), test.stockAfter);
+    EXPECT_EQ(game.store().GetInt("tilvaCatTaskValue7"), test.tasksAfter);
+    EXPECT_EQ(GameManager::instance->selectObj, nullptr);
+    EXPECT_TRUE(panel->IsClosing() || !panel->isOpenIng());
+    game.Do("settle");
+  }
+}
+
+TEST_F(LegacyScreen, TheShuffleButtonWithoutStockOpensTheShop) {
+  UserData::DB_PassLevel.Set(30);
+  UserData::DB_SelectLevel.Set(20);
+  UserData::DB_PropsSkill(PropsSkillType::PropsSkill_3, true,
+                          -UserData::DB_PropsSkill(PropsSkillType::PropsSkill_3));
+  ui().RefreshPropsSkill();
+  ui().propsSkills[3]->ClickPropsSkill();
+  EXPECT_EQ(MyUiManager::GetUI<Skill4Panel>(), nullptr);
+  EXPECT_NE(MyUiManager::GetUI(panel::kBoosterShop), nullptr);
+}
+
+TEST(LegacyShufflePanel, WithoutALegacyLevelTheConfirmDoesNothing) {
+  TestGame game;
+  game.Boot();
+  UserData::DB_PropsSkill(PropsSkillType::PropsSkill_3, true, 2);
+  Skill4Panel& panel = MyUiManager::OpenUI<Skill4Panel>();
+  game.Run(0.5);
+  panel.ClickOKUseSKill();
+  EXPECT_EQ(UserData::DB_PropsSkill(PropsSkillType::PropsSkill_3), 2);
 }
 
 TEST_F(LegacyScreen, TheFreeColourBombIsOfferedAtTenMovesLeft) {

@@ -3,6 +3,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/configuration.h"
 #include "legacy_board/core/legacy_scene.h"
+#include "legacy_board/screen/shuffle_panel.h"
 #include "legacy_board/screen/win_panels.h"
 #include "tools/debug/legacy_debug.h"
 
@@ -21,6 +22,7 @@ void WireLegacy() {
   RegisterScene(legacy::kLegacySceneName, BuildLegacySceneWithTools);
   MyUiManager::Register<legacy::qelWinPanel>();
   MyUiManager::Register<legacy::TimewinPanel>();
+  MyUiManager::Register<legacy::Skill4Panel>();
 }
 
 }  // namespace tilva

@@ -21,7 +21,9 @@ constexpr float kBoxX = 412;
 constexpr Vec2 kBoxSize{224, 204};
 constexpr float kBoosterPitch = 190;
 constexpr PropsSkillType kBoosters[] = {PropsSkillType::PropsSkill_0, PropsSkillType::PropsSkill_1,
-                                        PropsSkillType::PropsSkill_2};
+                                        PropsSkillType::PropsSkill_2, PropsSkillType::PropsSkill_3};
+/// The boosters and the pause button share the bar.
+constexpr int kBarSlots = static_cast<int>(std::size(kBoosters)) + 1;
 
 }  // namespace
 
@@ -75,17 +77,17 @@ void GameUI::BuildView() {
 
   const auto bar = screen.Group("boosters", {1080, 200}).At(anchor::kBottom, 0, 150);
   for (int slot = 0; slot < static_cast<int>(std::size(kBoosters)); ++slot) {
-    Object& place =
-        bar.object().AddChild("booster").At(kit::Spread(slot, std::size(kBoosters) + 1, kBoosterPitch), 0);
+    Object& place = bar.object().AddChild("booster").At(kit::Spread(slot, kBarSlots, kBoosterPitch), 0);
     propsSkills.emplace_back(place.Add<PropsSkill>(kBoosters[slot]));
   }
   const auto pause = bar.PictureButton("pause", "ui/gear", {this, &GameUI::ClickPaused}, {140, 140})
-                         .At(kit::Spread(4, 5, kBoosterPitch), 0);
+                         .At(kit::Spread(kBarSlots - 1, kBarSlots, kBoosterPitch), 0);
   Paused3img = pause->object().Get<Sprite>();
   const auto banner = screen.Group("banner", {900, 200}).At(anchor::kBottom, 0, 400).Hidden();
   propsSkillBG = banner.object().Add<PropsSkillBG>();
 
-  const auto menu = bar.Group("menu", {160, 700}).At(kit::Spread(4, 5, kBoosterPitch), 460).Hidden();
+  const auto menu =
+      bar.Group("menu", {160, 700}).At(kit::Spread(kBarSlots - 1, kBarSlots, kBoosterPitch), 460).Hidden();
   pausedMenu = menu;
   const auto round = [&](std::string_view name, Picture face, Picture icon, float y, Callback<> action) {
     const auto button = menu.PictureButton(name, std::move(face), std::move(action), {156, 156}).At(0, y);

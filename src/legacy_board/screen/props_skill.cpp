@@ -15,6 +15,7 @@
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/guide_ui.h"
+#include "legacy_board/screen/shuffle_panel.h"
 
 namespace tilva::legacy {
 namespace {
@@ -139,6 +140,13 @@ void PropsSkill::ClickPropsSkill() {
   }
   if (lockObj->IsActive()) return;
   if (Stock() > 0 || isUn) {
+    if (propsSkillType == PropsSkillType::PropsSkill_3) {
+      // The shuffle is never left waiting for a piece: its panel fires it at once.
+      if (GuideUI::instance) GuideUI::instance->ClickNextStep();
+      ui->ShowProPsSkillUseBG2(propsSkillType, *this);
+      MyUiManager::OpenUI<Skill4Panel>();
+      return;
+    }
     selected(ui->ShowProPsSkillUseBG(propsSkillType, *this));
     return;
   }

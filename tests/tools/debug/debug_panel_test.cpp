@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "engine/core/scene.h"
 #include "engine/draw/label.h"
 #include "engine/services/settings_store.h"
@@ -21,7 +19,6 @@ namespace tilva {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::Not;
 
 class DebugPanelTest : public DebugTest {
@@ -70,17 +67,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, DebugPanelViewTest, testing::Values(Vec2i{1080
                          });
 
 TEST_F(DebugPanelTest, EachPanelButtonOpensItsPanel) {
-  const std::string shuffle_panel =
-      std::ranges::any_of(MyUiManager::Registered(),
-                          [](const PanelKind& kind) { return kind.name == "Skill4Panel"; })
-          ? "Skill4Panel"
-          : "";
   const struct {
     std::string button, panel;
   } kPanels[] = {
       {"ClickOpenBox1", "StarBoxPanel"},
       {"ClickOpenBox2", "LevelBoxPanel"},
-      {"ClickOpenXIPAIUI", shuffle_panel},
+      {"ClickOpenXIPAIUI", "Skill4Panel"},
       {"ClickBuySkillPanel", "BuySkillPanel"},
       {"openuiBuySkillPanel", "BuySkillPanel"},
       {"ClickLosePanel", "LosePanel"},
@@ -110,11 +102,7 @@ TEST_F(DebugPanelTest, EachPanelButtonOpensItsPanel) {
     CloseAll();
     OpenPanel();
     PressOnPanel(button);
-    if (panel.empty()) {
-      EXPECT_THAT(PanelNames(), ElementsAre("DebugPanel"));
-    } else {
-      EXPECT_THAT(PanelNames(), Contains(panel));
-    }
+    EXPECT_THAT(PanelNames(), Contains(panel));
   }
 }
 
