@@ -63,9 +63,10 @@ void SkillManager::Skill_Trigger(Obj& obj) {
   const int col = obj.data.col();
   switch (obj.data.skillType) {
     case SkillType::X_SKILL:
+      StartPlane(obj);
+      break;
     case SkillType::C_SKILL:
-      // The plane and the colour bomb choose their cells by the board's target choice, which is still to
-      // come.
+      // The colour bomb's job queue is still to come.
       TriggerSkillEnd();
       break;
     case SkillType::H_SKILL:
