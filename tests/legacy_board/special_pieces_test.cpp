@@ -181,6 +181,57 @@ TEST(LegacySpecials, SixJoinedPlanesTakeTheirTargets3HundredMsAfterTheSixthLaunc
   game.ExpectWholeBoard();
 }
 
+TEST(LegacySpecials, ATappedColourBombTakesItsColourALineATenthApartThenAllAtOnce) {
+  std::vector<std::string> rows = kStill;
+  rows[2][3] = 'G';
+  LegacyGame game(LevelOf(rows));
+  game.Do("settle");
+  Obj* bomb = game.At(2, 3);
+  ASSERT_EQ(bomb->data.skillType, SkillType::C_SKILL);
+  Timeline timeline(game);
+  SkillManager& skills = *SkillManager::insance;
+  skills.Skill_ClickPoint(*bomb);
+  // Its job starts at once and marks what it takes: every piece of one colour.
+  std::vector<std::pair<int, int>> colour;
+  std::map<int, int> counts;
+  for (int row = 0; row < 5; ++row) {
+    for (int col = 0; col < 7; ++col) {
+      const Obj* piece = game.At(row, col);
+      if (piece == bomb) continue;
+      ++counts[piece->data.type];
+      if (piece->data.objState == ObjState::WaitRemove) colour.emplace_back(row, col);
+    }
+  }
+  ASSERT_GE(colour.size(), 5u);
+  const int taken = game.At(colour[0].first, colour[0].second)->data.type;
+  EXPECT_EQ(static_cast<int>(colour.size()), counts[taken]);
+  EXPECT_TRUE(bomb->data.isAddQueueC);
+  EXPECT_TRUE(skills.isCCSillIng);
+  // Fired again while its job runs, the bomb adds nothing and leaves the board free to end.
+  skills.TriggerSkill(*bomb);
+  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  EXPECT_TRUE(skills.c_Skill_Queue.empty());
+  constexpr double kQueueDone = 0.52;
+  timeline.Follow(kQueueDone);
+  EXPECT_FALSE(skills.isCCSillIng) << "the queue is done half a second after its only job";
+  EXPECT_TRUE(skills.loseCSkill);
+  timeline.Follow(2);
+  // The effect starts 0.1 s after the job, sends one line every 0.1 s and hits 0.6 s after the last; the
+  // second follow counts from the end of the first.
+  const double hit = 0.1 + 0.1 * static_cast<double>(colour.size()) + 0.5 - kQueueDone;
+  for (const auto& cell : colour) {
+    EXPECT_NEAR(timeline.reached.at(cell), hit, 2 * kFrame) << cell.first << ", " << cell.second;
+  }
+  EXPECT_FALSE(bomb->IsOnBoard());
+  for (const auto& [cell, t] : timeline.reached) {
+    if (cell == std::pair{2, 3} || std::ranges::find(colour, cell) != colour.end()) continue;
+    EXPECT_GT(t, hit) << "another colour reached first at " << cell.first << ", " << cell.second;
+  }
+  game.Do("settle");
+  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  game.ExpectWholeBoard();
+}
+
 TEST(LegacyCombinations, TwoLinesClearTheRowAndTheColumnOfTheCellMovedTo) {
   auto level = LevelOf(kStill);
   level["board"]["obj"][2][3] = "A#@#1#@";

@@ -22,6 +22,8 @@
 namespace tilva::legacy {
 namespace {
 
+/// How often a waiting chain or plane looks at the clock again.
+constexpr float kPollSeconds = 0.1f;
 constexpr float kChainPace = 0.025f;
 constexpr int kLongChain = 5;
 constexpr int kLongChainDelayMs = 300;
@@ -99,7 +101,7 @@ Sequence SkillManager::SkillRemoveIE_X(Ref<Obj> obj) {
   }
   co_await Seconds(0.01f);
   TriggerSkillEnd();
-  while (Ulti::gethaomiao() - flytime < kChainMs) co_await Seconds(0.1f);
+  while (Ulti::gethaomiao() - flytime < kChainMs) co_await Seconds(kPollSeconds);
   if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
 }
 
@@ -157,7 +159,7 @@ Object* SkillManager::movetoRemoveX(Vec2 startPos, SkillType a, int index, int t
 }
 
 Sequence SkillManager::feijioneIE(Ref<Object> flyTr, SkillType kind, int time) {
-  while (Ulti::gethaomiao() - lastFeijiOne < time) co_await Seconds(0.1f);
+  while (Ulti::gethaomiao() - lastFeijiOne < time) co_await Seconds(kPollSeconds);
   const Vec2i target = CellOf(Ulti::GetObjGround_X_Skill());
   if (target.x == -1) {
     if (flyTr) flyTr->Destroy();

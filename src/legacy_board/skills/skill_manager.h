@@ -113,6 +113,11 @@ class SkillManager final : public Component {
   void skillall(int row, int col);
   Sequence DesAll(Rings bigC_DesList);
 
+  // Colour bombs.
+  void AddC_SkillQueue(SkillQueueData job);
+  Sequence C_SkillLoopIE();
+  Sequence C_SkillIE(SkillQueueData job);
+
   /// A skill id: `prefix`, the time in milliseconds, "-" and a number from 10 to 99.
   static std::string NewSkillId(std::string_view prefix);
 
