@@ -6,6 +6,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/fx/colour_line.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_pool.h"
 #include "legacy_board/fx/props_effects.h"
@@ -39,6 +40,13 @@ Object& FxGeneration::Upright(const Template& make, Vec2 pos, float lifetime) {
 
 void FxGeneration::Fx_Swop(Vec2 pos, float degrees) {
   Plain(templates.fx_Swop, pos, 0.7f).SetRotation(degrees);
+}
+
+void FxGeneration::Fx_C_Skill(Ref<Obj> obj, std::vector<Ref<Obj>> objs, SkillType skillType,
+                              Ref<Obj> targetObj) {
+  if (!fxParent) return;
+  Object& blast = fxParent->AddChild("c_skill");
+  blast.Add<FX_C_Skill>().Fx_C_Skill(std::move(obj), std::move(objs), skillType, std::move(targetObj));
 }
 
 void FxGeneration::Fx_H_Skill(Vec2 pos, int /*skillColor*/) { Upright(templates.hv_Skill_Prefab, pos, 2); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "legacy_board/core/obj.h"
@@ -58,6 +59,9 @@ class FxGeneration final : public Component {
   void Fx_X_Skill(Vec2 pos, Vec2 pos2, int skillColor);
   /// The swap booster's two hands, which follow the pieces until `PropsSwop::Play2`.
   PropsSwop* Fx_PropsSwop_Skill(Obj* obj1, Obj* obj2);
+  /// The colour bomb's blast on `objs`; `skillType` and `targetObj` are the special it was swapped with, if
+  /// any. The effect removes the bomb itself when it ends.
+  void Fx_C_Skill(Ref<Obj> obj, std::vector<Ref<Obj>> objs, SkillType skillType, Ref<Obj> targetObj);
   /// Asks for a removal sweep.
   void FxEndRemoveObj();
   void JamFx(Vec2) {}

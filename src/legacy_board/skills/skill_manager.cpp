@@ -9,6 +9,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/geometry/ulti.h"
 #include "meta/cat/cat_tasks.h"
 
@@ -63,10 +64,10 @@ void SkillManager::Skill_Trigger(Obj& obj) {
   const int col = obj.data.col();
   switch (obj.data.skillType) {
     case SkillType::X_SKILL:
+      StartPlane(obj);
+      break;
     case SkillType::C_SKILL:
-      // The plane and the colour bomb choose their cells by the board's target choice, which is still to
-      // come.
-      TriggerSkillEnd();
+      AddC_SkillQueue({obj, -1, SkillType::None, nullptr});
       break;
     case SkillType::H_SKILL:
       AudioManage::Play3DME("hvhit");
@@ -102,6 +103,8 @@ void SkillManager::RemoveObj(Obj* desObj, Obj* obj, SkillType isSkill, const std
   if (obj != desObj && special && data.objState != ObjState::ReMoveIng && !Covered(data.row(), data.col())) {
     if (data.skillType != SkillType::C_SKILL) {
       TriggerSkill(*desObj);
+    } else if (!data.isAddQueueC) {
+      AddC_SkillQueue({desObj, data.type, SkillType::None, nullptr});
     }
     return;
   }
@@ -111,7 +114,7 @@ void SkillManager::RemoveObj(Obj* desObj, Obj* obj, SkillType isSkill, const std
   }
 }
 
-std::vector<Obj*> SkillManager::FindSkillRemoveTarget(SkillType skillType, Obj* obj, int /*c_type*/) {
+std::vector<Obj*> SkillManager::FindSkillRemoveTarget(SkillType skillType, Obj* obj, int c_type) {
   if (obj == nullptr) return {};
   Ulti::Pieces area;
   switch (skillType) {
@@ -124,6 +127,9 @@ std::vector<Obj*> SkillManager::FindSkillRemoveTarget(SkillType skillType, Obj* 
     case SkillType::L_SKILL:
     case SkillType::T_SKILL:
       area = Ulti::GetObjGround_L_Skill(*obj);
+      break;
+    case SkillType::C_SKILL:
+      area = Ulti::GetObj_C_Skill(c_type);
       break;
     default:
       break;

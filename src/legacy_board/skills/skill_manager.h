@@ -76,6 +76,22 @@ class SkillManager final : public Component {
   Sequence SkillRemoveIE_LT(Ref<Obj> obj, Ulti::Positions targetObjs, AllSkillType skillType);
   Sequence FlaySkillRemoveIE_LT(Vec2 worldPos, Vec2i pos, Ulti::Positions targetObjs, AllSkillType skillType);
 
+  // Planes.
+  void StartPlane(Obj& obj);
+  Sequence SkillRemoveIE_X(Ref<Obj> obj);
+  void SkillXPlay(Obj& obj, int time);
+  void SkillXplayNoFlay(Obj& obj, int row, int col);
+  Sequence IERemoveX4(std::vector<Ref<Obj>> groundObjs);
+  Object* movetoRemoveX(Vec2 startPos, SkillType a, int index, int time);
+  Sequence feijioneIE(Ref<Object> flyTr, SkillType kind, int time);
+  void FJFlyx(Object& flyTr, Vec2i topos, SkillType a, int flycount, int istwoskill);
+  static Vec2 GetCenterPost(Vec2 from, Vec2 to, int r, bool bOrientation);
+  bool checkRenwu(Vec2i vs, int bcount) const;
+  void DelFindx(Vec2i cell);
+  Sequence IEDelFindx(Vec2i cell);
+  void DelFindXN(Vec2i cell);
+  void movetoRemove2Obj(Object& obj1, Vec2 startPos, Vec2i topos, SkillType a);
+
   // Combinations of two swapped specials.
   void TriggerSkill_4(Obj& obj1, Obj& obj2);
   void TriggerSkill_5(Obj& obj1, Obj& obj2);
@@ -97,6 +113,11 @@ class SkillManager final : public Component {
   void skillall(int row, int col);
   Sequence DesAll(Rings bigC_DesList);
 
+  // Colour bombs.
+  void AddC_SkillQueue(SkillQueueData job);
+  Sequence C_SkillLoopIE();
+  Sequence C_SkillIE(SkillQueueData job);
+
   /// A skill id: `prefix`, the time in milliseconds, "-" and a number from 10 to 99.
   static std::string NewSkillId(std::string_view prefix);
 
@@ -109,9 +130,8 @@ class SkillManager final : public Component {
   Grid<char> xArray;
   Grid<char> XNArray;
   bool CheckFindX(int row, int col) const { return xArray.Contains(row, col) && xArray.at(row, col); }
-  void AddFindX(int row, int col) {
-    if (xArray.Contains(row, col)) xArray.at(row, col) = true;
-  }
+  /// Claims a cell for a plane, and books the strike on a slot box there.
+  void AddFindX(int row, int col);
   bool skillXFlying = false;
   double flytime = 0;
 
@@ -124,6 +144,7 @@ class SkillManager final : public Component {
   /// Stamps the pieces now on `cells` as one removal wave, while the level spreads its under-layer.
   void StampCells(const Ulti::Positions& cells, const std::vector<Vec2i>& heads);
   void RemoveSource(Obj& obj, SkillType kind, const std::string& skillid);
+  void Land(Object& plane, Vec2i topos, SkillType kind, int flycount);
   void ClearRingCell(Vec2i cell, const std::string& id);
   void Combine(Obj& obj1, Obj& obj2, Sequence (SkillManager::*routine)(Ref<Obj>, Ref<Obj>));
 };

@@ -1,0 +1,196 @@
+#include "legacy_board/fx/colour_line.h"
+
+#include <algorithm>
+
+#include "effects/looks/views.h"
+#include "engine/animation/rig.h"
+#include "engine/draw/line.h"
+#include "engine/time/game_time.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/ulti.h"
+#include "legacy_board/skills/skill_manager.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr float kReach = 0.2f;
+constexpr float kCloseRate = 10;
+constexpr float kFadeDelay = 0.8f;
+constexpr float kFadeStep = 0.1f;
+constexpr float kEndDelay = 0.5f;
+constexpr float kTurnedPace = 0.05f;
+constexpr float kBurstSeconds = 2;
+/// How much of the line's opacity each fade step takes.
+constexpr float kFadeShare = 0.2f;
+/// After a partner's kind has reached the last target, the pause before the bomb itself goes.
+constexpr float kTurnedSettle = 0.2f;
+
+BandStyle Beam() {
+  return {.picture = "effects/beam",
+          .start_width = 0.22f,
+          .end_width = 0.12f,
+          .start_color = Color::Hex(0xf6e6ff),
+          .end_color = Color::Hex(0xd8f6ff)};
+}
+
+bool Present(const Ref<Obj>& piece) { return piece && piece->IsOnBoard(); }
+
+void Burst(Vec2 at) {
+  if (!FxGeneration::instance || !FxGeneration::instance->fxParent) return;
+  Object& burst = FxGeneration::instance->fxParent->AddChild("c_removep");
+  burst.SetWorldPosition(at);
+  AddView(burst, "colour_ball", "LightballUseAnimation");
+  burst.Destroy(kBurstSeconds);
+}
+
+}  // namespace
+
+FX_C_Skill::FX_C_Skill() {
+  mainQImg = object().AddChild("ball");
+  mainQImg->AddChild("glow").Add<Rig>("effects/ray_tip").Set(0, "appear", false);
+}
+
+void FX_C_Skill::Fx_C_Skill(Ref<Obj> bomb, std::vector<Ref<Obj>> targets, SkillType skillType,
+                            Ref<Obj> targetObj) {
+  if (!Present(bomb)) {
+    // Nothing to blast: the effect must not keep the board busy.
+    object().Destroy();
+    return;
+  }
+  obj = bomb;
+  objs = std::move(targets);
+  objs.push_back(targetObj);
+  mainQImg->SetWorldPosition(bomb->object().WorldPosition());
+  if (object().IsActiveInScene()) StartSequence(enumerator(skillType));
+}
+
+Sequence FX_C_Skill::enumerator(SkillType skillType) {
+  for (size_t i = 0;; ++i) {
+    if (i >= objs.size() || !Present(obj)) {
+      StartSequence(End(skillType));
+      AudioManage::Play3DME("tnt3");
+      co_return;
+    }
+    if (!Present(objs[i])) continue;
+    Object& made = object().AddChild("line");
+    made.SetWorldPosition(obj->object().WorldPosition());
+    made.Add<FX_C_Skill_Line>().Init(objs[i], skillType);
+    co_await Seconds(kLinePace);
+  }
+}
+
+void FX_C_Skill::SetDownAffect(const std::vector<Ref<Obj>>& desObjs, const std::vector<Vec2i>& vector2s) {
+  if (desObjs.empty() || !RemoveManager::instance) return;
+  const std::string id = std::to_string(RemoveManager::instance->GetRemoveNumber());
+  std::vector<Vec2i> cells;
+  for (const Ref<Obj>& piece : desObjs) {
+    if (!Present(piece)) continue;
+    piece->SetRemoveStr(id);
+    cells.push_back({piece->data.row(), piece->data.col()});
+  }
+  for (const Vec2i& cell : vector2s) {
+    if (std::ranges::find(cells, cell) == cells.end()) cells.push_back(cell);
+  }
+  RemoveManager::instance->SetDownAffect(cells, vector2s);
+}
+
+Sequence FX_C_Skill::End(SkillType skillType) {
+  co_await Seconds(kEndDelay);
+  std::vector<Ref<Obj>> desObjs = objs;
+  if (std::ranges::find(desObjs, obj) == desObjs.end()) desObjs.push_back(obj);
+  std::vector<Vec2i> cells;
+  if (Present(obj)) cells.push_back({obj->data.row(), obj->data.col()});
+  SetDownAffect(desObjs, cells);
+  SkillManager* skills = SkillManager::insance;
+  if (skills) skills->SkillUse_FX();
+  const auto hit = [this, skills](const Ref<Obj>& target) {
+    // A target that has gone, or been handed out again elsewhere, is passed over.
+    if (skills && Present(target)) skills->RemoveObj(target.get(), obj.get(), SkillType::None, "0");
+  };
+  if (skillType == SkillType::None) {
+    for (const Ref<Obj>& target : objs) hit(target);
+    if (Present(obj)) obj->data.objState = ObjState::ReMoveIng;
+    co_await EndOfFrame();
+    if (Present(obj) && RemoveManager::instance) {
+      RemoveManager::instance->Remove(obj.get(), true, SkillType::C_SKILL, true, "0", -1, -1, 0);
+    }
+    if (FxGeneration::instance) FxGeneration::instance->FxEndRemoveObj();
+  } else {
+    for (const Ref<Obj>& target : objs) {
+      if (skillType != SkillType::X_SKILL) co_await Seconds(kTurnedPace);
+      hit(target);
+    }
+    if (Present(obj)) obj->data.objState = ObjState::ReMoveIng;
+    co_await Seconds(kTurnedSettle);
+    co_await EndOfFrame();
+    if (Present(obj) && RemoveManager::instance) {
+      RemoveManager::instance->Remove(obj.get(), true, SkillType::C_SKILL, true, "0", -1, -1, 0);
+    }
+    // The sweep is still asked for, so that nothing waits on a bomb that has gone.
+    if (!Present(obj) && FxGeneration::instance) FxGeneration::instance->FxEndRemoveObj();
+  }
+  const Vec2 at = mainQImg->WorldPosition();
+  object().Destroy();
+  Burst(at);
+}
+
+FX_C_Skill_Line::FX_C_Skill_Line() {
+  line = object().Add<Line>(Beam());
+  otherQImg = object().AddChild("tip");
+  otherQImg->Add<Rig>("effects/ray_tip").Set(1, "idle", true);
+  otherQImg->SetActive(false);
+}
+
+void FX_C_Skill_Line::Init(Ref<Obj> target, SkillType kind) {
+  AudioManage::Play3DME("magic_blast");
+  if (kind == SkillType::H_SKILL || kind == SkillType::V_SKILL) {
+    kind = Ulti::RandomInt(0, 2) == 0 ? SkillType::H_SKILL : SkillType::V_SKILL;
+  }
+  targetGame = target;
+  skillType = kind;
+  otherQImg->SetWorldPosition(object().WorldPosition());
+  object().SetActive(true);
+  startMove = true;
+}
+
+void FX_C_Skill_Line::OnUpdate() {
+  if (!startMove) return;
+  if (!Present(targetGame)) {
+    startMove = false;
+    object().Destroy();
+    return;
+  }
+  const Vec2 p = object().WorldPosition();
+  const Vec2 q = otherQImg->WorldPosition();
+  const Vec2 g = targetGame->object().WorldPosition();
+  const float f = std::clamp(kCloseRate * DeltaTime(), 0.f, 1.f);
+  const Vec2 n = q + (g - q) * f;
+  otherQImg->SetWorldPosition(n);
+  line->points = {p, (p + n) / 2.f, n};
+  if (!chang && std::abs(n.x - g.x) < kReach && std::abs(n.y - g.y) < kReach) ChangeToSkill(true);
+}
+
+void FX_C_Skill_Line::ChangeToSkill(bool cline) {
+  otherQImg->SetActive(true);
+  if (Present(targetGame)) {
+    targetGame->ChangeToSkill(skillType, true, 1, cline, false);
+    targetGame->PlaySkillC_ShakcAnim();
+  }
+  chang = true;
+  StartSequence(enumerator());
+}
+
+Sequence FX_C_Skill_Line::enumerator() {
+  co_await Seconds(kFadeDelay);
+  for (float a = 1; line && a > 0;) {
+    a -= kFadeShare;
+    line->style.start_color.a = a;
+    line->style.end_color.a = a;
+    co_await Seconds(kFadeStep);
+  }
+}
+
+}  // namespace tilva::legacy

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "legacy_board/core/obj.h"
+
+namespace tilva {
+class Line;
+}
+
+namespace tilva::legacy {
+
+class FX_C_Skill_Line;
+
+/// The colour special's blast: a line shoots to each target in turn, the targets turn or shake as the lines
+/// reach them, and then they and the colour special go.
+class FX_C_Skill final : public Component {
+ public:
+  static constexpr float kLinePace = 0.1f;
+
+  FX_C_Skill();
+
+  /// Starts the blast of `obj` on `objs`. `skillType` is the kind of the special that it was swapped with, if
+  /// any, and `targetObj` that special.
+  void Fx_C_Skill(Ref<Obj> obj, std::vector<Ref<Obj>> objs, SkillType skillType, Ref<Obj> targetObj);
+  void SetDownAffect(const std::vector<Ref<Obj>>& desObjs, const std::vector<Vec2i>& vector2s);
+
+  Ref<Object> mainQImg;
+  Ref<Obj> obj;
+  std::vector<Ref<Obj>> objs;
+
+ private:
+  Sequence enumerator(SkillType skillType);
+  Sequence End(SkillType skillType);
+};
+
+/// One line of a colour special, whose tip closes on its target.
+class FX_C_Skill_Line final : public Component {
+ public:
+  FX_C_Skill_Line();
+
+  void Init(Ref<Obj> target, SkillType skillType);
+  /// The tip has reached the target.
+  void ChangeToSkill(bool cline);
+
+  Ref<Object> otherQImg;
+  Ref<Line> line;
+  Ref<Obj> targetGame;
+  SkillType skillType = SkillType::None;
+  bool chang = false;
+  bool startMove = false;
+
+ private:
+  void OnUpdate() override;
+  Sequence enumerator();
+};
+
+}  // namespace tilva::legacy

@@ -1,0 +1,340 @@
+// The plane special: its chain, its launches, its flights and where they land.
+#include <optional>
+
+#include "engine/time/tween.h"
+#include "foundation/bridge/bridge.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/down_generation.h"
+#include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
+#include "legacy_board/fx/fly_generation.h"
+#include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/target_choice.h"
+#include "legacy_board/geometry/ulti.h"
+#include "legacy_board/objects/slot_boxes.h"
+#include "legacy_board/skills/skill_manager.h"
+
+namespace tilva::legacy {
+namespace {
+
+/// How often a waiting chain or plane looks at the clock again.
+constexpr float kPollSeconds = 0.1f;
+constexpr float kChainPace = 0.025f;
+constexpr int kLongChain = 5;
+constexpr int kLongChainDelayMs = 300;
+constexpr double kChainMs = 600;
+constexpr float kNeighbourDelay = 0.2f;
+constexpr float kScaleIn = 0.1f;
+constexpr float kLockSeconds = 3;
+constexpr float kPlaneDepthShift = 0.3f;
+/// A flight takes this long for each unit of its length, plus a start of its own.
+constexpr float kFlightSecondsPerUnit = 0.045f;
+constexpr float kPlaneFlightStart = 0.5f;
+constexpr float kCarrierFlightStart = 0.7f;
+/// The bend of a plane's path, and of a carrier's, by how far off the straight line it lies.
+constexpr int kPlaneBend = 2;
+constexpr int kCarrierBend = 4;
+constexpr float kLandingScale = 1.1f;
+constexpr float kLandingStep = 0.01f;
+
+Obj* PieceAt(int row, int col) {
+  if (!ObjGeneration::instance) return nullptr;
+  const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
+  return cell ? cell->get() : nullptr;
+}
+
+bool HasDown(int row, int col) {
+  if (!DownGeneration::instance) return false;
+  const Ref<DownObj>* down = DownGeneration::instance->downArray.Find(row, col);
+  return down != nullptr && *down;
+}
+
+TopObj* CoverAt(int row, int col) {
+  if (!TopGeneration::instance) return nullptr;
+  const Ref<TopObj>* cover = TopGeneration::instance->TopObjArray.Find(row, col);
+  return cover ? cover->get() : nullptr;
+}
+
+Vec2i CellOf(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
+
+int FlyOnLimit() { return LevelManager::levelsType == LevelsType::_10 ? 3 : 1; }
+
+Vec2 FloorWorld(Vec2i cell) {
+  if (GridGeneration::instance) {
+    if (const auto* floor = GridGeneration::instance->floorObjArray.Find(cell.x, cell.y); floor && *floor) {
+      return (*floor)->object().WorldPosition();
+    }
+  }
+  const Vec2 local = DataManager::GetPositionByRowCol(cell.x, cell.y);
+  return ObjGeneration::instance ? ObjGeneration::instance->object().WorldTransform().Point(local) : local;
+}
+
+}  // namespace
+
+void SkillManager::StartPlane(Obj& obj) { StartSequence(SkillRemoveIE_X(obj)); }
+
+Sequence SkillManager::SkillRemoveIE_X(Ref<Obj> obj) {
+  if (!obj || !obj->IsOnBoard()) {
+    TriggerSkillEnd();
+    co_return;
+  }
+  if (obj->data.objState != ObjState::RemoveOK) {
+    skillXFlying = true;
+    flytime = Ulti::gethaomiao();
+    std::vector<Obj*> chain;
+    if (obj->data.objState != ObjState::ReMoveIng) chain.push_back(obj.get());
+    obj->data.objState = ObjState::ReMoveIng;
+    if (ObjGeneration::instance)
+      ObjGeneration::instance->IsObjGroundXAll(chain, obj->data.row(), obj->data.col());
+    const int delay = static_cast<int>(chain.size()) > kLongChain ? kLongChainDelayMs : 0;
+    std::vector<Ref<Obj>> planes(chain.begin(), chain.end());
+    for (const Ref<Obj>& piece : planes) {
+      AudioManage::PlayME("flyfly");
+      if (piece) SkillXPlay(*piece, delay);
+      co_await Seconds(kChainPace);
+    }
+  }
+  co_await Seconds(0.01f);
+  TriggerSkillEnd();
+  while (Ulti::gethaomiao() - flytime < kChainMs) co_await Seconds(kPollSeconds);
+  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+}
+
+void SkillManager::SkillXPlay(Obj& obj, int time) {
+  if (!obj.IsOnBoard()) return;
+  if (!obj.data.CXSKILL) SkillXplayNoFlay(obj, -1, -1);
+  const Vec2 position = obj.object().WorldPosition();
+  AudioManage::PlayME("flyup");
+  if (RemoveManager::instance)
+    RemoveManager::instance->Remove(&obj, false, SkillType::X_SKILL, true, "0", -1, -1, 0);
+  movetoRemoveX(position, SkillType::X_SKILL, 0, time);
+}
+
+void SkillManager::SkillXplayNoFlay(Obj& obj, int row, int col) {
+  if (row == -1) row = obj.data.row();
+  if (col == -1) col = obj.data.col();
+  BuildSkillFx(obj.object().WorldPosition(), {obj.data.row(), obj.data.col()}, AllSkillType::X_SKILL,
+               obj.data.type, 1);
+  if (!ObjGeneration::instance) return;
+  const std::optional<std::vector<Obj*>> found = ObjGeneration::instance->IsObjGroundAllforX(row, col);
+  if (!found || found->empty()) return;
+  const std::vector<Obj*>& neighbours = *found;
+  if (LevelManager::instance && LevelManager::instance->isNQW && RemoveManager::instance) {
+    for (Obj* piece : neighbours) RemoveManager::instance->ClearQW(piece->data.row(), piece->data.col());
+  }
+  StartSequence(IERemoveX4(std::vector<Ref<Obj>>(neighbours.begin(), neighbours.end())));
+}
+
+Sequence SkillManager::IERemoveX4(std::vector<Ref<Obj>> groundObjs) {
+  co_await Seconds(kNeighbourDelay);
+  for (const Ref<Obj>& piece : groundObjs) {
+    // A piece that has gone meanwhile, or come out of the pool elsewhere, is passed over.
+    if (!piece || !piece->IsOnBoard()) continue;
+    if (piece->data.key == "NXN" || piece->data.key == "NQW") continue;
+    RemoveObj(piece.get(), nullptr, SkillType::X_SKILL,
+              std::to_string(static_cast<long long>(Ulti::gethaomiao())));
+  }
+}
+
+Object* SkillManager::movetoRemoveX(Vec2 startPos, SkillType a, int index, int time) {
+  FlyGeneration* flights = FlyGeneration::instance;
+  if (flights == nullptr || !flights->flyParent) return nullptr;
+  if (index == 1) startPos += Vec2(kPlaneDepthShift, kPlaneDepthShift);
+  if (index == 2) startPos += Vec2(-kPlaneDepthShift, kPlaneDepthShift);
+  Object& plane = flights->flyParent->Spawn("plane", [&](Object& it) -> Object& {
+    if (flights->flyfeijiPrefab) flights->flyfeijiPrefab(it);
+    return it;
+  });
+  plane.SetLocalPosition(startPos).SetScale({1, 0});
+  tween::Scale(plane, 1, kScaleIn);
+  lastFeijiOne = Ulti::gethaomiao();
+  AudioManage::PlayME("flyfly");
+  StartSequence(feijioneIE(plane, a, time));
+  return &plane;
+}
+
+Sequence SkillManager::feijioneIE(Ref<Object> flyTr, SkillType kind, int time) {
+  while (Ulti::gethaomiao() - lastFeijiOne < time) co_await Seconds(kPollSeconds);
+  const Vec2i target = CellOf(Ulti::GetObjGround_X_Skill());
+  if (target.x == -1) {
+    if (flyTr) flyTr->Destroy();
+    skillXFlying = false;
+    if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+    co_return;
+  }
+  if (flyTr) FJFlyx(*flyTr, target, kind, 0, 0);
+}
+
+Vec2 SkillManager::GetCenterPost(Vec2 from, Vec2 to, int r, bool bOrientation) {
+  const Vec2 m = (from + to) / 2.f;
+  const Vec2 d = m - from;
+  const float rr = static_cast<float>(r);
+  return bOrientation ? Vec2(m.x - d.y / rr, m.y + d.x / rr) : Vec2(m.x + d.y / rr, m.y - d.x / rr);
+}
+
+void SkillManager::FJFlyx(Object& flyTr, Vec2i topos, SkillType a, int flycount, int /*istwoskill*/) {
+  if (a != SkillType::X_SKILL) AudioManage::PlayME("fly2flay");
+  const Ref<Object> plane = flyTr;
+  const Vec2 target = FloorWorld(topos);
+  tween::Scale(flyTr, 1, kScaleIn)
+      .OnComplete(
+          {this, [this, plane, target, topos, a, flycount] {
+             if (!plane) return;
+             AudioManage::Play3DME("target_fly");
+             const Vec2 from = plane->WorldPosition();
+             const bool carries = a != SkillType::X_SKILL;
+             const Vec2 bend =
+                 GetCenterPost(from, target, carries ? kCarrierBend : kPlaneBend, Ulti::RandomInt(1, 10) < 5);
+             const float seconds = glm::distance(from, target) * kFlightSecondsPerUnit +
+                                   (carries ? kCarrierFlightStart : kPlaneFlightStart);
+             plane->SetRotation(AngleOf(target - from) - 90);
+             tween::Path(*plane, {bend, target}, seconds, tween::PathShape::kCatmullRom)
+                 .WithEase(Ease::kLinear)
+                 .OnComplete({this, [this, plane, topos, a, flycount] {
+                                if (!plane) return;
+                                tween::Scale(*plane, kLandingScale, kLandingStep)
+                                    .OnComplete({this, [this, plane, topos, a, flycount] {
+                                                   if (!plane) return;
+                                                   tween::Scale(*plane, kLandingScale, kLandingStep)
+                                                       .OnComplete({this, [this, plane, topos, a, flycount] {
+                                                                      if (plane)
+                                                                        Land(*plane, topos, a, flycount);
+                                                                    }});
+                                                 }});
+                              }});
+           }});
+}
+
+bool SkillManager::checkRenwu(Vec2i vs, int bcount) const {
+  if (bcount > 1) return false;
+  const int row = vs.x;
+  const int col = vs.y;
+  if (const Obj* piece = PieceAt(row, col)) {
+    const std::vector<std::string> goals = Ulti::getRenwuKey();
+    if (!goals.empty() && std::ranges::find(goals, piece->data.clearkey) != goals.end()) return false;
+  }
+  if (LevelManager::instance) {
+    const int height = LevelManager::instance->GribVisibleSize.height;
+    for (int up = row; up < height; ++up) {
+      const Obj* above = PieceAt(up, col);
+      if (above == nullptr) continue;
+      if (LevelManager::instance->isXN && above->data.key == "NXN") return false;
+      if (LevelManager::instance->isNQW && above->data.key == "NQW") return false;
+    }
+  }
+  if (HasDown(row, col)) return false;
+  if (const TopObj* cover = CoverAt(row, col)) {
+    const std::string& key = cover->top.Key;
+    if (key == "NHTOP" || key == "NWK" || key == "NTS" || key == "NTS1") return false;
+  }
+  return true;
+}
+
+void SkillManager::AddFindX(int row, int col) {
+  if (Obj* piece = PieceAt(row, col); piece && piece->data.key == "NYS") {
+    if (piece->_Obj_YS) {
+      piece->_Obj_YS->findRemove();
+    } else {
+      for (const Vec2i& near : {Vec2i{row, col - 1}, Vec2i{row + 1, col - 1}, Vec2i{row + 1, col}}) {
+        Obj* holder = Ulti::OnBoard(near.x, near.y) ? PieceAt(near.x, near.y) : nullptr;
+        if (holder && holder->_Obj_YS) holder->_Obj_YS->findRemove();
+      }
+    }
+  }
+  if (xArray.Contains(row, col)) xArray.at(row, col) = true;
+}
+
+void SkillManager::DelFindx(Vec2i cell) { StartSequence(IEDelFindx(cell)); }
+
+Sequence SkillManager::IEDelFindx(Vec2i cell) {
+  co_await Seconds(kLockSeconds);
+  DelFindXN(cell);
+}
+
+void SkillManager::DelFindXN(Vec2i cell) {
+  if (xArray.Contains(cell.x, cell.y)) xArray.at(cell.x, cell.y) = false;
+}
+
+void SkillManager::movetoRemove2Obj(Object& obj1, Vec2 /*startPos*/, Vec2i topos, SkillType a) {
+  FJFlyx(obj1, topos, a, 0, 0);
+}
+
+void SkillManager::Land(Object& plane, Vec2i topos, SkillType kind, int flycount) {
+  const int row = topos.x;
+  const int col = topos.y;
+  if (kind == SkillType::X_SKILL) {
+    DelFindx(topos);
+    Obj* piece = PieceAt(row, col);
+    const bool down = HasDown(row, col);
+    const bool cover = CoverAt(row, col) != nullptr;
+    const int limit = FlyOnLimit();
+    bool fly_on = false;
+    if (piece != nullptr && flycount < limit) {
+      const std::string& key = piece->data.key;
+      const bool may = (checkRenwu(topos, flycount) && key != "NGB" && key != "NMAOZI" &&
+                        key.find("DJ") == std::string::npos) ||
+                       key == "NXN" || key == "NQW";
+      fly_on = may && !down && !cover;
+    } else {
+      fly_on = !down && flycount < limit;
+    }
+    if (fly_on) {
+      const Vec2i next = CellOf(Ulti::GetObjGround_X_Skill());
+      if (next.x == -1) {
+        skillXFlying = false;
+        if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+        plane.Destroy();
+        return;
+      }
+      FJFlyx(plane, next, SkillType::X_SKILL, flycount + 1, 0);
+      return;
+    }
+    tween::Scale(plane, 0, kLandingStep);
+    if (ObjGeneration::instance) ObjGeneration::instance->Clear();
+    AudioManage::Play3DME("flyhit");
+    tlivamatchAPI::dd3();
+    if (piece != nullptr) {
+      piece->data.objState = ObjState::ReMoveIng;
+      if (FxGeneration::instance) FxGeneration::instance->Fx_XDown_Skill(piece->object().LocalPosition());
+      if (piece->data.skillType != SkillType::None) {
+        piece->data.objState = ObjState::None;
+        TriggerSkill(*piece);
+      } else if (RemoveManager::instance) {
+        RemoveManager::instance->Remove(piece, true, SkillType::X_SKILL, true, "0", -1, -1, 0);
+      }
+    } else if (down && RemoveManager::instance) {
+      RemoveManager::instance->Remove(nullptr, true, SkillType::X_SKILL, true, "x", row, col, 0);
+    }
+    if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  } else {
+    tween::Scale(plane, 0, kLandingStep);
+    const Vec2 floor = FloorWorld(topos);
+    const Vec2 local = DataManager::GetPositionByRowCol(row, col);
+    if (FxGeneration::instance) FxGeneration::instance->Fx_XDown_Skill(local);
+    tlivamatchAPI::dd3();
+    if (kind == SkillType::L_SKILL || kind == SkillType::T_SKILL) {
+      AudioManage::Play3DME("tnt3");
+      Ulti::Positions cells = Ulti::GetObjGround_L_Skill_Pos(row, col);
+      cells.push_back(Vec2(row, col));
+      StartSequence(FlaySkillRemoveIE_LT(floor, topos, std::move(cells), AllSkillType::T_SKILL));
+    } else if (kind == SkillType::H_SKILL) {
+      AudioManage::Play3DME("hvhit");
+      StartSequence(
+          SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleH_Skill_Pos(row, col), AllSkillType::H_SKILL));
+    } else if (kind == SkillType::V_SKILL) {
+      AudioManage::Play3DME("hvhit");
+      StartSequence(
+          SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleV_Skill_Pos(row, col), AllSkillType::V_SKILL));
+    }
+  }
+  plane.Destroy();
+  skillXFlying = false;
+  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+}
+
+}  // namespace tilva::legacy
