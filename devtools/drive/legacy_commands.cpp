@@ -29,6 +29,7 @@
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
+#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva {
 namespace {
@@ -159,6 +160,7 @@ Json LegacyState() {
       }
     }
   }
+  const legacy::SkillManager* skills = legacy::SkillManager::insance.get();
   return {{"level", level.iLev},
           {"type", static_cast<int>(legacy::LevelManager::levelsType)},
           {"moves", legacy::DataManager::moveStep()},
@@ -167,6 +169,8 @@ Json LegacyState() {
           {"goals", goals},
           {"skillPlayIng", game.skillPlayIng},
           {"propsSkillIng", game.propsSkillIng},
+          {"skillXFlying", skills && skills->skillXFlying},
+          {"isCCSillIng", skills && skills->isCCSillIng},
           {"dropping", legacy::DropManager::instance && legacy::DropManager::instance->dropCor},
           {"sweeping", legacy::RemoveManager::instance && legacy::RemoveManager::instance->IsSweeping()},
           {"busy", busy},

@@ -150,6 +150,30 @@ TEST(LegacySpecials, APlaneClearsItsNeighboursAtAFifthOfASecondAndStrikesACellEl
   game.ExpectWholeBoard();
 }
 
+TEST(LegacySpecials, ATapSetsOffAPlaneAndAColourBomb) {
+  std::vector<std::string> rows = kStill;
+  rows[0][0] = 'G';
+  auto level = LevelOf(rows);
+  level["board"]["obj"][2][3] = "A#@#4#@";
+  LegacyGame game(level);
+  game.Do("settle");
+  Obj* plane = game.At(2, 3);
+  Obj* bomb = game.At(4, 0);
+  ASSERT_EQ(plane->data.skillType, SkillType::X_SKILL);
+  ASSERT_EQ(bomb->data.skillType, SkillType::C_SKILL);
+  EXPECT_TRUE(ObjGeneration::FireSpecial(*plane));
+  EXPECT_FALSE(plane->IsOnBoard());
+  game.Do("settle");
+  EXPECT_TRUE(ObjGeneration::FireSpecial(*bomb));
+  EXPECT_TRUE(bomb->data.isAddQueueC);
+  game.Do("settle");
+  EXPECT_FALSE(bomb->IsOnBoard());
+  EXPECT_FALSE(SkillManager::insance->skillXFlying);
+  EXPECT_FALSE(SkillManager::insance->isCCSillIng);
+  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  game.ExpectWholeBoard();
+}
+
 TEST(LegacySpecials, SixJoinedPlanesTakeTheirTargets3HundredMsAfterTheSixthLaunch) {
   auto level = LevelOf(kStill);
   // An L of six plane specials, on rows written from the top.

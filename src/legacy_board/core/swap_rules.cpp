@@ -25,9 +25,6 @@ bool IsSpecial(const Obj* piece) { return piece != nullptr && piece->data.skillT
 // The special-piece engine sets specials off, once it is on this board.
 bool ObjGeneration::FireSpecial(Obj& piece) {
   if (!SkillManager::insance) return false;
-  // The plane and the colour bomb wait for the board's target choice; a tap on one costs no move meanwhile.
-  const SkillType kind = piece.data.skillType;
-  if (kind == SkillType::X_SKILL || kind == SkillType::C_SKILL) return false;
   SkillManager::insance->Skill_ClickPoint(piece);
   return true;
 }
