@@ -25,15 +25,6 @@ constexpr ParticleStyle kShards{.picture = "effects/shard",
                                 .drag = 2,
                                 .angle = {0, 360},
                                 .spin = {-400, 400}};
-constexpr ParticleStyle kBubbles{.picture = "effects/bubble",
-                                 .burst = 5,
-                                 .area = {50, 50},
-                                 .life = {.5f, .9f},
-                                 .size = {16, 38},
-                                 .speed = {60, 200},
-                                 .gravity = {0, 420},
-                                 .drag = 3,
-                                 .sway = 6};
 constexpr ParticleStyle kRing{.picture = "effects/ring",
                               .burst = 1,
                               .life = {.3f},
@@ -95,7 +86,7 @@ void BasicBlock::ShowBreaking() const {
   Object& effects = *TheBoard().effectTranform;
   if (onDebris) {
     Burst(kShards, effects, position(), TintOfColour(id));
-    Burst(kBubbles, effects, position());
+    Burst(kPieceBubbles, effects, position());
   }
   if (match) return;
   Burst(kRing, effects, position(), TintOfColour(id));

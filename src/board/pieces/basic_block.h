@@ -2,8 +2,20 @@
 
 #include "board/pieces/gravity_block.h"
 #include "engine/core/color.h"
+#include "engine/draw/particles.h"
 
 namespace tilva {
+
+/// The bubbles that rise where a colour piece is cleared; the older board's pieces rise in them too.
+inline constexpr ParticleStyle kPieceBubbles{.picture = "effects/bubble",
+                                             .burst = 5,
+                                             .area = {50, 50},
+                                             .life = {.5f, .9f},
+                                             .size = {16, 38},
+                                             .speed = {60, 200},
+                                             .gravity = {0, 420},
+                                             .drag = 3,
+                                             .sway = 6};
 
 /// One of the five colour pieces.
 class BasicBlock final : public GravityBlock {

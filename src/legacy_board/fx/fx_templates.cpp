@@ -35,15 +35,6 @@ constexpr ParticleStyle kPieceBurst{.picture = "effects/shard",
                                     .drag = 2,
                                     .angle = {0, 360},
                                     .spin = {-400, 400}};
-constexpr ParticleStyle kPieceBubbles{.picture = "effects/bubble",
-                                      .burst = 5,
-                                      .area = {50, 50},
-                                      .life = {.5f, .9f},
-                                      .size = {16, 38},
-                                      .speed = {60, 200},
-                                      .gravity = {0, 420},
-                                      .drag = 3,
-                                      .sway = 6};
 
 /// What an effect draws, at the size of the older board's cells.
 Object& Look(Object& copy) { return copy.AddChild("look").SetScale(kCell); }
