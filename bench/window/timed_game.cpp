@@ -1,22 +1,33 @@
 // The real game in its real window, with its frames run back to back and timed.
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/command_line.h"
 #include "app/start_game.h"
 #include "bench/full_tank.h"
 #include "bench/window/frame_meter.h"
+#include "board/records/level_file.h"
 #include "devtools/bot/bot.h"
+#include "engine/core/scene.h"
 #include "engine/time/game_time.h"
 #include "engine/time/random.h"
+#include "engine/ui/text_input.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
 #include "foundation/scenes/transition.h"
 #include "home/data/world_list.h"
 #include "home/decoration/background_viewer.h"
 #include "home/hub/hub.h"
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/legacy_scene.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/geometry/ulti.h"
 #include "platform/desktop/desktop_game.h"
 #include "platform/store/sqlite_store.h"
+#include "tools/editor/game_editor.h"
+#include "tools/editor/level_folder.h"
 
 namespace tilva {
 namespace {
@@ -27,12 +38,20 @@ constexpr int kFishCount = 50;
 class TimedGame {
  public:
   TimedGame(SettingsStore& store, SceneType scene, HomeKind home = HomeKind::fish, bool team_mode = false)
-      : game_(store, kWindowSize) {
+      : TimedGame(store,
+                  {.first_scene = std::string(SceneName(scene)), .home = home, .team_mode = team_mode}) {
+    Transition::currentSceneType = scene;
+  }
+
+  TimedGame(SettingsStore& store, StartOptions options) : game_(store, kWindowSize) {
     RulesRandom() = Random(1);
     LooksRandom() = Random(2);
-    Transition::currentSceneType = scene;
-    StartGame({.first_scene = std::string(SceneName(scene)), .home = home, .team_mode = team_mode});
+    options.debug = options.debug || debugMode;
+    StartGame(options);
   }
+
+  /// Every game of the run starts in debug mode, with its panel and the level's bar.
+  static inline bool debugMode = false;
 
   /// `action` counts as work of the frame. Frames run back to back, as in a game that has fallen behind: each
   /// is made while the driver draws the one before.
@@ -140,6 +159,67 @@ void TimePanels(SettingsStore& store, const std::vector<std::string>& names) {
   }
 }
 
+/// One of the makers' map scenes, left to run, as its fish swim and its lights play.
+void TimeMapScene(SettingsStore& store, const std::string& name) {
+  store.SetInt(UserData::DB_PassLevel.key, 150);
+  TimedGame game(store, {.first_scene = name});
+  game.Load(fmt::format("the {}", name));
+  game.Run(5);
+  game.Report(name);
+}
+
+/// The level editor on a copy of the busiest shipped level: loading it, test play, and back to editing.
+void TimeEditor(SettingsStore& store, const std::string& folder, int level) {
+  const std::string levels = folder + "/levels";
+  std::filesystem::create_directories(levels);
+  TimedGame game(store, {.first_scene = "fishedit", .data_folder = folder, .editor_levels = levels});
+  const std::optional<std::string> shipped =
+      services().files.Read(fmt::format("{}/{}", kLevelFolder, LevelFileName(level)));
+  if (!shipped) Fail("there is no level {}", level);
+  level_folder::WriteFile(level_folder::PathOf(level), *shipped);
+  game.Load("the editor");
+  game.Run(1);
+  game.Step([&] {
+    GameEditor::gameEditor->setLevel->SetText(std::to_string(level));
+    GameEditor::gameEditor->ApplyLevel();
+  });
+  game.Run(2);
+  game.Step([] { GameEditor::gameEditor->Play(); });
+  game.Run(4);
+  game.Step([] { GameEditor::gameEditor->Stop(); });
+  game.Run(2);
+  game.Report("editor");
+}
+
+/// The older engine's scene on a packaged fixture, swapping its hints as soon as the board takes input.
+void TimeLegacy(SettingsStore& store, int fixture) {
+  TimedGame game(store, {.first_scene = ""});
+  legacy::LevelManager::SetLevel(fixture);
+  LoadScene(std::string_view(legacy::kLegacySceneName));
+  game.Load("the older board");
+  constexpr int kMoves = 12;
+  constexpr int kMostFrames = 60 * kFramesPerSecond;
+  int moves = 0;
+  for (int frame = 0; frame < kMostFrames && moves < kMoves; ++frame) {
+    game.Step([&] {
+      legacy::GameManager& manager = *legacy::GameManager::instance;
+      if (!manager.setupError.empty()) Fail("{}", manager.setupError);
+      if (MyUiManager::GetUICount() > 0 || !manager.IsPlaying() || manager.wait || !manager.IsBoardQuiet() ||
+          legacy::Ulti::gethaomiao() - manager.uptime < legacy::GameManager::kTouchPauseMs)
+        return;
+      Ref<legacy::Obj> first;
+      Ref<legacy::Obj> second;
+      std::vector<legacy::Obj*> highlight;
+      if (!manager.FindHint(first, second, highlight)) return;
+      legacy::ObjGeneration::instance->RuleChecker(*first, *second);
+      ++moves;
+    });
+  }
+  if (moves == 0) Fail("the older board took no swap on fixture {}", fixture);
+  game.Run(1);
+  game.Report("older board");
+}
+
 void TimeLevel(SettingsStore& store, int level) {
   TimedGame game(store, SceneType::tilvamatch3);
   UserData::DB_SelectLevel.Set(level);
@@ -169,6 +249,20 @@ int main(int argc, char** argv) {
   auto* panels = program.add_subcommand("panels", "Every panel's first opening, over the home");
   panels->add_option("names", panel_names, "Only these panels");
   program.add_subcommand("level", "The bot plays a level")->add_option("number", level)->required();
+  std::string map_scene;
+  program.add_subcommand("scene", "One of the map scenes")
+      ->add_option("name", map_scene)
+      ->check(CLI::IsMember({"fishlevelmap", "sagamap", "castle"}))
+      ->required();
+  int editor_level = 0;
+  program.add_subcommand("editor", "The editor loads and test-plays a level")
+      ->add_option("level", editor_level)
+      ->required();
+  int fixture = 0;
+  program.add_subcommand("legacy", "The older board plays a fixture")
+      ->add_option("fixture", fixture)
+      ->required();
+  program.add_flag("--debug", TimedGame::debugMode, "Debug mode, with its panel and the level's bar");
 
   return RunProgram(program, argc, argv, [&] {
     SqliteStore store(data_folder);
@@ -180,6 +274,9 @@ int main(int argc, char** argv) {
     if (*decoration) TimeDecoration(store);
     if (*panels) TimePanels(store, panel_names);
     if (level > 0) TimeLevel(store, level);
+    if (!map_scene.empty()) TimeMapScene(store, map_scene);
+    if (editor_level > 0) TimeEditor(store, data_folder, editor_level);
+    if (fixture > 0) TimeLegacy(store, fixture);
     return ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   });
 }
