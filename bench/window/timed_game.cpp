@@ -191,7 +191,8 @@ void TimeEditor(SettingsStore& store, const std::string& folder, int level) {
   game.Report("editor");
 }
 
-/// The older engine's scene on a packaged fixture, swapping its hints as soon as the board takes input.
+/// The older engine's scene on a packaged fixture, swapping its hints as soon as the board takes input, as a
+/// player's drag would.
 void TimeLegacy(SettingsStore& store, int fixture) {
   TimedGame game(store, {.first_scene = ""});
   legacy::LevelManager::SetLevel(fixture);
@@ -211,7 +212,10 @@ void TimeLegacy(SettingsStore& store, int fixture) {
       Ref<legacy::Obj> second;
       std::vector<legacy::Obj*> highlight;
       if (!manager.FindHint(first, second, highlight)) return;
-      legacy::ObjGeneration::instance->RuleChecker(*first, *second);
+      // As a drag onto the partner does.
+      if (!legacy::ObjGeneration::instance->RuleChecker(*first, *second)) return;
+      manager.jiaohuanstate = true;
+      manager.ObjWait();
       ++moves;
     });
   }
