@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <SDL.h>
+
 #include "app/command_line.h"
 #include "app/start_game.h"
 #include "bench/full_tank.h"
@@ -70,6 +72,31 @@ class TimedGame {
     });
     const Vec2i window = renderer.PixelSize();
     meter_.EndFrame(renderer.painted_pixels() / (window.x * window.y));
+  }
+
+  /// A finger's drag from `from` to `to`, in the window's pixels from its top left corner, over `frames`
+  /// frames.
+  void Drag(Vec2 from, Vec2 to, int frames) {
+    const auto push = [](Uint32 type, Vec2 at) {
+      SDL_Event event{};
+      event.type = type;
+      if (type == SDL_MOUSEMOTION) {
+        event.motion.x = static_cast<int>(at.x);
+        event.motion.y = static_cast<int>(at.y);
+        event.motion.state = SDL_BUTTON_LMASK;
+      } else {
+        event.button.x = static_cast<int>(at.x);
+        event.button.y = static_cast<int>(at.y);
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      }
+      SDL_PushEvent(&event);
+    };
+    Step([&] { push(SDL_MOUSEBUTTONDOWN, from); });
+    for (int frame = 1; frame <= frames; ++frame) {
+      Step([&] { push(SDL_MOUSEMOTION, glm::mix(from, to, static_cast<float>(frame) / frames)); });
+    }
+    Step([&] { push(SDL_MOUSEBUTTONUP, to); });
   }
 
   void Run(double seconds) {
@@ -159,12 +186,24 @@ void TimePanels(SettingsStore& store, const std::vector<std::string>& names) {
   }
 }
 
-/// One of the makers' map scenes, left to run, as its fish swim and its lights play.
+/// One of the makers' map scenes, dragged a screen at a time away from its start and back, as its fish swim
+/// and its lights play: up and down for the maps, across for the castle's pager.
 void TimeMapScene(SettingsStore& store, const std::string& name) {
+  constexpr int kDrags = 4;
+  constexpr int kDragFrames = 12;
   store.SetInt(UserData::DB_PassLevel.key, 150);
   TimedGame game(store, {.first_scene = name});
   game.Load(fmt::format("the {}", name));
-  game.Run(5);
+  game.Run(1);
+  const Vec2 window(kWindowSize);
+  const Vec2 away = name == "castle" ? Vec2{-0.6f, 0} : Vec2{0, 0.6f};
+  for (const float way : {1.f, -1.f}) {
+    for (int drag = 0; drag < kDrags; ++drag) {
+      game.Drag(window * (Vec2{.5f, .5f} - way * away / 2.f), window * (Vec2{.5f, .5f} + way * away / 2.f),
+                kDragFrames);
+      game.Run(1);
+    }
+  }
   game.Report(name);
 }
 
