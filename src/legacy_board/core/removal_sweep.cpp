@@ -163,6 +163,10 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
   }
   if (!Present(mObj)) return false;
   if (Board().DesObjObj(piece.data.key, piece, removeStr, isSkill, skillid)) {
+    if (LevelManager::levelsType == LevelsType::_5 && piece.data.key == "S4") {
+      DesS4Obj(row, col);
+      return false;
+    }
     if (piece.data.isMyObj || piece.data.key == "CM") {
       piece.data.objState = ObjState::None;
       const Vec2 anchor = piece.GetPanziObjPos();
