@@ -145,11 +145,13 @@ Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
   for (const Ref<Obj>& member : objs) {
     co_await Seconds(kGroupStepSeconds);
     if (!Present(member.get())) continue;
+    // The part that ended the shell has sent its goal token already.
+    const int crushindex = member == objs.front() ? -1 : 0;
     if (FxGeneration::instance) {
       FxGeneration::instance->PottingFx(
           DataManager::GetPositionByRowCol(member->data.row(), member->data.col()));
     }
-    DesObjGame(*member, 0, SkillType::None);
+    DesObjGame(*member, crushindex, SkillType::None);
   }
   if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
 }

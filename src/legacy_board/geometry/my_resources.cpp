@@ -9,6 +9,13 @@ constexpr int kObjSpriteCount = 140;
 constexpr int kRewardTypeCount = 14;
 constexpr int kObjLightCount = 7;
 constexpr int kTopSpriteCount = 57;
+constexpr int kR4SpriteCount = 21;
+
+constexpr std::pair<int, std::string_view> kGoalPictures[] = {
+    {6, "elements/crate_1"},
+    {7, "legacy/anchor"},
+    {10, "elements/frog"},
+};
 
 /// Piece pictures by table type. The older board's own kinds are drawn in legacy/.
 constexpr std::pair<int, std::string_view> kObjPictures[] = {
@@ -41,7 +48,6 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {30, "legacy/jelly_block"},
     {31, "elements/pig"},
     {32, "elements/rock_2"},
-    {33, "elements/rock_1"},
     {34, "elements/crate_3"},
     {35, "elements/crate_2"},
     {36, "elements/crate_1"},
@@ -53,12 +59,19 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {43, "legacy/shell_part_4"},
     {44, "legacy/shell_part_5"},
     {49, "legacy/anchor"},
-    {50, "elements/red_crate_1"},
-    {51, "elements/yellow_crate_1"},
-    {52, "elements/blue_crate_1"},
-    {53, "elements/green_crate_1"},
-    {54, "elements/purple_crate_1"},
-    {55, "legacy/orange_crate"},
+    // The rock's first stage: also the picture of its goal.
+    {51, "elements/rock_1"},
+    {56, "legacy/shell_part_6"},
+    {57, "legacy/shell_part_7"},
+    {58, "legacy/shell_part_8"},
+    {59, "legacy/shell_part_9"},
+    {60, "legacy/shell_part_10"},
+    {61, "elements/red_crate_1"},
+    {62, "elements/yellow_crate_1"},
+    {63, "elements/blue_crate_1"},
+    {64, "elements/green_crate_1"},
+    {65, "elements/purple_crate_1"},
+    {66, "legacy/orange_crate"},
     // The special board objects draw themselves; these stand for them as goals and in lists.
     {110, "legacy/strawberry"},
     {111, "elements/plate_icon"},
@@ -82,11 +95,6 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {129, "legacy/gift_box_closed"},
     {130, "elements/bowtie"},
     {131, "elements/ufo_box"},
-    {132, "legacy/shell_part_6"},
-    {133, "legacy/shell_part_7"},
-    {134, "legacy/shell_part_8"},
-    {135, "legacy/shell_part_9"},
-    {136, "legacy/shell_part_10"},
 };
 
 }  // namespace
@@ -99,6 +107,9 @@ MyResources::MyResources() {
   outSidelEdge.assign(4, "board/frame_outer");
   objSprites.assign(kObjSpriteCount, "");
   for (const auto& [type, picture] : kObjPictures) objSprites[type] = picture;
+  // Goal pictures of the kinds whose goal is not drawn as their piece.
+  R4SPrites.assign(kR4SpriteCount, "");
+  for (const auto& [index, picture] : kGoalPictures) R4SPrites[index] = picture;
   // Entries 0 to 5 light their colour, entry 6 any special.
   objlightSprites.assign(kObjLightCount, "board/square_lit");
   downSprites = {"elements/jelly_icon", "elements/grass_2", "elements/grass_1", "elements/grass_1",
