@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
@@ -133,12 +134,15 @@ void RemoveManager::DesObjGame(Obj& piece, int crushindex, SkillType isSkill) {
   piece.data.key.assign(1, 'A');
   piece.data.b_ByGroundRemove = false;
   piece.data.b_Change = true;
+  // Out of its box the special falls like any other, into the cells that the box kept empty.
+  piece.data.drop = DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Drop) == "1";
   const SkillType special = BoxSpecial(piece.fdconfig);
   piece.ChangeToSkill(special, true, 1, false, false);
   piece.SkillTime = Ulti::gethaomiao();
   if (special != SkillType::C_SKILL && FxGeneration::instance) {
     FxGeneration::instance->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
   }
+  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
 }
 
 Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {

@@ -117,8 +117,10 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
   const bool plain_or_colour = isSkill == SkillType::None || isSkill == SkillType::C_SKILL;
   if (piece.data.key == "NXN" || piece.data.key == "NQW") {
     if (piece.data.objState != ObjState::ReMoveIng) {
-      // A jumper on its way keeps going.
-      if (piece.data.objState != ObjState::MoveIng) piece.data.objState = ObjState::None;
+      // A jumper on its way, or falling, keeps going.
+      if (piece.data.objState != ObjState::MoveIng && piece.data.objState != ObjState::Drop) {
+        piece.data.objState = ObjState::None;
+      }
       return false;
     }
     if (CoverAt(row, col)) {

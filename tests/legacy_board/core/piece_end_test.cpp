@@ -106,6 +106,25 @@ TEST(LegacyPieceEnds, AnAnchorLeavingWithTwoGoalsFliesTwice) {
   game.ExpectWholeBoard();
 }
 
+TEST(LegacyPieceEnds, AFallingJumperThatAWaveReachesKeepsFalling) {
+  auto level = LevelOf({"ANCDE", "BCDEA", "CDEAB", "DEABC"});
+  level["board"]["obj"][0][1] = "NQW#@#@#@";
+  level["Objective"]["target"] = Json::parse(R"([{"NQW": 1}])");
+  LegacyGame game(level);
+  game.Do("settle");
+  const Ref<Obj> jumper = game.At(3, 1);
+  ASSERT_EQ(jumper->data.key, "NQW");
+  EmptyCell(2, 1);
+  EmptyCell(1, 1);
+  DropManager::instance->StartDetectDrop(false);
+  game.Step();
+  ASSERT_EQ(jumper->data.objState, ObjState::Drop);
+  RemoveManager::instance->Remove(jumper.get(), true, SkillType::None, false, "", -1, -1, 0);
+  EXPECT_EQ(jumper->data.objState, ObjState::Drop) << "its fall goes on, and the board is not at rest";
+  game.Do("settle");
+  game.ExpectWholeBoard();
+}
+
 TEST(LegacyPieceEnds, AFlowerPotSpreadsGrassAndTheGrassGoalGrows) {
   auto level = LevelOf({"ABCDE", "BCDEA", "CDEAB", "DEABC"});
   level["board"]["obj"][1][2] = "NZHUA1#@#@#@";
