@@ -114,6 +114,10 @@ MyResources::MyResources() {
   objlightSprites.assign(kObjLightCount, "board/square_lit");
   downSprites = {"elements/jelly_icon", "elements/grass_2", "elements/grass_1", "elements/grass_1",
                  "legacy/ice_3",        "legacy/ice_2",     "legacy/ice_1",     "legacy/sand_patch"};
+  // The goal of a single-goal level by its type: the under-layer, animals, shells, fish, stars, strawberries,
+  // urchins and mud.
+  targetSprites = {"elements/jelly_icon", "home/fish/icon_1",  "legacy/shell",    "home/fish/icon_0",
+                   "legacy/star_4",       "legacy/strawberry", "legacy/urchin_1", "legacy/mud_block"};
   collectSprites = {"home/fish/icon_1", "home/fish/icon_2", "home/fish/icon_3",
                     "home/fish/icon_4", "home/fish/icon_5", "home/fish/icon_6"};
   skillSprites_H = {"pieces/rocket"};

@@ -6,6 +6,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -161,6 +162,46 @@ TEST(LegacyPieceEnds, FishOnLevelSixAreCollectedOnRowOne) {
   game.Do("settle");
   for (int row = 0; row < 9; ++row) EXPECT_NE(game.At(row, 1)->data.key, "H") << row;
   // Its token leaves half a second later and counts where it lands.
+  game.Run(3);
+  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyPieceEnds, AShellLeavesWhenItsCoverBreaks) {
+  HeadlessOptions options;
+  LegacyGame game(12, options);
+  game.Do("settle");
+  const int before = LevelManager::instance->ObjTarget_Queue.value;
+  EXPECT_EQ(before, 3) << "the shell without a cover counts for nothing and turned into a plain piece";
+  const Ref<Obj> shell = game.At(5, 1);
+  ASSERT_EQ(shell->data.key, "J");
+  TopGeneration::instance->DesTopObj(5, 1, "wave 1", false);
+  EXPECT_TRUE(!shell || !shell->StandsInItsCell()) << "the freed shell flies out";
+  Obj* thick = game.At(5, 4);
+  TopGeneration::instance->DesTopObj(5, 4, "wave 1", false);
+  EXPECT_EQ(game.At(5, 4), thick) << "thick honey thins first";
+  EXPECT_EQ(thick->data.key, "J");
+  game.Do("settle");
+  game.Run(3);
+  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyPieceEnds, AStarGrowsWithEachHitAndLeavesAtFourPoints) {
+  HeadlessOptions options;
+  LegacyGame game(13, options);
+  game.Do("settle");
+  const int before = LevelManager::instance->ObjTarget_Queue.value;
+  Obj* young = game.At(4, 1);
+  ASSERT_EQ(young->data.key, "S1");
+  HitBeside(*young);
+  EXPECT_EQ(young->data.key, "S2");
+  const Ref<Obj> grown = game.At(4, 7);
+  ASSERT_EQ(grown->data.key, "S4");
+  grown->data.objState = ObjState::ReMoveIng;
+  RemoveManager::instance->Remove(grown.get(), true, SkillType::H_SKILL, false, "line", -1, -1, 0);
+  EXPECT_TRUE(!grown || !grown->StandsInItsCell());
+  game.Do("settle");
   game.Run(3);
   EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
   game.ExpectWholeBoard();
