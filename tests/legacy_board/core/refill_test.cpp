@@ -82,6 +82,19 @@ TEST(LegacyAssistedSpecials, AMeterOfOneDrawsNothing) {
   EXPECT_FLOAT_EQ(LevelManager::DropCreateSkill, 1.0f);
 }
 
+TEST(LegacyAssistedSpecials, AnOwedFiveLinePatternIsFreeAndATableOfOnlyFivesEnds) {
+  HeadlessOptions options;
+  LegacyGame game(11, options);
+  game.Do("settle");
+  LevelManager::instance->gemSpawnChanceSkill = {{"S", 1}};
+  PlanTopRows(6);
+  LevelManager::DropCreateSkill = 1.5f;
+  Board().CreateSkill();
+  EXPECT_FALSE(Board().Sskill) << "the owed pattern has been placed";
+  EXPECT_GT(PatternCells(), 0);
+  EXPECT_FLOAT_EQ(LevelManager::DropCreateSkill, 1.5f) << "neither it nor a drawn five in the main pass costs";
+}
+
 TEST(LegacyAssistedSpecials, ATemplateTakesOneColourOrIsSkipped) {
   HeadlessOptions options;
   LegacyGame game(11, options);
