@@ -1,6 +1,7 @@
 // The end of a removed piece, and the collected items that leave the board.
 
 #include "engine/core/object.h"
+#include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
@@ -222,6 +223,14 @@ void RemoveManager::DesCollectObj(int row, int col) {
   CollectObj* item = GridGeneration::instance->collectArray.at(row, col);
   if (item == nullptr) return;
   AudioManage::Play3DME("obj_animal_out");
+  if (FlyGeneration* flights = FlyGeneration::instance) {
+    Picture picture;
+    if (const Object* image = item->object().Find("Img")) {
+      if (const auto* sprite = image->Get<Sprite>()) picture = sprite->picture();
+    }
+    flights->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(), picture, "",
+                       nullptr, nullptr, 0);
+  }
   for (const Vec2i& cell : item->GetPosList()) {
     if (auto* slot = GridGeneration::instance->collectArray.Find(cell.x, cell.y);
         slot && slot->get() == item) {

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -205,6 +206,19 @@ TEST(LegacyPieceEnds, AStarGrowsWithEachHitAndLeavesAtFourPoints) {
   game.Run(3);
   EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
   game.ExpectWholeBoard();
+}
+
+TEST(LegacyPieceEnds, AFreedAnimalFliesToTheGoal) {
+  HeadlessOptions options;
+  LegacyGame game(5, options);
+  game.Do("settle");
+  const int before = LevelManager::instance->ObjTarget_Queue.value;
+  ASSERT_NE(GridGeneration::instance->collectArray.at(9, 0), nullptr);
+  RemoveManager::instance->DesCollectObj(8, 0);
+  EXPECT_EQ(GridGeneration::instance->collectArray.at(9, 0), nullptr) << "every cell of the animal is freed";
+  EXPECT_EQ(GridGeneration::instance->collectArray.at(8, 0), nullptr);
+  game.Run(3);
+  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
 }
 
 TEST(LegacyPieceEnds, TheBlasterBoxTakesItsRowAndColumnAsOneWave) {

@@ -92,7 +92,8 @@ TEST(LegacyAssistedSpecials, AnOwedFiveLinePatternIsFreeAndATableOfOnlyFivesEnds
   Board().CreateSkill();
   EXPECT_FALSE(Board().Sskill) << "the owed pattern has been placed";
   EXPECT_GT(PatternCells(), 0);
-  EXPECT_FLOAT_EQ(LevelManager::DropCreateSkill, 1.5f) << "neither it nor a drawn five in the main pass costs";
+  EXPECT_FLOAT_EQ(LevelManager::DropCreateSkill, 1.5f)
+      << "neither it nor a drawn five in the main pass costs";
 }
 
 TEST(LegacyAssistedSpecials, ATemplateTakesOneColourOrIsSkipped) {
