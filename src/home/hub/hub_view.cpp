@@ -147,8 +147,15 @@ MapOpenBtn& BuildMapIcon(Object& parent) {
 
 void BuildMapsPage(Object& page) {
   const kit::Box box(page);
-  box.Picture("home/title_bar", {kDesignWidth, 120}).At(anchor::kTop, 0, -60).Label(Text("Maps"), 52, 500);
-  Object& view = box.Group("list", {kDesignWidth, page.Size().y - 400}).At(0, -20).object();
+  // The title sits under the top bar, as the cat page's does, and the list between it and the icons.
+  constexpr float kTitleHeight = 120;
+  const float list_top = kTopBandHeight + kTitleHeight;
+  box.Picture("home/title_bar", {kDesignWidth, kTitleHeight})
+      .At(anchor::kTop, 0, -(kTopBandHeight + kTitleHeight / 2))
+      .Label(Text("Maps"), 52, 500);
+  Object& view = box.Group("list", {kDesignWidth, page.Size().y - list_top - kBottomBandHeight})
+                     .At(0, (kBottomBandHeight - list_top) / 2)
+                     .object();
   auto& scroll = view.Add<ScrollView>(Axes::kVertical);
   Object& content = scroll.content();
   content.SetSize({kDesignWidth, 3 * 340.f});
