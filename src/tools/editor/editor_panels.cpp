@@ -273,16 +273,16 @@ void AddPlayPanel(GameEditor& editor, const kit::Box& hud, EditorCamera& camera)
 
 void AddGoalsPanel(GameEditor& editor, const kit::Box& hud) {
   const Panel panel = AddPanel(hud, "goals", "Goals", {568, 530}, {380, 270});
-  // The rows begin under the button that fills them all.
-  const Vec2 first_row = panel.At(0, 1);
+  // The rows begin under the button that fills them all, with their icons clear of the plate's rim.
+  const Vec2 first_row = panel.At(18, 1);
   Object& rows = panel.box.object().AddChild("editor_CollectTarget").At(first_row.x, first_row.y);
   auto& goals = rows.Add<Editor_CollectTarget>();
   const kit::Box box = rows;
   for (int id = 0; id < Editor_CollectTarget::kRows; ++id) {
     const auto row = box.Icon("", 30).Named(fmt::format("goal{}", id));
-    TextInput& count = Field(row, "Level", "", {20, 0}, 54);
-    ButtonAnimation& automatic = Button(row, "Auto", "Auto", {}, {80, 0}, 46, kit::Tone::kGreen);
-    ButtonAnimation& zero = Button(row, "Zero", "Zero", {}, {130, 0}, 46, kit::Tone::kGrey);
+    TextInput& count = Field(row, "Level", "", {20, 0}, 44);
+    ButtonAnimation& automatic = Button(row, "Auto", "Auto", {}, {68, 0}, 42, kit::Tone::kGreen);
+    ButtonAnimation& zero = Button(row, "Zero", "Zero", {}, {114, 0}, 42, kit::Tone::kGrey);
     auto& item = row.object().Add<Editor_CollectsItem>(id, count);
     automatic.on_click.Connect(&item, &Editor_CollectsItem::AutoClick);
     zero.on_click.Connect(&item, &Editor_CollectsItem::ZeroClick);
@@ -299,10 +299,10 @@ void AddDropPanel(GameEditor& editor, const kit::Box& hud) {
   auto& list = list_object.Add<Editor_Generate_List>();
   editor.editor_Generate_List = list;
   const auto card =
-      panel.box.Icon("", 30).Named("editor_Generate_AddCard").At(panel.At(16, 1).x, panel.At(0, 1).y);
+      panel.box.Icon("", 30).Named("editor_Generate_AddCard").At(panel.At(26, 1).x, panel.At(0, 1).y);
   auto& add_card = card.object().Add<Editor_Generate_AddCard>(list, card.part());
   editor.editor_Generate_AddCard = add_card;
-  Button(panel.box, "AddDrop", "Add brush", {&add_card, &Editor_Generate_AddCard::Click}, panel.At(40, 1),
+  Button(panel.box, "AddDrop", "Add brush", {&add_card, &Editor_Generate_AddCard::Click}, panel.At(50, 1),
          100);
 }
 
