@@ -2,12 +2,13 @@
 
 #include "tests/support/test_game.h"
 
-// A new player's way through each of the other homes and the maps, from an empty store to a level won and
-// back, as the drive goes.
+// A new player's way through each of the other homes, the maps and the castle, from an empty store to a
+// level won and back, or to a castle built as far as its stars go, as the drive goes.
 namespace tilva {
 namespace {
 
 using testing::Contains;
+using testing::IsSupersetOf;
 
 /// Plays the level that is on its way to its win, and takes the win panel's way on.
 void WinTheLevel(TestGame& game) {
@@ -66,6 +67,28 @@ TEST(HomesEndToEnd, EachMakersMapPlaysItsFirstLevelForANewPlayer) {
     EXPECT_EQ(Stored(game, "tilvaPassLevel"), 2);
     EXPECT_EQ(game.Ask("state")["scene"], "fishmap");
   }
+}
+
+TEST(HomesEndToEnd, TheCastleIsBuiltPartByPartUntilItsStarsRunShort) {
+  TestGame game;
+  game.Do("scene castle");
+  game.Run(1);
+  const auto open_list = [&game] {
+    game.Do("press build");
+    game.Run(.5);
+  };
+  for (const char* part : {"sand_base", "left_tower", "right_tower", "keep"}) {
+    SCOPED_TRACE(part);
+    open_list();
+    game.Do(fmt::format("press buy_{}", part));
+    game.Run(3);
+  }
+  open_list();
+  EXPECT_THAT(game.Ask("state")["texts"], IsSupersetOf({"5/6", "6"}));
+  // The flag costs 12.
+  game.Do("press buy_flag");
+  game.Run(.5);
+  EXPECT_THAT(game.Ask("state")["texts"], IsSupersetOf({"5/6", "6", "Not enough stars"}));
 }
 
 }  // namespace
