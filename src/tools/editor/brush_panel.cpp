@@ -44,7 +44,7 @@ Editor_SelectButton& AddPaletteButton(const kit::Box& parent, std::string_view n
 }  // namespace
 
 void AddBrushPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "brushes", "Pieces", {140, 530}, {420, 440});
+  const Panel panel = AddPanel(hud, "brushes", "Pieces", {140, 530}, {420, 450});
   Object& brushes = panel.box.object().AddChild("gridBrushs");
   editor.gridBrushs = brushes;
   const kit::Box palette = brushes;

@@ -15,7 +15,7 @@ constexpr float kSwitchScale = 0.26f;
 constexpr float kSwitchWidth = 170 * kSwitchScale;
 
 TextStyle CaptionStyle(float size) {
-  return {.size = size, .color = Color::Hex(0xeaf4ff), .align = TextAlign::kLeft};
+  return {.size = size, .color = kCaptionColour, .align = TextAlign::kLeft};
 }
 
 }  // namespace
@@ -68,8 +68,9 @@ kit::Widget<Sprite> Plate(const kit::Box& parent, std::string_view name, Vec2 ce
 Panel AddPanel(const kit::Box& hud, std::string_view name, std::string_view title, Vec2 top_left, Vec2 size) {
   const kit::Box group = hud.object().AddChild(name).Stretch();
   Plate(group, "plate", top_left + Vec2{size.x / 2, -size.y / 2}, size);
-  Caption(group, title, top_left + Vec2{12, -14}, size.x - 24, 18).SetColor(Color::Hex(0x8fdcff));
-  return {group, top_left + Vec2{12, -14 - kRow}};
+  // The title keeps clear of the plate's round corner and rim.
+  Caption(group, title, top_left + Vec2{18, -18}, size.x - 36, 18).SetColor(Color::Hex(0x8fdcff));
+  return {group, top_left + Vec2{12, -20 - kRow}};
 }
 
 }  // namespace tilva::editor_kit

@@ -10,6 +10,8 @@ namespace tilva::editor_kit {
 
 inline constexpr float kRowHeight = 34;
 inline constexpr float kTextSize = 20;
+/// The light blue-white of the captions on the dark plates.
+inline constexpr Color kCaptionColour = Color::Hex(0xeaf4ff);
 /// The height of a row of a panel, with its gap.
 inline constexpr float kRow = kRowHeight + 4;
 
