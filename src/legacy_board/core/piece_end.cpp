@@ -9,10 +9,13 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fly_generation.h"
+#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/card_openers.h"
+#include "legacy_board/objects/charging_ball.h"
+#include "legacy_board/objects/launchers.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 
@@ -20,6 +23,8 @@ namespace tilva::legacy {
 namespace {
 
 constexpr float kShrinkSeconds = 0.4f;
+/// The removal particle's colour for the charging ball.
+constexpr int kBallParticle = 4;
 
 ObjGeneration& Board() { return *ObjGeneration::instance; }
 
@@ -57,9 +62,14 @@ void RemoveManager::DesObjGame(Obj& piece, int crushindex, SkillType isSkill) {
   const int row = piece.data.row();
   const int col = piece.data.col();
   if (LevelManager::instance && LevelManager::instance->isNQW) ClearQW(row, col);
-  (void)isSkill;
   RenwuNewFly(piece, crushindex);
-  if (piece.data.key == "MFG1") {
+  if (piece.data.key == "MQ") {
+    if (FxGeneration::instance) FxGeneration::instance->Fx_ObjRemove(piece.CellPosition(), kBallParticle);
+    if (piece.obj_MQ) piece.obj_MQ->Add();
+  } else if (piece.data.key == "NMAOZI") {
+    // A collector's line charges a hat all at once.
+    if (piece._obj_maozi) piece._obj_maozi->Add(crushindex, isSkill == SkillType::WJJ_SKILL ? 3 : 1);
+  } else if (piece.data.key == "MFG1") {
     // Its row and column go as one wave.
     const auto marked_row = Ulti::RemoveState(Ulti::getObjforList(Ulti::GetObjLittleH_Skill_Pos(row, col)));
     const auto marked_col = Ulti::RemoveState(Ulti::getObjforList(Ulti::GetObjLittleV_Skill_Pos(row, col)));
@@ -99,12 +109,20 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   }
   if (crushindex == -1 || !LevelManager::checkNew()) return;
   const std::string key = piece.data.clearkey;
+  // A collector of its colour takes it first; one that takes it answers true, and the piece then flies
+  // into no lock.
+  if (LevelManager::instance && LevelManager::instance->isWJJ)
+    Board().WJJfly(key, piece.data.row(), piece.data.col());
   // Walk a copy: a flight can change the list.
   const auto goals = screen->newtargetObjList;
   for (const Ref<TargetItem>& goal : goals) {
     if (!goal || goal->key != key || (goal->numberint <= 0 && key != "NGB")) continue;
     // A card object flies its own card.
     if (OpenBoardCard(piece, goal.get())) return;
+    if (key == "NNG" && piece.objNG) {
+      piece.objNG->open(piece, goal.get());
+      continue;
+    }
     const Obj* standing = Board().At(piece.data.row(), piece.data.col());
     if (standing == nullptr) return;
     flights->NewFlyObj(LevelManager::levelsType, standing->GetImgPostion(), {}, key, goal.get(), &piece,

@@ -10,6 +10,7 @@
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 
@@ -230,6 +231,31 @@ void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture spri
                      AudioManage::Play3DME("rw0");
                      if (flight) flight->Destroy();
                      if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(startPos, key);
+                   }});
+}
+
+void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) {
+  constexpr float kShrinkSeconds = 0.3f;
+  constexpr float kSecondsPerUnit = 0.25f;
+  const Vec2 end = obj.TNumber ? obj.TNumber->WorldPosition() : obj.object().WorldPosition();
+  Object& copy = Make(flyPrefab, startPos);
+  if (Sprite* image = ImageOf(copy))
+    image->SetPicture(PictureOf(MyResources::instance->objSprites, PieceType(key)));
+  const bool leftwards = startPos.x > end.x;
+  const Vec2 side = GetCenterPost(startPos, end, 2, leftwards);
+  const Vec2 under = end + Vec2(leftwards ? 0.4f : -0.4f, -0.8f);
+  const float seconds = glm::distance(startPos, end) * kSecondsPerUnit;
+  AudioManage::Play3DME("madness_collect_fly");
+  const Ref<Object> flight = copy;
+  After(std::max(seconds - kShrinkSeconds, 0.f), {this, [flight] {
+                                                    if (flight) tween::Scale(*flight, 0, kShrinkSeconds);
+                                                  }});
+  const Ref<Obj_WJJ> collector = obj;
+  tween::Path(copy, {side, under, end}, seconds, tween::PathShape::kCatmullRom)
+      .WithEase(Ease::kInOutSine)
+      .OnComplete({this, [flight, collector] {
+                     if (flight) flight->Destroy();
+                     if (collector) collector->Remove();
                    }});
 }
 

@@ -10,6 +10,7 @@
 
 namespace tilva::legacy {
 
+class Obj_WJJ;
 class TargetItem;
 
 /// The flights of the older board: goal tokens to the goals, specials sent onto pieces, collected pieces into
@@ -30,6 +31,9 @@ class FlyGeneration final : public Component {
   void sendSkill(Object& StartT, Obj* obj, SkillType skillType);
   /// The win bonus turns a move into a row, column or bomb special on `obj`.
   void sendSkillWin(Object& StartT, Obj* obj);
+
+  /// A removed piece of colour `key` flies from `startPos` into the collector that took it.
+  void wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj);
 
   /// A point beside the line from `start` to `end`, on its left when `bOrientation` is set.
   static Vec2 GetCenterPost(Vec2 start, Vec2 end, int r, bool bOrientation);

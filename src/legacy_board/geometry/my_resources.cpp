@@ -1,5 +1,7 @@
 #include "legacy_board/geometry/my_resources.h"
 
+#include <fmt/format.h>
+
 #include "foundation/rewards/reward_pictures.h"
 
 namespace tilva::legacy {
@@ -62,6 +64,13 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {129, "legacy/gift_box_closed"},
     {130, "elements/bowtie"},
     {131, "elements/ufo_box"},
+    {132, "elements/hat_1"},
+    {133, "elements/red_drill"},
+    {135, "legacy/spreader_3"},
+    {136, "legacy/spread"},
+    {137, "elements/grower_1"},
+    {138, "pieces/colour_ball"},
+    {139, "legacy/tgh_shard"},
 };
 
 }  // namespace
@@ -99,6 +108,7 @@ MyResources::MyResources() {
   topSprites[54] = "legacy/net";
   topSprites[55] = "elements/chain_1";
   topSprites[56] = "elements/chain_2";
+  for (int digit = 0; digit <= 9; ++digit) Number09.push_back(fmt::format("legacy/digit_{}", digit));
   hvColorStr = {"hong", "huang", "lan", "lv", "zi", "cheng"};
 }
 
