@@ -9,6 +9,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/card_openers.h"
@@ -821,6 +822,24 @@ TEST(LegacyCountdownBlocks, AUsedUpThreeStageBlockThrowsFourShardsOntoPlainPiece
   game.Do("settle");
   EXPECT_EQ(CountKey("TGH1"), 4);
   game.ExpectWholeBoard();
+}
+
+TEST(LegacyPlaneTargets, ClosedBowTiesAreNoTargetAndTheTiersTakeAnOpenOneFirst) {
+  LegacyGame game(RowLevel({"NHDJ2", "NHDJ1"}, "NHDJ1"));
+  game.Do("settle");
+  ASSERT_FALSE(game.At(kAnchorRow, 2)->objHdj->openstate);
+  const Vec2 closed(kAnchorRow, 2);
+  const Vec2 open(kAnchorRow, 3);
+  EXPECT_EQ(Ulti::GetObjGround_X_Skillbak(), open) << "open bow ties of the goal come before plain pieces";
+  SkillManager::insance->xArray = Grid<char>(6, 7, false);
+  bool took_open = false;
+  // Claimed one by one, the plane targets run through the board without the closed one.
+  for (Vec2 target = Ulti::GetObjGround_X_Skill(); target != Ulti::kNoTarget;
+       target = Ulti::GetObjGround_X_Skill()) {
+    EXPECT_NE(target, closed);
+    took_open |= target == open;
+  }
+  EXPECT_TRUE(took_open);
 }
 
 }  // namespace
