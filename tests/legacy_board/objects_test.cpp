@@ -842,7 +842,6 @@ TEST(LegacyPlaneTargets, ClosedBowTiesAreNoTargetAndTheTiersTakeAnOpenOneFirst) 
   EXPECT_TRUE(took_open);
 }
 
-
 TEST(LegacyCountdownBlocks, AnEmptiedRackTurnsPiecesIntoBottlesAndCreditsItsGoalOnce) {
   LegacyGame game(BlockLevel("NNW", "NNW"));
   game.Do("settle");
@@ -856,6 +855,27 @@ TEST(LegacyCountdownBlocks, AnEmptiedRackTurnsPiecesIntoBottlesAndCreditsItsGoal
   EXPECT_EQ(CountKey("NXN") + LevelManager::instance->DropXn, 3) << "three bottles landed";
   game.Do("settle");
   game.ExpectWholeBoard();
+}
+
+
+TEST(LegacyGoalIcons, EveryObjectGoalShowsItsIcon) {
+  const std::vector<std::vector<std::string>> levels = {{"NPANZI", "NBQL", "NTM", "NCX"},
+                                                        {"NNT", "NBZ", "NCD1", "NDJ1"},
+                                                        {"NXDJ1", "NYS", "NBP", "NNW"},
+                                                        {"NTGH", "NE", "NGT", "NFEID"},
+                                                        {"NHDJ1", "E", "NNG", "TGH1"}};
+  for (const auto& keys : levels) {
+    auto level = LevelOf({"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA", "ABCDEAB"});
+    level["Objective"]["target"] = nlohmann::ordered_json::array();
+    for (const std::string& key : keys) level["Objective"]["target"].push_back({{key, 3}});
+    LegacyGame game(level);
+    game.Do("settle");
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const TargetItem& item = *GameUI::instance->newtargetObjList[i];
+      ASSERT_EQ(item.key, keys[i]);
+      EXPECT_TRUE(item.image->picture()) << keys[i];
+    }
+  }
 }
 
 }  // namespace

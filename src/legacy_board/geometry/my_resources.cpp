@@ -73,9 +73,21 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {139, "legacy/tgh_shard"},
 };
 
+/// Goal and card pictures by their place in the catalogue; the objects' goals show the live icons.
+constexpr std::pair<int, std::string_view> kGoalPictures[] = {
+    {0, "elements/plate_icon"},   {1, "elements/letter"},    {2, "elements/pig"},
+    {3, "legacy/slot_box"},       {4, "elements/crate_4"},   {7, "legacy/anchor"},
+    {8, "elements/crusher"},      {11, "elements/oyster_3"}, {12, "elements/pipe_icon"},
+    {13, "elements/lamp_icon"},   {14, "legacy/pan"},        {15, "elements/dynamite_icon"},
+    {16, "elements/potion_icon"}, {18, "legacy/gift"},       {19, "elements/bowtie"},
+};
+constexpr int kGoalPictureCount = 21;
+
 }  // namespace
 
 MyResources::MyResources() {
+  R4SPrites.assign(kGoalPictureCount, "");
+  for (const auto& [index, picture] : kGoalPictures) R4SPrites[index] = picture;
   floorSprites = {"board/square_light", "board/square_dark"};
   // By corner direction: left, top, right, bottom. A border piece mirrors its drawing to its corner.
   interiorEdge.assign(4, "board/frame_inner");

@@ -23,7 +23,8 @@ constexpr int kHighestColourType = 5;
 
 FloorObj* FloorAt(Vec2 cell) {
   if (!GridGeneration::instance) return nullptr;
-  const auto* floor = GridGeneration::instance->floorObjArray.Find(static_cast<int>(cell.x), static_cast<int>(cell.y));
+  const auto* floor =
+      GridGeneration::instance->floorObjArray.Find(static_cast<int>(cell.x), static_cast<int>(cell.y));
   return floor != nullptr && *floor ? floor->get() : nullptr;
 }
 
