@@ -857,7 +857,6 @@ TEST(LegacyCountdownBlocks, AnEmptiedRackTurnsPiecesIntoBottlesAndCreditsItsGoal
   game.ExpectWholeBoard();
 }
 
-
 TEST(LegacyGoalIcons, EveryObjectGoalShowsItsIcon) {
   const std::vector<std::vector<std::string>> levels = {{"NPANZI", "NBQL", "NTM", "NCX"},
                                                         {"NNT", "NBZ", "NCD1", "NDJ1"},

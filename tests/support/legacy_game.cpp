@@ -54,7 +54,8 @@ Json LevelOf(const std::vector<std::string>& pieces, int type, int moves,
             {"chuansong", none}}}};
 }
 
-LegacyGame::LegacyGame(const Json& level, int number) {
+LegacyGame::LegacyGame(const Json& level, int number, HeadlessOptions options)
+    : TestGame(std::move(options)) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / fmt::format("legacy-level-{}.txt", getpid());
   std::ofstream(file) << level.dump();

@@ -17,7 +17,7 @@ nlohmann::ordered_json LevelOf(const std::vector<std::string>& pieces, int type 
 /// The whole game, playing an old-format level on the older board.
 class LegacyGame : public TestGame {
  public:
-  explicit LegacyGame(const nlohmann::ordered_json& level, int number = 3);
+  explicit LegacyGame(const nlohmann::ordered_json& level, int number = 3, HeadlessOptions options = {});
   /// A packaged fixture.
   LegacyGame(int fixture, HeadlessOptions options);
 

@@ -35,8 +35,9 @@ constexpr float kSelfRemoval = 1.5f;
 constexpr float kHitEffectSeconds = 2;
 /// Two cells tall, a little inside them.
 constexpr float kDrillScale = 0.82f;
-constexpr float kDigitScale = 0.34f;
-constexpr float kDigitGap = 0.22f;
+constexpr float kDigitScale = 0.5f;
+constexpr float kDigitGap = 0.3f;
+constexpr float kPlateScale = 0.95f;
 
 struct Placement {
   Vec2 marker;
@@ -96,7 +97,6 @@ bool CollectorValuesValid(const LevelManager& level) {
 void BuildCollector(Object& made) {
   auto& collector = made.Add<Obj_WJJ>();
   collector.r = &AddLook(made, "frame", "legacy/collector_frame", kDrillScale);
-  collector.rr = &AddLook(made, "plate", "legacy/count_plate", kDrillScale * 0.6f);
   Object& marker = made.AddChild("marker");
   for (size_t i = 0; i < std::size(kDrills); ++i) {
     Sprite& drill = AddLook(marker, "drill", kDrills[i], kDrillScale);
@@ -106,6 +106,8 @@ void BuildCollector(Object& made) {
   collector.TSp = marker;
   Object& number = made.AddChild("number");
   collector.TNumber = number;
+  // The count stands on a plate of its own, over the drill.
+  collector.rr = &AddLook(number, "plate", "legacy/count_plate", kPlateScale);
   const auto digit = [&number](float at) -> Sprite* {
     Sprite& sprite = AddLook(number, "digit", "legacy/digit_0", kDigitScale);
     sprite.object().SetLocalPosition({at, 0});
@@ -152,7 +154,6 @@ void Obj_WJJ::SetLocation(const std::string& key) {
   if (TSp) TSp->SetLocalPosition(InCells(place.marker)).SetRotation(place.turn);
   if (TNumber) TNumber->SetLocalPosition(InCells(place.number));
   if (r) r->object().SetLocalPosition(InCells(place.marker)).SetRotation(digit > 2 ? 90.f : 0.f);
-  if (rr) rr->object().SetLocalPosition(InCells(place.number));
 }
 
 void Obj_WJJ::initnumber(int n) {
