@@ -1,4 +1,6 @@
-// The bot plays each object fixture to a win on a seed of its own.
+// The bot plays each object fixture to a win. Its moves are the hint's, which a seed decides; a fixture is
+// won when one of the first few seeds wins it, so that a change in how the engine draws its numbers does not
+// call for new seeds.
 
 #include <gmock/gmock.h>
 
@@ -9,33 +11,27 @@
 namespace tilva {
 namespace {
 
-struct FixtureCase {
-  std::string file;
-  std::uint64_t seed;
-};
+constexpr std::uint64_t kSeeds = 8;
 
-void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file << " on seed " << c.seed; }
-
-class LegacyObjectFixtures : public testing::TestWithParam<FixtureCase> {};
+class LegacyObjectFixtures : public testing::TestWithParam<std::string> {};
 
 TEST_P(LegacyObjectFixtures, TheHintsMovesWinIt) {
-  const FixtureCase& c = GetParam();
-  TestGame game({.seed = c.seed});
-  game.Do(fmt::format("legacy {}/{}", TILVA_LEGACY_FIXTURES, c.file));
-  const auto answer = game.Ask("autoplay");
-  EXPECT_TRUE(answer["won"]) << answer.dump();
+  std::vector<std::string> tries;
+  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    TestGame game({.seed = seed});
+    game.Do(fmt::format("legacy {}/{}", TILVA_LEGACY_FIXTURES, GetParam()));
+    const auto answer = game.Ask("autoplay");
+    if (answer["won"]) return;
+    tries.push_back(answer.dump());
+  }
+  ADD_FAILURE() << "no seed wins it: " << testing::PrintToString(tries);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyObjectFixtures,
-                         testing::Values(FixtureCase{"launchers.txt", 5}, FixtureCase{"ball.txt", 1},
-                                         FixtureCase{"collectors.txt", 1}, FixtureCase{"three_stage.txt", 3},
-                                         FixtureCase{"basket.txt", 1}, FixtureCase{"cards.txt", 3},
-                                         FixtureCase{"dynamite_box.txt", 3}, FixtureCase{"oysters.txt", 4},
-                                         FixtureCase{"pans.txt", 2}, FixtureCase{"lamp.txt", 3}),
-                         [](const auto& info) {
-                           std::string name = info.param.file.substr(0, info.param.file.find('.'));
-                           return name;
-                         });
+                         testing::Values("launchers.txt", "ball.txt", "collectors.txt", "three_stage.txt",
+                                         "basket.txt", "cards.txt", "dynamite_box.txt", "oysters.txt",
+                                         "pans.txt", "lamp.txt", "slot_boxes.txt"),
+                         [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
 }  // namespace
 }  // namespace tilva
