@@ -9,6 +9,8 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/spawn.h"
+#include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/bubble_box.h"
@@ -875,6 +877,43 @@ TEST(LegacyGoalIcons, EveryObjectGoalShowsItsIcon) {
       EXPECT_TRUE(item.image->picture()) << keys[i];
     }
   }
+}
+
+TEST(LegacyThrows, TwoItemsThrownAtOnePieceChangeItAndAnotherOne) {
+  LegacyGame game(RowLevel({"A"}, "A"));
+  game.Do("settle");
+  const Landing landing{
+      [](const Obj& piece) { return piece.data.objState == ObjState::None && piece.data.type < 4; },
+      [](Obj& piece) { piece.changeNTGH(); }};
+  for (int i = 0; i < 2; ++i) {
+    Object& fly =
+        SpawnCopy(*FlyGeneration::instance->flyParent, "throw", FlyGeneration::instance->flyPrefabNMAOZI);
+    ObjGeneration::instance->moveto(fly, Vec2(kAnchorRow, 2), landing);
+  }
+  // A 6-row board: each flight takes (6 × 0.2 + 0.3) × 0.45 s; the second flies on from there.
+  game.Run(0.7);
+  EXPECT_EQ(game.At(kAnchorRow, 2)->data.key, "TGH1");
+  EXPECT_EQ(CountKey("TGH1"), 1) << "the second is on its way elsewhere";
+  game.Run(1);
+  EXPECT_EQ(CountKey("TGH1"), 2);
+}
+
+TEST(LegacyChargingBall, ABallTakenOffMidVolleyLetsItsTargetsGo) {
+  LegacyGame game(RowLevel({"MQ"}, "A"));
+  game.Do("settle");
+  Ref<Obj_MQ> ball = game.At(kAnchorRow, 2)->obj_MQ;
+  for (int i = 0; i < 4; ++i) RemoveBeside(game, 2);
+  ASSERT_TRUE(ball->skillIng);
+  const std::vector<Ref<Obj>> targets = ball->targets;
+  ASSERT_FALSE(targets.empty());
+  RemoveManager::instance->KillObj(*game.At(kAnchorRow, 2));
+  game.Do("settle");
+  for (const Ref<Obj>& target : targets) {
+    if (Present(target.get())) {
+      EXPECT_EQ(target->data.objState, ObjState::None);
+    }
+  }
+  game.ExpectWholeBoard();
 }
 
 }  // namespace

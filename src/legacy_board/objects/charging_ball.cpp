@@ -54,7 +54,7 @@ bool Obj_MQ::Add() {
 
 Sequence Obj_MQ::TriggerSkill() {
   skillIng = true;
-  std::vector<Ref<Obj>> targets;
+  targets.clear();
   for (Obj* piece : Ulti::GetObj_C_Skill(-1)) {
     if (piece == nullptr) continue;
     piece->data.objState = ObjState::WaitRemove;
@@ -69,7 +69,20 @@ Sequence Obj_MQ::TriggerSkill() {
     co_await Seconds(kLinePace);
   }
   AudioManage::Play3DME("magic_double");
-  StartSequence(End(std::move(targets)));
+  StartSequence(End(targets));
+}
+
+void Obj_MQ::Release() {
+  for (const Ref<Obj>& piece : targets) {
+    if (Present(piece.get()) && piece->data.objState == ObjState::WaitRemove)
+      piece->data.objState = ObjState::None;
+  }
+  targets.clear();
+  for (const Ref<Object>& line : line_Objs) {
+    if (line) line->Destroy();
+  }
+  line_Objs.clear();
+  skillIng = false;
 }
 
 Sequence Obj_MQ::End(std::vector<Ref<Obj>> objs) {
@@ -89,6 +102,7 @@ Sequence Obj_MQ::End(std::vector<Ref<Obj>> objs) {
     if (line) line->Destroy();
   }
   line_Objs.clear();
+  targets.clear();
   skillIng = false;
 }
 

@@ -32,8 +32,14 @@ class Obj_MQ final : public Component {
   Ref<Object> currentAnimObj;
   Ref<Rig> currentAnim;
   std::vector<Ref<Object>> line_Objs;
+  /// The pieces its volley holds.
+  std::vector<Ref<Obj>> targets;
 
  private:
+  /// A ball taken off mid-volley, into the pool or for good, lets its targets go.
+  void OnDisable() override { Release(); }
+  void OnDestroy() override { Release(); }
+  void Release();
   void Attach();
   Sequence TriggerSkill();
   Sequence End(std::vector<Ref<Obj>> objs);

@@ -214,8 +214,7 @@ Sequence Obj_WJJ::Line() {
   const Vec2i own = SecondCell();
   std::erase(cells, Vec2(static_cast<float>(own.x), static_cast<float>(own.y)));
   co_await Seconds(kLinePause);
-  const std::string skillid =
-      fmt::format("HV{}-{}", static_cast<long long>(Ulti::gethaomiao()), Ulti::RandomInt(10, 100));
+  const std::string skillid = SkillManager::NewSkillId("HV");
   for (const Vec2& cell : cells) {
     const int row = static_cast<int>(cell.x);
     const int col = static_cast<int>(cell.y);
