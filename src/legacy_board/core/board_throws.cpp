@@ -2,6 +2,7 @@
 // pieces to the colour collectors.
 
 #include "engine/core/object.h"
+#include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/data_manager.h"
@@ -44,7 +45,7 @@ Vec2 FloorWorld(Vec2 cell) {
 /// The "TGH1" throw turns a plain idle piece.
 Landing TghLanding() {
   return {[](const Obj& piece) { return piece.data.objState == ObjState::None && piece.data.type < 4; },
-          [](Obj& piece) { piece.changeNTGH(); }};
+          [](Obj& piece) { piece.changeNTGH(); }, "legacy/tgh_shard"};
 }
 
 void SweepE(ObjGeneration& board) {
@@ -68,15 +69,25 @@ Sequence ObjGeneration::MaoziSKill(std::vector<Vec2> targets, Vec2 world) {
     targets = Ulti::GetMaoziObj(kTghThrows);
     co_await Seconds(kNoTargetPause);
   }
-  FlyGeneration* flights = FlyGeneration::instance;
+  const Landing landing = TghLanding();
   for (const Vec2& cell : targets) {
-    if (flights == nullptr || !flights->flyParent) co_return;
-    Object& fly = SpawnCopy(*flights->flyParent, "tgh", flights->flyPrefabNMAOZI);
-    fly.SetLocalPosition(world);
-    moveto(fly, cell, TghLanding());
+    Object* fly = MakeThrow(world, landing);
+    if (fly == nullptr) co_return;
+    moveto(*fly, cell, landing);
     co_await Seconds(kThrowPace);
   }
   AudioManage::Play3DME("magic_double");
+}
+
+Object* ObjGeneration::MakeThrow(Vec2 world, const Landing& landing) {
+  FlyGeneration* flights = FlyGeneration::instance;
+  if (flights == nullptr || !flights->flyParent) return nullptr;
+  Object& fly = SpawnCopy(*flights->flyParent, "throw", flights->flyPrefabNMAOZI);
+  fly.SetWorldPosition(world);
+  if (Object* image = fly.Find("Img"); image != nullptr && !landing.picture.empty()) {
+    if (auto* sprite = image->Get<Sprite>()) sprite->SetPicture(Picture(landing.picture));
+  }
+  return &fly;
 }
 
 void ObjGeneration::moveto(Ref<Object> fly, Vec2 cell, Landing landing) {
@@ -151,8 +162,7 @@ bool ObjGeneration::WJJfly(const std::string& key, int row, int col) {
   Obj_WJJ* collector = clearWJJ(key);
   if (collector == nullptr) return false;
   if (Obj* piece = At(row, col); piece != nullptr && FlyGeneration::instance) {
-    const Vec2 from = object().WorldTransform().Point(piece->GetImgPostion());
-    FlyGeneration::instance->wjjfly(from, key, *collector);
+    FlyGeneration::instance->wjjfly(piece->object().WorldPosition(), key, *collector);
   }
   return true;
 }

@@ -24,6 +24,8 @@ class Obj_WJJ;
 struct Landing {
   std::function<bool(const Obj&)> suits;
   std::function<void(Obj&)> change;
+  /// What the item shows on its way.
+  std::string picture;
 };
 
 /// One cell of the refill plan.
@@ -152,6 +154,8 @@ class ObjGeneration final : public Component {
   // Flights to board cells.
   /// A used-up three-stage block throws four items from `world` that turn plain pieces into "TGH1".
   void tghfly(Vec2 world);
+  /// An item to throw, at a world position, showing the landing's picture; null without a flight parent.
+  Object* MakeThrow(Vec2 world, const Landing& landing);
   /// Throws `fly` onto a cell; where the piece there no longer suits, it looks for another.
   void moveto(Ref<Object> fly, Vec2 cell, Landing landing);
   /// The hats close once their goal is met, and the "E" pieces left leave the board.

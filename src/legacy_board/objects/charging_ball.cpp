@@ -15,6 +15,9 @@ namespace tilva::legacy {
 namespace {
 
 constexpr std::string_view kRig = "legacy/charging_ball";
+/// The rig's clips by charge, 1 to 3: the newest light coming on, then the lights breathing.
+constexpr std::string_view kUpClips[] = {"s1up", "s2up", "s3up"};
+constexpr std::string_view kLoopClips[] = {"s1loop", "s2loop", "s3loop"};
 constexpr float kLinePace = 0.1f;
 constexpr float kVolleyPause = 1.5f;
 
@@ -32,7 +35,7 @@ void Obj_MQ::Attach() {
 void Obj_MQ::Init(Vec2 at) {
   pos = at;
   Attach();
-  if (currentAnim) currentAnim->Set(0, "s1loop", true);
+  if (currentAnim) currentAnim->Set(0, kLoopClips[0], true);
 }
 
 bool Obj_MQ::Add() {
@@ -46,8 +49,8 @@ bool Obj_MQ::Add() {
   }
   Attach();
   if (currentAnim) {
-    currentAnim->Set(0, fmt::format("s{}up", number), false);
-    currentAnim->Queue(0, fmt::format("s{}loop", number), true);
+    currentAnim->Set(0, kUpClips[number - 1], false);
+    currentAnim->Queue(0, kLoopClips[number - 1], true);
   }
   return fired;
 }

@@ -9,8 +9,6 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
-#include "legacy_board/core/spawn.h"
-#include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/objects/object_looks.h"
 
@@ -67,13 +65,11 @@ Sequence Launcher::MaoziSKill(Ulti::Positions targets) {
     targets = Ulti::GetMaoziObj(kThrows);
     co_await Seconds(kNoTargetPause);
   }
-  FlyGeneration* flights = FlyGeneration::instance;
   ObjGeneration* board = ObjGeneration::instance;
   for (const Vec2& cell : targets) {
-    if (flights == nullptr || !flights->flyParent || board == nullptr) break;
-    Object& fly = SpawnCopy(*flights->flyParent, "throw", flights->flyPrefabNMAOZI);
-    fly.SetWorldPosition(object().WorldPosition());
-    board->moveto(fly, cell, landing_);
+    Object* fly = board ? board->MakeThrow(object().WorldPosition(), landing_) : nullptr;
+    if (fly == nullptr) break;
+    board->moveto(*fly, cell, landing_);
     co_await Seconds(kThrowPace);
   }
   AudioManage::Play3DME("magic_double");
@@ -84,10 +80,12 @@ Sequence Launcher::MaoziSKill(Ulti::Positions targets) {
 // The hat.
 
 obj_maozi::obj_maozi()
-    : Launcher({PlainAtRest, [](Obj& piece) {
+    : Launcher({PlainAtRest,
+                [](Obj& piece) {
                   piece.changeZ();
                   CheckMatch(piece);
-                }}) {}
+                },
+                "pieces/purple_piece"}) {}
 
 void BuildHat(Object& made) {
   auto& hat = made.Add<obj_maozi>();
@@ -164,10 +162,12 @@ void StagedLauncher::ShowStage() {
 }
 
 Obj_NG::Obj_NG()
-    : StagedLauncher({PlainAtRest, [](Obj& piece) {
+    : StagedLauncher({PlainAtRest,
+                      [](Obj& piece) {
                         piece.changeNG();
                         CheckMatch(piece);
-                      }}) {}
+                      },
+                      "legacy/spread"}) {}
 
 void BuildSpreader(Object& made) {
   auto& spreader = made.Add<Obj_NG>();
