@@ -11,6 +11,8 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/fx/fly_generation.h"
+#include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/bubble_box.h"
@@ -915,6 +917,191 @@ TEST(LegacyChargingBall, ABallTakenOffMidVolleyLetsItsTargetsGo) {
   }
   game.ExpectWholeBoard();
 }
+
+// Each of the 23 kinds, hit each way a wave can reach it: a match beside it, each special, a collector's
+// line. The table says which ways take a step of it.
+
+enum class Way { kMatch, kRow, kColumn, kBomb, kColourBomb, kCollectorLine };
+constexpr Way kWays[] = {Way::kMatch, Way::kRow,        Way::kColumn,
+                         Way::kBomb,  Way::kColourBomb, Way::kCollectorLine};
+
+std::string_view WayName(Way way) {
+  constexpr std::string_view kNames[] = {"match", "row", "column", "bomb", "colour_bomb", "collector_line"};
+  return kNames[static_cast<int>(way)];
+}
+
+SkillType SpecialOf(Way way) {
+  switch (way) {
+    case Way::kRow:
+      return SkillType::H_SKILL;
+    case Way::kColumn:
+      return SkillType::V_SKILL;
+    case Way::kBomb:
+      return SkillType::T_SKILL;
+    case Way::kColourBomb:
+      return SkillType::C_SKILL;
+    case Way::kCollectorLine:
+      return SkillType::WJJ_SKILL;
+    default:
+      return SkillType::None;
+  }
+}
+
+/// What can be seen of the object at the anchor: its counts and flags; empty once it has left.
+using Signature = std::vector<int>;
+
+struct KindCase {
+  std::string key;
+  std::string goal;
+  /// 1 for a block of 2×2, 3 for the lamp's 3×3, 2 for the collector's two cells; 0 for one cell.
+  int block;
+  /// For each way, in the order of `kWays`: '1' when it takes a step of the object.
+  std::string steps;
+  std::function<Signature(Obj&)> signature;
+};
+
+nlohmann::ordered_json KindLevel(const KindCase& c) {
+  auto level = LevelOf({"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA", "ABCDEAB"});
+  auto& obj = level["board"]["obj"];
+  const auto set = [&obj](int top, int left, const std::string& text) { obj[top][left] = text; };
+  if (c.block == 1) {
+    const std::string extra = c.key == "NYS" ? "#@#" : "#@#@";
+    set(1, 2, c.key + "#1" + (c.key == "NYS" ? "#@#0" : "#@#@"));
+    set(1, 3, c.key + "#2" + (c.key == "NYS" ? "#@#1" : extra));
+    set(2, 2, c.key + "#3" + (c.key == "NYS" ? "#@#2" : extra));
+    set(2, 3, c.key + "#4" + (c.key == "NYS" ? "#@#3" : extra));
+  } else if (c.block == 3) {
+    for (int top = 1; top <= 3; ++top) {
+      for (int left = 2; left <= 4; ++left)
+        set(top, left, c.key + (top == 1 && left == 2 ? "#1#@#@" : "#@#@#@"));
+    }
+  } else if (c.block == 2) {
+    set(1, 2, c.key + "#1#5#@");
+    set(2, 2, c.key + "#3#@#@");
+  } else if (c.key == "NDJ1" || c.key == "NXDJ1") {
+    set(1, 2, c.key + "#@#@#@");
+    set(0, 2, c.key.substr(0, c.key.size() - 1) + "0#@#@#@");
+  } else {
+    set(1, 2, c.key + "#@#@#@");
+  }
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{c.goal, 9}}});
+  return level;
+}
+
+template <class T>
+std::function<Signature(Obj&)> Field(Ref<T> Obj::*field, std::function<Signature(T&)> read) {
+  return [field, read](Obj& piece) -> Signature {
+    if (!(piece.*field)) return {};
+    return read(*(piece.*field));
+  };
+}
+
+Signature Counter(int LevelManager::*counter) { return {LevelManager::instance->*counter}; }
+
+std::vector<KindCase> Cases() {
+  const auto layers = [](auto& stack) { return Signature{static_cast<int>(stack.layers.Obj_panzis.size())}; };
+  return {
+      {"NE", "NE", 0, "111111",
+       Field<Obj_EScript>(&Obj::objscr, [](auto&) { return Counter(&LevelManager::iNeCount); })},
+      {"NGT", "NGT", 0, "111111",
+       Field<obj_GT>(&Obj::objGt, [](auto&) { return Counter(&LevelManager::iNGTCount); })},
+      {"NFEID", "NFEID", 0, "011111",
+       Field<ob_feid>(&Obj::_feidie, [](auto&) { return Counter(&LevelManager::iFEIDCount); })},
+      {"NHDJ1", "NHDJ1", 0, "111111",
+       Field<Obj_HDJ>(&Obj::objHdj, [](auto& bow) { return Signature{bow.flying}; })},
+      {"NMAOZI", "E", 0, "111111",
+       Field<obj_maozi>(&Obj::_obj_maozi,
+                        [](auto& hat) {
+                          return Signature{hat.number, hat.volleys};
+                        })},
+      {"NNG", "NNG", 0, "111111",
+       Field<Obj_NG>(&Obj::objNG, [](auto& spreader) { return Signature{spreader.index}; })},
+      {"NYC", "A", 0, "111111",
+       Field<Obj_YC>(&Obj::objYC, [](auto& grower) { return Signature{grower.index}; })},
+      {"NDJ1", "NDJ1", 0, "111111",
+       Field<Obj_DJ>(&Obj::_Obj_DJ, [](auto& line) { return Signature{line.ilen}; })},
+      {"NXDJ1", "NXDJ1", 0, "011111",
+       Field<Obj_XDJ>(&Obj::_Obj_XDJ, [](auto& line) { return Signature{line.ilen}; })},
+      {"MQ", "A", 0, "111111",
+       Field<Obj_MQ>(&Obj::obj_MQ, [](auto& ball) { return Signature{ball.number}; })},
+      {"CM", "A", 1, "111111",
+       Field<Obj_Strawberry>(
+           &Obj::strawberryObj,
+           [](auto& basket) { return Signature{static_cast<int>(basket.strawberryObjs.size())}; })},
+      {"NPANZI", "NPANZI", 1, "111111", Field<Obj_panzi>(&Obj::_Obj_panzi, layers)},
+      {"NBQL", "NBQL", 1, "011111", Field<obj_blq>(&Obj::_Obj_blp, layers)},
+      {"NTM", "NTM", 1, "011111", Field<Obj_TM>(&Obj::_Obj_TM, layers)},
+      {"NCX", "NCX", 1, "111111", Field<Obj_CX>(&Obj::_Obj_CX, layers)},
+      {"NNT", "NNT", 0, "111111", Field<Obj_NT>(&Obj::_Obj_NT, [](auto& pan) { return Signature{pan.max}; })},
+      {"NNW", "NNW", 1, "111111",
+       Field<Obj_NW>(&Obj::_Obj_NW, [](auto& rack) { return Signature{rack.max}; })},
+      {"NTGH", "NTGH", 1, "111111",
+       Field<obj_tgh>(&Obj::_Obj_TGH, [](auto& block) { return Signature{block.index}; })},
+      {"NBZ", "NBZ", 0, "111111",
+       Field<Obj_BZ>(&Obj::_Obj_BZ, [](auto& oyster) { return Signature{oyster.removestate}; })},
+      {"NCD1", "NCD1", 3, "111111",
+       Field<obj_deng>(&Obj::_obj_deng, [](auto& lamp) { return Signature{lamp.max}; })},
+      {"NYS", "NYS", 1, "111111", Field<Obj_YS>(&Obj::_Obj_YS, [](auto& box) { return Signature{box.max}; })},
+      {"NBP", "NBP", 1, "111111", Field<Obj_BP>(&Obj::_Obj_BP, [](auto& box) { return Signature{box.max}; })},
+      {"NWJJB1", "B", 2, "000000",
+       Field<Obj_WJJ>(&Obj::_Obj_WJJ,
+                      [](auto& collector) {
+                        return Signature{collector.max, collector.fired};
+                      })},
+  };
+}
+
+struct HitCase {
+  KindCase kind;
+  Way way;
+};
+
+void PrintTo(const HitCase& c, std::ostream* out) { *out << c.kind.key << " by " << WayName(c.way); }
+
+class LegacyObjectHits : public testing::TestWithParam<HitCase> {};
+
+TEST_P(LegacyObjectHits, TheWayTakesAStepOfTheObjectOrNone) {
+  const HitCase& c = GetParam();
+  LegacyGame game(KindLevel(c.kind));
+  game.Do("settle");
+  Obj* anchor = game.At(kAnchorRow, kAnchorCol);
+  ASSERT_NE(anchor, nullptr);
+  const Ref<Obj> held = anchor;
+  const Signature before = c.kind.signature(*anchor);
+  ASSERT_FALSE(before.empty()) << "the object is made";
+  // The lamp's colour decides which matches put it out.
+  std::string mainkey = "A";
+  if (anchor->_obj_deng) mainkey = anchor->_obj_deng->mykey;
+  if (c.way == Way::kMatch) {
+    // A match to its left: the wave hits what stands beside it and takes such hits.
+    const auto ground =
+        ObjGeneration::instance->IsObjGround(kAnchorRow, kAnchorCol - 1, mainkey, SkillType::None, "");
+    ObjGeneration::instance->DesGroundObjObj(mainkey, ground, "wave-1", SkillType::None, "");
+  } else {
+    SkillManager::insance->RemoveObj(anchor, nullptr, SpecialOf(c.way), "table-blast-");
+    FxGeneration::instance->FxEndRemoveObj();
+  }
+  game.Run(0.05);
+  const Signature after = held && held->IsOnBoard() ? c.kind.signature(*held) : Signature{};
+  const bool stepped = after != before;
+  const bool wanted = c.kind.steps[static_cast<int>(c.way)] == '1';
+  EXPECT_EQ(stepped, wanted) << "before " << testing::PrintToString(before) << ", after "
+                             << testing::PrintToString(after);
+  game.Do("settle");
+  LegacyGame::ExpectWholeBoard();
+}
+
+std::vector<HitCase> AllHits() {
+  std::vector<HitCase> hits;
+  for (const KindCase& kind : Cases()) {
+    for (const Way way : kWays) hits.push_back({kind, way});
+  }
+  return hits;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LegacyObjectHits, testing::ValuesIn(AllHits()), [](const auto& info) {
+  return info.param.kind.key + "_" + std::string(WayName(info.param.way));
+});
 
 }  // namespace
 }  // namespace tilva::legacy
