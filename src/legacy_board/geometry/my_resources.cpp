@@ -44,7 +44,7 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {22, "legacy/search_box_blue"},
     {23, "legacy/search_box_green"},
     {24, "legacy/search_box_purple"},
-    {25, "elements/dynamite_box"},
+    {25, "legacy/blaster_box"},
     {30, "legacy/jelly_block"},
     {31, "elements/pig"},
     {32, "elements/rock_2"},
