@@ -72,6 +72,8 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {64, "elements/green_crate_1"},
     {65, "elements/purple_crate_1"},
     {66, "legacy/orange_crate"},
+    // The colour crates as one goal.
+    {67, "legacy/colour_crate"},
     // The special board objects draw themselves; these stand for them as goals and in lists.
     {110, "legacy/strawberry"},
     {111, "elements/plate_icon"},
