@@ -117,6 +117,7 @@ std::vector<Kind> Kinds() {
       {"pan", 4, 5, 1, 1, Hits("NNT", 4, 5)},
       {"copper pan", 4, 6, 1, 1, Hits("NNT2", 4, 6)},
       {"oyster", 4, 7, 1, 1, Hits("NBZ", 4, 7), 2},
+      {"pink oyster", 4, 8, 1, 1, Hits("NBZ2", 4, 8), 2},
       {"charging ball", 5, 5, 1, 1, On(5, 5, &Obj::obj_MQ, [](Obj_MQ& ball, Obj&, int) { ball.Add(); })},
       {"hat", 5, 6, 1, 1,
        On(5, 6, &Obj::_obj_maozi,
