@@ -144,7 +144,9 @@ void Editor_CollectTarget::UpdateImages() {
     return;
   }
   for (int id = 0; id < kRows; ++id) {
-    if (NumberIn(inputTexts.at(id)) <= 0) useid[id] = 0;
+    // A coin level has no coins on its board to keep the row, which holds its goal.
+    const bool coin_goal = id == kCoins && inputTexts.at(id)->text() == "0";
+    if (NumberIn(inputTexts.at(id)) <= 0 && !coin_goal) useid[id] = 0;
   }
   const auto use = [&](const Block* piece) {
     if (piece && piece->id >= 0 && piece->id < kRows) ++useid[piece->id];
