@@ -22,7 +22,7 @@ constexpr int kPumpkinJar = 61;
 constexpr int kPurple = 5;
 constexpr int kPumpkin = 60;
 constexpr int kRowsAcross = 2;
-constexpr Vec2 kRowPitch{190, 38};
+constexpr Vec2 kRowPitch{178, 38};
 
 /// The last kind of that id, as the panel shows it.
 const PieceKind* LastKindOf(int id) {
