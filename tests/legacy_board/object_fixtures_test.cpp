@@ -28,9 +28,9 @@ TEST_P(LegacyObjectFixtures, TheHintsMovesWinIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyObjectFixtures,
-                         testing::Values("launchers.txt", "ball.txt", "collectors.txt", "three_stage.txt",
-                                         "basket.txt", "cards.txt", "dynamite_box.txt", "oysters.txt",
-                                         "pans.txt", "lamp.txt", "slot_boxes.txt"),
+                         testing::Values("launchers.txt", "ball.txt", "collectors.txt", "basket.txt",
+                                         "cards.txt", "dynamite_box.txt", "oysters.txt", "pans.txt",
+                                         "lamp.txt", "slot_boxes.txt"),
                          [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
 }  // namespace

@@ -118,12 +118,6 @@ class SkillManager final : public Component {
   Sequence C_SkillLoopIE();
   Sequence C_SkillIE(SkillQueueData job);
 
-  // Potion flights.
-  /// An emptied potion rack sends up to three flights that turn plain pieces into "NXN", and its goal flight.
-  void XNFlyTOp();
-  /// One flight of `fly` from `startPos` to the cell; where the piece there no longer suits, it flies on.
-  void moveto(Ref<Object> fly, Vec2 startPos, Vec2 cell);
-
   /// A skill id: `prefix`, the time in milliseconds, "-" and a number from 10 to 99.
   static std::string NewSkillId(std::string_view prefix);
 
