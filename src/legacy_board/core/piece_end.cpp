@@ -8,6 +8,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/pool_manager.h"
@@ -99,6 +100,8 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   }
   if (crushindex == -1 || !LevelManager::checkNew()) return;
   const std::string key = piece.data.clearkey;
+  // A lock that wants the piece takes it; a collector's flight is the collector's.
+  if (TopGeneration::instance) TopGeneration::instance->topflytop(key, piece.data.row(), piece.data.col());
   // Walk a copy: a flight can change the list.
   const auto goals = screen->newtargetObjList;
   for (const Ref<TargetItem>& goal : goals) {
@@ -132,6 +135,16 @@ void RemoveManager::DesHObj(int row, int col) {
   AudioManage::Play3DME("obj_waffle_collect");
   TakeOff(*fish);
   if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+}
+
+void RemoveManager::DesJObj(int row, int col) {
+  Obj* cherry = Board().At(row, col);
+  if (cherry == nullptr || cherry->data.key != "J") return;
+  AudioManage::Play3DME("obj_cherry_out");
+  if (FlyGeneration* flights = FlyGeneration::instance) {
+    flights->NewFlyObj(LevelsType::_3, cherry->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+  }
+  TakeOff(*cherry);
 }
 
 void RemoveManager::DesXNObj(int row, int col, const std::string& key) {

@@ -51,6 +51,8 @@ class RemoveManager final : public Component {
   void DesHObj(int row, int col);
   void DesXNObj(int row, int col, const std::string& key);
   void DesCollectObj(int row, int col);
+  /// A "J" freed from its cover in a level of type 3 leaves for its goal.
+  void DesJObj(int row, int col);
 
   int comboCount = 0;
   int removeDesCountPool = 0;
