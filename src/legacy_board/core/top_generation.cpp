@@ -87,7 +87,7 @@ Obj* PieceAt(int row, int col) {
   return board ? board->At(row, col) : nullptr;
 }
 
-/// The lock's shackle springs open and its bubbles fly off.
+/// The padlock springs open, swells and fades.
 void LockOpening(Object& made) {
   Object& look = AddSprite(made, "look", "legacy/lock_open").object();
   look.SetScale(DataManager::gridSize).SetSorting(Layer::kTop, kNumberOrder + 1);
