@@ -2,6 +2,7 @@
 
 #include "engine/animation/rig.h"
 #include "engine/core/object.h"
+#include "engine/draw/sprite.h"
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
 #include "legacy_board/core/game_manager.h"
@@ -103,6 +104,16 @@ TEST(LegacyCovers, Lv8ALockCountsDownAndOpensWithEveryLockOfItsLetter) {
   // Its picture sits in the middle of the block of four, and flights aim there.
   EXPECT_FLOAT_EQ(lock->myTopSuoAddVectore.x, 0.38f);
   EXPECT_FLOAT_EQ(lock->myTopSuoAddVectore.y, -0.38f);
+  // The block's border runs round its top and left; the digits in the keys join its cells.
+  const auto border = [](int row, int col) {
+    const Object* edge = Cover(row, col)->object().Find("Img3");
+    return edge ? std::string(edge->Get<Sprite>()->picture().name()) : std::string();
+  };
+  EXPECT_EQ(border(1, 4), "legacy/lock_corner_a");
+  EXPECT_EQ(border(1, 5), "legacy/lock_top_a");
+  EXPECT_EQ(border(0, 4), "legacy/lock_left_a");
+  EXPECT_EQ(border(0, 5), "");
+  EXPECT_EQ(border(0, 8), "legacy/lock_corner_b");
   EXPECT_EQ(layer.clearTopSuo("A"), lock);
   EXPECT_EQ(layer.clearTopSuo("C"), nullptr);
 
@@ -207,6 +218,8 @@ TEST(LegacyCurtain, LosesItsLowestPartOnceAWaveAndItsHeadLast) {
   ASSERT_NE(curtain, nullptr);
   EXPECT_EQ(curtain->length, 4);
   EXPECT_EQ(curtain->skeletonAnimation->Current(0), "04_static");
+  EXPECT_EQ(Fx_ChuangLian::RestName(10), "10_static");
+  EXPECT_EQ(Fx_ChuangLian::TakeName(3), "03");
   ASSERT_NE(Cover(0, 4)->Curtain(), nullptr) << "a head on the bottom row";
   EXPECT_EQ(Cover(0, 4)->Curtain()->length, 1);
 
