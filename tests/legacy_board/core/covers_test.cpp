@@ -186,6 +186,22 @@ TEST(LegacyCovers, ALockFamilyCoverWithoutALetterOpensNothing) {
   EXPECT_NE(Cover(0, 2), nullptr);
 }
 
+TEST(LegacyCovers, ACherryFreedInItsLevelTypeLeavesForItsGoal) {
+  auto level = LevelOf({"ABCDE", "BCDEA", "CDJAB"}, 3);
+  level["board"]["top"][2][2] = "B";
+  level["Objective"]["target"] = Json::parse(R"([{"J": 1}])");
+  LegacyGame game(level);
+  game.Do("settle");
+  Obj* cherry = game.At(0, 2);
+  ASSERT_EQ(cherry->data.key, "J");
+  TopGeneration::instance->DesTopObj(0, 2, "1", false);
+  EXPECT_EQ(Cover(0, 2), nullptr);
+  EXPECT_NE(game.At(0, 2), cherry);
+  EXPECT_EQ(cherry->data.objState, ObjState::RemoveOK);
+  game.Do("settle");
+  game.ExpectWholeBoard();
+}
+
 TEST(LegacyCovers, Lv8AJumperUnderAChainStays) {
   LegacyGame game(8, HeadlessOptions{});
   game.Do("settle");
