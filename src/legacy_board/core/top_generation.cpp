@@ -482,9 +482,12 @@ void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bo
   if (Contains(key, "NSUO")) {
     // A lock without its letter would open every lock: it takes the report and nothing more.
     if (cover->clearkey.empty()) return;
-    --cover->clearcount;
-    cover->setNumber(cover->clearcount);
-    cover->removeall();
+    // A cell of a block with no count of its own counts the block down, rather than open it at once.
+    TopObj* counted = cover->clearcount > 0 ? cover : clearTopSuo(cover->clearkey);
+    if (counted == nullptr) counted = cover;
+    --counted->clearcount;
+    counted->setNumber(counted->clearcount);
+    counted->removeall();
     return;
   }
   if (const std::string sound = TopText(key, DataGameTopType::s_SoundName); !sound.empty()) {

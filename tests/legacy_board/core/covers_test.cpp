@@ -124,13 +124,17 @@ TEST(LegacyCovers, Lv8ALockCountsDownAndOpensWithEveryLockOfItsLetter) {
   EXPECT_EQ(lock->ShownNumber(), "11");
   layer.DesTopObj(1, 4, "1", false);
   EXPECT_EQ(lock->ShownNumber(), "10");
+  // A hit on another cell of the block counts the block down too, and opens nothing yet.
+  layer.DesTopObj(0, 5, "1", false);
+  EXPECT_EQ(lock->ShownNumber(), "9");
+  EXPECT_NE(Cover(0, 5), nullptr);
   // A flight from an empty cell never leaves.
   Obj* piece = game.At(6, 3);
   ObjGeneration::instance->ClearCell(*piece);
   piece->object().Destroy();
   layer.topflytop("A", 6, 3);
   game.Run(4);
-  EXPECT_EQ(lock->clearcount, 10);
+  EXPECT_EQ(lock->clearcount, 9);
 
   // The last one opens all four cells of the letter at once; the lock of "B" stays.
   lock->clearcount = 1;
