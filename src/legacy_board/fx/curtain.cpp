@@ -50,7 +50,9 @@ void Fx_ChuangLian::Sub() {
     top->object().Destroy(kHeadSeconds);
     top = nullptr;
   } else {
+    // Off the list first: the piece it frees can match at once and hit the curtain again.
     const Ref<TopObj> lowest = downTop.back();
+    downTop.pop_back();
     cell = lowest ? lowest->top.Position : top->top.Position;
     --length;
     skeletonAnimation->Queue(0, RestName(length), false);
@@ -59,7 +61,6 @@ void Fx_ChuangLian::Sub() {
       layer->DesTopObj(cell.x, cell.y, "", false);
       taking_ = nullptr;
     }
-    downTop.pop_back();
   }
   ObjGeneration* board = ObjGeneration::instance;
   if (Obj* piece = board ? board->At(cell.x, cell.y) : nullptr; piece && RemoveManager::instance) {

@@ -245,8 +245,8 @@ TEST(LegacyCurtain, LosesItsLowestPartOnceAWaveAndItsHeadLast) {
 
   // One wave beside two of its parts takes one, from the bottom; the piece there completes a line at once.
   Obj* freed = game.At(0, 2);
-  layer.DesTopObj({Cover(1, 2), Cover(2, 2)}, "1", false);
-  layer.DesTopObj(layer.IsTopGround(2, 1), "1", false);
+  layer.DesTopObj({Cover(1, 2), Cover(2, 2)}, "side", false);
+  layer.DesTopObj(layer.IsTopGround(2, 1), "side", false);
   EXPECT_EQ(Cover(0, 2), nullptr);
   EXPECT_NE(Cover(1, 2), nullptr);
   EXPECT_EQ(curtain->length, 3);
@@ -255,14 +255,15 @@ TEST(LegacyCurtain, LosesItsLowestPartOnceAWaveAndItsHeadLast) {
   game.Run(0.6);
   EXPECT_EQ(curtain->skeletonAnimation->Current(0), "03_static");
 
-  // A hit on a part higher up still takes the lowest one.
-  layer.DesTopObj(2, 2, "2", false);
+  // A hit on a part higher up, or on the head, still takes the lowest part.
+  layer.DesTopObj(2, 2, "direct", false);
   EXPECT_EQ(Cover(1, 2), nullptr);
   EXPECT_NE(Cover(2, 2), nullptr);
-  layer.DesTopObj(2, 2, "3", false);
+  layer.DesTopObj(3, 2, "head", false);
   EXPECT_EQ(Cover(2, 2), nullptr);
+  EXPECT_EQ(Cover(3, 2), head);
   EXPECT_EQ(curtain->length, 1);
-  layer.DesTopObj(3, 2, "4", false);
+  layer.DesTopObj(3, 2, "last", false);
   EXPECT_EQ(Cover(3, 2), nullptr) << "the head's cell is free at once";
   const Ref<TopObj> going = *head;
   EXPECT_TRUE(going);
