@@ -12,6 +12,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
@@ -210,6 +211,8 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   }
   if (crushindex == -1 || !LevelManager::checkNew()) return;
   const std::string key = piece.data.clearkey;
+  // A lock that wants the piece takes it; a collector's flight is the collector's.
+  if (TopGeneration::instance) TopGeneration::instance->topflytop(key, piece.data.row(), piece.data.col());
   // Walk a copy: a flight can change the list.
   const auto goals = screen->newtargetObjList;
   for (const Ref<TargetItem>& goal : goals) {
