@@ -26,7 +26,8 @@ constexpr int kPerRow = 8;
 GameDebug::GameDebug() {
   const kit::Box bar(object());
   object().SetSize({1040, 200});
-  text = bar.Label("", 40, 240).At(0, 130);
+  // The level stands in the free place at the end of the second row, clear of the board on every screen.
+  text = bar.Label("", 40, kSmall.x).At(kit::Spread(kPerRow - 1, kPerRow, 130), -60);
   struct Action {
     std::string_view name, label;
     void (GameDebug::*act)();
