@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/test_game.h"
+#include "tests/support/legacy_game.h"
 
-namespace tilva {
+namespace tilva::legacy {
 namespace {
 
 constexpr std::uint64_t kSeeds = 8;
@@ -18,8 +18,7 @@ class LegacyObjectFixtures : public testing::TestWithParam<std::string> {};
 TEST_P(LegacyObjectFixtures, TheHintsMovesWinIt) {
   std::vector<std::string> tries;
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    TestGame game({.seed = seed});
-    game.Do(fmt::format("legacy {}/{}", TILVA_LEGACY_FIXTURES, GetParam()));
+    LegacyGame game(LegacyFixture(GetParam()), {.seed = seed});
     const auto answer = game.Ask("autoplay");
     if (answer["won"]) return;
     tries.push_back(answer.dump());
@@ -34,4 +33,4 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyObjectFixtures,
                          [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
 }  // namespace
-}  // namespace tilva
+}  // namespace tilva::legacy

@@ -188,7 +188,7 @@ void Paste(Bitmap& sheet, const Bitmap& crop, int x0, int y0) {
 }
 
 TEST(LegacyObjectSheet, EveryKindInEachOfItsStatesLooksDifferentAtFiftyFourPixels) {
-  LegacyGame game(SheetLevel(), 1, {.size = kWindow, .drawing = true});
+  LegacyGame game(SheetLevel(), {.size = kWindow, .drawing = true});
   game.Do("settle");
   const std::vector<Kind> kinds = Kinds();
   std::vector<std::vector<Bitmap>> states(kinds.size());

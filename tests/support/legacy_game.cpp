@@ -54,12 +54,25 @@ Json LevelOf(const std::vector<std::string>& pieces, int type, int moves,
             {"chuansong", none}}}};
 }
 
-LegacyGame::LegacyGame(const Json& level, int number, HeadlessOptions options)
-    : TestGame(std::move(options)) {
+Json LegacyFixture(std::string_view name) {
+  std::ifstream file(std::filesystem::path(TILVA_LEGACY_FIXTURES) / name);
+  if (!file) throw std::runtime_error(fmt::format("no fixture {}", name));
+  return Json::parse(file);
+}
+
+LegacyGame::LegacyGame(const Json& level, int number) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / fmt::format("legacy-level-{}.txt", getpid());
   std::ofstream(file) << level.dump();
   Do(fmt::format("legacy {} {}", file.string(), number));
+  std::filesystem::remove(file);
+}
+
+LegacyGame::LegacyGame(const Json& level, HeadlessOptions options) : TestGame(std::move(options)) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / fmt::format("legacy-level-{}.txt", getpid());
+  std::ofstream(file) << level.dump();
+  Do(fmt::format("legacy {} 1", file.string()));
   std::filesystem::remove(file);
 }
 

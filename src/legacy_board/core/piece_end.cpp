@@ -12,6 +12,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
@@ -216,10 +217,12 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   }
   if (crushindex == -1 || !LevelManager::checkNew()) return;
   const std::string key = piece.data.clearkey;
-  // A collector of its colour takes it first; one that takes it answers true, and the piece then flies
-  // into no lock.
-  if (LevelManager::instance && LevelManager::instance->isWJJ)
-    Board().WJJfly(key, piece.data.row(), piece.data.col());
+  // A collector of its colour takes it first; a piece that none takes flies into a lock that wants it.
+  const bool collected = LevelManager::instance && LevelManager::instance->isWJJ &&
+                         Board().WJJfly(key, piece.data.row(), piece.data.col());
+  if (!collected && TopGeneration::instance) {
+    TopGeneration::instance->topflytop(key, piece.data.row(), piece.data.col());
+  }
   // Walk a copy: a flight can change the list.
   const auto goals = screen->newtargetObjList;
   for (const Ref<TargetItem>& goal : goals) {

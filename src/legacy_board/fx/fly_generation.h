@@ -12,6 +12,7 @@ namespace tilva::legacy {
 
 class Obj_WJJ;
 class TargetItem;
+class TopObj;
 
 /// The flights of the older board: goal tokens to the goals, specials sent onto pieces, collected pieces into
 /// locks and collectors. Each is a copy of a template that follows a curve and acts on arrival.
@@ -32,6 +33,8 @@ class FlyGeneration final : public Component {
   /// The win bonus turns a move into a row, column or bomb special on `obj`.
   void sendSkillWin(Object& StartT, Obj* obj);
 
+  /// A collected piece flies from `startPos` into `obj`, a lock that wants `key`, which counts it on arrival.
+  void topflytop(Vec2 startPos, const std::string& key, TopObj& obj);
   /// A removed piece of colour `key` flies from `startPos` into the collector that took it.
   void wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj);
 

@@ -8,6 +8,7 @@
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "tests/support/legacy_game.h"
@@ -86,7 +87,10 @@ void ExpectSettledBoard(const std::string& place) {
     EXPECT_FALSE(CouldFall(*piece)) << "a piece hangs over a hole at " << piece->data.row() << ", "
                                     << piece->data.col();
   }
-  EXPECT_EQ(StandingLine(), "");
+  // Opened locks free their pieces without a match test.
+  if (!LevelManager::instance->isSuo) {
+    EXPECT_EQ(StandingLine(), "");
+  }
 }
 
 TEST(LegacySoak, EveryFixturePlaysToItsEndOnEverySeed) {
