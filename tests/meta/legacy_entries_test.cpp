@@ -37,6 +37,20 @@ TEST(LegacyEntries, GivingUpALevelOfTheOlderBoardRecordsTheLoss) {
   game.Do("wait 1");
   EXPECT_TRUE(GameManager::isLose);
   EXPECT_EQ(GameManager::isLoseCount, losses + 1);
+  game.Do("press HotGift1Pane/close");
+  game.Do("wait 1");
+  EXPECT_THAT(game.Ask("state")["panels"], testing::ElementsAre("LosePanel"));
+  EXPECT_EQ(GameManager::isLoseCount, losses + 1) << "the lose panel counts the same loss";
+}
+
+TEST(LegacyEntries, AFailedShuffleCountsOneLoss) {
+  TestGame game;
+  game.Do("legacy 1");
+  const int losses = GameManager::isLoseCount;
+  legacy::ObjGeneration::instance->Lose();
+  game.Do("wait 1");
+  EXPECT_THAT(game.Ask("state")["panels"], testing::ElementsAre("LosePanel"));
+  EXPECT_EQ(GameManager::isLoseCount, losses + 1);
 }
 
 TEST(LegacyEntries, AWonLevelOfTheOlderBoardCannotBeLostByLeavingIt) {

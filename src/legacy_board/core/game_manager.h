@@ -61,6 +61,8 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   bool IsPlaying() const;
   /// No piece moves, no sweep or drop pass runs and no effect plays.
   bool IsBoardQuiet() const;
+  /// Whether what follows the last move is still to come: its praise, its per-move changes or its jumps.
+  bool AfterMoveRunning() const { return comboCor || stepChangeCor || tiao; }
 
   // The state of play.
   bool wait = false;
@@ -91,6 +93,9 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   bool soundf = true;
   bool tiao = false;
   int NoChangeskill = 0;
+  /// The last move's praise and per-move changes, after which its jumpers jump.
+  Ref<RunningSequence> comboCor;
+  Ref<RunningSequence> stepChangeCor;
   Ref<RunningSequence> warnCor;
   Ref<Obj> warnObj1;
   Ref<Obj> warnObj2;

@@ -164,9 +164,10 @@ void GameManager::ObjWait() {
   }
   if (DataManager::moveStep() == 0) gamePaused = true;
   const LevelManager& level = *LevelManager::instance;
-  if (level.isNQW || level.isdeng || level.isHDJ || level.isDL) StartSequence(IEmoveStepChangeState());
+  if (level.isNQW || level.isdeng || level.isHDJ || level.isDL)
+    stepChangeCor = StartSequence(IEmoveStepChangeState());
   RemoveManager::instance->comboCount = 0;
-  StartSequence(IECombo());
+  comboCor = StartSequence(IECombo());
 }
 
 void GameManager::StartWait(bool isPdBz) {

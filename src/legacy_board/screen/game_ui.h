@@ -105,6 +105,7 @@ class GameUI final : public LegacyLevelScreen {
   void openwinui();
   void WinNextOpenPlay() { openwinui(); }
   void Lose();
+  /// Records the loss once a level: the lose panel, the give-up and the restart all ask for it.
   void LoseData() override;
   void Exit();
   void ReStart();
@@ -150,6 +151,7 @@ class GameUI final : public LegacyLevelScreen {
   bool isPaused = false;
   bool debugstate = false;
   bool isWin = false;
+  bool lossRecorded = false;
   bool bwins = true;
   bool wjjing = false;
   double nttime = 0;

@@ -265,6 +265,8 @@ void GameUI::Lose() {
 }
 
 void GameUI::LoseData() {
+  if (lossRecorded) return;
+  lossRecorded = true;
   GameManager::isLose = true;
   ++GameManager::isLoseCount;
   UserData::DB_QelCrownNumber.Set(0);
