@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
   const auto add_number = [](CLI::App& command, const char* name, int& number, const char* help) {
     command.add_option(name, number, help)->check(CLI::Range(1, 100'000'000))->capture_default_str();
   };
-  int first = 1, games = 1000, actions = 1000, levels = 200, deaths = 200, files = 10'000, stores = 10'000;
+  int first = 1, games = 1000, actions = 1000, levels = 200, deaths = 200, files = 10'000, stores = 10'000,
+      seeds = 200;
 
   CLI::App& monkey = *program.add_subcommand("monkey", "Taps, drags, moves the clock and restarts at random");
   add_number(monkey, "games", games, "How many games");
@@ -35,11 +36,18 @@ int main(int argc, char** argv) {
   add_number(damage_store, "files", stores, "How many saved games");
   add_number(damage_store, "--first", first, "The number of the first");
 
+  CLI::App& legacy = *program.add_subcommand(
+      "legacy",
+      "Plays every old-format level on the older board to its end, and looks at it after every move");
+  add_number(legacy, "seeds", seeds, "How many games of each level");
+  add_number(legacy, "--first", first, "The first seed");
+
   return RunProgram(program, argc, argv, [&] {
     const bool well = monkey    ? RunMonkeys(first, first + games - 1, actions, trace, start)
                       : journey ? RunJourney(levels, start)
                       : kills   ? RunKills(deaths)
                       : damage  ? RunDamagedLevels(first, first + files - 1)
+                      : legacy  ? RunLegacySoak(first, first + seeds - 1)
                                 : RunDamagedStores(first, first + stores - 1);
     return well ? EXIT_SUCCESS : EXIT_FAILURE;
   });

@@ -16,6 +16,9 @@ bool RunJourney(int last_level, const StartOptions& start = {});
 bool RunKills(int kills);
 /// Loads and plays the damaged level files numbered `first` to `last`.
 bool RunDamagedLevels(int first, int last);
+/// Plays every packaged old-format level to its end with the seeds `first` to `last`, as `autoplay` does,
+/// and looks at the board after every move.
+bool RunLegacySoak(int first, int last);
 /// Starts games on the copies of one saved game numbered `first` to `last`, each damaged in its own way.
 bool RunDamagedStores(int first, int last);
 
