@@ -117,6 +117,9 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   Sequence InitAllData();
   Sequence IECenter();
   Sequence IEOpenLoseBuyStepPanel();
+  /// The last move may credit nothing, so that no flight asks whether the level is won: it is asked once
+  /// the board has settled.
+  Sequence IECheckWinSettled();
   Sequence IECombo();
   Sequence IEmoveStepChangeState();
   Sequence IETiao();
@@ -127,6 +130,9 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   void ClipToBoard();
   void DebugKeys();
   bool Selection(Vec2 pointer);
+  /// A booster waits for its piece in the in-level screen.
+  static bool BoosterReady();
+  /// Fires the waiting booster on `piece`; true when it took the touch.
   bool BoosterStep(Obj& piece);
   void TestQW();
   void setQWState();

@@ -54,6 +54,8 @@ class GameUI final : public LegacyLevelScreen {
   void TargetAdd(const std::string& key, int n);
   /// A collected thing has reached the goals.
   void RefreshTargetNumber_FlyEnd(Vec2 position, const std::string& key);
+  /// Ends the level once its goals are met.
+  void EndWhenWon();
   bool checkwinstate() const;
   /// At the end of each move, once the board has settled.
   Sequence Clear();
@@ -152,6 +154,8 @@ class GameUI final : public LegacyLevelScreen {
   bool debugstate = false;
   bool isWin = false;
   bool lossRecorded = false;
+  /// The win has begun: a credit after it does not begin it again.
+  bool targetEnded = false;
   bool bwins = true;
   bool wjjing = false;
   double nttime = 0;

@@ -58,7 +58,8 @@ std::vector<Ref<Obj>> UncoveredPieces() {
 }  // namespace
 
 void GameUI::TargetEnd() {
-  if (tilva::LevelManager::hd100) return;
+  if (tilva::LevelManager::hd100 || targetEnded) return;
+  targetEnded = true;
   isWin = true;
   // The board takes no more input and makes no offer of moves.
   if (GameManager::instance) GameManager::instance->levelWon = true;
