@@ -119,6 +119,33 @@ TEST(LegacyBoard, ALineOfThreeLeavesAndItsColumnsRefill) {
   for (const std::string& row : game.Keys()) EXPECT_EQ(row.find('.'), std::string::npos);
 }
 
+TEST(LegacyBoard, EachWaveOfAMoveClimbsTheComboSoundsAndTheNextMoveStartsAgain) {
+  LegacyGame game(1, HeadlessOptions{});
+  const auto combos_of = [&game](const std::string& swap) {
+    game.Do("settle");
+    game.Ask("sounds");
+    game.Do(swap);
+    game.Do("settle");
+    std::vector<int> combos;
+    const auto heard = game.Ask("sounds");
+    for (const auto& sound : heard["sounds"]) {
+      const std::string clip = sound["clip"];
+      if (const auto at = clip.find("combo_sound"); at != std::string::npos)
+        combos.push_back(std::stoi(clip.substr(at + std::string_view("combo_sound").size())));
+    }
+    return combos;
+  };
+  // On the first seed this move cascades.
+  EXPECT_THAT(combos_of("swap 1 5 1 6"), ElementsAre(1, 2, 3));
+  Ref<Obj> first, second;
+  std::vector<Obj*> highlight;
+  ASSERT_TRUE(GameManager::instance->FindHint(first, second, highlight));
+  const std::vector<int> next = combos_of(fmt::format(
+      "swap {} {} {} {}", first->data.row(), first->data.col(), second->data.row(), second->data.col()));
+  ASSERT_FALSE(next.empty());
+  EXPECT_EQ(next.front(), 1);
+}
+
 TEST(LegacyBoard, ARefusedSwapBouncesAndCostsNoMove) {
   LegacyGame game(LevelOf(kStill));
   game.Do("settle");
