@@ -84,7 +84,18 @@ TEST(LegacyBoard, FillsUnderAPassThroughHoleButNotUnderAPieceThatStays) {
   EXPECT_NE(game.At(2, 1), nullptr) << "the pieces above the hole fall through it";
   EXPECT_EQ(game.At(3, 1), nullptr) << "the hole itself holds nothing";
   EXPECT_EQ(game.At(4, 2)->data.key, "M") << "a key without a row";
+  EXPECT_EQ(game.At(3, 2), nullptr) << "the piece under the mud fell, and nothing comes past the mud";
   game.ExpectWholeBoard();
+}
+
+TEST(LegacyBoard, UnderAPieceThatStaysASpawnHoleRefillsTheColumn) {
+  LegacyGame spawned(LevelOf({"ABMBA", "BC.EA", ".....", "DEABC", "EABCD"}, 9, 20,
+                             {"XXXXX", "XXDXX", "XXXXX", "XXXXX", "XXXXX"}));
+  spawned.Do("settle");
+  EXPECT_EQ(spawned.At(3, 2), nullptr) << "the hole holds nothing";
+  EXPECT_NE(spawned.At(2, 2), nullptr);
+  EXPECT_NE(spawned.At(1, 2), nullptr);
+  spawned.ExpectWholeBoard();
 }
 
 TEST(LegacyBoard, ASwapThatStandsIsDrawnInTheOtherCellAndTakesAMove) {
