@@ -14,8 +14,8 @@ namespace {
 /// The level whose weights cannot fill its board, which is refused on purpose.
 constexpr int kUnfillable = 15;
 #ifdef __SANITIZE_ADDRESS__
-// A share of them, where every step costs many times as much.
-constexpr int kDefaultSeeds = 20;
+// A share of them, where every step costs many times as much: the endurance program plays the rest.
+constexpr int kDefaultSeeds = 12;
 #else
 constexpr int kDefaultSeeds = 120;
 #endif
