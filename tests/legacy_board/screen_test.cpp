@@ -220,7 +220,21 @@ TEST(LegacyWin, ALevelOfTypeElevenIsWonByALastMoveThatCreditsNothing) {
   EXPECT_EQ(DataManager::moveStep(), 0);
   ASSERT_TRUE(game.RunUntil([&ui] { return ui.winSkill; }, 10)) << "the win begins once the board settles";
   EXPECT_EQ(MyUiManager::GetUI(panel::kOutOfMoves), nullptr);
+
   EXPECT_TRUE(game.RunUntil([] { return MyUiManager::GetUI("WINUIPanel") != nullptr; }, 10));
+}
+
+TEST(LegacyWin, TheBonusOfTypeElevenPaysTheCountOfTheFirstGoalAsShown) {
+  auto level = LevelOf({"ABCDE", "BCDEA", "CDEAB", "DEABC", "EABCD"}, 11, 2);
+  level["Objective"]["target"] = nlohmann::ordered_json::parse(R"([{"A": 7}])");
+  LegacyGame game(level);
+  game.Do("settle");
+  GameUI& ui = *GameUI::instance;
+  for (int move = 0; move < 2; ++move) GameManager::instance->ObjWait();
+  ASSERT_TRUE(game.RunUntil([&ui] { return ui.winSkill; }, 10));
+  // It ends at once, with no special on the board and no move left.
+  EXPECT_EQ(ui.NewTargetWinText->text(), "7");
+  EXPECT_EQ(GameManager::gameEndData.coin, 7);
 }
 
 TEST_F(LegacyScreen, ASkipPaysFiveForEachSpecialAndMoveLeftOnTopOfTheCoinsCountedAndActsOnce) {
