@@ -44,7 +44,7 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {22, "legacy/search_box_blue"},
     {23, "legacy/search_box_green"},
     {24, "legacy/search_box_purple"},
-    {25, "elements/dynamite_box"},
+    {25, "legacy/blaster_box"},
     {30, "legacy/jelly_block"},
     {31, "elements/pig"},
     {32, "elements/rock_2"},
@@ -72,6 +72,8 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {64, "elements/green_crate_1"},
     {65, "elements/purple_crate_1"},
     {66, "legacy/orange_crate"},
+    // The colour crates as one goal.
+    {67, "legacy/colour_crate"},
     // The special board objects draw themselves; these stand for them as goals and in lists.
     {110, "legacy/strawberry"},
     {111, "elements/plate_icon"},

@@ -223,6 +223,24 @@ TEST(LegacyPieceEnds, AFreedAnimalFliesToTheGoal) {
   EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
 }
 
+TEST(LegacyPieceEnds, UrchinsAndMudLeaveForTheGoalOfTheirLevelType) {
+  for (const auto& [type, key] : {std::pair{7, "YU1"}, std::pair{8, "MB"}}) {
+    auto level = LevelOf({"ABCDE", "BCDEA", "CDEAB"}, type);
+    level["board"]["obj"][1][2] = std::string(key) + "#@#@#@";
+    LegacyGame game(level);
+    game.Do("settle");
+    const int before = LevelManager::instance->ObjTarget_Queue.value;
+    const Ref<Obj> piece = game.At(1, 2);
+    ASSERT_EQ(piece->data.key, key);
+    HitBeside(*piece);
+    EXPECT_TRUE(!piece || !piece->StandsInItsCell()) << key;
+    game.Do("settle");
+    game.Run(3);
+    EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1) << key;
+    game.ExpectWholeBoard();
+  }
+}
+
 TEST(LegacyPieceEnds, TheBlasterBoxTakesItsRowAndColumnAsOneWave) {
   HeadlessOptions options;
   LegacyGame game(16, options);
