@@ -19,6 +19,7 @@
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/skills/skill_manager.h"
@@ -104,6 +105,7 @@ std::string LegacyStandingLine() {
 }
 
 bool LegacyBoardHasLocks() {
+  if (legacy::LevelManager::instance && legacy::LevelManager::instance->isSuo) return true;
   const legacy::TopGeneration* covers = legacy::TopGeneration::instance.get();
   if (covers == nullptr || ObjGeneration::instance == nullptr) return false;
   const auto& grid = ObjGeneration::instance->objArray;

@@ -52,6 +52,12 @@ Json LevelOf(const std::vector<std::string>& pieces, int type, int moves,
             {"chuansong", none}}}};
 }
 
+Json LegacyFixture(std::string_view name) {
+  std::ifstream file(std::filesystem::path(TILVA_LEGACY_FIXTURES) / name);
+  if (!file) throw std::runtime_error(fmt::format("no fixture {}", name));
+  return Json::parse(file);
+}
+
 LegacyGame::LegacyGame(const Json& level, int number) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / fmt::format("legacy-level-{}.txt", getpid());

@@ -14,6 +14,9 @@ namespace tilva::legacy {
 nlohmann::ordered_json LevelOf(const std::vector<std::string>& pieces, int type = 9, int moves = 20,
                                const std::vector<std::string>& floors = {});
 
+/// An old-format level of tests/legacy_board/fixtures/, by its file name.
+nlohmann::ordered_json LegacyFixture(std::string_view name);
+
 /// The whole game, playing an old-format level on the older board.
 class LegacyGame : public TestGame {
  public:

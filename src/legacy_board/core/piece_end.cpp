@@ -12,6 +12,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
@@ -87,6 +88,7 @@ void RemoveManager::DesObjGame(Obj& piece, int crushindex, SkillType isSkill) {
   const int row = piece.data.row();
   const int col = piece.data.col();
   const std::string key = piece.data.key;
+  bool sweep_after = false;
   if (LevelManager::instance && LevelManager::instance->isNQW) ClearQW(row, col);
   if (key == "NZHUA1" || (isSkill == SkillType::WJJ_SKILL && key == "NZHUA2")) DesNZHUA1Obj(piece, row, col);
   RenwuNewFly(piece, crushindex);
@@ -121,15 +123,19 @@ void RemoveManager::DesObjGame(Obj& piece, int crushindex, SkillType isSkill) {
     }
     SetDownAffect(wave);
     for (Obj* member : wave) member->data.objState = ObjState::ReMoveIng;
-    AddRemobeDes();
+    // The sweep's first pass runs at once and hits the neighbours of its row and column, the box among
+    // them: it is asked for only once the box has left, or the box would start its wave again and again.
+    sweep_after = true;
   }
   if (!piece.data.can_Des) {
     piece.data.objState = ObjState::None;
+    if (sweep_after) AddRemobeDes();
     return;
   }
   if (key != "NFD2") {
     if (CatTaskManager::instance) CatTaskManager::instance->RemoveObj(key);
     TakeOff(piece);
+    if (sweep_after) AddRemobeDes();
     return;
   }
   piece.data.key.assign(1, 'A');
@@ -205,6 +211,8 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   }
   if (crushindex == -1 || !LevelManager::checkNew()) return;
   const std::string key = piece.data.clearkey;
+  // A lock that wants the piece takes it; a collector's flight is the collector's.
+  if (TopGeneration::instance) TopGeneration::instance->topflytop(key, piece.data.row(), piece.data.col());
   // Walk a copy: a flight can change the list.
   const auto goals = screen->newtargetObjList;
   for (const Ref<TargetItem>& goal : goals) {

@@ -6,6 +6,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
@@ -21,6 +22,10 @@ constexpr int kBow = 2;
 /// Units a second of a special that is sent.
 constexpr float kSendSpeed = 40;
 constexpr float kBadgeSeconds = 0.2f;
+/// A lock flight takes a quarter of a second a unit, and comes in from below and beside the lock.
+constexpr float kLockSecondsPerUnit = 0.25f;
+constexpr float kLockShrinkSeconds = 0.3f;
+constexpr Vec2 kLockApproach{0.4f, 0.8f};
 
 Picture PictureOf(const std::vector<std::string>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? Picture(list[index]) : Picture();
@@ -112,6 +117,33 @@ void FlyGeneration::sendSkill(Object& StartT, Obj* obj, SkillType skillType) {
                      DataManager::GetPositionByRowCol(target->data.row(), target->data.col()));
                }
              }});
+}
+
+void FlyGeneration::topflytop(Vec2 startPos, const std::string& key, TopObj& obj) {
+  Object& copy = Make(flyPrefab, startPos);
+  if (Sprite* image = ImageOf(copy))
+    image->SetPicture(PictureOf(MyResources::instance->objSprites, PieceType(key)));
+  const Vec2 end = obj.object().LocalPosition() + obj.myTopSuoAddVectore;
+  const bool leftwards = startPos.x > end.x;
+  const Vec2 bow = GetCenterPost(startPos, end, kBow, leftwards);
+  const Vec2 under = {end.x + (leftwards ? kLockApproach.x : -kLockApproach.x), end.y - kLockApproach.y};
+  const float seconds = glm::distance(startPos, end) * kLockSecondsPerUnit;
+  const Ref<Object> flight = copy;
+  const Ref<TopObj> lock = obj;
+  // The copy shrinks away over the last of its path.
+  After(std::max(0.f, seconds - kLockShrinkSeconds), {this, [flight] {
+                                                        if (!flight) return;
+                                                        AudioManage::Play3DME("madness_collect_fly");
+                                                        tween::Scale(*flight, 0, kLockShrinkSeconds);
+                                                      }});
+  tween::Path(copy, {bow, under, end}, seconds, tween::PathShape::kCatmullRom)
+      .WithEase(Ease::kInOutSine)
+      .OnComplete({this, [flight, lock] {
+                     AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "potion_bottle_break1"
+                                                                      : "potion_bottle_break2");
+                     if (flight) flight->Destroy();
+                     if (lock) lock->show();
+                   }});
 }
 
 void FlyGeneration::sendSkillWin(Object& StartT, Obj* obj) {

@@ -11,6 +11,7 @@
 namespace tilva::legacy {
 
 class TargetItem;
+class TopObj;
 
 /// The flights of the older board: goal tokens to the goals, specials sent onto pieces, collected pieces into
 /// locks and collectors. Each is a copy of a template that follows a curve and acts on arrival.
@@ -30,6 +31,9 @@ class FlyGeneration final : public Component {
   void sendSkill(Object& StartT, Obj* obj, SkillType skillType);
   /// The win bonus turns a move into a row, column or bomb special on `obj`.
   void sendSkillWin(Object& StartT, Obj* obj);
+
+  /// A collected piece flies from `startPos` into `obj`, a lock that wants `key`, which counts it on arrival.
+  void topflytop(Vec2 startPos, const std::string& key, TopObj& obj);
 
   /// A point beside the line from `start` to `end`, on its left when `bOrientation` is set.
   static Vec2 GetCenterPost(Vec2 start, Vec2 end, int r, bool bOrientation);
