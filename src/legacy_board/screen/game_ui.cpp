@@ -314,14 +314,19 @@ void GameUI::RefreshTargetNumber_FlyEnd(Vec2 /*position*/, const std::string& ke
     if (currentTarget.targetItem) currentTarget.targetItem->RefreshCount(currentTarget.value);
   }
   if (checkwinstate()) {
-    tlivamatchAPI::dd1();
-    if (tilva::LevelManager::hd100) {
-      MyUiManager::OpenUI("huodong100winPanel");
-    } else {
-      TargetEnd();
-    }
+    EndWhenWon();
   } else if (IsLevelType(4) || (LevelManager::instance && LevelManager::instance->isXN)) {
     StartSequence(LaterVNewObj());
+  }
+}
+
+void GameUI::EndWhenWon() {
+  if (targetEnded || !checkwinstate()) return;
+  tlivamatchAPI::dd1();
+  if (tilva::LevelManager::hd100) {
+    MyUiManager::OpenUI("huodong100winPanel");
+  } else {
+    TargetEnd();
   }
 }
 
