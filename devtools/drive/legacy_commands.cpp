@@ -26,6 +26,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -88,11 +89,17 @@ Obj* AnySpecial() {
   return nullptr;
 }
 
+bool GoalFlightsInAir() {
+  return legacy::FlyGeneration::instance && legacy::FlyGeneration::instance->AnyCountingFlight();
+}
+
 bool IsSettled() {
   if (MyUiManager::GetUICount() > 0) return true;
   const legacy::GameManager& game = *legacy::GameManager::instance;
   if (!game.setupError.empty()) return true;
   if (!game.IsBoardQuiet()) return false;
+  // A token still to land can change a goal, and with it the end of the level.
+  if (GoalFlightsInAir()) return false;
   return TakesInput() || (game.started && legacy::DataManager::moveStep() == 0);
 }
 
@@ -119,7 +126,8 @@ Json LegacyState() {
   const int rows = board.objArray.rows();
   const int cols = board.objArray.columns();
   Json goals = Json::array();
-  if (const legacy::GameUI* screen = legacy::GameUI::instance) {
+  const legacy::GameUI* screen = legacy::GameUI::instance;
+  if (legacy::LevelManager::checkNew() && screen) {
     // What the goal items still want.
     for (const Ref<legacy::TargetItem>& goal : screen->newtargetObjList) {
       if (goal && !goal->key.empty()) goals.push_back({goal->key, goal->numberint});
@@ -127,6 +135,7 @@ Json LegacyState() {
   } else if (legacy::LevelManager::checkNew()) {
     for (const legacy::LevelObject& goal : level.NewTarget) goals.push_back({goal.key, goal.value});
   } else if (level.hasObjTarget) {
+    // The single goal of an older-style level, as its item counts it.
     goals.push_back({level.ObjTarget_Queue.key, level.ObjTarget_Queue.value});
   }
   const auto piece = [&board](int row, int col) -> Json {
@@ -173,6 +182,7 @@ Json LegacyState() {
           {"isCCSillIng", skills && skills->isCCSillIng},
           {"dropping", legacy::DropManager::instance && legacy::DropManager::instance->dropCor},
           {"sweeping", legacy::RemoveManager::instance && legacy::RemoveManager::instance->IsSweeping()},
+          {"flying", GoalFlightsInAir()},
           {"busy", busy},
           {"pieces", GridOf(rows, cols, piece)},
           {"specials", GridOf(rows, cols, special)},
@@ -220,7 +230,8 @@ std::optional<BoardDetail> DetailOfTheLegacyBoard() {
       {"skillPlayIng", game.skillPlayIng},
       {"dropping", legacy::DropManager::instance && legacy::DropManager::instance->dropCor},
       {"sweeping", legacy::RemoveManager::instance && legacy::RemoveManager::instance->IsSweeping()},
-      {"busy", !game.IsBoardQuiet()}};
+      {"flying", GoalFlightsInAir()},
+      {"busy", !game.IsBoardQuiet() || GoalFlightsInAir()}};
   return detail;
 }
 

@@ -1,5 +1,7 @@
 #include "legacy_board/fx/fly_generation.h"
 
+#include <algorithm>
+
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
@@ -138,7 +140,25 @@ void FlyGeneration::sendSkillWin(Object& StartT, Obj* obj) {
                    }});
 }
 
+void FlyGeneration::Counting(Object& copy) {
+  std::erase_if(countingFlights_, [](const Ref<Object>& flight) { return !flight; });
+  countingFlights_.emplace_back(copy);
+}
+
+bool FlyGeneration::AnyCountingFlight() const {
+  return waitingTokens_ > 0 ||
+         std::ranges::any_of(countingFlights_, [](const Ref<Object>& flight) { return flight != nullptr; });
+}
+
 Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*sprite*/) {
+  // The token is owed from now on, also when the routine is cut short.
+  struct Owed {
+    Ref<FlyGeneration> flights;
+    ~Owed() {
+      if (flights) --flights->waitingTokens_;
+    }
+  } owed{this};
+  ++waitingTokens_;
   co_await Seconds(0.5f);
   NewFlyObj(levelsType, startPos, {}, "", nullptr, nullptr, 0);
 }
@@ -160,6 +180,7 @@ void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture spri
     }
     const Vec2 target = ui->NewTargetWinGB->WorldPosition();
     Object& copy = Make(flyPrefabGB, startPos);
+    Counting(copy);
     AudioManage::Play3DME("target_fly");
     const float seconds = CoinSeconds(height, crushindex);
     ui->SetWinflytime(static_cast<int>(seconds * 1000));
@@ -199,6 +220,7 @@ void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture spri
   }
   const bool plain_piece = BaseObj != nullptr && BaseObj->data.type <= 5;
   Object& copy = Make(plain_piece ? flyPrefab2 : flyPrefab, startPos);
+  Counting(copy);
   const int row = plain_piece ? BaseObj->data.row() : 0;
   const int col = plain_piece ? BaseObj->data.col() : 0;
   if (Sprite* image = ImageOf(copy)) image->SetPicture(picture);

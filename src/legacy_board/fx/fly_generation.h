@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/draw/picture.h"
@@ -45,12 +46,20 @@ class FlyGeneration final : public Component {
   /// The time of a win-bonus coin.
   static float CoinSeconds(int height, int crushindex);
 
+  /// A goal token or win coin is in the air, or a token waits to leave: a count is still to change.
+  bool AnyCountingFlight() const;
+
  private:
   void OnCreate() override { instance = *this; }
 
   Object& Make(const Template& prefab, Vec2 at);
   void FlyToCell(Object& copy, Vec2 to, Callback<> arrive);
   Sequence CoinLanded(Ref<Object> copy);
+  /// Keeps `copy` among the flights that change a count when they land.
+  void Counting(Object& copy);
+
+  std::vector<Ref<Object>> countingFlights_;
+  int waitingTokens_ = 0;
 };
 
 /// The picture of a flight from the cards' openers.

@@ -150,6 +150,8 @@ class GameUI final : public LegacyLevelScreen {
   bool isPaused = false;
   bool debugstate = false;
   bool isWin = false;
+  /// The goals were met once: later tokens count but end nothing.
+  bool goalsMet = false;
   bool bwins = true;
   bool wjjing = false;
   double nttime = 0;
