@@ -12,12 +12,15 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/card_openers.h"
+#include "legacy_board/objects/charging_ball.h"
+#include "legacy_board/objects/launchers.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "meta/cat/cat_tasks.h"
@@ -97,9 +100,13 @@ void RemoveManager::DesObjGame(Obj& piece, int crushindex, SkillType isSkill) {
     DesYUObj(row, col);
     return;
   } else if (key == "MQ") {
-    // A piece without its ball object ends as a plain piece of its key.
+    // Its ball charges; a piece without one ends as a plain piece of its key.
     if (FxGeneration::instance)
       FxGeneration::instance->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+    if (piece.obj_MQ) piece.obj_MQ->Add();
+  } else if (key == "NMAOZI") {
+    // A collector's line charges a hat all at once.
+    if (piece._obj_maozi) piece._obj_maozi->Add(crushindex, isSkill == SkillType::WJJ_SKILL ? 3 : 1);
   } else if (key == "SJ5" || key == "SJ10") {
     // The parts go one after the other; none of them ends again as a part.
     std::vector<Ref<Obj>> group;
@@ -210,12 +217,22 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   }
   if (crushindex == -1 || !LevelManager::checkNew()) return;
   const std::string key = piece.data.clearkey;
+  // A collector of its colour takes it first; a piece that none takes flies into a lock that wants it.
+  const bool collected = LevelManager::instance && LevelManager::instance->isWJJ &&
+                         Board().WJJfly(key, piece.data.row(), piece.data.col());
+  if (!collected && TopGeneration::instance) {
+    TopGeneration::instance->topflytop(key, piece.data.row(), piece.data.col());
+  }
   // Walk a copy: a flight can change the list.
   const auto goals = screen->newtargetObjList;
   for (const Ref<TargetItem>& goal : goals) {
     if (!goal || goal->key != key || (goal->numberint <= 0 && key != "NGB")) continue;
     // A card object flies its own card.
     if (OpenBoardCard(piece, goal.get())) return;
+    if (key == "NNG" && piece.objNG) {
+      piece.objNG->open(piece, goal.get());
+      continue;
+    }
     const Obj* standing = Board().At(piece.data.row(), piece.data.col());
     if (standing == nullptr) return;
     flights->NewFlyObj(LevelManager::levelsType, standing->GetImgPostion(), {}, key, goal.get(), &piece,

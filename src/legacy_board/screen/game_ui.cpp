@@ -27,6 +27,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/objects/slot_boxes.h"
 #include "legacy_board/screen/crack_fish.h"
 #include "legacy_board/screen/guide_ui.h"
@@ -102,7 +103,7 @@ int CountOnBoard(std::initializer_list<std::string_view> keys) {
 /// Whether the screen can show and count the level's goals and stars.
 bool Playable(const LevelManager& level) {
   if (level.levelMasteryScore3 <= 0) return false;
-  if (!SlotColoursValid(level)) return false;
+  if (!SlotColoursValid(level) || !CollectorValuesValid(level)) return false;
   if (!LevelManager::checkNew()) return level.ObjTarget_Queue.value <= kMostGoalCount;
   if (static_cast<int>(level.NewTarget.size()) > GameUI::kGoalSlots) return false;
   return std::ranges::all_of(level.NewTarget,
@@ -314,16 +315,19 @@ void GameUI::RefreshTargetNumber_FlyEnd(Vec2 /*position*/, const std::string& ke
     if (currentTarget.targetItem) currentTarget.targetItem->RefreshCount(currentTarget.value);
   }
   if (checkwinstate()) {
-    if (goalsMet) return;
-    goalsMet = true;
-    tlivamatchAPI::dd1();
-    if (tilva::LevelManager::hd100) {
-      MyUiManager::OpenUI("huodong100winPanel");
-    } else {
-      TargetEnd();
-    }
+    EndWhenWon();
   } else if (IsLevelType(4) || (LevelManager::instance && LevelManager::instance->isXN)) {
     StartSequence(LaterVNewObj());
+  }
+}
+
+void GameUI::EndWhenWon() {
+  if (targetEnded || !checkwinstate()) return;
+  tlivamatchAPI::dd1();
+  if (tilva::LevelManager::hd100) {
+    MyUiManager::OpenUI("huodong100winPanel");
+  } else {
+    TargetEnd();
   }
 }
 

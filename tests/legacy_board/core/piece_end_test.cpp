@@ -84,6 +84,7 @@ TEST(LegacyPieceEnds, AFivePartShellCracksPartByPartAndGoesWhole) {
   HitBeside(*last);
   for (Obj* part : group) EXPECT_EQ(part->data.key, "") << "the parts lose their keys at once";
   game.Do("settle");
+  // Under the box above the shell's middle column nothing refills.
   for (const auto& [row, col] : {std::pair{4, 3}, {4, 4}, {4, 5}, {3, 4}, {2, 4}}) {
     const Obj* left = game.At(row, col);
     EXPECT_TRUE(left == nullptr || !left->data.key.starts_with("SJ")) << row << "," << col;
