@@ -77,6 +77,7 @@ bool TakesInput() {
 bool FlightsInTheAir() {
   const legacy::FlyGeneration* flights = legacy::FlyGeneration::instance;
   if (flights == nullptr || !flights->flyParent) return false;
+  if (flights->TokenWaiting()) return true;
   const auto& children = flights->flyParent->children();
   return std::any_of(children.begin(), children.end(),
                      [](const Object* flight) { return flight->IsActive(); });
@@ -113,7 +114,8 @@ Json LegacyState() {
   const int rows = board.objArray.rows();
   const int cols = board.objArray.columns();
   Json goals = Json::array();
-  if (const legacy::GameUI* screen = legacy::GameUI::instance) {
+  const legacy::GameUI* screen = legacy::GameUI::instance;
+  if (legacy::LevelManager::checkNew() && screen) {
     // What the goal items still want.
     for (const Ref<legacy::TargetItem>& goal : screen->newtargetObjList) {
       if (goal && !goal->key.empty()) goals.push_back({goal->key, goal->numberint});
@@ -121,6 +123,7 @@ Json LegacyState() {
   } else if (legacy::LevelManager::checkNew()) {
     for (const legacy::LevelObject& goal : level.NewTarget) goals.push_back({goal.key, goal.value});
   } else if (level.hasObjTarget) {
+    // The single goal of an older-style level, as its item counts it.
     goals.push_back({level.ObjTarget_Queue.key, level.ObjTarget_Queue.value});
   }
   const auto piece = [&board](int row, int col) -> Json {
@@ -167,6 +170,7 @@ Json LegacyState() {
           {"isCCSillIng", skills && skills->isCCSillIng},
           {"dropping", legacy::DropManager::instance && legacy::DropManager::instance->dropCor},
           {"sweeping", legacy::RemoveManager::instance && legacy::RemoveManager::instance->IsSweeping()},
+          {"flying", FlightsInTheAir()},
           {"busy", busy},
           {"pieces", GridOf(rows, cols, piece)},
           {"specials", GridOf(rows, cols, special)},
@@ -214,7 +218,8 @@ std::optional<BoardDetail> DetailOfTheLegacyBoard() {
       {"skillPlayIng", game.skillPlayIng},
       {"dropping", legacy::DropManager::instance && legacy::DropManager::instance->dropCor},
       {"sweeping", legacy::RemoveManager::instance && legacy::RemoveManager::instance->IsSweeping()},
-      {"busy", !game.IsBoardQuiet()}};
+      {"flying", FlightsInTheAir()},
+      {"busy", !game.IsBoardQuiet() || FlightsInTheAir()}};
   return detail;
 }
 

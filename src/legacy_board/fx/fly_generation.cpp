@@ -172,6 +172,14 @@ void FlyGeneration::sendSkillWin(Object& StartT, Obj* obj) {
 }
 
 Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*sprite*/) {
+  // The token is owed from now on, also when the routine is cut short.
+  struct Owed {
+    Ref<FlyGeneration> flights;
+    ~Owed() {
+      if (flights) --flights->waitingTokens_;
+    }
+  } owed{this};
+  ++waitingTokens_;
   co_await Seconds(0.5f);
   NewFlyObj(levelsType, startPos, {}, "", nullptr, nullptr, 0);
 }

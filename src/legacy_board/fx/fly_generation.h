@@ -52,12 +52,16 @@ class FlyGeneration final : public Component {
   /// The time of a win-bonus coin.
   static float CoinSeconds(int height, int crushindex);
 
+  /// A goal token is owed that has not yet left: it waits its half second.
+  bool TokenWaiting() const { return waitingTokens_ > 0; }
+
  private:
   void OnCreate() override { instance = *this; }
 
   Object& Make(const Template& prefab, Vec2 at);
   void FlyToCell(Object& copy, Vec2 to, Callback<> arrive);
   Sequence CoinLanded(Ref<Object> copy);
+  int waitingTokens_ = 0;
 };
 
 /// The picture of a flight from the cards' openers.

@@ -290,8 +290,9 @@ TargetItem* GameUI::FindTarget(const std::string& key) const {
 void GameUI::TargetCut(const std::string& key) {
   for (const Ref<TargetItem>& item : newtargetObjList) {
     if (!item || item->key != key) continue;
-    const int step = IsLevelType(11) && key == "NGB" ? 1 : -1;
-    item->RefreshCount(item->numberint + step);
+    // Several tokens can leave before the first lands; a count that is met stays at 0.
+    const bool counts_up = IsLevelType(11) && key == "NGB";
+    item->RefreshCount(counts_up ? item->numberint + 1 : std::max(0, item->numberint - 1));
     return;
   }
 }
@@ -309,7 +310,7 @@ void GameUI::RefreshTargetNumber_FlyEnd(Vec2 /*position*/, const std::string& ke
     TargetCut(key);
   } else if (key.empty()) {
     // Every flight of a single-goal level sends no key; what else credits here is another layer's own goal.
-    --currentTarget.value;
+    currentTarget.value = std::max(0, currentTarget.value - 1);
     if (LevelManager::instance) LevelManager::instance->ObjTarget_Queue.value = currentTarget.value;
     if (currentTarget.targetItem) currentTarget.targetItem->RefreshCount(currentTarget.value);
   }
