@@ -14,10 +14,15 @@ namespace tilva::legacy {
 nlohmann::ordered_json LevelOf(const std::vector<std::string>& pieces, int type = 9, int moves = 20,
                                const std::vector<std::string>& floors = {});
 
+/// An old-format level of tests/legacy_board/fixtures/, by its file name.
+nlohmann::ordered_json LegacyFixture(std::string_view name);
+
 /// The whole game, playing an old-format level on the older board.
 class LegacyGame : public TestGame {
  public:
   explicit LegacyGame(const nlohmann::ordered_json& level, int number = 3);
+  /// The same as level 1, in a game of its own options.
+  LegacyGame(const nlohmann::ordered_json& level, HeadlessOptions options);
   /// A packaged fixture.
   LegacyGame(int fixture, HeadlessOptions options);
 
