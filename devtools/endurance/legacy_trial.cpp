@@ -73,8 +73,18 @@ bool RunLegacySoak(int first, int last) {
   const int games = seeds * static_cast<int>(fixtures.size());
   const auto fixture_of = [&](int game) { return fixtures[static_cast<size_t>((game - 1) / seeds)]; };
   const auto seed_of = [&](int game) { return first + (game - 1) % seeds; };
-  const auto results =
-      RunOnEveryCore(1, games, [&](int game) { return PlayFixture(fixture_of(game), seed_of(game)); });
+  std::map<int, std::string> results;
+  try {
+    results =
+        RunOnEveryCore(1, games, [&](int game) { return PlayFixture(fixture_of(game), seed_of(game)); });
+  } catch (const std::exception&) {
+    // A game that brought its worker down is told by its number.
+    for (size_t i = 0; i < fixtures.size(); ++i) {
+      fmt::print("games {} to {} play level {} on seeds {} to {}\n", static_cast<int>(i) * seeds + 1,
+                 static_cast<int>(i + 1) * seeds, fixtures[i], first, last);
+    }
+    throw;
+  }
 
   std::map<int, FixtureTally> tallies;
   int faults = 0, mixed = 0;

@@ -35,7 +35,7 @@ constexpr float kSelfRemoval = 1.5f;
 constexpr float kHitEffectSeconds = 2;
 /// Two cells tall, a little inside them.
 constexpr float kDrillScale = 0.82f;
-constexpr float kDigitScale = 0.5f;
+constexpr float kDigitScale = 0.8f;
 constexpr float kDigitGap = 0.3f;
 constexpr float kPlateScale = 0.95f;
 
