@@ -232,6 +232,8 @@ void AddRightColumn(const kit::Box& main, LevelSceneUI& hub, MainPlaces& places)
                     .object();
   AddEntry(AddEntryPlace(column, "Crown"), "crowns", "icons/crown", Text("Crowns"),
            {&hub, &LevelSceneUI::ClickCrownUI});
+  AddEntry(AddEntryPlace(column, "StarMap"), "star_map", "home/star_map", Text("Decorate"),
+           {&hub, &LevelSceneUI::ClickOpenStarMapPanel});
   hub.hd100obj = AddEntry(AddEntryPlace(column, "Ladder"), "ladder", "icons/pearl", "300",
                           {&hub, &LevelSceneUI::clickhuodong100})
                      .object();
@@ -356,6 +358,14 @@ void BuildOverlay(Object& overlay, LevelSceneUI& hub) {
   hub.propObj = bundle.object();
 }
 
+/// Spent stars leave the top bar and curve round a point to the left of the middle, as they do in the tank.
+void BuildPanelFlights(Object& root, LevelSceneUI& hub) {
+  Object& flights = root.AddChild("PanelFlights");
+  flights.Add<Canvas>(Layer::kOverPanel);
+  hub.panelFlights = flights.Stretch();
+  hub.starCurve = flights.AddChild("starCurve").At(-350, 450);
+}
+
 }  // namespace
 
 HubPlaces BuildHub(Object& root) {
@@ -381,6 +391,7 @@ HubPlaces BuildHub(Object& root) {
   BuildIcons(design, hub);
   BuildTop(design, hub);
   BuildOverlay(overlay, hub);
+  BuildPanelFlights(root, hub);
   return {hub,
           *main.star_chest,
           *main.level_chest,

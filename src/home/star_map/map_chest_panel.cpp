@@ -2,11 +2,14 @@
 
 #include "engine/animation/animator.h"
 #include "engine/draw/sprite.h"
+#include "engine/time/tween.h"
 #include "foundation/bridge/bridge_listener.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "foundation/store/store_seams.h"
 #include "foundation/text/text.h"
 #include "home/flights/animation_layer.h"
 #include "home/flights/straight_flights.h"
@@ -19,6 +22,11 @@ constexpr char kProduct[] = "MapReward";
 constexpr int kItems[] = {item::kRocket, item::kBomb,  item::kColourBall, item::kHammer,
                           item::kArrow,  item::kCoins, item::kCannon,     item::kShuffle};
 constexpr int kCoins = 200;
+
+constexpr int kHubCoinFlyers = 10;
+constexpr float kHubCoinSide = 110;
+constexpr float kHubCoinFlight = .8f;
+constexpr float kHubCoinInterval = .1f;
 
 constexpr float kRiseInterval = .04f;
 constexpr float kLeaveInterval = .1f;
@@ -70,8 +78,28 @@ void BoxAnimationPanel::GenerateItem() {
 }
 
 void BoxAnimationPanel::CloseThis() {
+  const Vec2 chest = box->WorldPosition();
   Close();
   SendItemsHome();
+  if (!AnimationLayer::animationLayer && HubDisplay::current) FlyCoinsToHub(chest);
+}
+
+// The hub has no places for the items to hover at: its top bar's coin counter takes the coins straight from
+// the chest, and counts up to them as they land.
+void BoxAnimationPanel::FlyCoinsToHub(Vec2 from) {
+  HubDisplay& hub = *HubDisplay::current;
+  for (int coin = 0; coin < kHubCoinFlyers; ++coin) {
+    Object& flyer = kit::Box(hub.PanelFlights()).Icon("icons/coin", kHubCoinSide).object();
+    flyer.SetWorldPosition(from);
+    tween::MoveWorld(flyer, hub.CoinTarget(), kHubCoinFlight)
+        .WithDelay(coin * kHubCoinInterval)
+        .WithEase(Ease::kInQuad)
+        .OnComplete({&flyer, [&flyer] {
+                       AudioManage::Play2DME("ui_coin_reward");
+                       flyer.Destroy();
+                     }});
+  }
+  hub.RefreshAnim(kHubCoinFlight + kHubCoinFlyers * kHubCoinInterval);
 }
 
 // Items that were left hovering would hold the home's lock for good.
