@@ -123,6 +123,7 @@ class StarMapOverHubTest : public ScreenTest {
     Store("tilvaNewStar", kStars);
     Store("tilvaCoin", 100);
     game.Boot();
+    game.Run(1);
   }
 
   static constexpr int kStars = 20;
@@ -132,7 +133,9 @@ class StarMapOverHubTest : public ScreenTest {
     const auto& flights = LevelSceneUI::instance->panelFlights->children();
     return std::ranges::count_if(flights, [&](const Object* flight) { return flight->name() == name; });
   }
-  static bool IsAtRest() { return PanelNames().empty() && Flights("star") + Flights("coin") == 0; }
+  static bool IsAtRest() {
+    return PanelNames().empty() && Flights("star") + Flights("item") + Flights("coin") == 0;
+  }
 };
 
 TEST_F(StarMapOverHubTest, AnItemIsPaidForWithTheTopBarsStars) {
@@ -169,6 +172,7 @@ TEST_F(StarMapOverHubTest, AFinishedMapsChestPaysIntoTheTopBarAndTheNextMapFollo
   ASSERT_THAT(PanelNames(), ElementsAre("BoxAnimationPanel"));
   EXPECT_EQ(Stored("tilvaCoin"), 300);
   EXPECT_EQ(Stored("tilvaPropsSkill0"), 2);
+  ASSERT_TRUE(game.RunUntil([] { return Flights("item") == 8; })) << "its items rise out of it";
   ASSERT_TRUE(game.RunUntil([] { return Flights("coin") > 0; })) << "its coins fly to the top bar";
   ASSERT_TRUE(game.RunUntil(IsAtRest));
   game.Run(1.5);

@@ -41,6 +41,9 @@ class HubDisplay : public Component {
   /// star counter curve round.
   virtual Object& PanelFlights() const = 0;
   virtual Object& StarCurve() const = 0;
+  /// Where the items of a chest that a panel opens hover, one place each; and where they land after.
+  virtual Object& ChestNode(int index) const = 0;
+  virtual Object& ItemTarget() const = 0;
 };
 
 /// What they need of the legacy board's screen, while one of its levels is played.

@@ -127,6 +127,8 @@ class LevelSceneUI final : public HubDisplay {
   void RefreshStars() override;
   Object& PanelFlights() const override { return *panelFlights; }
   Object& StarCurve() const override { return *starCurve; }
+  Object& ChestNode(int index) const override { return *chestNodes.at(index); }
+  Object& ItemTarget() const override { return *levelBtAnim; }
 
   HubChests chests;
   /// The world leaderboard is shown: it asks for a name, and fills its rows.
@@ -164,6 +166,7 @@ class LevelSceneUI final : public HubDisplay {
   Ref<Object> starTarget, keyTarget, levelChest;
   /// Over the panels, for the flights of a panel's purchases; and the point that spent stars curve round.
   Ref<Object> panelFlights, starCurve;
+  std::vector<Ref<Object>> chestNodes;
 
   int selectBtnIndex = -1;
   int lastIndex = 1;

@@ -20,6 +20,7 @@
 #include "foundation/text/text.h"
 #include "home/counters/chest_buttons.h"
 #include "home/fish_shop/fish_coin_shop.h"
+#include "home/flights/animation_layer.h"
 #include "home/hub/cat_page.h"
 #include "home/hub/fish_tasks.h"
 #include "home/hub/hub.h"
@@ -216,6 +217,9 @@ void AddLeftColumn(const kit::Box& main, LevelSceneUI& hub, MainPlaces& places) 
   places.key_bar = &AddKeyChest(*places.key_chest, hub);
   places.piggy_bank = &AddEntryPlace(column, "PiggyBank");
   places.coin_bank = &AddEntryPlace(column, "CoinBank");
+  // Under the chests and banks, where the column has room left on the shortest screens.
+  AddEntry(AddEntryPlace(column, "StarMap"), "star_map", "home/star_map", Text("Decorate"),
+           {&hub, &LevelSceneUI::ClickOpenStarMapPanel});
 }
 
 void AddRightColumn(const kit::Box& main, LevelSceneUI& hub, MainPlaces& places) {
@@ -232,8 +236,6 @@ void AddRightColumn(const kit::Box& main, LevelSceneUI& hub, MainPlaces& places)
                     .object();
   AddEntry(AddEntryPlace(column, "Crown"), "crowns", "icons/crown", Text("Crowns"),
            {&hub, &LevelSceneUI::ClickCrownUI});
-  AddEntry(AddEntryPlace(column, "StarMap"), "star_map", "home/star_map", Text("Decorate"),
-           {&hub, &LevelSceneUI::ClickOpenStarMapPanel});
   hub.hd100obj = AddEntry(AddEntryPlace(column, "Ladder"), "ladder", "icons/pearl", "300",
                           {&hub, &LevelSceneUI::clickhuodong100})
                      .object();
@@ -364,6 +366,7 @@ void BuildPanelFlights(Object& root, LevelSceneUI& hub) {
   flights.Add<Canvas>(Layer::kOverPanel);
   hub.panelFlights = flights.Stretch();
   hub.starCurve = flights.AddChild("starCurve").At(-350, 450);
+  hub.chestNodes = AnimationLayer::AddChestNodes(flights);
 }
 
 }  // namespace

@@ -65,11 +65,13 @@ void BoxAnimationPanel::Grant() {
 
 void BoxAnimationPanel::GenerateItem() {
   AnimationLayer* layer = AnimationLayer::animationLayer;
-  if (layer == nullptr) return;
+  HubDisplay* hub = layer ? nullptr : HubDisplay::current.get();
+  if (!layer && !hub) return;
   for (int index = 0; index < std::ssize(kItems); ++index) {
-    UnlockAreasBoxItmeAni& flight = layer->AddItemAni(*layer->animationParent);
+    UnlockAreasBoxItmeAni& flight = layer ? layer->AddItemAni(*layer->animationParent)
+                                          : hub->PanelFlights().Spawn("item", UnlockAreasBoxItmeAni::Build);
     flight.object().SetWorldPosition(box->WorldPosition());
-    flight.target = layer->nodes.at(index);
+    flight.target = layer ? layer->nodes.at(index).get() : &hub->ChestNode(index);
     flight.stopTime = index * kRiseInterval;
     flight.image->SetPicture(newImagereward::GetRewardSprite(kItems[index]));
     kItems[index] == item::kCoins ? flight.ShowCoins(kCoins) : flight.ShowCount("×2");
@@ -78,14 +80,17 @@ void BoxAnimationPanel::GenerateItem() {
 }
 
 void BoxAnimationPanel::CloseThis() {
-  const Vec2 chest = box->WorldPosition();
   Close();
   SendItemsHome();
-  if (!AnimationLayer::animationLayer && HubDisplay::current) FlyCoinsToHub(chest);
 }
 
-// The hub has no places for the items to hover at: its top bar's coin counter takes the coins straight from
-// the chest, and counts up to them as they land.
+// The hub's top bar counts up to the coins as they land, and its play button takes the boosters.
+void BoxAnimationPanel::SendToHub(UnlockAreasBoxItmeAni& item, float delay) {
+  if (!item.ShowsCoins()) return item.SendTo(HubDisplay::current->ItemTarget(), delay);
+  FlyCoinsToHub(item.image->object().WorldPosition());
+  item.object().Destroy();
+}
+
 void BoxAnimationPanel::FlyCoinsToHub(Vec2 from) {
   HubDisplay& hub = *HubDisplay::current;
   for (int coin = 0; coin < kHubCoinFlyers; ++coin) {
@@ -110,7 +115,12 @@ void BoxAnimationPanel::Hide() {
 
 void BoxAnimationPanel::SendItemsHome() {
   for (int index = 0; index < std::ssize(items); ++index) {
-    if (items[index] && items[index]->IsRunning()) items[index]->SendHome(index * kLeaveInterval);
+    if (!items[index] || !items[index]->IsRunning()) continue;
+    if (AnimationLayer::animationLayer || !HubDisplay::current) {
+      items[index]->SendHome(index * kLeaveInterval);
+    } else {
+      SendToHub(*items[index], index * kLeaveInterval);
+    }
   }
   items.clear();
 }

@@ -26,6 +26,7 @@ class BoxAnimationPanel final : public MyUIBase {
   void GenerateItem();
   void CloseThis();
   void SendItemsHome();
+  static void SendToHub(UnlockAreasBoxItmeAni& item, float delay);
   static void FlyCoinsToHub(Vec2 from);
 
   /// Where the items come from.
