@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 
@@ -52,6 +53,11 @@ Json LevelOf(const std::vector<std::string>& pieces, int type, int moves,
             {"down", none},
             {"collect", none},
             {"chuansong", none}}}};
+}
+
+Json LegacyFixture(const std::string& name) {
+  std::ifstream in(std::filesystem::path(TILVA_LEGACY_FIXTURES) / (name + ".txt"));
+  return Json::parse(in);
 }
 
 LegacyGame::LegacyGame(const Json& level, int number) {
@@ -99,6 +105,42 @@ void LegacyGame::ExpectWholeBoard() {
       EXPECT_NEAR(drawn.y, cell.y, 1e-3f) << row << ", " << col << " " << piece->data.key;
     }
   }
+}
+
+BlastTimeline::BlastTimeline(LegacyGame& game) : game(game) {
+  const auto& grid = ObjGeneration::instance->objArray;
+  for (int row = 0; row < grid.rows(); ++row) {
+    for (int col = 0; col < grid.columns(); ++col) {
+      if (Obj* piece = game.At(row, col)) pieces[{row, col}] = piece;
+    }
+  }
+}
+
+void BlastTimeline::Fire(int row, int col, double seconds) {
+  SkillManager::insance->Skill_ClickPoint(*game.At(row, col));
+  Follow(seconds);
+}
+
+void BlastTimeline::Follow(double seconds) {
+  for (double t = 0; t <= seconds; t += kFrame) {
+    for (const auto& [cell, piece] : pieces) {
+      if (reached.contains(cell)) continue;
+      if (!piece || !piece->IsOnBoard() || piece->data.objState == ObjState::ReMoveIng ||
+          piece->data.objState == ObjState::RemoveOK) {
+        reached[cell] = now;
+      }
+    }
+    game.Step();
+    now += kFrame;
+  }
+}
+
+double BlastTimeline::FirstBesides(const std::vector<std::pair<int, int>>& cells) const {
+  double first = 1e9;
+  for (const auto& [cell, t] : reached) {
+    if (std::ranges::find(cells, cell) == cells.end()) first = std::min(first, t);
+  }
+  return first;
 }
 
 }  // namespace tilva::legacy

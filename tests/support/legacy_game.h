@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ namespace tilva::legacy {
 nlohmann::ordered_json LevelOf(const std::vector<std::string>& pieces, int type = 9, int moves = 20,
                                const std::vector<std::string>& floors = {});
 
+/// An old-format level of tests/legacy_board/fixtures, by its name without ".txt".
+nlohmann::ordered_json LegacyFixture(const std::string& name);
+
 /// The whole game, playing an old-format level on the older board.
 class LegacyGame : public TestGame {
  public:
@@ -27,6 +31,26 @@ class LegacyGame : public TestGame {
   std::vector<std::string> Keys() const;
   /// Every piece at rest, drawn on its cell and held by that cell alone.
   static void ExpectWholeBoard();
+};
+
+/// When each piece of the board at its start was first reached by a blast, in seconds from the start.
+struct BlastTimeline {
+  static constexpr double kFrame = 1.0 / 60;
+
+  explicit BlastTimeline(LegacyGame& game);
+  /// Fires the special at (row, col) as a tap does, and follows the board for `seconds`.
+  void Fire(int row, int col, double seconds);
+  void Follow(double seconds);
+  bool Reached(int row, int col) const { return reached.contains({row, col}); }
+  double At(int row, int col) const { return reached.at({row, col}); }
+  /// The earliest time at which a cell other than those given was reached; 1e9 when none was.
+  double FirstBesides(const std::vector<std::pair<int, int>>& cells) const;
+
+  LegacyGame& game;
+  /// Held by reference: a piece handed back to the pool and out again reads as gone.
+  std::map<std::pair<int, int>, Ref<Obj>> pieces;
+  std::map<std::pair<int, int>, double> reached;
+  double now = 0;
 };
 
 }  // namespace tilva::legacy

@@ -192,12 +192,19 @@ void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
       case Ulti::SkillTypeMax::HL_VL6:
         skills->TriggerSkill_6(first, second);
         return;
+      case Ulti::SkillTypeMax::C3Skill: {
+        // The colour bomb takes its partner's colour and turns those pieces into its partner's kind.
+        const bool first_is_bomb = first.data.skillType == SkillType::C_SKILL;
+        Obj& bomb = first_is_bomb ? first : second;
+        Obj& partner = first_is_bomb ? second : first;
+        skills->AddC_SkillQueue({bomb, partner.data.type, partner.data.skillType, partner});
+        return;
+      }
       default:
         break;
     }
   }
-  // A colour bomb with another special, and the planes' combinations, wait for the board's target choice;
-  // until then the pair
+  // The planes' combinations wait for the jumpers to take a strike among falling pieces; until then the pair
   // stays as it is, and the piece held for it takes part again.
   if (first.data.objState == ObjState::WaitRemove) first.data.objState = ObjState::None;
 }

@@ -5,9 +5,9 @@
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
-#include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/skills/combination_steps.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -17,21 +17,9 @@ constexpr float kCell = DataManager::gridSize;
 
 Vec2i CellOf(const Obj& piece) { return {piece.data.row(), piece.data.col()}; }
 
-int Direction(const Obj& obj1, const Obj& obj2) {
-  if (obj1.data.row() < obj2.data.row()) return 4;
-  if (obj1.data.row() > obj2.data.row()) return 3;
-  if (obj1.data.col() < obj2.data.col()) return 2;
-  if (obj1.data.col() > obj2.data.col()) return 1;
-  return 0;
-}
-
-void Lift(Obj& piece) { piece.SetOrderLayer(true, Obj::kLiftedOrder); }
-
-void RemoveAs(Obj& piece, SkillType kind) {
-  if (!piece.IsOnBoard()) return;
-  piece.data.objState = ObjState::ReMoveIng;
-  if (RemoveManager::instance) RemoveManager::instance->Remove(&piece, true, kind, true, "0", -1, -1, 0);
-}
+using combination::Direction;
+using combination::Lift;
+using combination::RemoveAs;
 
 /// Where a line of the line and bomb combination shows its blast: its floor cell, or beside the centre.
 std::pair<Vec2, Vec2i> LineStart(Vec2 centre, Vec2i cell, Vec2 step) {

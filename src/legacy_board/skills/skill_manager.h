@@ -47,6 +47,9 @@ class SkillManager final : public Component {
 
   /// A special made less than this long ago is spared by a blast.
   static constexpr double kFreshSpecialMs = 800;
+  /// The names of a plane's flight and of a carrier's, under the flights' parent.
+  static constexpr std::string_view kPlaneName = "plane";
+  static constexpr std::string_view kCarrierName = "carrier";
   /// A special made less than this long ago is not taken into a blast's area.
   static constexpr double kNewSpecialMs = 500;
 
@@ -81,6 +84,8 @@ class SkillManager final : public Component {
   Sequence SkillRemoveIE_X(Ref<Obj> obj);
   void SkillXPlay(Obj& obj, int time);
   void SkillXplayNoFlay(Obj& obj, int row, int col);
+  /// The same for a plane that has left the board: its take-off at `world`, the blast around (row, col).
+  void SkillXplayNoFlay(Vec2 world, Vec2i cell, int type, int row, int col);
   Sequence IERemoveX4(std::vector<Ref<Obj>> groundObjs);
   Object* movetoRemoveX(Vec2 startPos, SkillType a, int index, int time);
   Sequence feijioneIE(Ref<Object> flyTr, SkillType kind, int time);
@@ -99,6 +104,14 @@ class SkillManager final : public Component {
   Sequence Skill_LittleHV(Ref<Obj> obj1, Ref<Obj> obj2);
   Sequence Skill_BigHV(Ref<Obj> obj1, Ref<Obj> obj2);
   Sequence Skill_Big_Tian(Ref<Obj> obj1, Ref<Obj> obj2);
+  void TriggerSkill_XX(Obj& obj1, Obj& obj2);
+  void TriggerSkill_LX(Obj& obj1, Obj& obj2);
+  void TriggerSkill_XH(Obj& obj1, Obj& obj2);
+  void TriggerSkill_XV(Obj& obj1, Obj& obj2);
+  Sequence Skill_XX(Ref<Obj> obj1, Ref<Obj> obj2);
+  Sequence Skill_LX(Ref<Obj> obj1, Ref<Obj> obj2);
+  Sequence Skill_XH(Ref<Obj> obj1, Ref<Obj> obj2);
+  Sequence Skill_XV(Ref<Obj> obj1, Ref<Obj> obj2);
 
   // Boosters.
   Sequence Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL);
@@ -134,6 +147,8 @@ class SkillManager final : public Component {
   void AddFindX(int row, int col);
   bool skillXFlying = false;
   double flytime = 0;
+  /// Whether a plane is still on its way: the first to land clears `skillXFlying` for all of them.
+  bool PlanesInTheAir() const;
 
  private:
   void OnCreate() override { insance = *this; }
@@ -147,6 +162,8 @@ class SkillManager final : public Component {
   void Land(Object& plane, Vec2i topos, SkillType kind, int flycount);
   void ClearRingCell(Vec2i cell, const std::string& id);
   void Combine(Obj& obj1, Obj& obj2, Sequence (SkillManager::*routine)(Ref<Obj>, Ref<Obj>));
+  /// A plane swapped with a bomb, a row or a column: one plane flies that blast to where it does most.
+  Sequence CarryBlast(Ref<Obj> obj1, Ref<Obj> obj2, SkillType carried);
 };
 
 }  // namespace tilva::legacy
