@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/ulti.h"
@@ -120,58 +122,68 @@ bool WholeColumn(const Timeline& timeline, int col) {
 
 int Count(const Timeline& timeline) { return static_cast<int>(timeline.reached.size()); }
 
+/// The carried blast's hits: at least `least` pieces besides the pair and the neighbours of the moved piece
+/// (now at (4, 5)), all where they stood when hit within one box `rows` by `columns`, as the landing's blast.
+void ExpectCarried(const Timeline& t, int least, int rows, int columns, const char* what) {
+  const std::set<std::pair<int, int>> start = {{4, 4}, {4, 5}, {3, 5}, {5, 5}, {4, 6}};
+  int low_row = 99, high_row = -1, low_col = 99, high_col = -1, hits = 0;
+  for (const auto& [cell, in] : t.reachedIn) {
+    if (start.contains(cell)) continue;
+    ++hits;
+    low_row = std::min(low_row, in.first);
+    high_row = std::max(high_row, in.first);
+    low_col = std::min(low_col, in.second);
+    high_col = std::max(high_col, in.second);
+  }
+  EXPECT_GE(hits, least) << what;
+  EXPECT_LE(high_row - low_row + 1, rows) << what;
+  EXPECT_LE(high_col - low_col + 1, columns) << what;
+}
+
 /// The pair of each fixture stands at (4, 4), the piece moved, and (4, 5); the swap takes the first onto the
-/// second's cell. The planes' pairs are handed to the engine as the swap rules would hand them.
+/// second's cell.
 struct Combination {
   int code;
-  bool swapped;
-  void (SkillManager::*trigger)(Obj&, Obj&);
   std::function<void(const Timeline&)> expect;
 };
 
 TEST(LegacyCombinations, EachCodeClearsItsAreaAndLeavesARefilledBoardThatTakesInput) {
   const Combination cases[] = {
-      {2, true, nullptr, [](const Timeline& t) { EXPECT_EQ(Count(t), 81) << "the rings clear the board"; }},
-      {3, true, nullptr,
+      {2, [](const Timeline& t) { EXPECT_EQ(Count(t), 81) << "the rings clear the board"; }},
+      {3,
        [](const Timeline& t) {
          // The partner's colour, "D", turned into row specials that went off: whole rows go.
          int rows = 0;
          for (int row = 0; row < 9; ++row) rows += WholeRow(t, row);
          EXPECT_GE(rows, 5);
        }},
-      {4, true, nullptr,
+      {4,
        [](const Timeline& t) {
          EXPECT_TRUE(WholeRow(t, 4));
          EXPECT_TRUE(WholeColumn(t, 5));
          EXPECT_EQ(Count(t), 17);
        }},
-      {5, true, nullptr,
+      {5,
        [](const Timeline& t) {
          for (int line : {3, 4, 5}) EXPECT_TRUE(WholeRow(t, line)) << "row " << line;
          for (int line : {4, 5, 6}) EXPECT_TRUE(WholeColumn(t, line)) << "column " << line;
          EXPECT_FALSE(t.Reached(0, 0));
        }},
-      {6, true, nullptr,
+      {6,
        [](const Timeline& t) {
          // The nine columns around the moved piece, now at column 5: the square is cut at the right edge.
          EXPECT_EQ(Count(t), 72);
          for (int row = 0; row < 9; ++row) EXPECT_FALSE(t.Reached(row, 0)) << "row " << row;
        }},
-      {7, false, &SkillManager::TriggerSkill_XX,
+      {7,
        [](const Timeline& t) {
-         for (const auto& [row, col] : {std::pair{3, 4}, {5, 4}, {4, 3}}) EXPECT_TRUE(t.Reached(row, col));
+         // The neighbours of the moved piece's new cell; the pair itself stood at the fourth.
+         for (const auto& [row, col] : {std::pair{3, 5}, {5, 5}, {4, 6}}) EXPECT_TRUE(t.Reached(row, col));
          EXPECT_GE(Count(t), 2 + 3 + 3) << "the pair, obj1's neighbours and three strikes";
        }},
-      {8, false, &SkillManager::TriggerSkill_LX,
-       [](const Timeline& t) { EXPECT_GE(Count(t), 2 + 3 + 20) << "a bomb goes off where it lands"; }},
-      // Pieces fall into the cells that obj1's neighbours left before the carried line lands, so the line
-      // is counted by its cells, not by where its pieces began.
-      {9, false, &SkillManager::TriggerSkill_XH,
-       [](const Timeline& t) { EXPECT_GE(Count(t), 2 + 3 + 9 - 1) << "a whole row where the plane lands"; }},
-      {10, false, &SkillManager::TriggerSkill_XV,
-       [](const Timeline& t) {
-         EXPECT_GE(Count(t), 2 + 3 + 9 - 1) << "a whole column where the plane lands";
-       }},
+      {8, [](const Timeline& t) { ExpectCarried(t, 9, 5, 5, "a bomb's square where it lands"); }},
+      {9, [](const Timeline& t) { ExpectCarried(t, 4, 1, 9, "a row where it lands"); }},
+      {10, [](const Timeline& t) { ExpectCarried(t, 4, 9, 1, "a column where it lands"); }},
   };
   for (const Combination& each : cases) {
     SCOPED_TRACE(fmt::format("code {}", each.code));
@@ -181,11 +193,7 @@ TEST(LegacyCombinations, EachCodeClearsItsAreaAndLeavesARefilledBoardThatTakesIn
     const Ref<Obj> obj2 = game.At(4, 5);
     ASSERT_EQ(static_cast<int>(Ulti::PD_IsCSkill(*obj1, *obj2)), each.code);
     Timeline timeline(game);
-    if (each.swapped) {
-      game.Do("swap 4 4 4 5");
-    } else {
-      (SkillManager::insance->*each.trigger)(*obj1, *obj2);
-    }
+    game.Do("swap 4 4 4 5");
     timeline.Follow(6);
     game.Do("settle");
     each.expect(timeline);

@@ -128,6 +128,7 @@ void BlastTimeline::Follow(double seconds) {
       if (!piece || !piece->IsOnBoard() || piece->data.objState == ObjState::ReMoveIng ||
           piece->data.objState == ObjState::RemoveOK) {
         reached[cell] = now;
+        reachedIn[cell] = piece ? std::pair{piece->data.row(), piece->data.col()} : cell;
       }
     }
     game.Step();

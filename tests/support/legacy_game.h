@@ -50,6 +50,8 @@ struct BlastTimeline {
   /// Held by reference: a piece handed back to the pool and out again reads as gone.
   std::map<std::pair<int, int>, Ref<Obj>> pieces;
   std::map<std::pair<int, int>, double> reached;
+  /// Where each piece stood when it was reached, by the cell that it began on.
+  std::map<std::pair<int, int>, std::pair<int, int>> reachedIn;
   double now = 0;
 };
 

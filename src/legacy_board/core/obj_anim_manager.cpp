@@ -186,6 +186,12 @@ void ObjAnimManager::Exchange(Vec2 towards, Vec2 home) {
       .WithDelay(0.185f)
       .OnComplete({this, [this] {
                      Arrived();
+                     // Back at rest, it is looked at again: a jumper may have brought a piece of its colour
+                     // beside it while it was away, and that piece found it on the move.
+                     if (obj && obj->data.objState == ObjState::None && obj->StandsInItsCell() &&
+                         RemoveManager::instance) {
+                       RemoveManager::instance->CheckObj(*obj);
+                     }
                      Object& me = object();
                      const float z = me.rotation();
                      tween::Rotate(me, z + 20, kShakeStep);

@@ -200,12 +200,23 @@ void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
         skills->AddC_SkillQueue({bomb, partner.data.type, partner.data.skillType, partner});
         return;
       }
+      case Ulti::SkillTypeMax::XX7:
+        skills->TriggerSkill_XX(first, second);
+        return;
+      case Ulti::SkillTypeMax::XT8:
+        skills->TriggerSkill_LX(first, second);
+        return;
+      case Ulti::SkillTypeMax::XH9:
+        skills->TriggerSkill_XH(first, second);
+        return;
+      case Ulti::SkillTypeMax::XV10:
+        skills->TriggerSkill_XV(first, second);
+        return;
       default:
         break;
     }
   }
-  // The planes' combinations wait for the jumpers to take a strike among falling pieces; until then the pair
-  // stays as it is, and the piece held for it takes part again.
+  // Without the engine nothing fires: the piece held for the pair takes part again.
   if (first.data.objState == ObjState::WaitRemove) first.data.objState = ObjState::None;
 }
 
