@@ -126,6 +126,24 @@ class SkillManager final : public Component {
   void skillall(int row, int col);
   Sequence DesAll(Rings bigC_DesList);
 
+  // Board-wide sweeps.
+  /// After a move: every bow tie turns.
+  void ChangeHDJ();
+  /// After a move: a timed piece changed more than 5 s ago turns back.
+  void ChangeDL();
+  /// The last letter is in: every mail box shows itself closed.
+  void CloseAllEmail();
+  /// The last gift is in: every gift box bursts off the board, and the board refills.
+  void CloseAllGT();
+  /// The last card is in: every UFO box bursts off the board.
+  void CloseAllFEID();
+  /// A finished potion rack sends up to three flights that turn plain pieces into "NXN", and its goal token.
+  void XNFlyTOp();
+  /// One of those flights, from `startPos` to `target`; it flies on when its piece has changed meanwhile.
+  void moveto(Object& flyTr, Vec2 startPos, Vec2i target);
+  static float XNFlightSeconds();
+  static constexpr std::string_view kXNFlightName = "xn flight";
+
   // Colour bombs.
   void AddC_SkillQueue(SkillQueueData job);
   Sequence C_SkillLoopIE();
