@@ -14,6 +14,9 @@ namespace tilva::legacy {
 namespace {
 
 constexpr float kCell = DataManager::gridSize;
+/// A line and a bomb: the blast shows, its neighbours recoil, and then its six lines go.
+constexpr float kBlastLead = 0.3f;
+constexpr float kBlastSettle = 0.2f;
 
 Vec2i CellOf(const Obj& piece) { return {piece.data.row(), piece.data.col()}; }
 
@@ -80,8 +83,9 @@ Sequence SkillManager::Skill_BigHV(Ref<Obj> obj1, Ref<Obj> obj2) {
   RemoveAs(*obj1, SkillType::T_SKILL);
   BuildSkillFx(w, cell2, row ? AllSkillType::TH_Skill : AllSkillType::TV_Skill, type, direction);
   AudioManage::Play3DME("tnt1");
-  // The push-away of its neighbours comes with the board's own animations.
-  co_await Seconds(0.5f);
+  co_await Seconds(kBlastLead);
+  ObjDeviationAnim(w);
+  co_await Seconds(kBlastSettle);
   AudioManage::PlayME("tnt3");
   const std::string id = NewSkillId("THV");
   const int r = cell1.x;

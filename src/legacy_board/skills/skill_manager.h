@@ -65,6 +65,10 @@ class SkillManager final : public Component {
   void SetDownAffect(const std::vector<Obj*>& desObjs, const std::vector<Vec2i>& vector2s);
   void BuildSkillFx(Vec2 worldPos, Vec2i pos, AllSkillType skillType, int type, int path);
   void SkillUse_FX();
+  // The recoil of the pieces around a blast, which the board plays.
+  void ObjDeviationAnim_Hv(Vec2i pos, bool isH);
+  void ObjDeviationAnim(Vec2 worldPos);
+  void ObjDeviationAnim_T(Vec2i pos, Vec2 worldPos);
   void Skill_ClickPoint(Obj& obj);
   Sequence Skill_TriggerIE2(std::vector<Ref<Obj>> targetObjs, Ref<Obj> obj);
 
