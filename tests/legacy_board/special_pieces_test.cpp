@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "engine/time/game_time.h"
 #include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/skills/skill_manager.h"
@@ -221,6 +223,150 @@ TEST(LegacySpecials, ATappedColourBombTakesItsColourALineATenthApartThenAllAtOnc
     EXPECT_GT(t, hit) << "another colour reached first at " << cell.first << ", " << cell.second;
   }
   game.Do("settle");
+  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  game.ExpectWholeBoard();
+}
+
+/// Whether every cell of the special's blast at `at` was reached, by where its pieces stood when hit.
+void ExpectBlastAround(const Timeline& timeline, SkillType kind, std::pair<int, int> at) {
+  std::set<std::pair<int, int>> hit;
+  for (const auto& [cell, in] : timeline.reachedIn) hit.insert(in);
+  const auto [row, col] = at;
+  const auto expect = [&](int r, int c) {
+    if (r >= 0 && r < 9 && c >= 0 && c < 9) {
+      EXPECT_TRUE(hit.contains({r, c})) << r << ", " << c;
+    }
+  };
+  switch (kind) {
+    case SkillType::H_SKILL:
+      for (int c = 0; c < 9; ++c) expect(row, c);
+      break;
+    case SkillType::V_SKILL:
+      for (int r = 0; r < 9; ++r) expect(r, col);
+      break;
+    case SkillType::L_SKILL:
+      for (int r = row - 2; r <= row + 2; ++r) {
+        for (int c = col - 2; c <= col + 2; ++c) expect(r, c);
+      }
+      break;
+    case SkillType::X_SKILL:
+      for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) expect(row + dr, col + dc);
+      break;
+    default:
+      // A colour bomb takes every piece of one colour.
+      EXPECT_GE(hit.size(), 10u);
+      break;
+  }
+}
+
+TEST(LegacySpecials, EverySpecialGoesOffByATapBySwappingAloneAndByAnotherBlast) {
+  struct Special {
+    std::pair<int, int> cell;
+    SkillType kind;
+  };
+  // Where the fixture has them; field 2 of 7 at (6, 2) makes a plain piece.
+  const Special specials[] = {{{7, 4}, SkillType::L_SKILL}, {{4, 1}, SkillType::V_SKILL},
+                              {{4, 4}, SkillType::H_SKILL}, {{1, 1}, SkillType::H_SKILL},
+                              {{1, 7}, SkillType::X_SKILL}, {{2, 6}, SkillType::C_SKILL}};
+  enum class Way { kTap, kSwap, kBlast };
+  for (const Way way : {Way::kTap, Way::kSwap, Way::kBlast}) {
+    for (const Special& special : specials) {
+      const auto [row, col] = special.cell;
+      SCOPED_TRACE(fmt::format("way {}, at {}, {}", static_cast<int>(way), row, col));
+      LegacyGame game(LegacyFixture("every_special"));
+      game.Do("settle");
+      ASSERT_EQ(game.At(6, 2)->data.skillType, SkillType::None);
+      Obj& piece = *game.At(row, col);
+      ASSERT_EQ(piece.data.skillType, special.kind);
+      const Ref<Obj> held = &piece;
+      Timeline timeline(game);
+      std::pair<int, int> fires_at = special.cell;
+      switch (way) {
+        case Way::kTap:
+          game.Do(fmt::format("poke {} {}", row, col));
+          break;
+        case Way::kSwap:
+          // To the cell above, with the plain piece there.
+          fires_at = {row + 1, col};
+          game.Do(fmt::format("swap {} {} {} {}", row, col, row + 1, col));
+          break;
+        case Way::kBlast:
+          SkillManager::insance->RemoveObj(&piece, nullptr, SkillType::H_SKILL, "a blast");
+          break;
+      }
+      // Long enough for a colour bomb that a blast reaches to take its colour and go too.
+      timeline.Follow(4);
+      EXPECT_TRUE(!held || !held->IsOnBoard()) << "the special went";
+      ExpectBlastAround(timeline, special.kind, fires_at);
+      game.Do("settle");
+      EXPECT_FALSE(GameManager::instance->skillPlayIng);
+      EXPECT_FALSE(SkillManager::insance->isCCSillIng);
+      EXPECT_FALSE(SkillManager::insance->skillXFlying);
+      game.ExpectWholeBoard();
+    }
+  }
+}
+
+TEST(LegacySpecials, APlaneFliesOnFromACellWithoutAGoalOnceOrThriceInLevelsOfType10) {
+  // No "A", the goal: whatever a plane finds is not worth its strike, until it may fly on no more. Over a
+  // piece, the goal test lets it on only from its first two flights, so even type 10 takes three cells.
+  const std::vector<std::string> rows = {"BCDEBCD", "CDEBCDE", "DEBCDEB", "EBCDEBC", "BCDEBCD"};
+  for (const auto& [type, flights] : {std::pair{LevelsType::_9, 2}, {LevelsType::_10, 3}}) {
+    SCOPED_TRACE(fmt::format("type {}", static_cast<int>(type)));
+    auto level = LevelOf(rows);
+    level["gemSpawnChance"] = {{"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}};
+    level["board"]["obj"][2][3] = "B#@#4#@";
+    LegacyGame game(level);
+    game.Do("settle");
+    // The reader keeps 10 as 1; only the engine's own choice of type reaches the longer flight.
+    LevelManager::levelsType = type;
+    SkillManager::insance->Skill_ClickPoint(*game.At(2, 3));
+    std::set<std::pair<int, int>> claimed;
+    for (double t = 0; t < 6; t += kFrame) {
+      for (const auto& cell : Claims(5, 7)) claimed.insert(cell);
+      game.Step();
+    }
+    EXPECT_EQ(static_cast<int>(claimed.size()), flights) << "the first target and each flight on";
+    game.Do("settle");
+    EXPECT_FALSE(SkillManager::insance->skillXFlying);
+    game.ExpectWholeBoard();
+  }
+}
+
+TEST(LegacySpecials, TwoColourBombsWaitInTheQueueAndGoHalfASecondApart) {
+  std::vector<std::string> rows = kStill;
+  rows[0][0] = 'G';
+  rows[4][6] = 'G';
+  LegacyGame game(LevelOf(rows));
+  game.Do("settle");
+  Obj* first = game.At(4, 0);
+  Obj* second = game.At(0, 6);
+  SkillManager& skills = *SkillManager::insance;
+  skills.Skill_ClickPoint(*first);
+  skills.Skill_ClickPoint(*second);
+  EXPECT_TRUE(first->data.isAddQueueC);
+  EXPECT_TRUE(second->data.isAddQueueC);
+  ASSERT_EQ(skills.c_Skill_Queue.size(), 1u) << "the first job has begun, the second waits";
+  const auto taken = [] {
+    int marked = 0;
+    for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+      marked +=
+          piece && piece->data.skillType == SkillType::None && piece->data.objState == ObjState::WaitRemove;
+    }
+    return marked;
+  };
+  const int first_colour = taken();
+  EXPECT_GE(first_colour, 5);
+  game.Run(0.5 - 2 * kFrame);
+  EXPECT_EQ(skills.c_Skill_Queue.size(), 1u);
+  game.Run(4 * kFrame);
+  EXPECT_TRUE(skills.c_Skill_Queue.empty()) << "the second job begins half a second on";
+  EXPECT_TRUE(skills.isCCSillIng);
+  game.Run(0.5);
+  EXPECT_FALSE(skills.isCCSillIng) << "half a second after the last job";
+  game.Do("settle");
+  EXPECT_FALSE(first->IsOnBoard());
+  EXPECT_FALSE(second->IsOnBoard());
   EXPECT_FALSE(GameManager::instance->skillPlayIng);
   game.ExpectWholeBoard();
 }
