@@ -7,6 +7,7 @@
 
 #include "engine/animation/clip.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/tables/legacy_tables.h"
 #include "foundation/tables/tables.h"
 #include "foundation/text/text_table.h"
 #include "foundation/util/strings.h"
@@ -136,9 +137,12 @@ class PackagedNamesTest : public testing::Test {
     }
   }
 
+  /// `may_be_empty` where an empty cell means none, as a piece of the older board without a sound.
   template <class Table>
-  void CheckColumn(typename Table::Column column, std::string_view kind, const Names& names) {
+  void CheckColumn(typename Table::Column column, std::string_view kind, const Names& names,
+                   bool may_be_empty = false) {
     for (const TableRow& row : Table::Instance().dDataObj()) {
+      if (may_be_empty && row[column].empty()) continue;
       Expect(kind, names.contains(row[column]), {.place = "the row " + row[0], .text = row[column]});
     }
   }
@@ -156,12 +160,17 @@ TEST_F(PackagedNamesTest, AllThatTheCodeAndTheTablesNameIsPackaged) {
   CheckColumn<DataGameAudio>(DataGameAudioType::name, "sound file", FilesIn("tilvasound3"));
   CheckColumn<DataShopProduct>(DataShopProductType::name, "product's text key", text_keys);
   CheckColumn<DataMapConfig>(DataMapConfigType::nameS, "decoration's text key", text_keys);
+  // The older board plays these when a piece, cover, under-layer or collected piece goes.
+  CheckColumn<DataGameObj>(DataGameObjType::s_SoundName, "older board's sound id", sound_ids, true);
+  CheckColumn<DataGameTop>(DataGameTopType::s_SoundName, "older board's sound id", sound_ids, true);
+  CheckColumn<DataGameDown>(DataGameDownType::s_SoundName, "older board's sound id", sound_ids, true);
+  CheckColumn<DataGameCollect>(DataGameCollectType::s_SoundName, "older board's sound id", sound_ids, true);
   for (const TableRow& row : DataSkelo::Instance().dDataObj()) {
     EXPECT_NO_THROW(AnimSkelo::GetSkeloAnim(row[DataSkeloType::SkeloAnimName])) << row[0];
   }
 
   EXPECT_TRUE(missing.empty()) << fmt::format("Not packaged:\n{}", fmt::join(missing, "\n"));
-  EXPECT_THAT(checked, testing::SizeIs(13)) << "A kind of name is no longer found. Was its function renamed?";
+  EXPECT_THAT(checked, testing::SizeIs(14)) << "A kind of name is no longer found. Was its function renamed?";
 }
 
 /// Whether a pattern of `fmt::format` glues a short lower-case word to a number, as "{}m", "{}d {}h" or
@@ -262,6 +271,101 @@ TEST(PackagedMakersTextsTest, TheMapsThePrototypeAndTheDebugToolsAskOnlyForTexts
                               "press debugbar",
                               "wait 1"}) {
     game.Do(command);
+  }
+  EXPECT_THAT(DataMathLangauge::Instance().unknown_keys(), testing::IsEmpty());
+}
+
+/// Every tab of the hub and the panels of its main page, the debug panel over it, the team pages of the
+/// slider home, the editor with its test play, scan and import, and a fixture of the older board. A picture,
+/// clip set, sound or panel that is not packaged is an error of the game, which fails the test too.
+TEST(PackagedMakersTextsTest, TheHubTheEditorAndTheOlderBoardAskOnlyForWhatIsPackaged) {
+  {
+    TestGame hub({.start = {.first_scene = "HomeMap", .debug = true, .home = HomeKind::hub}});
+    for (const char* command : {"wait 2",
+                                "press tab_shop",
+                                "wait 1",
+                                "press first_fish",
+                                "wait 1",
+                                "press BuyFishWarnPanel/buy",
+                                "wait 2",
+                                "press tab_maps",
+                                "wait 1",
+                                "press tab_cat",
+                                "wait 1",
+                                "press cat",
+                                "press CatWarnPanel/close",
+                                "press tab_ranks",
+                                "wait 2",
+                                "press PhbNamePanel/field",
+                                "type Nemo",
+                                "press PhbNamePanel/save",
+                                "wait 2",
+                                "press tab_home",
+                                "wait 1",
+                                "press vip",
+                                "wait 1",
+                                "press vipPanel/close",
+                                "press settings",
+                                "wait 1",
+                                "press SettingPanel/language",
+                                "wait 1",
+                                "press LanguagePanel/close",
+                                "press SettingPanel/close",
+                                "press piggy_bank",
+                                "wait 1",
+                                "press pigbkPanel/close",
+                                "press fish_tasks",
+                                "wait 1",
+                                "press RenwuPanel/close",
+                                "press sign_in",
+                                "wait 1",
+                                "press SignDayPanel/close",
+                                "press crowns",
+                                "wait 1",
+                                "press CrownPanel/close",
+                                "open BuyJingZhuPanel",
+                                "wait 1",
+                                "press BuyJingZhuPanel/close",
+                                "press level_chest",
+                                "wait 1",
+                                "press LevelBoxPanel/close",
+                                "key D",
+                                "wait 1"}) {
+      hub.Do(command);
+    }
+  }
+  {
+    TestGame team({.start = {.first_scene = "fishmap", .team_mode = true}});
+    for (const char* command :
+         {"wait 3", "press PlayPanel/close", "press menu_ranks", "wait 2", "press menu_team", "wait 2",
+          "press menu_settings", "wait 2", "press menu_shop", "wait 2"}) {
+      team.Do(command);
+    }
+  }
+  TestGame tools({.start = {.first_scene = "fishedit", .debug = true}});
+  for (const char* command : {"wait 1",
+                              "press setWidth",
+                              "type 9",
+                              "press setHeight",
+                              "type 9",
+                              "press ApplySize",
+                              "press red",
+                              "tap 200 540",
+                              "press SaveClick",
+                              "wait 1",
+                              "press D_Panel",
+                              "wait 1",
+                              "press Fix",
+                              "wait 1",
+                              "press Play",
+                              "wait 2",
+                              "press Stop",
+                              "wait 1",
+                              "press clicktestinput",
+                              "wait 1",
+                              "legacy 1",
+                              "wait 2"}) {
+    tools.Do(command);
   }
   EXPECT_THAT(DataMathLangauge::Instance().unknown_keys(), testing::IsEmpty());
 }

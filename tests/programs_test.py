@@ -185,6 +185,15 @@ class ProgramsTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stderr[-2000:])
                 self.assertEqual(json.loads(result.stdout.splitlines()[-1])["scene"], scene)
 
+    def test_drive_plays_an_older_fixture_to_its_end(self):
+        ask = self.start_drive("--size", "108x192")
+        ask("legacy 2")
+        played = ask("autoplay")
+        self.assertNotEqual(played["stopped"], "shuffle failed")
+        shown = ask("state")["legacy"]
+        self.assertTrue(shown["won"] or shown["moves"] == 0, shown)
+        self.assertEqual(shown["won"], played["won"])
+
     def test_drive_details_the_older_boards_grids(self):
         ask = self.start_drive("--size", "108x192")
         ask("legacy 2")

@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include "app/command_line.h"
 #include "devtools/endurance/trials.h"
+#include "level/load_level.h"
 
 int main(int argc, char** argv) {
   using namespace tilva;
@@ -11,7 +13,8 @@ int main(int argc, char** argv) {
   const auto add_number = [](CLI::App& command, const char* name, int& number, const char* help) {
     command.add_option(name, number, help)->check(CLI::Range(1, 100'000'000))->capture_default_str();
   };
-  int first = 1, games = 1000, actions = 1000, levels = 200, deaths = 200, files = 10'000, stores = 10'000;
+  int first = 1, last_level = kLastLevelFile, games = 1000, actions = 1000, levels = 200, deaths = 200,
+      files = 10'000, stores = 10'000;
 
   CLI::App& monkey = *program.add_subcommand("monkey", "Taps, drags, moves the clock and restarts at random");
   add_number(monkey, "games", games, "How many games");
@@ -20,7 +23,8 @@ int main(int argc, char** argv) {
   bool trace = false;
   monkey.add_flag("--trace", trace, "Describes the screen after every action");
   StartOptions start;
-  AddHomeOptions(monkey, start);
+  const std::vector<CLI::Option*> home_options = AddHomeOptions(monkey, start);
+  monkey.add_flag("--debug", start.debug, "Every game in debug mode, with its tools and the editor");
   CLI::App& journey = *program.add_subcommand("journey", "Plays from an empty store and watches the memory");
   add_number(journey, "levels", levels, "The last level");
   AddHomeOptions(journey, start);
@@ -35,12 +39,19 @@ int main(int argc, char** argv) {
   add_number(damage_store, "files", stores, "How many saved games");
   add_number(damage_store, "--first", first, "The number of the first");
 
+  CLI::App& editor_levels = *program.add_subcommand(
+      "editor-levels", "The editor loads and saves each level, and the saved file plays as the shipped one");
+  add_number(editor_levels, "last", last_level, "The last level");
+  add_number(editor_levels, "--first", first, "The first level");
+
   return RunProgram(program, argc, argv, [&] {
-    const bool well = monkey    ? RunMonkeys(first, first + games - 1, actions, trace, start)
-                      : journey ? RunJourney(levels, start)
-                      : kills   ? RunKills(deaths)
-                      : damage  ? RunDamagedLevels(first, first + files - 1)
-                                : RunDamagedStores(first, first + stores - 1);
+    const bool well = monkey          ? RunMonkeys(first, first + games - 1, actions, trace, start,
+                                                   std::ranges::none_of(home_options, &CLI::Option::count))
+                      : journey       ? RunJourney(levels, start)
+                      : kills         ? RunKills(deaths)
+                      : damage        ? RunDamagedLevels(first, first + files - 1)
+                      : editor_levels ? RunEditorLevels(first, last_level)
+                                      : RunDamagedStores(first, first + stores - 1);
     return well ? EXIT_SUCCESS : EXIT_FAILURE;
   });
 }

@@ -10,11 +10,13 @@
 #include "effects/tutorials/level_guide.h"
 #include "effects/tutorials/step_runner.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene.h"
 #include "engine/draw/screen.h"
 #include "engine/ui/ui_queries.h"
 #include "foundation/panels/panel_manager.h"
 #include "tools/debug/debug_gesture.h"
 #include "tools/debug/debug_panel.h"
+#include "tools/editor/editor_scene.h"
 
 namespace tilva {
 namespace {
@@ -38,12 +40,17 @@ constexpr std::string_view kUnlinkedPanels[] = {
     "BuyFishWarnPanel", "BuyHotSale1Panel",    "BuyHotSale2Panel",   "ChooseLogoPanel", "CrownPanel",
     "GetLifePanel",     "KeyBoxPanel",         "PhbNamePanel",       "TimeGuidePanel",  "UnlockPanel",
     "huodong100Panel",  "huodong100losePanel", "huodong100winPanel", "qelWarnUI",       "tongyiPanel"};
+/// The homes' cheat keys in debug mode.
+constexpr char kCheatKeys[] = {'D', 'A', 'U', 'B', 'P', 'O', '9'};
+/// How often a makers' monkey leaves the debug panel open for the next action.
+constexpr float kDebugPanelStays = .7f;
 
 }  // namespace
 
 std::string_view Monkey::Act() {
-  // The hidden runs of taps on the home's pages open it.
-  if (DebugPanel* panel = MyUiManager::GetUI<DebugPanel>(); panel && panel->isOpenIng()) {
+  // The hidden runs of taps on the home's pages open it; a player leaves it at once.
+  if (DebugPanel* panel = MyUiManager::GetUI<DebugPanel>();
+      panel && panel->isOpenIng() && !(makers_ && random_.Chance(kDebugPanelStays))) {
     MyUiManager::CloseUI(*panel);
   }
   struct Habit {
@@ -51,6 +58,7 @@ std::string_view Monkey::Act() {
     void (Monkey::*act)();
     /// How often, relative to the others, in front of a board and elsewhere.
     int at_board, elsewhere;
+    bool makers_only = false;
   };
   static constexpr Habit kHabits[] = {
       {"press button", &Monkey::PressButton, 30, 250},
@@ -66,12 +74,15 @@ std::string_view Monkey::Act() {
       {"visit background", &Monkey::VisitBackground, 3, 3},
       {"restart", &Monkey::Restart, 1, 3},
       {"open unlinked panel", &Monkey::OpenUnlinkedPanel, 0, 8},
+      {"press cheat key", &Monkey::PressCheatKey, 2, 10, true},
+      {"open makers' scene", &Monkey::OpenMakersScene, 1, 3, true},
   };
-  const auto weight = IsInLevel() && PanelNames().empty() ? &Habit::at_board : &Habit::elsewhere;
+  const auto column = IsInLevel() && PanelNames().empty() ? &Habit::at_board : &Habit::elsewhere;
+  const auto weight = [&](const Habit& habit) { return habit.makers_only && !makers_ ? 0 : habit.*column; };
   int total = 0;
-  for (const Habit& habit : kHabits) total += habit.*weight;
+  for (const Habit& habit : kHabits) total += weight(habit);
   const Habit* habit = kHabits;
-  for (int lot = random_.Int(0, total); lot >= habit->*weight; ++habit) lot -= habit->*weight;
+  for (int lot = random_.Int(0, total); lot >= weight(*habit); ++habit) lot -= weight(*habit);
   (this->*habit->act)();
   game_.Step(random_.Pick(kPauseFrames));
   return habit->name;
@@ -141,6 +152,14 @@ void Monkey::Restart() {
 
 void Monkey::OpenUnlinkedPanel() {
   if (IsAtHome()) MyUiManager::OpenUI(random_.Pick(kUnlinkedPanels));
+}
+
+void Monkey::PressCheatKey() { game_.PressKey(KeyOf(random_.Pick(kCheatKeys))); }
+
+void Monkey::OpenMakersScene() {
+  if (IsSceneRequested()) return;
+  if (random_.Chance(.25f)) return LoadScene(kEditorScene);
+  LoadScene(random_.Pick(kMakersScenes));
 }
 
 Vec2 Monkey::AnyPoint() {

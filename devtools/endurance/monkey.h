@@ -12,7 +12,10 @@ class HeadlessGame;
 /// Does at random all that a player's hands can do to the game.
 class Monkey {
  public:
-  Monkey(HeadlessGame& game, std::uint64_t seed) : game_(game), random_(seed) {}
+  /// A `makers` monkey also plays with what debug mode adds: the debug panel, the cheat keys, the level's
+  /// debug bar and the editor, and the scenes that only makers open.
+  Monkey(HeadlessGame& game, std::uint64_t seed, bool makers = false)
+      : game_(game), random_(seed), makers_(makers) {}
 
   /// One action and the pause after it, which is often too short for the game to have answered. Tells its
   /// name. Throws when a restart has changed what the player owns.
@@ -32,6 +35,8 @@ class Monkey {
   void VisitBackground();
   void Restart();
   void OpenUnlinkedPanel();
+  void PressCheatKey();
+  void OpenMakersScene();
 
   Vec2 AnyPoint();
   /// Any point, when there is no button.
@@ -39,6 +44,10 @@ class Monkey {
 
   HeadlessGame& game_;
   Random random_;
+  bool makers_;
 };
+
+/// The scenes that makers open by name, and that no way through the game leads to.
+inline constexpr std::string_view kMakersScenes[] = {"fishlevelmap", "sagamap", "castle"};
 
 }  // namespace tilva

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "board/developer.h"
 #include "board/goals/collection_node.h"
@@ -15,10 +16,13 @@
 #include "devtools/levels/workers.h"
 #include "effects/tutorials/level_guide.h"
 #include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
 #include "home/star_map/star_maps.h"
 #include "level/load_level.h"
+#include "tools/editor/editor_scene.h"
 
 namespace tilva {
 namespace {
@@ -28,10 +32,23 @@ constexpr const char* kLanguages[] = {"English", "German", "Japanese", "Arabic"}
 constexpr Vec2i kWindows[] = {{1080, 1920}, {1080, 2400}, {1920, 1080}};
 /// The home and the levels bring most of what is new before this level.
 constexpr int kEarlyLevels = 45;
+/// The share of roaming games that are played in debug mode.
+constexpr float kMakersGames = .25f;
+/// The scenes that a run means to reach, besides the makers' own scenes.
+constexpr std::string_view kPlayersScenes[] = {"fishhome", "fishmap", "HomeMap", "Scroll", "tilvamatch3"};
 
-HeadlessOptions AnyMachine(Random& random, int number, const StartOptions& start) {
+/// A roaming game picks its home, the team pages and debug mode; the players' fish tank comes most often.
+StartOptions AnyStart(Random& random, StartOptions start) {
+  constexpr HomeKind kHomes[] = {HomeKind::fish, HomeKind::fish, HomeKind::map, HomeKind::hub};
+  start.home = random.Pick(kHomes);
+  start.team_mode = start.home != HomeKind::fish && random.Chance(.5f);
+  start.debug = start.debug || random.Chance(kMakersGames);
+  return start;
+}
+
+HeadlessOptions AnyMachine(Random& random, int number, const StartOptions& start, bool roam) {
   return {
-      .start = start,
+      .start = roam ? AnyStart(random, start) : start,
       .seed = static_cast<std::uint64_t>(number),
       .clock = ManualClock(
           {.year = 2027, .month = random.Int(1, 13), .day = random.Int(1, 29), .hour = random.Int(0, 24)}),
@@ -76,15 +93,18 @@ void CheckStocks(const SettingsStore& store) {
   for (const auto& [key, count] : HoldingsIn(store)) {
     if (count < 0) Fail("{} is {}", key, count);
   }
-  for (const char* key : {UserData::DB_Coin.key, UserData::QelLoveCount.key}) {
+  for (const char* key : {UserData::DB_Coin.key, UserData::QelLoveCount.key, kCoinsForHomeKey}) {
     if (store.GetInt(key) < 0) Fail("{} is {}", key, store.GetInt(key));
   }
 }
 
 /// The win panel hands its coins over as it shows them, and the home pays them on the way to the next level.
-void CheckNoCoinsAreLeftBehind(const SettingsStore& store) {
+/// The makers' maps and the editor lead into levels past the home, which pays what is owed when it is next
+/// reached.
+void CheckNoCoinsAreLeftBehind(const SettingsStore& store, std::string_view came_from) {
   const bool win_panel_shown = std::ranges::count(PanelNames(), panel::kWin) > 0;
-  if (IsInLevel() && !win_panel_shown && store.GetInt(kCoinsForHomeKey) != 0)
+  const bool past_the_home = std::ranges::count(kMakersScenes, came_from) > 0 || came_from == kEditorScene;
+  if (IsInLevel() && !win_panel_shown && !past_the_home && store.GetInt(kCoinsForHomeKey) != 0)
     Fail("a level has begun before the last one's coins were paid");
 }
 
@@ -95,19 +115,28 @@ std::string KindOfLevel() {
   return !goals.empty() && goals.front()->IsCoinGoal() ? "(coins)" : "(goals)";
 }
 
-/// The names of the panels and kinds of level that were seen, and on a second line the fault, if there was
-/// one.
-std::string PlayOneGame(int number, int actions, bool trace, const StartOptions& start) {
+/// The names of the panels and kinds of level that were seen, on a second line the scenes, and on a third
+/// the fault, if there was one.
+std::string PlayOneGame(int number, int actions, bool trace, const StartOptions& start, bool roam) {
   Random random(number);
-  HeadlessGame game(AnyMachine(random, number, start));
+  const HeadlessOptions machine = AnyMachine(random, number, start, roam);
+  HeadlessGame game(machine);
   StoreAnyProgress(game.store(), random);
-  std::set<std::string> seen;
+  std::set<std::string> seen, scenes;
+  // The scene before the one that is loaded.
+  std::string scene, came_from;
   game.after_frame = [&] {
     for (const MyUIBase* panel : MyUiManager::ShownPanels()) seen.insert(panel->object().name());
+    if (LoadedSceneName() != scene) {
+      came_from = std::exchange(scene, LoadedSceneName());
+      scenes.insert(scene);
+    }
+    // Debug mode tells much as it goes; a run looks only at what went wrong.
+    SetLogLevel(LogLevel::kWarning);
   };
   game.Boot();
   if (UserData::DB_PassLevel.Get() > kEarlyLevels) StoreAnyDecorations(random);
-  Monkey monkey(game, ~number);
+  Monkey monkey(game, ~number, machine.start.debug);
   std::string fault;
   int action = 1;
   try {
@@ -116,7 +145,7 @@ std::string PlayOneGame(int number, int actions, bool trace, const StartOptions&
       if (trace) fmt::print(stderr, "{} {}: {}\n", action, done, DescribeScreen());
       FailOnLoggedError();
       CheckStocks(game.store());
-      CheckNoCoinsAreLeftBehind(game.store());
+      CheckNoCoinsAreLeftBehind(game.store(), came_from);
       if (IsInLevel() && !TheBoard().completed) seen.insert(KindOfLevel());
       if (action % kActionsBetweenWaysHome != 0 && action != actions) continue;
       input().SetButton(PointerButton::kPrimary, false);
@@ -126,7 +155,25 @@ std::string PlayOneGame(int number, int actions, bool trace, const StartOptions&
     fault = fmt::format("action {}: {} ({})", action, error.what(), DescribeScreen());
     TakeErrors();
   }
-  return fmt::format("{}\n{:.2000}", fmt::join(seen, " "), fault);
+  if (machine.start.debug) seen.insert("(debug)");
+  return fmt::format("{}\n{}\n{:.2000}", fmt::join(seen, " "), fmt::join(scenes, " "), fault);
+}
+
+/// Adds one to the count of each word of `words`.
+void CountWords(std::string_view words, std::map<std::string, int>& counts) {
+  std::istringstream stream{std::string(words)};
+  for (std::string word; stream >> word;) ++counts[word];
+}
+
+/// Prints the counts, and the names of `wanted` that were not reached.
+void PrintReached(std::string_view what, const std::map<std::string, int>& reached,
+                  std::set<std::string> wanted) {
+  fmt::print("{} reached, and in how many games:", what);
+  for (const auto& [name, games] : reached) {
+    fmt::print(" {} {}", name, games);
+    wanted.erase(name);
+  }
+  fmt::print("\n{} not reached: {}\n", what, fmt::join(wanted, " "));
 }
 
 std::set<std::string> RegisteredPanels() {
@@ -139,25 +186,26 @@ std::set<std::string> RegisteredPanels() {
 
 }  // namespace
 
-bool RunMonkeys(int first, int last, int actions, bool trace, const StartOptions& start) {
+bool RunMonkeys(int first, int last, int actions, bool trace, const StartOptions& start, bool roam) {
   int faults = 0;
-  std::map<std::string, int> reached;
-  const auto play = [=](int number) { return PlayOneGame(number, actions, trace, start); };
+  std::map<std::string, int> reached, scenes;
+  const auto play = [=](int number) { return PlayOneGame(number, actions, trace, start, roam); };
   for (const auto& [number, result] : RunOnEveryCore(first, last, play)) {
-    const size_t line_end = result.find('\n');
-    std::istringstream panels(result.substr(0, line_end));
-    for (std::string panel; panels >> panel;) ++reached[panel];
-    if (line_end + 1 == result.size()) continue;
+    const size_t panels_end = result.find('\n');
+    const size_t scenes_end = result.find('\n', panels_end + 1);
+    CountWords(std::string_view(result).substr(0, panels_end), reached);
+    CountWords(std::string_view(result).substr(panels_end + 1, scenes_end - panels_end - 1), scenes);
+    if (scenes_end + 1 == result.size()) continue;
     ++faults;
-    fmt::print("game {}, {}\n", number, result.substr(line_end + 1));
+    fmt::print("game {}, {}\n", number, result.substr(scenes_end + 1));
   }
-  std::set<std::string> missed = RegisteredPanels();
-  fmt::print("kinds of level and panels reached, and in how many games:");
-  for (const auto& [panel, games] : reached) {
-    fmt::print(" {} {}", panel, games);
-    missed.erase(panel);
+  PrintReached("kinds of level and panels", reached, RegisteredPanels());
+  std::set<std::string> wanted_scenes(std::begin(kPlayersScenes), std::end(kPlayersScenes));
+  if (start.debug || roam) {
+    wanted_scenes.insert(std::begin(kMakersScenes), std::end(kMakersScenes));
+    wanted_scenes.insert(kEditorScene);
   }
-  fmt::print("\npanels not reached: {}\n", fmt::join(missed, " "));
+  PrintReached("scenes", scenes, wanted_scenes);
   fmt::print("{} games of {} actions, {} with a fault\n", last - first + 1, actions, faults);
   return faults == 0;
 }

@@ -9,6 +9,7 @@
 #include "devtools/bot/bot.h"
 #include "devtools/drive/headless_game.h"
 #include "devtools/drive/screen_contents.h"
+#include "devtools/endurance/monkey.h"
 #include "effects/booster_bar/booster_bar.h"
 #include "effects/tutorials/level_guide.h"
 #include "engine/core/errors.h"
@@ -89,8 +90,11 @@ void Player::StepTowardsHome() {
     ++backs_ % 4 == 0 ? game_.Tap({540, 40}) : game_.PressKey(Key::kEscape);
   } else if (IsInLevel()) {
     if (IsUndecided()) PlayBoard();
+  } else if (std::ranges::count(kMakersScenes, LoadedSceneName()) > 0) {
+    // Makers open these scenes by name and leave them the same way; some have no way on.
+    LoadScene(HomeSceneType());
   } else if (!IsAtHome()) {
-    if (!Press("menu_tank") && !Press("tab_home")) game_.Tap({540, 1100});
+    if (!Press("menu_tank") && !Press("tab_home") && !Press("clickgoGame")) game_.Tap({540, 1100});
   }
 }
 
@@ -100,6 +104,8 @@ void Player::StepTowardsLevel() {
 
 void Player::PlayBoard() {
   if (CanReach("music") && Press("settings")) return;
+  // The debug bar's strip, unfolded, lies over the top rows.
+  if (CanReach("clickgoedit") && Press("debugbar")) return;
   Bot bot([this] { game_.Step(); });
   if (Skill_UI::self->useing && !LevelGuide::running) {
     // A tap away from the board calls the booster off.

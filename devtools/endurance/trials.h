@@ -8,14 +8,19 @@ namespace tilva {
 // alone, so a run that failed can be repeated by itself.
 
 /// Lets the monkey loose in the games numbered `first` to `last`, for `actions` actions each. With `trace`
-/// the screen is described after every action. Each game starts as `start` says.
-bool RunMonkeys(int first, int last, int actions, bool trace, const StartOptions& start = {});
+/// the screen is described after every action. Each game starts as `start` says; with `roam` each picks its
+/// own home and team pages, and a share of them debug mode too.
+bool RunMonkeys(int first, int last, int actions, bool trace, const StartOptions& start = {},
+                bool roam = false);
 /// The bot plays from an empty store through the real screens until it has passed `last_level`.
 bool RunJourney(int last_level, const StartOptions& start = {});
 /// Kills one player's game `kills` times, and looks at what each death has left on the disk.
 bool RunKills(int kills);
 /// Loads and plays the damaged level files numbered `first` to `last`.
 bool RunDamagedLevels(int first, int last);
+/// The editor loads and saves the levels numbered `first` to `last` with its own buttons, and each saved file
+/// plays in the level scene as the shipped one does, on three seeds.
+bool RunEditorLevels(int first, int last);
 /// Starts games on the copies of one saved game numbered `first` to `last`, each damaged in its own way.
 bool RunDamagedStores(int first, int last);
 

@@ -137,6 +137,10 @@ TEST(ChatItems, ABubbleGrowsWithItsTextAndAHelpRowCountsInWholeRequests) {
   UI_Bubble& bubble = UI_Bubble::Build(SceneRoot().AddChild("bubble"));
   const float one_line = bubble.SetMessageText("m1", "Ann", "Hello", "u2");
   EXPECT_FLOAT_EQ(one_line, 200);
+  // As high as its line, which hangs from the top, so that it stands below the name rather than across it.
+  const float line = bubble.unitHeight->TextSize().y;
+  ASSERT_GT(line, 0);
+  EXPECT_NEAR(bubble.messageText->object().Size().y, line, line / 100);
   EXPECT_EQ(bubble.sendtouserid, "u2");
   const float longer =
       bubble.SetMessageText("m2", "Ann", "A much longer message\nthat takes two lines", "u2");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/text/markup.h"
+#include "platform/text/outline.h"
 #include "platform/text/pango_typesetter.h"
 
 namespace tilva {
@@ -54,6 +55,26 @@ TEST(PangoTypesetterTest, HebrewBeginsOnTheRightAndTheOutlineSurroundsIt) {
   EXPECT_GT(first_word.min.x, second_word.max.x);
   EXPECT_NEAR(outline.max.x, first_word.max.x + 10, 2);
   EXPECT_NEAR(outline.min.x, second_word.min.x - 10, 2);
+}
+
+TEST(OutlineTest, ADotGrowsIntoASoftDiscThatTheEdgesCut) {
+  // Rows of 8 bytes hold 7 pixels; the byte beyond is not the image's and must be left out.
+  constexpr int kWidth = 7, kHeight = 6, kStride = 8;
+  std::vector<std::uint8_t> coverage(kStride * kHeight, 0);
+  coverage[1 * kStride + 5] = 255;
+  for (int y = 0; y < kHeight; ++y) coverage[y * kStride + kWidth] = 255;
+  const std::vector<std::uint8_t> grown = Grown(coverage, kWidth, kHeight, kStride, 2);
+  ASSERT_EQ(grown.size(), kWidth * kHeight);
+  const auto at = [&](int x, int y) { return static_cast<int>(grown[y * kWidth + x]); };
+  // Whole within the radius less a half pixel, half on it, none beyond it and a half, and some between.
+  for (const auto& [x, y] : {std::pair{5, 1}, {5, 2}, {4, 1}, {6, 2}, {4, 0}})
+    EXPECT_EQ(at(x, y), 255) << x << y;
+  for (const auto& [x, y] : {std::pair{3, 1}, {5, 3}}) EXPECT_NEAR(at(x, y), 128, 1) << x << y;
+  for (const auto& [x, y] : {std::pair{2, 1}, {5, 4}, {3, 3}, {0, 0}}) EXPECT_EQ(at(x, y), 0) << x << y;
+  EXPECT_GT(at(3, 2), 0);
+  EXPECT_LT(at(3, 2), 128);
+  // What lies beyond a row's end grows into no pixel.
+  EXPECT_EQ(at(6, 5), 0);
 }
 
 TEST(PangoTypesetterTest, MeasuresWrappingShrinkingAndTextsThatArePlayersOwn) {

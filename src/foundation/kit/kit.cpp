@@ -23,7 +23,8 @@ constexpr ToneLook kTones[] = {
 
 /// What a text leaves free at each side of its box.
 constexpr float kTextMargin = 36;
-/// A button's face lies above the middle of its picture, which has a rim and a shadow below.
+/// A button's face lies above the middle of its picture, which has a rim and a shadow below: by this much
+/// at full size, and by a share of it on a button too low for its picture's rims, which shrink with it.
 constexpr float kFaceRise = 8;
 /// The size of a button's text, as a share of the button's height.
 constexpr float kButtonTextShare = 0.44f;
@@ -35,10 +36,16 @@ Picture Toned(std::string_view family, Tone tone) {
   return fmt::format("ui/{}_{}", family, LookOf(tone).name);
 }
 
+/// Where the middle of the face of a button `height` high lies above the middle of `face`.
+float FaceRise(const Picture& face, float height) {
+  const auto rims = face.rims();
+  return kFaceRise * std::min(1.f, height / std::max(rims.top + rims.bottom, 1.f));
+}
+
 /// Keeps an icon and the label after it together in the middle of their button, whatever the text.
 class IconBeforeText final : public Component {
  public:
-  IconBeforeText(Object& icon, Label& label) : icon_(icon), label_(label) {}
+  IconBeforeText(Object& icon, Label& label, float rise) : icon_(icon), label_(label), rise_(rise) {}
 
  private:
   static constexpr float kGap = 10;
@@ -48,12 +55,13 @@ class IconBeforeText final : public Component {
   void OnLateUpdate() override { Place(); }
 
   void Place() {
-    icon_->At(-(label_->TextSize().x + kGap) / 2, kFaceRise);
-    label_->object().At((icon_->Size().x + kGap) / 2, kFaceRise);
+    icon_->At(-(label_->TextSize().x + kGap) / 2, rise_);
+    label_->object().At((icon_->Size().x + kGap) / 2, rise_);
   }
 
   Ref<Object> icon_;
   Ref<Label> label_;
+  float rise_;
 };
 
 }  // namespace
@@ -143,9 +151,10 @@ Widget<ButtonAnimation> Box::PictureButton(std::string_view name, tilva::Picture
 
 Widget<ButtonAnimation> Box::Button(std::string_view name, std::string_view text, Callback<> action,
                                     Tone tone, Vec2 size) const {
-  const auto button = PictureButton(name, Toned("button", tone), std::move(action), size);
+  const tilva::Picture face = Toned("button", tone);
+  const auto button = PictureButton(name, face, std::move(action), size);
   const TextStyle style = Outlined(size.y * kButtonTextShare, LookOf(tone).outline);
-  button.Styled(text, style, {button.TextWidth(0), 0}).At(0, kFaceRise);
+  button.Styled(text, style, {button.TextWidth(0), 0}).At(0, FaceRise(face, size.y));
   return button;
 }
 
@@ -154,7 +163,8 @@ Widget<ButtonAnimation> Box::Button(std::string_view name, tilva::Picture icon, 
   const auto button = Button(name, text, std::move(action), tone, size);
   const float side = size.y * 0.62f;
   button.label().object().SetSize({button.TextWidth(0) - side, 0});
-  button.object().Add<IconBeforeText>(button.Icon(icon, side).object(), button.label());
+  button.object().Add<IconBeforeText>(button.Icon(icon, side).object(), button.label(),
+                                      FaceRise(Toned("button", tone), size.y));
   return button;
 }
 

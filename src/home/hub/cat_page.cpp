@@ -34,7 +34,7 @@ void AddSkin(const kit::Box& row, int index) {
   const bool locked = UserData::DB_PassLevel.Get() < skin.level;
   const auto lock = kit::Box(place).Group("lock", {150, 150});
   lock.Icon("ui/lock", 80).At(40, -40);
-  lock.Label(Text("Level *", skin.level), 30, 170).At(0, -100);
+  lock.Heading(Text("Level *", skin.level), 32, 170).At(0, -100);
   item.lockObj = lock.object().SetActive(locked);
 }
 

@@ -101,9 +101,10 @@ void BuildPager(Object& design, LevelSceneUI& hub, Object* pages[kHubPages]) {
 
 /// Until the first fish is bought for fish coins, everything but the first row is dimmed, and a finger points
 /// at it.
-Object& AddFirstFishGuide(Object& shop, BuyFishPanel& panel) {
+/// The shop is drawn at `fit` of its size, and its dimming reaches across the whole page all the same.
+Object& AddFirstFishGuide(Object& shop, BuyFishPanel& panel, float fit) {
   constexpr Vec2 kFirstRow{0, 540};
-  const kit::Box mask = kit::Box(shop).Group("mask2");
+  const kit::Box mask = kit::Box(shop).Group("mask2", {shop.Size().x / fit, shop.Size().y});
   mask.Blocker();
   mask.Group("dim")->Add<Sprite>(Color::Hex(0x04163a, .55f)).SetFit(Sprite::Fit::kStretch);
   mask.PictureButton("first_fish", {}, {&panel, &BuyFishPanel::CLickMask2}, {960, 210})
@@ -116,13 +117,14 @@ void BuildShopPage(Object& page, LevelSceneUI& hub) {
   // The shop is laid out for a whole screen; here it fits between the top bar and the icons.
   constexpr float kShopHeight = 960;
   const float room = page.Size().y - kTopBandHeight - kBottomBandHeight;
+  const float fit = std::min(1.f, room / kShopHeight);
   Object& shop = page.AddChild("BuyFishPanel")
-                     .SetScale(std::min(1.f, room / kShopHeight) * kPixel)
+                     .SetScale(fit * kPixel)
                      .At(0, (kBottomBandHeight - kTopBandHeight) / 2)
                      .SetSize(page.Size() * kDesignScale);
   auto& panel = shop.Add<BuyFishPanel>();
   panel.show_hub_tab = {&hub, [&hub](int tab) { hub.DownBtClick(tab); }};
-  if (!UserData::FishUIGuide.Get()) panel.mask2 = AddFirstFishGuide(shop, panel);
+  if (!UserData::FishUIGuide.Get()) panel.mask2 = AddFirstFishGuide(shop, panel, fit);
   if (auto* list = shop.FindDescendant("fish")) {
     if (auto* view = list->Get<ScrollView>()) {
       hub.levelScrollView->childScrollView = view;
@@ -147,8 +149,15 @@ MapOpenBtn& BuildMapIcon(Object& parent) {
 
 void BuildMapsPage(Object& page) {
   const kit::Box box(page);
-  box.Picture("home/title_bar", {kDesignWidth, 120}).At(anchor::kTop, 0, -60).Label(Text("Maps"), 52, 500);
-  Object& view = box.Group("list", {kDesignWidth, page.Size().y - 400}).At(0, -20).object();
+  // The title sits under the top bar, as the cat page's does, and the list between it and the icons.
+  constexpr float kTitleHeight = 120;
+  const float list_top = kTopBandHeight + kTitleHeight;
+  box.Picture("home/title_bar", {kDesignWidth, kTitleHeight})
+      .At(anchor::kTop, 0, -(kTopBandHeight + kTitleHeight / 2))
+      .Label(Text("Maps"), 52, 500);
+  Object& view = box.Group("list", {kDesignWidth, page.Size().y - list_top - kBottomBandHeight})
+                     .At(0, (kBottomBandHeight - list_top) / 2)
+                     .object();
   auto& scroll = view.Add<ScrollView>(Axes::kVertical);
   Object& content = scroll.content();
   content.SetSize({kDesignWidth, 3 * 340.f});

@@ -9,6 +9,8 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/fx/fx_pool.h"
+#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/board_objects.h"
@@ -152,24 +154,33 @@ std::optional<std::vector<Obj*>> ObjGeneration::IsObjGroundAllforX(int row, int 
 }
 
 void ObjGeneration::IsGroundBZ(std::vector<Obj*>& list, int row, int col, const std::string& key) const {
-  // The pieces of the key joined to the cell side by side; a piece with none beside it has no group.
-  std::vector<Vec2i> open{{row, col}};
-  std::vector<Vec2i> seen{{row, col}};
-  while (!open.empty()) {
-    const Vec2i cell = open.back();
-    open.pop_back();
-    for (const Vec2i& side : kSides) {
-      const Vec2i next = cell + side;
-      Obj* piece = At(next.x, next.y);
-      if (piece == nullptr || piece->data.key != key || std::ranges::find(seen, next) != seen.end()) continue;
-      seen.push_back(next);
-      open.push_back(next);
-      list.push_back(piece);
+  for (const Vec2i& side : kSides) {
+    Obj* piece = At(row + side.x, col + side.y);
+    if (piece != nullptr && piece->data.key == key) AddBZAll(list, *piece, key);
+  }
+}
+
+void ObjGeneration::AddBZAll(std::vector<Obj*>& list, Obj& piece, const std::string& key) const {
+  if (std::ranges::find(list, &piece) != list.end()) return;
+  list.push_back(&piece);
+  IsGroundBZ(list, piece.data.row(), piece.data.col(), key);
+}
+
+std::vector<Obj*> ObjGeneration::GetGroundObjs_SJ(Obj& piece) const {
+  // The five parts of one piece: "SJ1" to "SJ5", or "SJ6" to "SJ10".
+  const bool first_family = piece.data.key == "SJ5";
+  const auto in_family = [first_family](const std::string& key) {
+    if (!key.starts_with("SJ")) return false;
+    const std::optional<int> part = TryParseInt(key.substr(2));
+    return part && (first_family ? *part >= 1 && *part <= 5 : *part >= 6 && *part <= 10);
+  };
+  std::vector<Obj*> group{&piece};
+  for (size_t i = 0; i < group.size(); ++i) {
+    for (Obj* next : Ulti::GetObjGround_NoType(*group[i])) {
+      if (in_family(next->data.key) && std::ranges::find(group, next) == group.end()) group.push_back(next);
     }
   }
-  if (!list.empty()) {
-    if (Obj* own = At(row, col); own != nullptr && own->data.key == key) list.push_back(own);
-  }
+  return group;
 }
 
 void ObjGeneration::IsGroundNT(std::vector<Obj*>& list, int row, int col, const std::string& key) const {
@@ -185,7 +196,13 @@ void ObjGeneration::FxRemoveObjEspecially(const std::string& key, Vec2 position)
   if (!MyResources::instance) return;
   const Template& effect = MyResources::instance->GetObj_Anim(type);
   if (!effect) return;
-  SpawnCopy(object(), "removal", effect).SetLocalPosition(position).Destroy(kEffectSeconds);
+  Object& copy = SpawnCopy(object(), "removal", effect).SetLocalPosition(position);
+  const int variant = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::fxindex);
+  const std::string name = ObjText(key, DataGameObjType::aniname);
+  if (variant > 0 && (name == "mb" || name == "mbc" || name == "st")) {
+    if (auto* layers = copy.Get<fxLayer>()) layers->ShowIndex(variant - 1);
+  }
+  copy.Destroy(kEffectSeconds);
 }
 
 }  // namespace tilva::legacy

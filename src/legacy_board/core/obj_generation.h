@@ -49,7 +49,6 @@ class ObjGeneration final : public Component {
   void BuildObj(const std::vector<std::string>& requests);
   void DebugCreateObj(const std::vector<std::string>& requests);
   void FullObjInTempObj();
-  void CreateSkill();
   void FullInRand();
   void CreateTopDropKey();
   std::string checkTopConfig(int col);
@@ -61,6 +60,32 @@ class ObjGeneration final : public Component {
   Obj& ObjInstantiate_Top2(int row, int col, const std::string& key, bool D);
   float GetTopBuildPos(int col, Obj& piece);
   static int RandomInt(int start, int end);
+
+  // Assisted specials: colour patterns in a refill, paid from the assistance meter, that line up into a
+  // special once the new pieces have fallen.
+  /// A cell of a pattern: (row offset, column offset) from its anchor, rows growing upwards.
+  using SkillCells = std::vector<Vec2i>;
+  void CreateSkill();
+  SkillType getRskillT();
+  std::string GetRSKill() const;
+  bool CreateAllSkill(int row, int col, SkillType type);
+  bool Create_XSkill(int row, int col);
+  bool Create_HSkill(int row, int col);
+  bool Create_VSkill(int row, int col);
+  bool Create_CSkill(int row, int col);
+  bool Create_TSkill(int row, int col);
+  bool CreateS_(int row, int col);
+  bool CreateSKillS(int row, int col);
+  /// The colour a pattern at the anchor can take, or empty when it cannot be placed.
+  std::string CheckSKillE(int row, int col, const SkillCells& cells) const;
+  void SetAtKey(int row, int col, const SkillCells& cells, const std::string& colour);
+  /// Whether a special stands left of, right of or below the anchor.
+  bool groudSkill(int row, int col) const;
+  std::string geteasyRandKey() const;
+  void skillCut();
+  static bool createSkill();
+  /// The anchor columns of a board this wide, from the middle outwards.
+  static std::vector<int> CentreOutColumns(int width);
 
   // Touch and swap.
   Obj* GetTouchObj(Vec2 screen_point) const;
@@ -101,6 +126,10 @@ class ObjGeneration final : public Component {
   void IsGroundNT(std::vector<Obj*>& list, int row, int col, const std::string& key) const;
   /// The berry boxes of `key` joined to the cell through side neighbours.
   void IsGroundBZ(std::vector<Obj*>& list, int row, int col, const std::string& key) const;
+  /// The piece and, depth first, every piece of `key` joined to it.
+  void AddBZAll(std::vector<Obj*>& list, Obj& piece, const std::string& key) const;
+  /// The connected parts of the five-part piece that `piece` ends, `piece` first.
+  std::vector<Obj*> GetGroundObjs_SJ(Obj& piece) const;
   /// Appends the plane specials joined to the cell side by side, marking each one as being removed.
   void IsObjGroundXAll(std::vector<Obj*>& list, int row, int col) const;
   void AddXAll(std::vector<Obj*>& list, Obj& piece) const;

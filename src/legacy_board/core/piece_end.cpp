@@ -1,25 +1,38 @@
 // The end of a removed piece, and the collected items that leave the board.
 
 #include "engine/core/object.h"
+#include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fly_generation.h"
+#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/card_openers.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
+#include "meta/cat/cat_tasks.h"
 
 namespace tilva::legacy {
 namespace {
 
 constexpr float kShrinkSeconds = 0.4f;
+constexpr float kGroupStepSeconds = 0.02f;
+constexpr float kGrassPopScale = 3.4f;
+constexpr float kGrassPopSeconds = 0.5f;
+constexpr float kGrassScale = 0.6f;
+constexpr float kGrassWaitSeconds = 0.45f;
+constexpr float kGrassGrowSeconds = 0.1f;
+constexpr float kJamRaise = 0.2f;
 
 ObjGeneration& Board() { return *ObjGeneration::instance; }
 
@@ -50,16 +63,52 @@ void TakeOff(Obj& piece) {
   piece.object().Destroy(kShrinkSeconds);
 }
 
+/// A collected piece of `key` flies out of its cell and leaves the board.
+void FlyOut(int row, int col, const std::string& key, const std::string& sound, LevelsType type) {
+  Obj* piece = Board().At(row, col);
+  if (piece == nullptr || piece->data.key != key) return;
+  if (!sound.empty()) AudioManage::Play3DME(sound);
+  if (FlyGeneration* flights = FlyGeneration::instance) {
+    flights->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+  }
+  TakeOff(*piece);
+}
+
+void JamAt(int col) {
+  if (!FxGeneration::instance) return;
+  const Vec2 bottom = DataManager::GetPositionByRowCol(0, col);
+  FxGeneration::instance->JamFx({bottom.x, bottom.y + kJamRaise});
+}
+
 }  // namespace
 
 void RemoveManager::DesObjGame(Obj& piece, int crushindex, SkillType isSkill) {
   if (piece.data.objState == ObjState::RemoveOK) return;
   const int row = piece.data.row();
   const int col = piece.data.col();
+  const std::string key = piece.data.key;
   if (LevelManager::instance && LevelManager::instance->isNQW) ClearQW(row, col);
-  (void)isSkill;
+  if (key == "NZHUA1" || (isSkill == SkillType::WJJ_SKILL && key == "NZHUA2")) DesNZHUA1Obj(piece, row, col);
   RenwuNewFly(piece, crushindex);
-  if (piece.data.key == "MFG1") {
+  if (key == "MB") {
+    if (LevelManager::levelsType == LevelsType::_8) DesMBObj(row, col);
+  } else if (LevelManager::levelsType == LevelsType::_7 && key == "YU1") {
+    DesYUObj(row, col);
+    return;
+  } else if (key == "MQ") {
+    // A piece without its ball object ends as a plain piece of its key.
+    if (FxGeneration::instance)
+      FxGeneration::instance->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+  } else if (key == "SJ5" || key == "SJ10") {
+    // The parts go one after the other; none of them ends again as a part.
+    std::vector<Ref<Obj>> group;
+    for (Obj* member : Board().GetGroundObjs_SJ(piece)) {
+      member->data.key.clear();
+      group.emplace_back(member);
+    }
+    StartSequence(SjRemoveIE(std::move(group)));
+    return;
+  } else if (key == "MFG1") {
     // Its row and column go as one wave.
     const auto marked_row = Ulti::RemoveState(Ulti::getObjforList(Ulti::GetObjLittleH_Skill_Pos(row, col)));
     const auto marked_col = Ulti::RemoveState(Ulti::getObjforList(Ulti::GetObjLittleV_Skill_Pos(row, col)));
@@ -78,15 +127,72 @@ void RemoveManager::DesObjGame(Obj& piece, int crushindex, SkillType isSkill) {
     piece.data.objState = ObjState::None;
     return;
   }
-  if (piece.data.key != "NFD2") {
+  if (key != "NFD2") {
+    if (CatTaskManager::instance) CatTaskManager::instance->RemoveObj(key);
     TakeOff(piece);
     return;
   }
-  piece.data.key = "A";
+  piece.data.key.assign(1, 'A');
   piece.data.b_ByGroundRemove = false;
   piece.data.b_Change = true;
-  piece.ChangeToSkill(BoxSpecial(piece.fdconfig), true, 1, false, false);
+  // Out of its box the special falls like any other, into the cells that the box kept empty.
+  piece.data.drop = DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Drop) == "1";
+  const SkillType special = BoxSpecial(piece.fdconfig);
+  piece.ChangeToSkill(special, true, 1, false, false);
   piece.SkillTime = Ulti::gethaomiao();
+  if (special != SkillType::C_SKILL && FxGeneration::instance) {
+    FxGeneration::instance->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
+  }
+  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+}
+
+Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
+  for (const Ref<Obj>& member : objs) {
+    co_await Seconds(kGroupStepSeconds);
+    if (!Present(member.get())) continue;
+    // The part that ended the shell has sent its goal token already.
+    const int crushindex = member == objs.front() ? -1 : 0;
+    if (FxGeneration::instance) {
+      FxGeneration::instance->PottingFx(
+          DataManager::GetPositionByRowCol(member->data.row(), member->data.col()));
+    }
+    DesObjGame(*member, crushindex, SkillType::None);
+  }
+  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+}
+
+void RemoveManager::DesNZHUA1Obj(Obj& obj, int row, int col) {
+  if (Board().At(row, col) != nullptr) createcx(obj, row, col);
+}
+
+void RemoveManager::createcx(Obj&, int x, int y) {
+  AudioManage::Play3DME("caocreate1");
+  DownGeneration* under = DownGeneration::instance;
+  if (under == nullptr) return;
+  const auto cells = Ulti::CreateZHDown(x, y);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const int row = static_cast<int>(cells[i].x);
+    const int col = static_cast<int>(cells[i].y);
+    under->initDown(row, col, "NZC1", Ulti::gethaomiao());
+    if (DownObj* grass = under->downArray.at(row, col)) createdownani(grass->object(), static_cast<int>(i));
+  }
+  if (GameUI::instance) GameUI::instance->TargetAdd("NZC1", static_cast<int>(cells.size()));
+}
+
+void RemoveManager::createdownani(Object& obj, int index) {
+  obj.SetScale(0);
+  if (index == 0) {
+    tween::Scale(obj, kGrassPopScale, kGrassPopSeconds).WithEase(Ease::kOutSine);
+    StartSequence(DownAppear(obj));
+    return;
+  }
+  tween::Scale(obj, 0, kGrassWaitSeconds).WithEase(Ease::kOutSine);
+  tween::Scale(obj, kGrassScale, kGrassGrowSeconds).WithDelay(kGrassWaitSeconds);
+}
+
+Sequence RemoveManager::DownAppear(Ref<Object> obj) {
+  co_await Seconds(kGrassPopSeconds);
+  if (obj) tween::Scale(*obj, kGrassScale, kGrassPopSeconds);
 }
 
 void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
@@ -117,6 +223,14 @@ void RemoveManager::DesCollectObj(int row, int col) {
   CollectObj* item = GridGeneration::instance->collectArray.at(row, col);
   if (item == nullptr) return;
   AudioManage::Play3DME("obj_animal_out");
+  if (FlyGeneration* flights = FlyGeneration::instance) {
+    Picture picture;
+    if (const Object* image = item->object().Find("Img")) {
+      if (const auto* sprite = image->Get<Sprite>()) picture = sprite->picture();
+    }
+    flights->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(), picture, "",
+                       nullptr, nullptr, 0);
+  }
   for (const Vec2i& cell : item->GetPosList()) {
     if (auto* slot = GridGeneration::instance->collectArray.Find(cell.x, cell.y);
         slot && slot->get() == item) {
@@ -126,11 +240,29 @@ void RemoveManager::DesCollectObj(int row, int col) {
   item->object().Destroy();
 }
 
+void RemoveManager::DesS4Obj(int row, int col) { FlyOut(row, col, "S4", "", LevelsType::_5); }
+
+void RemoveManager::DesYUObj(int row, int col) { FlyOut(row, col, "YU1", "obj_fish_out", LevelsType::_7); }
+
+void RemoveManager::DesJObj(int row, int col) { FlyOut(row, col, "J", "obj_cherry_out", LevelsType::_3); }
+
+void RemoveManager::DesMBObj(int row, int col) {
+  // The piece stays for its own end to take off.
+  const Obj* piece = Board().At(row, col);
+  if (piece == nullptr || FlyGeneration::instance == nullptr) return;
+  FlyGeneration::instance->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+}
+
 void RemoveManager::DesHObj(int row, int col) {
   Obj* fish = Board().At(row, col);
   if (fish == nullptr || fish->data.key != "H") return;
   AudioManage::Play3DME("obj_waffle_collect");
+  if (FlyGeneration* flights = FlyGeneration::instance) {
+    StartSequence(flights->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
+  }
   TakeOff(*fish);
+  JamAt(col);
+  // Reached from a landing, outside any sweep: the column above falls on.
   if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
 }
 
@@ -138,7 +270,17 @@ void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
   Obj* piece = Board().At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   AudioManage::Play3DME("qecrush");
+  FlyGeneration* flights = FlyGeneration::instance;
+  if (flights && GameUI::instance) {
+    const auto goals = GameUI::instance->newtargetObjList;
+    for (const Ref<TargetItem>& goal : goals) {
+      if (!goal || goal->key != key || goal->numberint <= 0) continue;
+      flights->NewFlyObj(LevelManager::levelsType, piece->GetImgPostion(), {}, key, goal.get(), nullptr, 0);
+      if (key == "NXN" && LevelManager::instance) ++LevelManager::instance->DropXn;
+    }
+  }
   TakeOff(*piece);
+  JamAt(col);
   if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
 }
 

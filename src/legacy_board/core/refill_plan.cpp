@@ -144,10 +144,6 @@ void ObjGeneration::FullObjInTempObj() {
   }
 }
 
-void ObjGeneration::CreateSkill() {
-  // Assisted patterns come with the assistance meter's share of the refill.
-}
-
 void ObjGeneration::FullInRand() {
   for (int row = 0; row < cobjArry.rows(); ++row) {
     for (int col = 0; col < cobjArry.columns(); ++col) {

@@ -117,8 +117,10 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
   const bool plain_or_colour = isSkill == SkillType::None || isSkill == SkillType::C_SKILL;
   if (piece.data.key == "NXN" || piece.data.key == "NQW") {
     if (piece.data.objState != ObjState::ReMoveIng) {
-      // A jumper on its way keeps going.
-      if (piece.data.objState != ObjState::MoveIng) piece.data.objState = ObjState::None;
+      // A jumper on its way, or falling, keeps going.
+      if (piece.data.objState != ObjState::MoveIng && piece.data.objState != ObjState::Drop) {
+        piece.data.objState = ObjState::None;
+      }
       return false;
     }
     if (CoverAt(row, col)) {
@@ -163,6 +165,10 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
   }
   if (!Present(mObj)) return false;
   if (Board().DesObjObj(piece.data.key, piece, removeStr, isSkill, skillid)) {
+    if (LevelManager::levelsType == LevelsType::_5 && piece.data.key == "S4") {
+      DesS4Obj(row, col);
+      return false;
+    }
     if (piece.data.isMyObj || piece.data.key == "CM") {
       piece.data.objState = ObjState::None;
       const Vec2 anchor = piece.GetPanziObjPos();

@@ -51,6 +51,15 @@ class RemoveManager final : public Component {
   void DesHObj(int row, int col);
   void DesXNObj(int row, int col, const std::string& key);
   void DesCollectObj(int row, int col);
+  void DesS4Obj(int row, int col);
+  void DesYUObj(int row, int col);
+  void DesJObj(int row, int col);
+  void DesMBObj(int row, int col);
+  /// Grass spreads round a flower pot that has gone.
+  void DesNZHUA1Obj(Obj& obj, int row, int col);
+  void createcx(Obj& obj, int x, int y);
+  /// The appear animation of a new cell of the under-layer; the first one pops.
+  void createdownani(Object& obj, int index);
 
   int comboCount = 0;
   int removeDesCountPool = 0;
@@ -62,6 +71,9 @@ class RemoveManager final : public Component {
  private:
   void OnCreate() override { instance = this; }
   Sequence RemoveDes();
+  /// Ends a five-part piece's group one member after another.
+  Sequence SjRemoveIE(std::vector<Ref<Obj>> objs);
+  Sequence DownAppear(Ref<Object> obj);
 };
 
 }  // namespace tilva::legacy

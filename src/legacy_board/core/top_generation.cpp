@@ -191,6 +191,12 @@ void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bo
   cover->object().Destroy();
   TopObjArray.at(row, col) = nullptr;
   if (Obj* piece = board ? board->At(row, col) : nullptr) {
+    // A freed cherry leaves the board on a cherry level.
+    if (LevelManager::levelsType == LevelsType::_3 && piece->data.key == "J" && RemoveManager::instance) {
+      RemoveManager::instance->DesJObj(row, col);
+      RefreshTopData();
+      return;
+    }
     piece->data.objState = ObjState::None;
     piece->data.drop = DataGameObj::Instance().GetKeyAndType(piece->data.key, DataGameObjType::b_Drop) == "1";
     if (RemoveManager::instance) RemoveManager::instance->CheckObj(*piece);

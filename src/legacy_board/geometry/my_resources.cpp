@@ -9,6 +9,13 @@ constexpr int kObjSpriteCount = 140;
 constexpr int kRewardTypeCount = 14;
 constexpr int kObjLightCount = 7;
 constexpr int kTopSpriteCount = 57;
+constexpr int kR4SpriteCount = 21;
+
+constexpr std::pair<int, std::string_view> kGoalPictures[] = {
+    {6, "elements/crate_1"},
+    {7, "legacy/anchor"},
+    {10, "elements/frog"},
+};
 
 /// Piece pictures by table type. The older board's own kinds are drawn in legacy/.
 constexpr std::pair<int, std::string_view> kObjPictures[] = {
@@ -38,7 +45,33 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {23, "legacy/search_box_green"},
     {24, "legacy/search_box_purple"},
     {25, "elements/dynamite_box"},
+    {30, "legacy/jelly_block"},
+    {31, "elements/pig"},
+    {32, "elements/rock_2"},
+    {34, "elements/crate_3"},
+    {35, "elements/crate_2"},
+    {36, "elements/crate_1"},
+    {37, "elements/flower_bed_2"},
+    {38, "elements/flower_bed_1"},
+    {40, "legacy/shell_part_1"},
+    {41, "legacy/shell_part_2"},
+    {42, "legacy/shell_part_3"},
+    {43, "legacy/shell_part_4"},
+    {44, "legacy/shell_part_5"},
     {49, "legacy/anchor"},
+    // The rock's first stage: also the picture of its goal.
+    {51, "elements/rock_1"},
+    {56, "legacy/shell_part_6"},
+    {57, "legacy/shell_part_7"},
+    {58, "legacy/shell_part_8"},
+    {59, "legacy/shell_part_9"},
+    {60, "legacy/shell_part_10"},
+    {61, "elements/red_crate_1"},
+    {62, "elements/yellow_crate_1"},
+    {63, "elements/blue_crate_1"},
+    {64, "elements/green_crate_1"},
+    {65, "elements/purple_crate_1"},
+    {66, "legacy/orange_crate"},
     // The special board objects draw themselves; these stand for them as goals and in lists.
     {110, "legacy/strawberry"},
     {111, "elements/plate_icon"},
@@ -74,10 +107,17 @@ MyResources::MyResources() {
   outSidelEdge.assign(4, "board/frame_outer");
   objSprites.assign(kObjSpriteCount, "");
   for (const auto& [type, picture] : kObjPictures) objSprites[type] = picture;
+  // Goal pictures of the kinds whose goal is not drawn as their piece.
+  R4SPrites.assign(kR4SpriteCount, "");
+  for (const auto& [index, picture] : kGoalPictures) R4SPrites[index] = picture;
   // Entries 0 to 5 light their colour, entry 6 any special.
   objlightSprites.assign(kObjLightCount, "board/square_lit");
   downSprites = {"elements/jelly_icon", "elements/grass_2", "elements/grass_1", "elements/grass_1",
                  "legacy/ice_3",        "legacy/ice_2",     "legacy/ice_1",     "legacy/sand_patch"};
+  // The goal of a single-goal level by its type: the under-layer, animals, shells, fish, stars, strawberries,
+  // urchins and mud.
+  targetSprites = {"elements/jelly_icon", "home/fish/icon_1",  "legacy/shell",    "home/fish/icon_0",
+                   "legacy/star_4",       "legacy/strawberry", "legacy/urchin_1", "legacy/mud_block"};
   collectSprites = {"home/fish/icon_1", "home/fish/icon_2", "home/fish/icon_3",
                     "home/fish/icon_4", "home/fish/icon_5", "home/fish/icon_6"};
   skillSprites_H = {"pieces/rocket"};

@@ -29,7 +29,13 @@ UI_Bubble& UI_Bubble::Build(Object& object) {
   bubble.rect = object;
   const kit::Box box(object);
   box.Group("back")->Add<Sprite>("ui/speech").SetFit(Sprite::Fit::kStretch);
-  bubble.playerNameText = box.Heading("", 40, 500).At(anchor::kTopLeft, 290, -36);
+  // The name stands over the message's first letter.
+  constexpr float kNameWidth = 500;
+  bubble.playerNameText = box.Heading("", 40, kNameWidth)
+                              .At(anchor::kTopLeft, (kBubbleSize.x - kMessageWidth + kNameWidth) / 2, -36);
+  TextStyle name_style = bubble.playerNameText->style();
+  name_style.align = TextAlign::kLeft;
+  bubble.playerNameText->SetStyle(name_style);
   bubble.timeText = box.Heading("", 32, 200).At(anchor::kTopRight, -130, -36);
   // A side of 0 sets no limit, so each measures the height that its text wants.
   TextStyle style = kit::Brown(40);
@@ -44,14 +50,15 @@ UI_Bubble& UI_Bubble::Build(Object& object) {
 
 float UI_Bubble::SetMessageText(std::string_view item_id, std::string_view name, std::string_view message,
                                 std::string_view stoid) {
+  Object& text = messageText->object();
+  // Measured without a limit, and then as high as its lines, so that its first line hangs below the name.
+  text.SetSize({text.Size().x, 0});
   messageText->SetText(message);
   playerNameText->SetText(name);
-  const float grows = messageText->TextSize().y - unitHeight->TextSize().y;
-  if (grows > 0) {
-    Object& text = messageText->object();
-    text.SetSize({text.Size().x, messageText->TextSize().y});
-    rect->SetSize({rect->Size().x, rect->Size().y + grows});
-  }
+  const float lines = messageText->TextSize().y;
+  const float grows = lines - unitHeight->TextSize().y;
+  if (grows > 0) rect->SetSize({rect->Size().x, rect->Size().y + grows});
+  text.SetSize({text.Size().x, lines});
   SetHeight(item_id, rect->Size().y, stoid);
   return height;
 }

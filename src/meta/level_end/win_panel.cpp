@@ -43,10 +43,11 @@ constexpr float kButtonsAwayTime = 1;
 /// The base amount of a first win.
 int tagCount(int level) { return level % 10 == 5 || level % 10 == 9 ? kHardLevelCoins : 0; }
 
-/// The win bonus has left minus its coins in the first goal.
+/// The win bonus has left minus its coins in the first goal. A goal that is yet to be met, as when the debug
+/// bar shows the panel early, owes nothing: the coins owed to the home never go below 0.
 int BonusCoins() {
   if (!Developer::developer || TheBoard().collectionNode->cts.empty()) return 0;
-  return -TheBoard().collectionNode->cts.front()->count;
+  return std::max(0, -TheBoard().collectionNode->cts.front()->count);
 }
 
 }  // namespace

@@ -32,10 +32,11 @@ std::string TimeToMidnight() {
 
 /// What the membership gives at once, and the line that tells of its daily boosters.
 Ref<Label> AddPerks(const kit::Box& layout, float y, int columns) {
-  const auto well = layout.Well({760, 330}).At(0, y);
-  kit::ItemGrid(well, DataProductS::Instance().GetList(vipPanel::kProduct), columns, 130).At(0, 40);
-  const auto daily = well.Group("daily", {700, 90}).At(0, -110);
-  kit::ItemGrid(daily, DataProductS::Instance().GetList(vipPanel::kDailyProduct), 3, 80).At(-120, 0);
+  // The daily boosters are drawn large enough for their counts to be read.
+  const auto well = layout.Well({760, 380}).At(0, y);
+  kit::ItemGrid(well, DataProductS::Instance().GetList(vipPanel::kProduct), columns, 130).At(0, 60);
+  const auto daily = well.Group("daily", {700, 110}).At(0, -120);
+  kit::ItemGrid(daily, DataProductS::Instance().GetList(vipPanel::kDailyProduct), 3, 104).At(-120, 0);
   return daily.Heading("", 48, 260).At(220, 0);
 }
 

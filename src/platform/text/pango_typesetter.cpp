@@ -3,10 +3,12 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
 #include "platform/text/markup.h"
+#include "platform/text/outline.h"
 
 namespace tilva {
 namespace {
@@ -140,25 +142,60 @@ struct Extents {
   Rect lines;
 };
 
-void StrokeOutline(cairo_t* pen, PangoLayout& layout, Color color, float width) {
-  pango_cairo_layout_path(pen, &layout);
-  cairo_set_source_rgba(pen, color.r, color.g, color.b, color.a);
-  cairo_set_line_width(pen, 2 * width);
-  cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(pen);
+/// A ring of `color` round the glyphs.
+struct Outline {
+  Color color;
+  std::vector<std::uint8_t> alpha;
+};
+
+/// The glyphs drawn on `text` in a colour of `text_alpha`, grown by `width` pixels: the glyphs' coverage is
+/// their alpha.
+Outline OutlineOf(cairo_surface_t* text, Vec2i size, float text_alpha, Color color, float width) {
+  cairo_surface_flush(text);
+  const auto* words = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(text));
+  // Out of 256: a text that is not wholly opaque would otherwise have a thinner outline.
+  const auto lift = static_cast<std::uint32_t>(std::lround(256 / std::max(text_alpha, 1 / 256.f)));
+  std::vector<std::uint8_t> coverage(static_cast<std::size_t>(size.x) * size.y);
+  for (std::size_t at = 0; at < coverage.size(); ++at)
+    coverage[at] = static_cast<std::uint8_t>(std::min((words[at] >> 24) * lift >> 8, 255u));
+  return {color, Grown(coverage, size.x, size.y, size.x, width)};
 }
 
-/// Cairo's pixels are words of premultiplied ARGB.
-Bitmap ToBitmap(cairo_surface_t* surface, Vec2i size) {
+/// A division by alpha as a multiplication: three divisions a pixel were most of the time spent here.
+constexpr int kShift = 16;
+constexpr std::uint32_t kHalf = 1u << (kShift - 1);
+constexpr auto kUnpremultiply = [] {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t alpha = 1; alpha < 256; ++alpha) table[alpha] = ((255u << kShift) + alpha / 2) / alpha;
+  return table;
+}();
+
+/// Cairo's pixels are words of premultiplied ARGB. The outline, if any, lies under them.
+Bitmap ToBitmap(cairo_surface_t* surface, Vec2i size, const Outline* outline) {
   cairo_surface_flush(surface);
   Bitmap bitmap{size.x, size.y, std::vector<std::uint8_t>(4 * size.x * size.y)};
   auto to = bitmap.pixels.begin();
   const auto* words = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-  for (const std::uint32_t word : std::span(words, size.x * size.y)) {
-    const std::uint32_t alpha = word >> 24;
-    for (const int shift : {16, 8, 0})
-      *to++ = alpha == 0 ? 0 : ((word >> shift & 0xff) * 255 + alpha / 2) / alpha;
-    *to++ = alpha;
+  const auto byte = [](float share) { return static_cast<std::uint32_t>(std::lround(share * 255)); };
+  const std::uint32_t under[] = {outline ? byte(outline->color.r) : 0, outline ? byte(outline->color.g) : 0,
+                                 outline ? byte(outline->color.b) : 0};
+  const std::uint32_t under_alpha = outline ? byte(outline->color.a) : 0;
+  for (int at = 0; at < size.x * size.y; ++at) {
+    const std::uint32_t word = words[at];
+    std::uint32_t alpha = word >> 24;
+    std::uint32_t premultiplied[] = {word >> 16 & 0xff, word >> 8 & 0xff, word & 0xff};
+    if (outline && outline->alpha[at] != 0 && alpha < 255) {
+      // The text over its outline: what the text leaves shows the outline.
+      const std::uint32_t ring = (outline->alpha[at] * under_alpha + 127) / 255;
+      const std::uint32_t left = (ring * (255 - alpha) + 127) / 255;
+      for (int channel = 0; channel < 3; ++channel)
+        premultiplied[channel] += (under[channel] * left + 127) / 255;
+      alpha += left;
+    }
+    for (const std::uint32_t value : premultiplied)
+      *to++ = static_cast<std::uint8_t>(
+          std::min<std::uint32_t>((value * kUnpremultiply[alpha] + kHalf) >> kShift, 255));
+    *to++ = static_cast<std::uint8_t>(alpha);
   }
   return bitmap;
 }
@@ -184,9 +221,12 @@ Bitmap PangoTypesetter::Rasterise(const TextBlock& block, float pixels_per_unit)
   cairo_translate(pen.get(), size.x / 2., size.y / 2.);
   cairo_scale(pen.get(), zoom, zoom);
   cairo_translate(pen.get(), -lines.centre().x, -lines.centre().y);
-  if (outline > 0) StrokeOutline(pen.get(), *layout, block.style.outline, outline);
   pango_cairo_show_layout(pen.get(), layout.get());
-  return ToBitmap(surface.get(), size);
+  if (outline <= 0) return ToBitmap(surface.get(), size, nullptr);
+  // The glyphs grown by the outline's width, as a round pen along their edges would draw it.
+  const Outline ring =
+      OutlineOf(surface.get(), size, block.style.color.a, block.style.outline, outline * zoom);
+  return ToBitmap(surface.get(), size, &ring);
 }
 
 }  // namespace tilva

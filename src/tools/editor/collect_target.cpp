@@ -22,7 +22,7 @@ constexpr int kPumpkinJar = 61;
 constexpr int kPurple = 5;
 constexpr int kPumpkin = 60;
 constexpr int kRowsAcross = 2;
-constexpr Vec2 kRowPitch{190, 38};
+constexpr Vec2 kRowPitch{178, 38};
 
 /// The last kind of that id, as the panel shows it.
 const PieceKind* LastKindOf(int id) {
@@ -144,7 +144,9 @@ void Editor_CollectTarget::UpdateImages() {
     return;
   }
   for (int id = 0; id < kRows; ++id) {
-    if (NumberIn(inputTexts.at(id)) <= 0) useid[id] = 0;
+    // A coin level has no coins on its board to keep the row, which holds its goal.
+    const bool coin_goal = id == kCoins && inputTexts.at(id)->text() == "0";
+    if (NumberIn(inputTexts.at(id)) <= 0 && !coin_goal) useid[id] = 0;
   }
   const auto use = [&](const Block* piece) {
     if (piece && piece->id >= 0 && piece->id < kRows) ++useid[piece->id];

@@ -27,12 +27,15 @@ class Editor_CollectsItem final : public Component {
   Ref<TextInput> inputText;
 };
 
-/// The goals: a row per piece id, shown while its piece is on the board or its count is positive.
+/// The goals: a row per piece id, shown while its piece is on the board or its count is positive, and the
+/// coins' row while it holds their goal.
 class Editor_CollectTarget final : public Component {
  public:
   /// Rows, one for each id that the board can hold.
   static constexpr int kRows = 74;
   static constexpr int kSlots = 4;
+  /// Coins count up from none, so their goal is a count of exactly 0.
+  static constexpr int kCoins = 0;
 
   /// The rows are added by the scene, in id order.
   void AddRow(Sprite& image, TextInput& count, Button& automatic, Button& zero, Editor_CollectsItem& item);

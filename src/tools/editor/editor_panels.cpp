@@ -27,6 +27,7 @@ namespace {
 using editor_kit::Button;
 using editor_kit::Caption;
 using editor_kit::Field;
+using editor_kit::kCaptionColour;
 using editor_kit::kRowHeight;
 using editor_kit::Switch;
 
@@ -48,8 +49,9 @@ struct Panel {
 Panel AddPanel(const kit::Box& hud, std::string_view name, std::string_view title, Vec2 top_left, Vec2 size) {
   const kit::Box group = hud.object().AddChild(name).Stretch();
   editor_kit::Plate(group, "plate", top_left + Vec2{size.x / 2, -size.y / 2}, size);
-  Caption(group, title, top_left + Vec2{12, -14}, size.x - 24, 18).SetColor(Color::Hex(0x8fdcff));
-  return {group, top_left + Vec2{12, -14 - kRow}};
+  // The title keeps clear of the plate's round corner and rim.
+  Caption(group, title, top_left + Vec2{18, -18}, size.x - 36, 18).SetColor(Color::Hex(0x8fdcff));
+  return {group, top_left + Vec2{12, -20 - kRow}};
 }
 
 Callback<> Call(GameEditor& editor, void (GameEditor::*operation)()) { return {&editor, operation}; }
@@ -105,17 +107,22 @@ struct NumberField {
   const char* caption;
 };
 
+// Four to a row, with room between a field and the next caption.
+constexpr float kFieldStride = 94;
+constexpr float kSmallCaption = 48;
+constexpr float kSmallField = 36;
+
 /// Small fields, four to a row from `first_row` down.
 void AddFieldRows(const Panel& panel, std::span<const NumberField> fields, int first_row) {
   for (int at = 0; at < std::ssize(fields); ++at) {
     const NumberField& number = fields[at];
-    *number.field =
-        &Field(panel.box, number.name, number.caption, panel.At(at % 4 * 94, first_row + at / 4), 40, 48);
+    *number.field = &Field(panel.box, number.name, number.caption,
+                           panel.At(at % 4 * kFieldStride, first_row + at / 4), kSmallField, kSmallCaption);
   }
 }
 
 void AddWeightsPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "weights", "Moves and drops", {-280, 180}, {400, 300});
+  const Panel panel = AddPanel(hud, "weights", "Moves and drops", {-280, 180}, {400, 320});
   editor.controlCount = &Field(panel.box, "controlCount", "Moves", panel.At(0, 0), 50, 60);
   editor.setGameTime = &Field(panel.box, "setGameTime", "Time", panel.At(130, 0), 50, 44);
   const NumberField drops[] = {
@@ -142,15 +149,15 @@ void AddWeightsPanel(GameEditor& editor, const kit::Box& hud) {
 }
 
 void AddLegacyWeightsPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "legacy weights", "Old specials", {-280, -130}, {400, 116});
+  const Panel panel = AddPanel(hud, "legacy weights", "Old specials", {-280, -150}, {400, 116});
   const char* captions[] = {"X", "H", "V", "T", "C", "CC", "P", "Crush"};
   for (int at = 0; at < 8; ++at)
-    editor.oldlist[at] =
-        &Field(panel.box, fmt::format("oldlist{}", at), captions[at], panel.At(at % 4 * 94, at / 4), 40, 48);
+    editor.oldlist[at] = &Field(panel.box, fmt::format("oldlist{}", at), captions[at],
+                                panel.At(at % 4 * kFieldStride, at / 4), kSmallField, kSmallCaption);
 }
 
 void AddImportPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "import", "Old format", {-280, -256}, {400, 80});
+  const Panel panel = AddPanel(hud, "import", "Old format", {-280, -276}, {400, 80});
   Button(panel.box, "clicktestinput", "Import", Call(editor, &GameEditor::clicktestinput), panel.At(0, 0), 90,
          kit::Tone::kPurple);
   const std::pair<const char*, int> steps[] = {{"clicktestinputzuo10", -10},
@@ -186,7 +193,7 @@ Editor_SelectButton& AddPaletteButton(const kit::Box& parent, std::string_view n
 }
 
 void AddBrushPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "brushes", "Pieces", {140, 530}, {420, 440});
+  const Panel panel = AddPanel(hud, "brushes", "Pieces", {140, 530}, {420, 450});
   Object& brushes = panel.box.object().AddChild("gridBrushs");
   editor.gridBrushs = brushes;
   const kit::Box palette = brushes;
@@ -242,7 +249,7 @@ void AddBrushPanel(GameEditor& editor, const kit::Box& hud) {
 }
 
 void AddPlayPanel(GameEditor& editor, const kit::Box& hud, EditorCamera& camera) {
-  const Panel panel = AddPanel(hud, "test play", "Test play", {140, 80}, {420, 160});
+  const Panel panel = AddPanel(hud, "test play", "Test play", {140, 70}, {420, 160});
   editor.playButton = &Button(panel.box, "Play", "Play", Call(editor, &GameEditor::Play), panel.At(0, 0), 90,
                               kit::Tone::kGreen);
   editor.stopButton = &Button(panel.box, "Stop", "Stop", Call(editor, &GameEditor::Stop), panel.At(96, 0), 90,
@@ -265,40 +272,42 @@ void AddPlayPanel(GameEditor& editor, const kit::Box& hud, EditorCamera& camera)
 }
 
 void AddGoalsPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "goals", "Goals", {568, 530}, {380, 250});
-  Object& rows = panel.box.object().AddChild("editor_CollectTarget").At(panel.origin.x, panel.origin.y);
+  const Panel panel = AddPanel(hud, "goals", "Goals", {568, 530}, {380, 270});
+  // The rows begin under the button that fills them all, with their icons clear of the plate's rim.
+  const Vec2 first_row = panel.At(18, 1);
+  Object& rows = panel.box.object().AddChild("editor_CollectTarget").At(first_row.x, first_row.y);
   auto& goals = rows.Add<Editor_CollectTarget>();
   const kit::Box box = rows;
   for (int id = 0; id < Editor_CollectTarget::kRows; ++id) {
     const auto row = box.Icon("", 30).Named(fmt::format("goal{}", id));
-    TextInput& count = Field(row, "Level", "", {20, 0}, 54);
-    ButtonAnimation& automatic = Button(row, "Auto", "Auto", {}, {80, 0}, 46, kit::Tone::kGreen);
-    ButtonAnimation& zero = Button(row, "Zero", "Zero", {}, {130, 0}, 46, kit::Tone::kGrey);
+    TextInput& count = Field(row, "Level", "", {20, 0}, 44);
+    ButtonAnimation& automatic = Button(row, "Auto", "Auto", {}, {68, 0}, 42, kit::Tone::kGreen);
+    ButtonAnimation& zero = Button(row, "Zero", "Zero", {}, {114, 0}, 42, kit::Tone::kGrey);
     auto& item = row.object().Add<Editor_CollectsItem>(id, count);
     automatic.on_click.Connect(&item, &Editor_CollectsItem::AutoClick);
     zero.on_click.Connect(&item, &Editor_CollectsItem::ZeroClick);
     goals.AddRow(row.part(), count, automatic, zero, item);
   }
-  Button(panel.box, "AllAuto", "All auto", {&goals, &Editor_CollectTarget::AllAuto}, panel.At(270, -1), 86);
+  Button(panel.box, "AllAuto", "All auto", {&goals, &Editor_CollectTarget::AllAuto}, panel.At(270, 0), 86);
   editor.editor_CollectTarget = goals;
 }
 
 void AddDropPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "drops", "Further drops", {568, 270}, {380, 96});
+  const Panel panel = AddPanel(hud, "drops", "Further drops", {568, 250}, {380, 110});
   Object& list_object =
       panel.box.object().AddChild("editor_Generate_List").At(panel.origin.x + 45, panel.origin.y);
   auto& list = list_object.Add<Editor_Generate_List>();
   editor.editor_Generate_List = list;
   const auto card =
-      panel.box.Icon("", 30).Named("editor_Generate_AddCard").At(panel.At(16, 1).x, panel.At(0, 1).y);
+      panel.box.Icon("", 30).Named("editor_Generate_AddCard").At(panel.At(26, 1).x, panel.At(0, 1).y);
   auto& add_card = card.object().Add<Editor_Generate_AddCard>(list, card.part());
   editor.editor_Generate_AddCard = add_card;
-  Button(panel.box, "AddDrop", "Add brush", {&add_card, &Editor_Generate_AddCard::Click}, panel.At(40, 1),
+  Button(panel.box, "AddDrop", "Add brush", {&add_card, &Editor_Generate_AddCard::Click}, panel.At(50, 1),
          100);
 }
 
 void AddCellPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "cell", "Square", {568, 168}, {380, 290});
+  const Panel panel = AddPanel(hud, "cell", "Square", {568, 130}, {380, 290});
   Object& options_object = panel.box.object().AddChild("editor_CellOptions");
   auto& options = options_object.Add<Editor_CellOptions>();
   const kit::Box box = options_object;
@@ -340,7 +349,7 @@ void AddCellPanel(GameEditor& editor, const kit::Box& hud) {
 }
 
 void AddScanPanel(GameEditor& editor, const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "safetyDetection", "Scan saved levels", {568, -132}, {380, 130});
+  const Panel panel = AddPanel(hud, "safetyDetection", "Scan saved levels", {568, -170}, {380, 130});
   editor.safetyDetection = panel.box.object();
   editor.d_level_text = &Field(panel.box, "d_level_text", "From", panel.At(0, 0), 60, 44);
   Button(panel.box, "D_Play", "Start", Call(editor, &GameEditor::D_Play), panel.At(120, 0), 70,
@@ -357,11 +366,17 @@ void AddScanPanel(GameEditor& editor, const kit::Box& hud) {
 
 /// The frame rate, the running effects and the way home.
 void AddDebugPanel(const kit::Box& hud) {
-  const Panel panel = AddPanel(hud, "debug", "Debug", {568, -272}, {380, 150});
+  const Panel panel = AddPanel(hud, "debug", "Debug", {568, -310}, {380, 150});
   Object& rate = panel.box.object().AddChild("FPSText").At(panel.At(90, 0).x, panel.At(0, 0).y);
   AddFrameRate(rate, 22);
   Object& counts = panel.box.object().AddChild("skill counts").At(panel.At(90, 1.5f).x, panel.At(0, 1.5f).y);
-  AddSkillCounts(counts, 20);
+  // The counts are brown for a cream strip; on the editor's dark plate they are drawn light as its captions.
+  UI_SkillCount& skill_counts = AddSkillCounts(counts, 20);
+  for (const Ref<Label>& line : {skill_counts.text, skill_counts.text2}) {
+    TextStyle style = line->style();
+    style.color = kCaptionColour;
+    line->SetStyle(style);
+  }
   auto& home = panel.box.object().AddChild("home").Add<Test1Scene_BackMain>();
   Button(panel.box, "Test1Scene_BackMain", "Home", {&home, &Test1Scene_BackMain::BackScene}, panel.At(256, 0),
          100, kit::Tone::kOrange);

@@ -15,7 +15,7 @@ constexpr float kSwitchScale = 0.26f;
 constexpr float kSwitchWidth = 170 * kSwitchScale;
 
 TextStyle CaptionStyle(float size) {
-  return {.size = size, .color = Color::Hex(0xeaf4ff), .align = TextAlign::kLeft};
+  return {.size = size, .color = kCaptionColour, .align = TextAlign::kLeft};
 }
 
 }  // namespace

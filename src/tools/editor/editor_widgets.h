@@ -10,6 +10,8 @@ namespace tilva::editor_kit {
 
 inline constexpr float kRowHeight = 34;
 inline constexpr float kTextSize = 20;
+/// The light blue-white of the captions on the dark plates.
+inline constexpr Color kCaptionColour = Color::Hex(0xeaf4ff);
 
 /// A caption, and a field of `width` right of it for a whole number, named `name` for tests and tilva-drive.
 TextInput& Field(const kit::Box& parent, std::string_view name, std::string_view caption, Vec2 at,

@@ -32,7 +32,6 @@
 namespace tilva {
 namespace {
 
-constexpr int kCoins = 0;
 constexpr int kJelly = IdOf(BlockType::nianye);
 /// What an empty legacy weight shows, in the order of `oldlist`.
 constexpr std::array<int, 8> kLegacyDefaults{100, 40, 40, 60, 10, 1, 35, 5};
@@ -129,13 +128,20 @@ LevelData GameEditor::BuildLevelData() {
     // The jelly's goal is counted from the board, below.
     if (id == kJelly || !editor_CollectTarget->images[id]->object().IsActive()) continue;
     const int count = NumberIn(editor_CollectTarget->inputTexts[id]);
-    // Coins count up from none, so their goal is kept at 0.
-    if (count > 0 || (id == kCoins && count == 0)) level.collects.push_back({id, count});
+    if (count > 0 || (id == Editor_CollectTarget::kCoins && count == 0))
+      level.collects.push_back({id, count});
   }
   const bool jelly_level = std::ranges::any_of(grid.cells(), [](const Cell* square) {
     return square->bottom && square->bottom->id == BlockType::nianye;
   });
   if (jelly_level) level.collects.push_back({kJelly, bare});
+  // The goals keep the order of the file that was loaded, which is the goal panel's; new ones follow.
+  if (loadData) {
+    const auto place = [this](const CollectData& goal) {
+      return std::ranges::find(loadData->collects, goal.id, &CollectData::id) - loadData->collects.begin();
+    };
+    std::ranges::stable_sort(level.collects, {}, place);
+  }
 
   level.redProbability = Positive(NumberIn(redPro));
   level.greenProbability = Positive(NumberIn(greenPro));

@@ -18,7 +18,7 @@
 namespace tilva::legacy {
 namespace {
 
-constexpr int kFixtures[] = {1, 2, 3, 4, 5, 6, 7, 8, 1901};
+constexpr int kFixtures[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 16, 100, 1901};
 #ifdef __SANITIZE_ADDRESS__
 // A share of them, where every step costs many times as much.
 constexpr int kDefaultSeeds = 20;

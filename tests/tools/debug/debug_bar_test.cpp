@@ -153,6 +153,15 @@ TEST_F(DebugBarTest, OpensTheWinPanelTheDebugPanelAndTheFrameRates) {
   EXPECT_THAT(ButtonNames(), Not(Contains("SetFPS30")));
 }
 
+TEST_F(DebugBarTest, TheWinPanelShownBeforeTheGoalsAreMetOwesTheHomeNoCoins) {
+  Store("tilvaPassLevel", 7);
+  Play(7);
+  ASSERT_GT(game.Ask("state")["board"]["goals"][0][1], 0);
+  Press("clickshowwin");
+  EXPECT_THAT(VisibleTexts(), Contains("+0"));
+  EXPECT_EQ(Stored("tilvaquenbrol_MainCoin"), 0);
+}
+
 TEST_F(DebugBarTest, CountsTheEffectsThatRun) {
   Play(7);
   EXPECT_THAT(VisibleTexts(), IsSupersetOf({"SkillCount 0", "Skill Frog 0"}));

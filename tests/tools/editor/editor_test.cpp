@@ -281,6 +281,22 @@ TEST_F(Editor, TheGoalsPanelKeepsFourSlotsAndCountsAnchorsOnly) {
   EXPECT_EQ(drops.items.size(), 1u);
 }
 
+TEST_F(Editor, ShippedLevelsKeepTheirGoalsInTheirOrderThroughTheGoalsRefreshAndASave) {
+  // Goals listed out of id order, and a coin level whose coins come from the drops alone, with none on the
+  // board to keep its goal's row.
+  for (const int level : {13, 20, 120}) {
+    SCOPED_TRACE(level);
+    game.Ship(level);
+    const std::vector<CollectData> shipped = DecodeLevel(game.folder.Read(LevelFileName(level))).collects;
+    game.Load(level);
+    game.Step(3);
+    game.Log();
+    editor().SaveClick();
+    EXPECT_THAT(game.Log(), Contains("保存成功"));
+    EXPECT_EQ(DecodeLevel(game.folder.Read(LevelFileName(level))).collects, shipped);
+  }
+}
+
 TEST_F(Editor, LogsStackAndAnUnknownColourIsBlue) {
   Editor_Logs& logs = *Editor_Logs::editor_Logs;
   game.Run(2.5f);

@@ -1,0 +1,241 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/object.h"
+#include "legacy_board/core/down_generation.h"
+#include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
+#include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/target_item.h"
+#include "tests/support/legacy_game.h"
+
+namespace tilva::legacy {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+ObjGeneration& Board() { return *ObjGeneration::instance; }
+
+/// A hit from a match beside the piece.
+void HitBeside(Obj& piece) { Board().DesObjObj("A", piece, "", SkillType::None, ""); }
+
+int GoalLeft(const std::string& key) {
+  for (const Ref<TargetItem>& goal : GameUI::instance->newtargetObjList) {
+    if (goal && goal->key == key) return goal->numberint;
+  }
+  ADD_FAILURE() << "no goal " << key;
+  return -1;
+}
+
+void EmptyCell(int row, int col) {
+  Obj* piece = Board().At(row, col);
+  ASSERT_NE(piece, nullptr);
+  Board().ClearCell(*piece);
+  piece->object().Destroy();
+}
+
+TEST(LegacyPieceEnds, ABoxOpensOnItsFirstHitAndBecomesTheSpecialOfItsLetter) {
+  struct Case {
+    int col;
+    SkillType special;
+  };
+  HeadlessOptions options;
+  LegacyGame game(16, options);
+  game.Do("settle");
+  const Case cases[] = {{0, SkillType::H_SKILL},
+                        {2, SkillType::V_SKILL},
+                        {4, SkillType::X_SKILL},
+                        {6, SkillType::T_SKILL},
+                        {8, SkillType::C_SKILL}};
+  for (const Case& box : cases) {
+    Obj* piece = game.At(6, box.col);
+    ASSERT_EQ(piece->data.key, "NFD") << box.col;
+    HitBeside(*piece);
+    EXPECT_EQ(piece->data.key, "NFD2") << "the lid comes off";
+    HitBeside(*piece);
+    EXPECT_EQ(game.At(6, box.col), piece) << "the box keeps its cell";
+    EXPECT_EQ(piece->data.skillType, box.special) << box.col;
+    EXPECT_FALSE(piece->data.b_ByGroundRemove);
+    if (box.col == 0) {
+      // A box counts when it ends and again when it turns into its special.
+      game.Run(3);
+      EXPECT_EQ(GoalLeft("NFD"), 4);
+    }
+  }
+}
+
+TEST(LegacyPieceEnds, AFivePartShellCracksPartByPartAndGoesWhole) {
+  HeadlessOptions options;
+  LegacyGame game(16, options);
+  game.Do("settle");
+  Obj* first = game.At(4, 3);
+  ASSERT_EQ(first->data.key, "SJ1");
+  HitBeside(*first);
+  EXPECT_EQ(first->data.key, "SJ2") << "a part cracks one stage";
+  Obj* last = game.At(2, 4);
+  ASSERT_EQ(last->data.key, "SJ5");
+  const std::vector<Obj*> group = Board().GetGroundObjs_SJ(*last);
+  ASSERT_EQ(group.size(), 5u);
+  EXPECT_EQ(group.front(), last);
+  HitBeside(*last);
+  for (Obj* part : group) EXPECT_EQ(part->data.key, "") << "the parts lose their keys at once";
+  game.Do("settle");
+  for (const auto& [row, col] : {std::pair{4, 3}, {4, 4}, {4, 5}, {3, 4}, {2, 4}}) {
+    EXPECT_FALSE(game.At(row, col)->data.key.starts_with("SJ")) << row << "," << col;
+  }
+  game.Run(3);
+  EXPECT_EQ(GoalLeft("SJ1"), 0) << "one count a part, the part that ended the shell too";
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyPieceEnds, AnAnchorLeavingWithTwoGoalsFliesTwice) {
+  auto level = LevelOf({"ABCDE", "BCNEA", "CDEAB"});
+  level["board"]["obj"][1][2] = "NXN#@#@#@";
+  level["Objective"]["target"] = Json::parse(R"([{"NXN": 2}, {"NXN": 3}])");
+  LegacyGame game(level);
+  game.Do("settle");
+  const Ref<Obj> anchor = game.At(1, 2);
+  ASSERT_EQ(anchor->data.key, "NXN");
+  EmptyCell(0, 2);
+  DropManager::instance->StartDetectDrop(false);
+  game.Do("settle");
+  EXPECT_TRUE(!anchor || !anchor->IsOnBoard()) << "it left at the bottom";
+  EXPECT_EQ(LevelManager::instance->DropXn, 2);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyPieceEnds, AFallingJumperThatAWaveReachesKeepsFalling) {
+  auto level = LevelOf({"ANCDE", "BCDEA", "CDEAB", "DEABC"});
+  level["board"]["obj"][0][1] = "NQW#@#@#@";
+  level["Objective"]["target"] = Json::parse(R"([{"NQW": 1}])");
+  LegacyGame game(level);
+  game.Do("settle");
+  const Ref<Obj> jumper = game.At(3, 1);
+  ASSERT_EQ(jumper->data.key, "NQW");
+  EmptyCell(2, 1);
+  EmptyCell(1, 1);
+  DropManager::instance->StartDetectDrop(false);
+  game.Step();
+  ASSERT_EQ(jumper->data.objState, ObjState::Drop);
+  RemoveManager::instance->Remove(jumper.get(), true, SkillType::None, false, "", -1, -1, 0);
+  EXPECT_EQ(jumper->data.objState, ObjState::Drop) << "its fall goes on, and the board is not at rest";
+  game.Do("settle");
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyPieceEnds, AFlowerPotSpreadsGrassAndTheGrassGoalGrows) {
+  auto level = LevelOf({"ABCDE", "BCDEA", "CDEAB", "DEABC"});
+  level["board"]["obj"][1][2] = "NZHUA1#@#@#@";
+  level["Objective"]["target"] = Json::parse(R"([{"NZC1": 2}])");
+  LegacyGame game(level);
+  game.Do("settle");
+  Obj* pot = game.At(2, 2);
+  ASSERT_EQ(pot->data.key, "NZHUA1");
+  const size_t spread = Ulti::CreateZHDown(2, 2).size();
+  ASSERT_GT(spread, 0u);
+  HitBeside(*pot);
+  EXPECT_EQ(GoalLeft("NZC1"), 2 + static_cast<int>(spread));
+  int grass = 0;
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 5; ++col) {
+      const DownObj* down = DownGeneration::instance->downArray.at(row, col);
+      grass += down != nullptr && down->down.Key == "NZC1";
+    }
+  }
+  EXPECT_EQ(grass, static_cast<int>(spread));
+  game.Do("settle");
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyPieceEnds, FishOnLevelSixAreCollectedOnRowOne) {
+  HeadlessOptions options;
+  LegacyGame game(6, options);
+  game.Do("settle");
+  const Obj* fish = game.At(8, 1);
+  ASSERT_EQ(fish->data.key, "H");
+  const int before = LevelManager::instance->ObjTarget_Queue.value;
+  for (int row = 1; row < 8; ++row) EmptyCell(row, 1);
+  DropManager::instance->StartDetectDrop(false);
+  game.Do("settle");
+  for (int row = 0; row < 9; ++row) EXPECT_NE(game.At(row, 1)->data.key, "H") << row;
+  // Its token leaves half a second later and counts where it lands.
+  game.Run(3);
+  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyPieceEnds, AShellLeavesWhenItsCoverBreaks) {
+  HeadlessOptions options;
+  LegacyGame game(12, options);
+  game.Do("settle");
+  const int before = LevelManager::instance->ObjTarget_Queue.value;
+  EXPECT_EQ(before, 3) << "the shell without a cover counts for nothing and turned into a plain piece";
+  const Ref<Obj> shell = game.At(5, 1);
+  ASSERT_EQ(shell->data.key, "J");
+  TopGeneration::instance->DesTopObj(5, 1, "wave 1", false);
+  EXPECT_TRUE(!shell || !shell->StandsInItsCell()) << "the freed shell flies out";
+  Obj* thick = game.At(5, 4);
+  TopGeneration::instance->DesTopObj(5, 4, "wave 1", false);
+  EXPECT_EQ(game.At(5, 4), thick) << "thick honey thins first";
+  EXPECT_EQ(thick->data.key, "J");
+  game.Do("settle");
+  game.Run(3);
+  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyPieceEnds, AStarGrowsWithEachHitAndLeavesAtFourPoints) {
+  HeadlessOptions options;
+  LegacyGame game(13, options);
+  game.Do("settle");
+  const int before = LevelManager::instance->ObjTarget_Queue.value;
+  Obj* young = game.At(4, 1);
+  ASSERT_EQ(young->data.key, "S1");
+  HitBeside(*young);
+  EXPECT_EQ(young->data.key, "S2");
+  const Ref<Obj> grown = game.At(4, 7);
+  ASSERT_EQ(grown->data.key, "S4");
+  grown->data.objState = ObjState::ReMoveIng;
+  RemoveManager::instance->Remove(grown.get(), true, SkillType::H_SKILL, false, "line", -1, -1, 0);
+  EXPECT_TRUE(!grown || !grown->StandsInItsCell());
+  game.Do("settle");
+  game.Run(3);
+  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyPieceEnds, AFreedAnimalFliesToTheGoal) {
+  HeadlessOptions options;
+  LegacyGame game(5, options);
+  game.Do("settle");
+  const int before = LevelManager::instance->ObjTarget_Queue.value;
+  ASSERT_NE(GridGeneration::instance->collectArray.at(9, 0), nullptr);
+  RemoveManager::instance->DesCollectObj(8, 0);
+  EXPECT_EQ(GridGeneration::instance->collectArray.at(9, 0), nullptr) << "every cell of the animal is freed";
+  EXPECT_EQ(GridGeneration::instance->collectArray.at(8, 0), nullptr);
+  game.Run(3);
+  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
+}
+
+TEST(LegacyPieceEnds, TheBlasterBoxTakesItsRowAndColumnAsOneWave) {
+  HeadlessOptions options;
+  LegacyGame game(16, options);
+  game.Do("settle");
+  Obj* box = game.At(4, 7);
+  ASSERT_EQ(box->data.key, "MFG1");
+  const Obj* in_row = game.At(4, 0);
+  const Obj* in_col = game.At(0, 7);
+  HitBeside(*box);
+  game.Do("settle");
+  EXPECT_NE(game.At(4, 7)->data.key, "MFG1");
+  EXPECT_NE(game.At(4, 0), in_row) << "its row went";
+  EXPECT_NE(game.At(0, 7), in_col) << "its column went";
+  game.ExpectWholeBoard();
+}
+
+}  // namespace
+}  // namespace tilva::legacy
