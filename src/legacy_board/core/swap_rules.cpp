@@ -227,10 +227,10 @@ Sequence ObjGeneration::CandyProcess(std::vector<Obj*> list1, std::vector<Obj*> 
   --swapChecks;
   // A piece gone meanwhile is no special and is not fired.
   const bool special = IsSpecial(first.get()) || IsSpecial(second.get());
-  if (Present(first.get()) && Present(second.get())) {
-    if (list1.size() > 1) RemoveManager::instance->CheckObj(*first);
-    if (list2.size() > 1 && Present(second.get())) RemoveManager::instance->CheckObj(*second);
-  }
+  // Each is looked at while it is there: the other may have left meanwhile, taken by a goal's sweep or a
+  // blast, and the line of the one that stays would stand unmatched.
+  if (list1.size() > 1 && Present(first.get())) RemoveManager::instance->CheckObj(*first);
+  if (list2.size() > 1 && Present(second.get())) RemoveManager::instance->CheckObj(*second);
   // A plain piece that was held for the specials and made no line takes part again.
   if (Present(first.get()) && first->data.objState == ObjState::WaitRemove && !IsSpecial(first.get())) {
     first->data.objState = ObjState::None;
