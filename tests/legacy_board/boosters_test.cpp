@@ -11,13 +11,10 @@ namespace {
 
 constexpr double kFrame = BlastTimeline::kFrame;
 
-/// Rows of seven pieces that make no line.
-const std::vector<std::string> kStill = {"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA"};
-
 using Timeline = BlastTimeline;
 
 TEST(LegacyBoosters, TheRowBrushHitsTheTappedPieceThenItsRowFromTheRight) {
-  LegacyGame game(LevelOf(kStill));
+  LegacyGame game(LevelOf(kStillRows));
   game.Do("settle");
   Timeline timeline(game);
   SkillManager& skills = *SkillManager::insance;
@@ -36,7 +33,7 @@ TEST(LegacyBoosters, TheRowBrushHitsTheTappedPieceThenItsRowFromTheRight) {
 }
 
 TEST(LegacyBoosters, TheHammerHitsItsPieceAfterItsSwing) {
-  LegacyGame game(LevelOf(kStill));
+  LegacyGame game(LevelOf(kStillRows));
   game.Do("settle");
   Timeline timeline(game);
   SkillManager& skills = *SkillManager::insance;
@@ -48,7 +45,7 @@ TEST(LegacyBoosters, TheHammerHitsItsPieceAfterItsSwing) {
 }
 
 TEST(LegacyBoosters, TheColumnBrushHitsItsColumnFromTheTopAndTheTappedPieceLast) {
-  LegacyGame game(LevelOf(kStill));
+  LegacyGame game(LevelOf(kStillRows));
   game.Do("settle");
   Timeline timeline(game);
   SkillManager& skills = *SkillManager::insance;
@@ -68,9 +65,7 @@ TEST(LegacyBoosters, TheColumnBrushHitsItsColumnFromTheTopAndTheTappedPieceLast)
 }
 
 TEST(LegacyBoosters, ASpecialInTheSweptRowGoesOff) {
-  auto level = LevelOf(kStill);
-  level["board"]["obj"][2][5] = "C#@#2#@";
-  LegacyGame game(level);
+  LegacyGame game(StillLevelWith(2, 5, "C#@#2#@"));
   game.Do("settle");
   ASSERT_EQ(game.At(2, 5)->data.skillType, SkillType::V_SKILL);
   Timeline timeline(game);
@@ -85,7 +80,7 @@ TEST(LegacyBoosters, ASpecialInTheSweptRowGoesOff) {
 }
 
 TEST(LegacyBoosters, TheHammerOnACoveredPieceBreaksTheCoverAndLeavesThePiece) {
-  auto level = LevelOf(kStill);
+  auto level = LevelOf(kStillRows);
   level["board"]["top"][3][1] = "B1";
   LegacyGame game(level);
   game.Do("settle");

@@ -15,13 +15,10 @@ namespace {
 
 constexpr double kFrame = BlastTimeline::kFrame;
 
-/// Rows of seven pieces that make no line.
-const std::vector<std::string> kStill = {"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA"};
-
 using Timeline = BlastTimeline;
 
 TEST(LegacyCombinations, TwoLinesClearTheRowAndTheColumnOfTheCellMovedTo) {
-  auto level = LevelOf(kStill);
+  auto level = LevelOf(kStillRows);
   level["board"]["obj"][2][3] = "A#@#1#@";
   level["board"]["obj"][2][4] = "B#@#2#@";
   LegacyGame game(level);
@@ -39,7 +36,7 @@ TEST(LegacyCombinations, TwoLinesClearTheRowAndTheColumnOfTheCellMovedTo) {
 }
 
 TEST(LegacyCombinations, TwoBombsHitNothingBeforeTheirSwellHasEnded) {
-  auto level = LevelOf(kStill);
+  auto level = LevelOf(kStillRows);
   level["board"]["obj"][2][3] = "A#@#3#@";
   level["board"]["obj"][2][4] = "B#@#3#@";
   LegacyGame game(level);

@@ -16,15 +16,10 @@ namespace {
 
 constexpr double kFrame = BlastTimeline::kFrame;
 
-/// Rows of seven pieces that make no line.
-const std::vector<std::string> kStill = {"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA"};
-
 using Timeline = BlastTimeline;
 
 TEST(LegacySpecials, ARowSpecialGoesAt5HundredthsAndHitsItsRowOutwardsEvery3) {
-  auto level = LevelOf(kStill);
-  level["board"]["obj"][2][3] = "A#@#1#@";
-  LegacyGame game(level);
+  LegacyGame game(StillLevelWith(2, 3, "A#@#1#@"));
   game.Do("settle");
   ASSERT_EQ(game.At(2, 3)->data.skillType, SkillType::H_SKILL);
   Timeline timeline(game);
@@ -46,9 +41,7 @@ TEST(LegacySpecials, ARowSpecialGoesAt5HundredthsAndHitsItsRowOutwardsEvery3) {
 }
 
 TEST(LegacySpecials, ABombHitsAllItsCellsAtOnceAFifthOfASecondAfterItGoes) {
-  auto level = LevelOf(kStill);
-  level["board"]["obj"][2][3] = "A#@#3#@";
-  LegacyGame game(level);
+  LegacyGame game(StillLevelWith(2, 3, "A#@#3#@"));
   game.Do("settle");
   ASSERT_EQ(game.At(2, 3)->data.skillType, SkillType::L_SKILL);
   Timeline timeline(game);
@@ -72,7 +65,7 @@ TEST(LegacySpecials, ABombHitsAllItsCellsAtOnceAFifthOfASecondAfterItGoes) {
 }
 
 TEST(LegacySpecials, ABlastSetsOffTheSpecialsThatItReaches) {
-  auto level = LevelOf(kStill);
+  auto level = LevelOf(kStillRows);
   level["board"]["obj"][2][3] = "A#@#1#@";
   level["board"]["obj"][2][0] = "C#@#2#@";
   LegacyGame game(level);
@@ -98,9 +91,7 @@ std::set<std::pair<int, int>> Claims(int rows, int cols) {
 }
 
 TEST(LegacySpecials, APlaneClearsItsNeighboursAtAFifthOfASecondAndStrikesACellElsewhere) {
-  auto level = LevelOf(kStill);
-  level["board"]["obj"][2][3] = "A#@#4#@";
-  LegacyGame game(level);
+  LegacyGame game(StillLevelWith(2, 3, "A#@#4#@"));
   game.Do("settle");
   ASSERT_EQ(game.At(2, 3)->data.skillType, SkillType::X_SKILL);
   Timeline timeline(game);
@@ -123,7 +114,7 @@ TEST(LegacySpecials, APlaneClearsItsNeighboursAtAFifthOfASecondAndStrikesACellEl
 }
 
 TEST(LegacySpecials, ATapSetsOffAPlaneAndAColourBomb) {
-  std::vector<std::string> rows = kStill;
+  std::vector<std::string> rows = kStillRows;
   rows[0][0] = 'G';
   auto level = LevelOf(rows);
   level["board"]["obj"][2][3] = "A#@#4#@";
@@ -147,10 +138,10 @@ TEST(LegacySpecials, ATapSetsOffAPlaneAndAColourBomb) {
 }
 
 TEST(LegacySpecials, SixJoinedPlanesTakeTheirTargets3HundredMsAfterTheSixthLaunch) {
-  auto level = LevelOf(kStill);
+  auto level = LevelOf(kStillRows);
   // An L of six plane specials, on rows written from the top.
   for (const auto& [row, col] : {std::pair{3, 1}, {2, 1}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}) {
-    level["board"]["obj"][4 - row][col] = std::string(1, kStill[4 - row][col]) + "#@#4#@";
+    level["board"]["obj"][4 - row][col] = std::string(1, kStillRows[4 - row][col]) + "#@#4#@";
   }
   LegacyGame game(level);
   game.Do("settle");
@@ -178,7 +169,7 @@ TEST(LegacySpecials, SixJoinedPlanesTakeTheirTargets3HundredMsAfterTheSixthLaunc
 }
 
 TEST(LegacySpecials, ATappedColourBombTakesItsColourALineATenthApartThenAllAtOnce) {
-  std::vector<std::string> rows = kStill;
+  std::vector<std::string> rows = kStillRows;
   rows[2][3] = 'G';
   LegacyGame game(LevelOf(rows));
   game.Do("settle");
@@ -334,7 +325,7 @@ TEST(LegacySpecials, APlaneFliesOnFromACellWithoutAGoalOnceOrThriceInLevelsOfTyp
 }
 
 TEST(LegacySpecials, TwoColourBombsWaitInTheQueueAndGoHalfASecondApart) {
-  std::vector<std::string> rows = kStill;
+  std::vector<std::string> rows = kStillRows;
   rows[0][0] = 'G';
   rows[4][6] = 'G';
   LegacyGame game(LevelOf(rows));

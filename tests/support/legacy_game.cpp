@@ -55,6 +55,12 @@ Json LevelOf(const std::vector<std::string>& pieces, int type, int moves,
             {"chuansong", none}}}};
 }
 
+Json StillLevelWith(int row, int col, const std::string& cell) {
+  Json level = LevelOf(kStillRows);
+  level["board"]["obj"][static_cast<int>(kStillRows.size()) - 1 - row][col] = cell;
+  return level;
+}
+
 Json LegacyFixture(const std::string& name) {
   std::ifstream in(std::filesystem::path(TILVA_LEGACY_FIXTURES) / (name + ".txt"));
   return Json::parse(in);

@@ -15,6 +15,12 @@ namespace tilva::legacy {
 nlohmann::ordered_json LevelOf(const std::vector<std::string>& pieces, int type = 9, int moves = 20,
                                const std::vector<std::string>& floors = {});
 
+/// Five rows of seven pieces that make no line.
+inline const std::vector<std::string> kStillRows = {"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA"};
+
+/// `kStillRows` with one cell's text replaced, as "A#@#1#@" for a row special; rows from the bottom.
+nlohmann::ordered_json StillLevelWith(int row, int col, const std::string& cell);
+
 /// An old-format level of tests/legacy_board/fixtures, by its name without ".txt".
 nlohmann::ordered_json LegacyFixture(const std::string& name);
 

@@ -62,10 +62,10 @@ Sequence SkillManager::Skill_LittleHV(Ref<Obj> obj1, Ref<Obj> obj2) {
   if (obj2) RemoveAs(*obj2, SkillType::H_SKILL);
   if (obj1) RemoveAs(*obj1, SkillType::H_SKILL);
   AudioManage::Play3DME("hvhit");
-  StartSequence(SkillRemoveIE_Cross(world, cell, Ulti::GetObjLittleH_Skill_Pos(cell.x, cell.y),
-                                    AllSkillType::H_SKILL, id));
-  StartSequence(SkillRemoveIE_Cross(world, cell, Ulti::GetObjLittleV_Skill_Pos(cell.x, cell.y),
-                                    AllSkillType::V_SKILL, id));
+  StartSequence(SkillRemoveIE_THVBIG(world, cell, Ulti::GetObjLittleH_Skill_Pos(cell.x, cell.y),
+                                     AllSkillType::H_SKILL, id));
+  StartSequence(SkillRemoveIE_THVBIG(world, cell, Ulti::GetObjLittleV_Skill_Pos(cell.x, cell.y),
+                                     AllSkillType::V_SKILL, id));
 }
 
 Sequence SkillManager::Skill_BigHV(Ref<Obj> obj1, Ref<Obj> obj2) {

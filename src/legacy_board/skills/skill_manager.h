@@ -74,9 +74,6 @@ class SkillManager final : public Component {
 
   // The waves.
   Sequence SkillRemoveIE_HV(Ref<Obj> obj, Ulti::Positions targetObjs, AllSkillType skillType);
-  /// A line of the line and line combination, from where its source stood: the source has gone by then.
-  Sequence SkillRemoveIE_Cross(Vec2 worldPos, Vec2i cell, Ulti::Positions targetObjs, AllSkillType skillType,
-                               std::string skillid);
   Sequence SkillRemoveIE_THVBIG(Vec2 pos3, Vec2i pos, Ulti::Positions targetObjs, AllSkillType skillType,
                                 std::string skillid);
   Sequence SkillRemoveIE_HVFly(Vec2 worldPos, Vec2i pos, Ulti::Positions targetObjs, AllSkillType skillType);
@@ -181,6 +178,11 @@ class SkillManager final : public Component {
   /// Stamps the pieces now on `cells` as one removal wave, while the level spreads its under-layer.
   void StampCells(const Ulti::Positions& cells, const std::vector<Vec2i>& heads);
   void RemoveSource(Obj& obj, SkillType kind, const std::string& skillid);
+  /// A line's blast, from `worldPos`: each cell 0.03 s after the last. A source still on the board goes
+  /// first.
+  Sequence LineWave(Vec2 worldPos, Vec2i cell, Ulti::Positions targetObjs, AllSkillType skillType,
+                    std::string skillid, Ref<Obj> source);
+  static Sequence Ended();
   void Land(Object& plane, Vec2i topos, SkillType kind, int flycount);
   void ClearRingCell(Vec2i cell, const std::string& id);
   void Combine(Obj& obj1, Obj& obj2, Sequence (SkillManager::*routine)(Ref<Obj>, Ref<Obj>));
