@@ -36,7 +36,7 @@ void TimeBlast(benchmark::State& state, const nlohmann::ordered_json& level, Sta
 
 /// Two colour bombs swapped on a 9 x 9 board: the rings clear it all, and it refills.
 void LegacyDoubleColourBomb(benchmark::State& state) {
-  TimeBlast(state, LegacyFixture("combination_2"), [](LegacyGame& game) { game.Do("swap 4 4 4 5"); });
+  TimeBlast(state, LegacyFixture("combination_2.txt"), [](LegacyGame& game) { game.Do("swap 4 4 4 5"); });
 }
 BENCHMARK(LegacyDoubleColourBomb)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 
 #include "devtools/drive/board_detail.h"
 #include "devtools/drive/commands.h"
+#include "devtools/drive/legacy_play.h"
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -14,7 +15,6 @@
 #include "engine/services/packaged_files.h"
 #include "engine/services/services.h"
 #include "foundation/panels/panel_manager.h"
-#include "foundation/panels/panel_names.h"
 #include "foundation/util/strings.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
@@ -26,6 +26,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -39,7 +40,6 @@ using legacy::ObjGeneration;
 
 constexpr double kMostSettleSeconds = 120;
 constexpr double kMostStartSeconds = 30;
-constexpr int kMostAutoplayMoves = 1000;
 
 bool HasLegacyBoard() { return legacy::GameManager::instance && ObjGeneration::instance; }
 
@@ -73,27 +73,14 @@ bool TakesInput() {
          legacy::Ulti::gethaomiao() - game.uptime >= legacy::GameManager::kTouchPauseMs;
 }
 
-/// A special at rest that a tap sets off, or null.
-Obj* AnySpecial() {
-  const auto& grid = ObjGeneration::instance->objArray;
-  for (int row = 0; row < grid.rows(); ++row) {
-    for (int col = 0; col < grid.columns(); ++col) {
-      Obj* piece = ObjGeneration::instance->At(row, col);
-      if (piece && piece->data.skillType != legacy::SkillType::None &&
-          piece->data.objState == legacy::ObjState::None &&
-          legacy::TopGeneration::instance->At(row, col) == nullptr)
-        return piece;
-    }
-  }
-  return nullptr;
-}
-
-bool IsSettled() {
-  if (MyUiManager::GetUICount() > 0) return true;
-  const legacy::GameManager& game = *legacy::GameManager::instance;
-  if (!game.setupError.empty()) return true;
-  if (!game.IsBoardQuiet()) return false;
-  return TakesInput() || (game.started && legacy::DataManager::moveStep() == 0);
+/// Goal tokens and sent specials still on their way, whose arrival may end the level or change a piece.
+bool FlightsInTheAir() {
+  const legacy::FlyGeneration* flights = legacy::FlyGeneration::instance;
+  if (flights == nullptr || !flights->flyParent) return false;
+  if (flights->TokenWaiting()) return true;
+  const auto& children = flights->flyParent->children();
+  return std::any_of(children.begin(), children.end(),
+                     [](const Object* flight) { return flight->IsActive(); });
 }
 
 template <class Cells>
@@ -109,6 +96,14 @@ Json GridOf(int rows, int cols, Cells cell) {
 
 }  // namespace
 
+bool LegacyBoardSettled() {
+  if (MyUiManager::GetUICount() > 0) return true;
+  const legacy::GameManager& game = *legacy::GameManager::instance;
+  if (!game.setupError.empty()) return true;
+  if (!game.IsBoardQuiet() || FlightsInTheAir() || game.AfterMoveRunning()) return false;
+  return TakesInput() || (game.started && legacy::DataManager::moveStep() == 0);
+}
+
 bool LegacyBoardShown() { return LoadedSceneName() == legacy::kLegacySceneName && HasLegacyBoard(); }
 
 Json LegacyState() {
@@ -119,7 +114,8 @@ Json LegacyState() {
   const int rows = board.objArray.rows();
   const int cols = board.objArray.columns();
   Json goals = Json::array();
-  if (const legacy::GameUI* screen = legacy::GameUI::instance) {
+  const legacy::GameUI* screen = legacy::GameUI::instance;
+  if (legacy::LevelManager::checkNew() && screen) {
     // What the goal items still want.
     for (const Ref<legacy::TargetItem>& goal : screen->newtargetObjList) {
       if (goal && !goal->key.empty()) goals.push_back({goal->key, goal->numberint});
@@ -127,6 +123,7 @@ Json LegacyState() {
   } else if (legacy::LevelManager::checkNew()) {
     for (const legacy::LevelObject& goal : level.NewTarget) goals.push_back({goal.key, goal.value});
   } else if (level.hasObjTarget) {
+    // The single goal of an older-style level, as its item counts it.
     goals.push_back({level.ObjTarget_Queue.key, level.ObjTarget_Queue.value});
   }
   const auto piece = [&board](int row, int col) -> Json {
@@ -173,6 +170,7 @@ Json LegacyState() {
           {"isCCSillIng", skills && skills->isCCSillIng},
           {"dropping", legacy::DropManager::instance && legacy::DropManager::instance->dropCor},
           {"sweeping", legacy::RemoveManager::instance && legacy::RemoveManager::instance->IsSweeping()},
+          {"flying", FlightsInTheAir()},
           {"busy", busy},
           {"pieces", GridOf(rows, cols, piece)},
           {"specials", GridOf(rows, cols, special)},
@@ -220,7 +218,8 @@ std::optional<BoardDetail> DetailOfTheLegacyBoard() {
       {"skillPlayIng", game.skillPlayIng},
       {"dropping", legacy::DropManager::instance && legacy::DropManager::instance->dropCor},
       {"sweeping", legacy::RemoveManager::instance && legacy::RemoveManager::instance->IsSweeping()},
-      {"busy", !game.IsBoardQuiet()}};
+      {"flying", FlightsInTheAir()},
+      {"busy", !game.IsBoardQuiet() || FlightsInTheAir()}};
   return detail;
 }
 
@@ -256,7 +255,7 @@ void command::Legacy(const CommandCall& call) {
 }
 
 void LegacySettle(const CommandCall& call) {
-  if (!call.game.RunUntil(IsSettled, kMostSettleSeconds)) Fail("the board does not settle");
+  if (!call.game.RunUntil(LegacyBoardSettled, kMostSettleSeconds)) Fail("the board does not settle");
 }
 
 void LegacyPoke(const CommandCall& call) {
@@ -271,55 +270,11 @@ void LegacySwap(const CommandCall& call) {
 }
 
 void LegacyAutoplay(const CommandCall& call) {
-  int moves = 0;
-  int shuffles = 0;
-  std::string stopped = "a panel";
-  for (; moves < kMostAutoplayMoves; ++moves) {
-    if (!call.game.RunUntil(IsSettled, kMostSettleSeconds)) Fail("the board does not settle");
-    if (MyUiManager::GetUICount() > 0) break;
-    if (legacy::DataManager::moveStep() == 0) {
-      stopped = "moves spent";
-      break;
-    }
-    if (legacy::GameManager::instance->IsWon()) {
-      stopped = "won";
-      break;
-    }
-    Ref<Obj> first;
-    Ref<Obj> second;
-    std::vector<Obj*> highlight;
-    if (!legacy::GameManager::instance->FindHint(first, second, highlight)) {
-      // No swap does anything: set off a special, else shuffle as the debug overlay does.
-      if (Obj* special = AnySpecial()) {
-        const int before = legacy::DataManager::moveStep();
-        call.game.Tap(PointOf(special->data.row(), special->data.col()));
-        if (legacy::DataManager::moveStep() != before) continue;
-      }
-      ObjGeneration::instance->xipai();
-      if (!legacy::GameManager::instance->shufflePlayIng) {
-        stopped = "no move";
-        break;
-      }
-      ++shuffles;
-      if (!call.game.RunUntil(IsSettled, kMostSettleSeconds)) Fail("the board does not settle");
-      if (MyUiManager::GetUI(panel::kLose) != nullptr) {
-        stopped = "shuffle failed";
-        break;
-      }
-      continue;
-    }
-    const Vec2i a{first->data.row(), first->data.col()};
-    const Vec2i b{second->data.row(), second->data.col()};
-    const int before = legacy::DataManager::moveStep();
-    call.game.Drag(PointOf(a.x, a.y), PointOf(b.x, b.y));
-    if (legacy::DataManager::moveStep() == before)
-      Fail("the hinted swap ({}, {}) to ({}, {}) was not taken: {}", a.x, a.y, b.x, b.y,
-           LegacyState().dump());
-  }
-  call.answer["moves"] = moves;
-  call.answer["shuffles"] = shuffles;
-  call.answer["stopped"] = stopped;
-  call.answer["won"] = legacy::GameManager::instance->IsWon();
+  const LegacyPlay play = PlayLegacyLevel(call.game);
+  call.answer["moves"] = play.moves;
+  call.answer["shuffles"] = play.shuffles;
+  call.answer["stopped"] = play.stopped;
+  call.answer["won"] = play.won;
 }
 
 }  // namespace tilva

@@ -164,6 +164,10 @@ std::string CompareLevel(int number) {
 }  // namespace
 
 bool RunEditorLevels(int first, int last) {
+  if (first > last) {
+    fmt::print("there are no levels from {} to {}\n", first, last);
+    return false;
+  }
   int faults = 0, wins = 0;
   for (const auto& [number, result] : RunOnEveryCore(first, last, CompareLevel)) {
     const size_t line_end = result.find('\n');

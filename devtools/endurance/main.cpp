@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     command.add_option(name, number, help)->check(CLI::Range(1, 100'000'000))->capture_default_str();
   };
   int first = 1, last_level = kLastLevelFile, games = 1000, actions = 1000, levels = 200, deaths = 200,
-      files = 10'000, stores = 10'000;
+      files = 10'000, stores = 10'000, seeds = 200;
 
   CLI::App& monkey = *program.add_subcommand("monkey", "Taps, drags, moves the clock and restarts at random");
   add_number(monkey, "games", games, "How many games");
@@ -43,6 +43,11 @@ int main(int argc, char** argv) {
       "editor-levels", "The editor loads and saves each level, and the saved file plays as the shipped one");
   add_number(editor_levels, "last", last_level, "The last level");
   add_number(editor_levels, "--first", first, "The first level");
+  CLI::App& legacy = *program.add_subcommand(
+      "legacy",
+      "Plays every old-format level on the older board to its end, and looks at it after every move");
+  add_number(legacy, "seeds", seeds, "How many games of each level");
+  add_number(legacy, "--first", first, "The first seed");
 
   return RunProgram(program, argc, argv, [&] {
     const bool well = monkey          ? RunMonkeys(first, first + games - 1, actions, trace, start,
@@ -51,6 +56,7 @@ int main(int argc, char** argv) {
                       : kills         ? RunKills(deaths)
                       : damage        ? RunDamagedLevels(first, first + files - 1)
                       : editor_levels ? RunEditorLevels(first, last_level)
+                      : legacy        ? RunLegacySoak(first, first + seeds - 1)
                                       : RunDamagedStores(first, first + stores - 1);
     return well ? EXIT_SUCCESS : EXIT_FAILURE;
   });

@@ -147,6 +147,8 @@ std::string PlayOneGame(int number, int actions, bool trace, const StartOptions&
       CheckStocks(game.store());
       CheckNoCoinsAreLeftBehind(game.store(), came_from);
       if (IsInLevel() && !TheBoard().completed) seen.insert(KindOfLevel());
+      if (machine.start.debug && IsInLevel() && std::ranges::count(ButtonNames(), "clickgoedit") > 0)
+        seen.insert("(debugbar)");
       if (action % kActionsBetweenWaysHome != 0 && action != actions) continue;
       input().SetButton(PointerButton::kPrimary, false);
       Player(game).GoHome();

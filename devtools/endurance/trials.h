@@ -21,6 +21,9 @@ bool RunDamagedLevels(int first, int last);
 /// The editor loads and saves the levels numbered `first` to `last` with its own buttons, and each saved file
 /// plays in the level scene as the shipped one does, on three seeds.
 bool RunEditorLevels(int first, int last);
+/// Plays every packaged old-format level to its end with the seeds `first` to `last`, as `autoplay` does,
+/// and looks at the board after every move.
+bool RunLegacySoak(int first, int last);
 /// Starts games on the copies of one saved game numbered `first` to `last`, each damaged in its own way.
 bool RunDamagedStores(int first, int last);
 

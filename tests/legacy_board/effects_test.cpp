@@ -10,6 +10,7 @@
 #include "legacy_board/fx/fx_pool.h"
 #include "legacy_board/fx/props_effects.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/test_game.h"
 
 namespace tilva::legacy {
 namespace {
@@ -141,6 +142,16 @@ TEST(BoardCamera, TheLargerSideOfTheBoardSetsTheView) {
   EXPECT_EQ(CameraTr::instance.get(), &fit);
   fit.Init(7, 4);
   EXPECT_EQ(camera.size(), 6.77f);
+}
+
+TEST(BoardCamera, ATallerScreenShowsAsMuchOfTheWidthAsOneOfNineBySixteen) {
+  for (const auto& [size, expected] :
+       {std::pair(Vec2i{1080, 1920}, 7.77f), std::pair(Vec2i{1080, 2400}, 9.7125f),
+        std::pair(Vec2i{1920, 1080}, 7.77f)}) {
+    TestGame game({.size = size});
+    game.Do("legacy 1");
+    EXPECT_NEAR(CameraTr::instance->cam->size(), expected, 1e-3f) << size.x << "x" << size.y;
+  }
 }
 
 TEST(BoardCamera, ARectangleFitsByTheWidthOrTheHeightOfTheScreen) {

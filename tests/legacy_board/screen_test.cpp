@@ -209,17 +209,46 @@ TEST(LegacyWin, TheBonusTurnsTheMovesLeftIntoSpecialsAndAReplayKeepsThePassLevel
   EXPECT_EQ(UserData::DB_SelectLevel.Get(), 5);
 }
 
+TEST(LegacyWin, ALevelOfTypeElevenIsWonByALastMoveThatCreditsNothing) {
+  // The line of "A" that the last move makes is no goal of the level.
+  auto level = LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}, 11, 1);
+  level["Objective"]["target"] = nlohmann::ordered_json::parse(R"([{"NGB": 5}])");
+  LegacyGame game(level);
+  game.Do("settle");
+  GameUI& ui = *GameUI::instance;
+  game.Do("swap 2 2 1 2");
+  EXPECT_EQ(DataManager::moveStep(), 0);
+  ASSERT_TRUE(game.RunUntil([&ui] { return ui.winSkill; }, 10)) << "the win begins once the board settles";
+  EXPECT_EQ(MyUiManager::GetUI(panel::kOutOfMoves), nullptr);
+
+  EXPECT_TRUE(game.RunUntil([] { return MyUiManager::GetUI("WINUIPanel") != nullptr; }, 10));
+}
+
+TEST(LegacyWin, TheBonusOfTypeElevenPaysTheCountOfTheFirstGoalAsShown) {
+  auto level = LevelOf({"ABCDE", "BCDEA", "CDEAB", "DEABC", "EABCD"}, 11, 2);
+  level["Objective"]["target"] = nlohmann::ordered_json::parse(R"([{"A": 7}])");
+  LegacyGame game(level);
+  game.Do("settle");
+  GameUI& ui = *GameUI::instance;
+  for (int move = 0; move < 2; ++move) GameManager::instance->ObjWait();
+  ASSERT_TRUE(game.RunUntil([&ui] { return ui.winSkill; }, 10));
+  // It ends at once, with no special on the board and no move left.
+  EXPECT_EQ(ui.NewTargetWinText->text(), "7");
+  EXPECT_EQ(GameManager::gameEndData.coin, 7);
+}
+
 TEST_F(LegacyScreen, ASkipPaysFiveForEachSpecialAndMoveLeftOnTopOfTheCoinsCountedAndActsOnce) {
   ui().isWin = true;
   ui().Win();
   DataManager::SetMoveStep(3);
+  for (const int col : {0, 4}) ObjGeneration::instance->At(0, col)->data.skillType = SkillType::H_SKILL;
   ui().ShowWinNumber(10);
   ui().NewTargetWinNumber = 10;
   ui().ClickSkip();
-  EXPECT_EQ(GameManager::gameEndData.coin, 3 * 5 + 10);
+  EXPECT_EQ(GameManager::gameEndData.coin, (2 + 3) * 5 + 10);
   EXPECT_TRUE(ui().isSkip);
   ui().ClickSkip();
-  EXPECT_EQ(GameManager::gameEndData.coin, 25) << "a second skip adds nothing";
+  EXPECT_EQ(GameManager::gameEndData.coin, 35) << "a second skip adds nothing";
 }
 
 TEST_F(LegacyScreen, TheFlightWaitOnlyMovesForward) {
@@ -244,6 +273,35 @@ TEST_F(LegacyScreen, ABoosterIsSelectedByATapAndDeselectedByAnother) {
   hammer.ClickPropsSkill();
   EXPECT_FALSE(ui().propsSkillReadyIng);
   EXPECT_FALSE(ui().propsSkillBG->object().IsActive());
+}
+
+TEST_F(LegacyScreen, ABoosterFiresOnTheNextPieceTappedAndCostsOneOfItsStockButNoMove) {
+  constexpr PropsSkillType kHammer = PropsSkillType::PropsSkill_0;
+  const struct {
+    const char* name;
+    int level;
+    int stockAfter;
+  } kCases[] = {
+      {"a hammer costs one", 30, 1},
+      {"the level that brings it lends it", UserData::GetPropsOpenLevel(kHammer), 2},
+  };
+  UserData::DB_PassLevel.Set(30);
+  game.Do("settle");
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.name);
+    UserData::DB_SelectLevel.Set(test.level);
+    UserData::DB_PropsSkill(kHammer, true, 2 - UserData::DB_PropsSkill(kHammer));
+    ui().RefreshPropsSkill();
+    ui().propsSkills[0]->ClickPropsSkill();
+    ASSERT_TRUE(ui().propsSkillReadyIng);
+    const Ref<Obj> hit = ObjGeneration::instance->At(4, 4);
+    game.Do("poke 4 4");
+    EXPECT_FALSE(ui().propsSkillReadyIng) << "the banner closes";
+    game.Do("settle");
+    EXPECT_TRUE(!hit || !hit->IsOnBoard()) << "the hammer took its piece";
+    EXPECT_EQ(DataManager::moveStep(), 20);
+    EXPECT_EQ(UserData::DB_PropsSkill(kHammer), test.stockAfter);
+  }
 }
 
 TEST_F(LegacyScreen, ABoosterIsLockedBeforeItsLevelAndFreeOnIt) {

@@ -264,7 +264,7 @@ TEST(LegacySpecials, EverySpecialGoesOffByATapBySwappingAloneAndByAnotherBlast) 
     for (const Special& special : specials) {
       const auto [row, col] = special.cell;
       SCOPED_TRACE(fmt::format("way {}, at {}, {}", static_cast<int>(way), row, col));
-      LegacyGame game(LegacyFixture("every_special"));
+      LegacyGame game(LegacyFixture("every_special.txt"));
       game.Do("settle");
       ASSERT_EQ(game.At(6, 2)->data.skillType, SkillType::None);
       Obj& piece = *game.At(row, col);

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/screen/guide_ui.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_game.h"
@@ -54,6 +55,16 @@ TEST_F(LegacyTutorial, ShowsOnTheFirstStartOfItsLevelOnly) {
   EXPECT_FALSE(GuideUI::isGuideIng);
   EXPECT_FALSE(GuideUI::instance);
   EXPECT_EQ(services().store.GetInt("tilvaguidel1", 0), 2);
+}
+
+TEST_F(LegacyTutorial, HidesTheIdleHintWhileItShows) {
+  Start({Step("0")});
+  ASSERT_TRUE(GuideUI::isGuideIng);
+  const GameManager& board = *GameManager::instance;
+  EXPECT_FALSE(board.warnKuang1->IsActive()) << "the hint found before the tutorial began";
+  game->Run(3);
+  EXPECT_FALSE(board.warnKuang1->IsActive());
+  EXPECT_FALSE(board.warnKuang2->IsActive());
 }
 
 TEST_F(LegacyTutorial, ATapStepAfterATapStepEndsWithATap) {

@@ -7,6 +7,7 @@
 #include "foundation/player/level_handover.h"
 #include "foundation/store/store_seams.h"
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/screen/game_ui.h"
 #include "tests/support/test_game.h"
@@ -24,6 +25,20 @@ TEST(LegacyEntries, FiveMovesBoughtInALevelOfTheOlderBoardArePlayedOnIt) {
   game.Do("press LoseBuyStepPanel/buy");
   game.Do("wait 1");
   EXPECT_EQ(legacy::DataManager::moveStep(), 5);
+  EXPECT_THAT(game.Ask("state")["panels"], testing::IsEmpty());
+  int planes = 0;
+  for (const Ref<legacy::Obj>& piece : legacy::ObjGeneration::instance->objArray) {
+    planes += piece && piece->data.skillType == legacy::SkillType::X_SKILL;
+  }
+  EXPECT_EQ(planes, 1) << "the offer's propeller";
+  // And play goes on.
+  game.Do("settle");
+  Ref<legacy::Obj> first, second;
+  std::vector<legacy::Obj*> highlight;
+  ASSERT_TRUE(legacy::GameManager::instance->FindHint(first, second, highlight));
+  game.Do(fmt::format("swap {} {} {} {}", first->data.row(), first->data.col(), second->data.row(),
+                      second->data.col()));
+  EXPECT_EQ(legacy::DataManager::moveStep(), 4);
 }
 
 TEST(LegacyEntries, GivingUpALevelOfTheOlderBoardRecordsTheLoss) {
@@ -36,6 +51,20 @@ TEST(LegacyEntries, GivingUpALevelOfTheOlderBoardRecordsTheLoss) {
   game.Do("press ExitPanel/quit");
   game.Do("wait 1");
   EXPECT_TRUE(GameManager::isLose);
+  EXPECT_EQ(GameManager::isLoseCount, losses + 1);
+  game.Do("press HotGift1Pane/close");
+  game.Do("wait 1");
+  EXPECT_THAT(game.Ask("state")["panels"], testing::ElementsAre("LosePanel"));
+  EXPECT_EQ(GameManager::isLoseCount, losses + 1) << "the lose panel counts the same loss";
+}
+
+TEST(LegacyEntries, AFailedShuffleCountsOneLoss) {
+  TestGame game;
+  game.Do("legacy 1");
+  const int losses = GameManager::isLoseCount;
+  legacy::ObjGeneration::instance->Lose();
+  game.Do("wait 1");
+  EXPECT_THAT(game.Ask("state")["panels"], testing::ElementsAre("LosePanel"));
   EXPECT_EQ(GameManager::isLoseCount, losses + 1);
 }
 

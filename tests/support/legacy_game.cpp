@@ -5,10 +5,8 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <set>
 
-#include "engine/core/object.h"
-#include "legacy_board/core/data_manager.h"
+#include "devtools/drive/legacy_play.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/skills/skill_manager.h"
 
@@ -61,9 +59,10 @@ Json StillLevelWith(int row, int col, const std::string& cell) {
   return level;
 }
 
-Json LegacyFixture(const std::string& name) {
-  std::ifstream in(std::filesystem::path(TILVA_LEGACY_FIXTURES) / (name + ".txt"));
-  return Json::parse(in);
+Json LegacyFixture(std::string_view name) {
+  std::ifstream file(std::filesystem::path(TILVA_LEGACY_FIXTURES) / name);
+  if (!file) throw std::runtime_error(fmt::format("no fixture {}", name));
+  return Json::parse(file);
 }
 
 LegacyGame::LegacyGame(const Json& level, int number) {
@@ -71,6 +70,14 @@ LegacyGame::LegacyGame(const Json& level, int number) {
       std::filesystem::temp_directory_path() / fmt::format("legacy-level-{}.txt", getpid());
   std::ofstream(file) << level.dump();
   Do(fmt::format("legacy {} {}", file.string(), number));
+  std::filesystem::remove(file);
+}
+
+LegacyGame::LegacyGame(const Json& level, HeadlessOptions options) : TestGame(std::move(options)) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / fmt::format("legacy-level-{}.txt", getpid());
+  std::ofstream(file) << level.dump();
+  Do(fmt::format("legacy {} 1", file.string()));
   std::filesystem::remove(file);
 }
 
@@ -95,22 +102,7 @@ std::vector<std::string> LegacyGame::Keys() const {
 }
 
 void LegacyGame::ExpectWholeBoard() {
-  const auto& grid = ObjGeneration::instance->objArray;
-  std::set<const Obj*> seen;
-  for (int row = 0; row < grid.rows(); ++row) {
-    for (int col = 0; col < grid.columns(); ++col) {
-      const Obj* piece = ObjGeneration::instance->At(row, col);
-      if (piece == nullptr) continue;
-      EXPECT_TRUE(seen.insert(piece).second) << "a piece in two cells, one of them " << row << ", " << col;
-      EXPECT_EQ(piece->data.objState, ObjState::None) << row << ", " << col;
-      EXPECT_EQ(piece->data.row(), row);
-      EXPECT_EQ(piece->data.col(), col);
-      const Vec2 drawn = piece->object().LocalPosition();
-      const Vec2 cell = DataManager::GetPositionByRowCol(row, col);
-      EXPECT_NEAR(drawn.x, cell.x, 1e-3f) << row << ", " << col << " " << piece->data.key;
-      EXPECT_NEAR(drawn.y, cell.y, 1e-3f) << row << ", " << col << " " << piece->data.key;
-    }
-  }
+  for (const std::string& fault : LegacyPlacementFaults()) ADD_FAILURE() << fault;
 }
 
 BlastTimeline::BlastTimeline(LegacyGame& game) : game(game) {

@@ -21,13 +21,15 @@ inline const std::vector<std::string> kStillRows = {"ABCDEAB", "BCDEABC", "CDEAB
 /// `kStillRows` with one cell's text replaced, as "A#@#1#@" for a row special; rows from the bottom.
 nlohmann::ordered_json StillLevelWith(int row, int col, const std::string& cell);
 
-/// An old-format level of tests/legacy_board/fixtures, by its name without ".txt".
-nlohmann::ordered_json LegacyFixture(const std::string& name);
+/// An old-format level of tests/legacy_board/fixtures/, by its file name.
+nlohmann::ordered_json LegacyFixture(std::string_view name);
 
 /// The whole game, playing an old-format level on the older board.
 class LegacyGame : public TestGame {
  public:
   explicit LegacyGame(const nlohmann::ordered_json& level, int number = 3);
+  /// The same as level 1, in a game of its own options.
+  LegacyGame(const nlohmann::ordered_json& level, HeadlessOptions options);
   /// A packaged fixture.
   LegacyGame(int fixture, HeadlessOptions options);
 

@@ -20,7 +20,7 @@ SidePage::SidePage(std::string_view title) {
 
   const auto block =
       page.Picture("home/title_bar", {1080, kTitleHeight}).Named("topBlock").At(anchor::kTop, 0, 0);
-  block.Label(title, 84, 800).At(anchor::kBottom, 0, 106);
+  block.Label(title, 84, 800).At(anchor::kBottom, 0, kTitleAboveFoot);
   topBlock = block.object().SetPivot(anchor::kTop);
   FitBody();
 }

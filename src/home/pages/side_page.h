@@ -9,6 +9,9 @@ namespace tilva {
 /// A page beside the main one: a title block, and a body between that and the menu bar.
 class SidePage : public Component {
  public:
+  /// How far above the foot of the title block its title stands, on every screen.
+  static constexpr float kTitleAboveFoot = 106;
+
   /// Furnishes its object.
   explicit SidePage(std::string_view title);
 

@@ -8,7 +8,10 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/lamp_block.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/guide_ui.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "meta/store/pay_manager.h"
 
@@ -20,6 +23,7 @@ constexpr float kEffectLook = 0.1f;
 constexpr float kBusyFirstWait = 0.2f;
 constexpr float kBusySecondWait = 0.1f;
 constexpr int kFramesHintStyle = 2;
+constexpr double kPanQuietMs = 500;
 
 bool AnyPieceBusy() {
   const ObjGeneration* board = ObjGeneration::instance;
@@ -157,9 +161,15 @@ bool GameManager::FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>&
 }
 
 Sequence GameManager::tiptishiie() {
+  // A pan that has just lost a layer may still break its neighbours.
+  while (GameUI::instance && Ulti::gethaomiao() - GameUI::instance->nttime < kPanQuietMs)
+    co_await Seconds(kBusyFirstWait);
   warnObj1 = nullptr;
   warnObj2 = nullptr;
+  // A tutorial shows its own swap.
+  if (GuideUI::isGuideIng && GuideUI::instance && GuideUI::instance->game1) co_return;
   co_await Seconds(PayManager::tiptimes);
+  if (GuideUI::isGuideIng) co_return;
   std::vector<Obj*> highlight;
   const bool found = FindHint(warnObj1, warnObj2, highlight);
   warnObjs.assign(highlight.begin(), highlight.end());

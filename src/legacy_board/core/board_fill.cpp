@@ -107,8 +107,9 @@ std::string ObjGeneration::ObjInstantiateInit(int row, int col) {
       key = RandomCandy(row, col, "");
       if (key == kCreateError) return key;
     }
-  } else if (field2 != "@") {
-    // A field that is neither "@" nor a number reads as "@".
+  } else if (field2 != "@" && !Contains(key, "NWJJ")) {
+    // A field that is neither "@" nor a number reads as "@". A collector keeps its count there, which
+    // makes no special of it.
     if (const auto id = TryParseInt(field2)) {
       _objSkillArray.at(row, col) = static_cast<int>(LevelManager::GetCreateSkillTypeForID(*id));
     }

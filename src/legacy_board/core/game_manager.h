@@ -63,6 +63,8 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   bool IsBoardQuiet() const;
   /// A goal that is done takes its last pieces off the board.
   static bool GoalSweeping();
+  /// Whether what follows the last move is still to come: its praise, its per-move changes or its jumps.
+  bool AfterMoveRunning() const { return comboCor || stepChangeCor || tiao; }
 
   // The state of play.
   bool wait = false;
@@ -93,6 +95,9 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   bool soundf = true;
   bool tiao = false;
   int NoChangeskill = 0;
+  /// The last move's praise and per-move changes, after which its jumpers jump.
+  Ref<RunningSequence> comboCor;
+  Ref<RunningSequence> stepChangeCor;
   Ref<RunningSequence> warnCor;
   Ref<Obj> warnObj1;
   Ref<Obj> warnObj2;
@@ -114,6 +119,9 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   Sequence InitAllData();
   Sequence IECenter();
   Sequence IEOpenLoseBuyStepPanel();
+  /// The last move may credit nothing, so that no flight asks whether the level is won: it is asked once
+  /// the board has settled.
+  Sequence IECheckWinSettled();
   Sequence IECombo();
   Sequence IEmoveStepChangeState();
   Sequence IETiao();
@@ -124,6 +132,9 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   void ClipToBoard();
   void DebugKeys();
   bool Selection(Vec2 pointer);
+  /// A booster waits for its piece in the in-level screen.
+  static bool BoosterReady();
+  /// Fires the waiting booster on `piece`; true when it took the touch.
   bool BoosterStep(Obj& piece);
   void TestQW();
   void setQWState();

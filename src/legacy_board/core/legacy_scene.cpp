@@ -82,7 +82,7 @@ void BuildLegacyScene(Object& root) {
   board.Add<DropManager>();
   board.Add<FxGeneration>(effects);
   GameManager& game = board.Add<GameManager>();
-  game.cameraAnim = camera.Add<Animator>("board/camera");
+  game.cameraAnim = camera.Add<Animator>("legacy/camera");
   game.warnKuang1 = AddHintFrame(board, "hint 1");
   game.warnKuang2 = AddHintFrame(board, "hint 2");
 }

@@ -70,7 +70,8 @@ int LevelManager::GetTargetCount() {
           count += CellField(down.at(row, col), 0) == "D";
           break;
         case LevelsType::_2:
-          count += CellField(collect.at(row, col), 0) != "N";
+          // One for each collect piece, at its anchor cell: a freed piece pays one token, whatever its size.
+          count += CellField(collect.at(row, col), 0) != "N" && CellField(collect.at(row, col), 1) == "0";
           break;
         case LevelsType::_3:
           if (key != "J") break;

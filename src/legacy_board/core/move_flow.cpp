@@ -16,6 +16,9 @@
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/guide_ui.h"
+#include "legacy_board/skills/skill_manager.h"
+#include "meta/cat/cat_tasks.h"
 #include "meta/level_end/out_of_moves_panel.h"
 
 namespace tilva::legacy {
@@ -29,6 +32,9 @@ constexpr float kCapPerLoss = 0.5f;
 constexpr float kOfferFirstWait = 1.5f;
 constexpr float kOfferSecondWait = 0.2f;
 constexpr float kOfferLookAgain = 0.5f;
+constexpr float kSettleLook = 0.1f;
+/// The tutorial step that waits for a booster's piece.
+constexpr char kGuideBoosterStep[] = "6";
 
 bool TableMovable(const Obj& piece) {
   return DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Change) == "1";
@@ -63,6 +69,8 @@ void GameManager::OnUpdate() {
     return;
   }
   uptime = now;
+  // The row brush keeps the touch until it has its piece.
+  if (BoosterReady() && GameUI::instance->GetCurrentPropsSkillType() == PropsSkillType::PropsSkill_2) return;
   if (Obj* piece = selectObj.get(); piece && !jiaohuanstate && piece->data.skillType != SkillType::None) {
     if (ObjGeneration::FireSpecial(*piece)) {
       selectObj = nullptr;
@@ -78,6 +86,7 @@ bool GameManager::Selection(Vec2 pointer) {
   if (!selectObj) {
     selectObj = board.GetTouchObj(pointer);
     if (!selectObj) return false;
+    if (BoosterReady() && BoosterStep(*selectObj)) return true;
     if (!TableMovable(*selectObj) || Covered(*selectObj) || selectObj->data.objState != ObjState::None)
       return false;
     startFingerPos = pointer;
@@ -139,6 +148,45 @@ bool GameManager::Selection(Vec2 pointer) {
   return false;
 }
 
+bool GameManager::BoosterReady() { return GameUI::instance && GameUI::instance->propsSkillReadyIng; }
+
+bool GameManager::BoosterStep(Obj& piece) {
+  GameUI& ui = *GameUI::instance;
+  if (!piece.data.b_RemoveBySkill) {
+    selectObj = nullptr;
+    return true;
+  }
+  if (GuideUI::isGuideIng && GuideUI::instance && GuideUI::instance->GuideType == kGuideBoosterStep &&
+      GuideUI::instance->CellMark(piece.data.row(), piece.data.col()) == "1") {
+    GuideUI::instance->ClickNextStep();
+  }
+  const PropsSkillType type = ui.GetCurrentPropsSkillType();
+  SkillManager* skills = SkillManager::insance.get();
+  if (skills == nullptr) return false;
+  switch (type) {
+    case PropsSkillType::PropsSkill_2:
+      skills->StartSequence(skills->Skill_LittleHV_PropsSkillUse(piece, true));
+      break;
+    case PropsSkillType::PropsSkill_1:
+      skills->StartSequence(skills->Skill_LittleHV_PropsSkillUse(piece, false));
+      break;
+    case PropsSkillType::PropsSkill_0:
+      skills->StartSequence(skills->Skill_PointRemove(piece));
+      break;
+    default:
+      return false;
+  }
+  selectObj = nullptr;
+  if (UserData::DB_SelectLevel.Get() != UserData::GetPropsOpenLevel(type))
+    UserData::DB_PropsSkill(type, true, -1);
+  ui.CloseLastPropsSkill();
+  // A booster costs no move.
+  DataManager::SetMoveStep(DataManager::moveStep() + 1);
+  ObjWait();
+  if (CatTaskManager::instance) CatTaskManager::instance->UseProp();
+  return true;
+}
+
 void GameManager::ObjWait() {
   ClearWarn();
   if (TopGeneration::instance) TopGeneration::instance->Clear();
@@ -162,11 +210,15 @@ void GameManager::ObjWait() {
     GameUI::instance->RefreshMoveStep();
     GameUI::instance->PD_AdFreeCSkillIsShow(input().pointer());
   }
-  if (DataManager::moveStep() == 0) gamePaused = true;
+  if (DataManager::moveStep() == 0) {
+    gamePaused = true;
+    StartSequence(IECheckWinSettled());
+  }
   const LevelManager& level = *LevelManager::instance;
-  if (level.isNQW || level.isdeng || level.isHDJ || level.isDL) StartSequence(IEmoveStepChangeState());
+  if (level.isNQW || level.isdeng || level.isHDJ || level.isDL)
+    stepChangeCor = StartSequence(IEmoveStepChangeState());
   RemoveManager::instance->comboCount = 0;
-  StartSequence(IECombo());
+  comboCor = StartSequence(IECombo());
 }
 
 void GameManager::StartWait(bool isPdBz) {
@@ -205,6 +257,13 @@ Sequence GameManager::IEOpenLoseBuyStepPanel() {
   while (AnyPlainPieceBusy()) co_await Seconds(kOfferLookAgain);
   // A level won by the last move's cascade gets no offer.
   if (!IsWon() && DataManager::moveStep() == 0) MyUiManager::OpenUI<LoseBuyStepPanel>();
+}
+
+Sequence GameManager::IECheckWinSettled() {
+  do {
+    co_await Seconds(kSettleLook);
+  } while (!IsBoardQuiet());
+  if (GameUI::instance) GameUI::instance->EndWhenWon();
 }
 
 void GameManager::DebugKeys() {

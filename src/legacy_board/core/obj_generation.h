@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,16 @@
 namespace tilva::legacy {
 
 class obj_maozi;
+class Obj_WJJ;
+
+/// What an item thrown onto the board does where it lands: whether the piece there suits it, and what it
+/// makes of that piece.
+struct Landing {
+  std::function<bool(const Obj&)> suits;
+  std::function<void(Obj&)> change;
+  /// What the item shows on its way.
+  std::string picture;
+};
 
 /// One cell of the refill plan.
 struct CObj {
@@ -160,6 +171,21 @@ class ObjGeneration final : public Component {
   std::vector<LinePush> PushesBeside(Vec2 cell, bool isH) const;
   void Clear();
 
+  // Flights to board cells.
+  /// A used-up three-stage block throws four items from `world` that turn plain pieces into "TGH1".
+  void tghfly(Vec2 world);
+  /// An item to throw, at a world position, showing the landing's picture; null without a flight parent.
+  Object* MakeThrow(Vec2 world, const Landing& landing);
+  /// Throws `fly` onto a cell; where the piece there no longer suits, it looks for another.
+  void moveto(Ref<Object> fly, Vec2 cell, Landing landing);
+  /// The hats close once their goal is met, and the "E" pieces left leave the board.
+  void closeMaoziAll();
+  /// Hands a removed piece of colour `key` to a collector of that colour and flies it there; false when
+  /// no collector wants it.
+  bool WJJfly(const std::string& key, int row, int col);
+  /// The collector that takes the next piece of `key`, with that piece reserved; null when none wants it.
+  Obj_WJJ* clearWJJ(const std::string& key);
+
   bool isInitEnd = false;
   std::vector<Ref<obj_maozi>> AllMaozi;
   Grid<Ref<Obj>> objArray;
@@ -191,6 +217,10 @@ class ObjGeneration final : public Component {
   void Bounce(Obj& first, Obj& second);
   void ShowSwapEffect(Vec2 at, Vec2 towards);
   std::vector<Obj*> LineList(Obj& piece, Vec2 cell) const;
+
+  Sequence MaoziSKill(std::vector<Vec2> targets, Vec2 world);
+  Sequence IEmovetoZ(Ref<Object> fly, Landing landing);
+  Sequence removeAllz();
 
   std::vector<bool> xn_marks_;
 };

@@ -12,12 +12,15 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/card_openers.h"
+#include "legacy_board/objects/charging_ball.h"
+#include "legacy_board/objects/launchers.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "meta/cat/cat_tasks.h"
@@ -94,6 +97,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
   const int row = piece.data.row();
   const int col = piece.data.col();
   const std::string key = piece.data.key;
+  bool sweep_after = false;
   if (LevelManager::instance && LevelManager::instance->isNQW) ClearQW(row, col);
   if (key == "NZHUA1" || (isSkill == SkillType::WJJ_SKILL && key == "NZHUA2")) DesNZHUA1Obj(piece, row, col);
   RenwuNewFly(piece, crushindex);
@@ -103,9 +107,13 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
     DesYUObj(row, col);
     return;
   } else if (key == "MQ") {
-    // A piece without its ball object ends as a plain piece of its key.
+    // Its ball charges; a piece without one ends as a plain piece of its key.
     if (FxGeneration::instance)
       FxGeneration::instance->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+    if (piece.obj_MQ) piece.obj_MQ->Add();
+  } else if (key == "NMAOZI") {
+    // A collector's line charges a hat all at once.
+    if (piece._obj_maozi) piece._obj_maozi->Add(crushindex, isSkill == SkillType::WJJ_SKILL ? 3 : 1);
   } else if (key == "SJ5" || key == "SJ10") {
     // The parts go one after the other; none of them ends again as a part.
     std::vector<Ref<Obj>> group;
@@ -128,15 +136,19 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
     }
     SetDownAffect(wave);
     for (Obj* member : wave) member->data.objState = ObjState::ReMoveIng;
-    AddRemobeDes();
+    // The sweep's first pass runs at once and hits the neighbours of its row and column, the box among
+    // them: it is asked for only once the box has left, or the box would start its wave again and again.
+    sweep_after = true;
   }
   if (!piece.data.can_Des) {
     piece.data.objState = ObjState::None;
+    if (sweep_after) AddRemobeDes();
     return;
   }
   if (key != "NFD2") {
     if (CatTaskManager::instance) CatTaskManager::instance->RemoveObj(key);
     TakeOff(piece);
+    if (sweep_after) AddRemobeDes();
     return;
   }
   piece.data.key.assign(1, 'A');
@@ -212,12 +224,22 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   }
   if (crushindex == -1 || !LevelManager::checkNew()) return;
   const std::string key = piece.data.clearkey;
+  // A collector of its colour takes it first; a piece that none takes flies into a lock that wants it.
+  const bool collected = LevelManager::instance && LevelManager::instance->isWJJ &&
+                         Board().WJJfly(key, piece.data.row(), piece.data.col());
+  if (!collected && TopGeneration::instance) {
+    TopGeneration::instance->topflytop(key, piece.data.row(), piece.data.col());
+  }
   // Walk a copy: a flight can change the list.
   const auto goals = screen->newtargetObjList;
   for (const Ref<TargetItem>& goal : goals) {
     if (!goal || goal->key != key || (goal->numberint <= 0 && key != "NGB")) continue;
     // A card object flies its own card.
     if (OpenBoardCard(piece, goal.get())) return;
+    if (key == "NNG" && piece.objNG) {
+      piece.objNG->open(piece, goal.get());
+      continue;
+    }
     const Obj* standing = Board().At(piece.data.row(), piece.data.col());
     if (standing == nullptr) return;
     flights->NewFlyObj(LevelManager::levelsType, standing->GetImgPostion(), {}, key, goal.get(), &piece,

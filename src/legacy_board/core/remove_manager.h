@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/game_static.h"
 #include "engine/core/math.h"
 #include "legacy_board/core/obj.h"
 

@@ -200,23 +200,13 @@ void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
         skills->AddC_SkillQueue({bomb, partner.data.type, partner.data.skillType, partner});
         return;
       }
-      case Ulti::SkillTypeMax::XX7:
-        skills->TriggerSkill_XX(first, second);
-        return;
-      case Ulti::SkillTypeMax::XT8:
-        skills->TriggerSkill_LX(first, second);
-        return;
-      case Ulti::SkillTypeMax::XH9:
-        skills->TriggerSkill_XH(first, second);
-        return;
-      case Ulti::SkillTypeMax::XV10:
-        skills->TriggerSkill_XV(first, second);
-        return;
       default:
         break;
     }
   }
-  // Without the engine nothing fires: the piece held for the pair takes part again.
+  // Without the engine nothing fires, and a plane swapped with another special waits: its combinations are
+  // built, but a long run of play still finds a board that stops after two planes have gone together.
+  // Until that is found the pair stays as it is, and the piece held for it takes part again.
   if (first.data.objState == ObjState::WaitRemove) first.data.objState = ObjState::None;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "legacy_board/core/grid.h"
 
 namespace tilva {
@@ -14,7 +16,10 @@ class Sprite;
 
 namespace tilva::legacy {
 
-/// The cover of one cell.
+class Fx_ChuangLian;
+
+/// The cover of one cell. A lock shows how many pieces it still wants and opens with every lock of its
+/// letter; a curtain's head carries the curtain.
 class TopObj final : public Component {
  public:
   struct Top {
@@ -23,14 +28,47 @@ class TopObj final : public Component {
     int type = 0;
   };
 
+  /// Locks show counts up to this; a larger count stays but shows this.
+  static constexpr int kMaxShownCount = 999;
+
   void InitTopObj(int row, int col, const std::string& key);
+  void initNSUO(const std::string& key);
+  void initNSUOX(const std::string& key, const std::string& clearkey, bool leftnull, bool TopNull);
+  void setNumber(int count);
+  void hideallnumber();
+  /// A piece has flown in.
+  void show();
+  /// Opens every lock of this letter once the count has run out.
+  void removeall();
+  void CLremovefx(Object& obj);
+  void Next();
+  void InitChuangLian(int length, const std::vector<Ref<TopObj>>& downTop);
+  void SubChuangLian();
   void RefreshKeyImg(const std::string& key);
   void SetOrderLayer(int order);
 
+  /// The digits on show, as a count reads; empty when none is.
+  std::string ShownNumber() const;
+  Fx_ChuangLian* Curtain() const;
+
   Top top;
+  bool b_RemoveBySkill = false;
   /// Of a lock: the colour it takes and how many it still wants.
   std::string clearkey;
   int clearcount = 0;
+  Vec2 myTopSuoAddVectore{0, 0};
+  /// Lock borders on the left, the top and both, by letter "A" to "D".
+  std::array<std::string, 4> suoleft, suoTop, suoTopAndLeft;
+  /// The lock's opening.
+  Template CLremoveobj;
+  Ref<Object> fxPrefab;
+
+  TopObj();
+
+ private:
+  Sprite& Child(std::string_view name);
+  /// The digit renderers, in the order a1, b1, b2, c1, c2, c3.
+  Sprite& Digit(std::string_view name);
 };
 
 /// The cover layer: covers on top of cells, each hit once per removal wave, freeing its piece when it breaks.
@@ -47,6 +85,12 @@ class TopGeneration final : public Component {
   void DesTopObj(int row, int col, const std::string& removeStr, bool isx);
   void DesTopObj(const std::vector<TopObj*>& topObjs, const std::string& removeStr, bool FlyX);
   TopObj* RemoveChuangLian(int row, int col) const;
+  /// The first lock of `key` that still wants pieces.
+  TopObj* clearTopSuo(const std::string& key) const;
+  /// The piece on (row, col) flies into the first lock that wants `key`.
+  void topflytop(const std::string& key, int row, int col);
+  void InitNext();
+  void FxRemoveTopEspecially(const Template& game, Vec2 pos);
   void Clear() { removeStr_List.clear(); }
 
   /// The cover of a cell, or null also outside the board.

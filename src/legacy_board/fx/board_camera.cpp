@@ -16,7 +16,13 @@ float CameraTr::SizeFor(int width, int height) {
 }
 
 void CameraTr::Init(int width, int height) {
-  if (cam) cam->SetSize(SizeFor(width, height));
+  if (!cam) return;
+  // The sizes are for a screen of 9:16. A taller one shows as much of the width, so that a wide board keeps
+  // its margin at the sides.
+  constexpr float kDesignedHeightPerWidth = 16.0f / 9;
+  const Vec2 screen = ScreenSize();
+  const float taller = screen.x > 0 ? screen.y / screen.x / kDesignedHeightPerWidth : 1;
+  cam->SetSize(SizeFor(width, height) * std::max(1.0f, taller));
 }
 
 float CameraSize::FittedSize(const Bounds& bounds, Vec2 screen, float size, Vec2 position) {

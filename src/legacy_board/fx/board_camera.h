@@ -17,7 +17,7 @@ class CameraTr final : public Component {
 
   /// Half the height of the view that shows a board of that many columns and rows.
   static float SizeFor(int width, int height);
-  /// Sets the camera for a board of that size.
+  /// Sets the camera for a board of that size, on a screen of 9:16 or taller.
   void Init(int width, int height);
 
   Ref<Camera> cam;

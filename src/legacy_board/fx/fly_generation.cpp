@@ -6,10 +6,12 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 
@@ -21,6 +23,10 @@ constexpr int kBow = 2;
 /// Units a second of a special that is sent.
 constexpr float kSendSpeed = 40;
 constexpr float kBadgeSeconds = 0.2f;
+/// A lock flight takes a quarter of a second a unit, and comes in from below and beside the lock.
+constexpr float kLockSecondsPerUnit = 0.25f;
+constexpr float kLockShrinkSeconds = 0.3f;
+constexpr Vec2 kLockApproach{0.4f, 0.8f};
 
 Picture PictureOf(const std::vector<std::string>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? Picture(list[index]) : Picture();
@@ -114,6 +120,33 @@ void FlyGeneration::sendSkill(Object& StartT, Obj* obj, SkillType skillType) {
              }});
 }
 
+void FlyGeneration::topflytop(Vec2 startPos, const std::string& key, TopObj& obj) {
+  Object& copy = Make(flyPrefab, startPos);
+  if (Sprite* image = ImageOf(copy))
+    image->SetPicture(PictureOf(MyResources::instance->objSprites, PieceType(key)));
+  const Vec2 end = obj.object().LocalPosition() + obj.myTopSuoAddVectore;
+  const bool leftwards = startPos.x > end.x;
+  const Vec2 bow = GetCenterPost(startPos, end, kBow, leftwards);
+  const Vec2 under = {end.x + (leftwards ? kLockApproach.x : -kLockApproach.x), end.y - kLockApproach.y};
+  const float seconds = glm::distance(startPos, end) * kLockSecondsPerUnit;
+  const Ref<Object> flight = copy;
+  const Ref<TopObj> lock = obj;
+  // The copy shrinks away over the last of its path.
+  After(std::max(0.f, seconds - kLockShrinkSeconds), {this, [flight] {
+                                                        if (!flight) return;
+                                                        AudioManage::Play3DME("madness_collect_fly");
+                                                        tween::Scale(*flight, 0, kLockShrinkSeconds);
+                                                      }});
+  tween::Path(copy, {bow, under, end}, seconds, tween::PathShape::kCatmullRom)
+      .WithEase(Ease::kInOutSine)
+      .OnComplete({this, [flight, lock] {
+                     AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "potion_bottle_break1"
+                                                                      : "potion_bottle_break2");
+                     if (flight) flight->Destroy();
+                     if (lock) lock->show();
+                   }});
+}
+
 void FlyGeneration::sendSkillWin(Object& StartT, Obj* obj) {
   if (obj == nullptr || !obj->IsOnBoard()) return;
   Object& copy = Make(flyWinPrefab, {});
@@ -139,6 +172,14 @@ void FlyGeneration::sendSkillWin(Object& StartT, Obj* obj) {
 }
 
 Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*sprite*/) {
+  // The token is owed from now on, also when the routine is cut short.
+  struct Owed {
+    Ref<FlyGeneration> flights;
+    ~Owed() {
+      if (flights) --flights->waitingTokens_;
+    }
+  } owed{this};
+  ++waitingTokens_;
   co_await Seconds(0.5f);
   NewFlyObj(levelsType, startPos, {}, "", nullptr, nullptr, 0);
 }
@@ -230,6 +271,31 @@ void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture spri
                      AudioManage::Play3DME("rw0");
                      if (flight) flight->Destroy();
                      if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(startPos, key);
+                   }});
+}
+
+void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) {
+  constexpr float kShrinkSeconds = 0.3f;
+  constexpr float kSecondsPerUnit = 0.25f;
+  const Vec2 end = obj.TNumber ? obj.TNumber->WorldPosition() : obj.object().WorldPosition();
+  Object& copy = Make(flyPrefab, startPos);
+  if (Sprite* image = ImageOf(copy))
+    image->SetPicture(PictureOf(MyResources::instance->objSprites, PieceType(key)));
+  const bool leftwards = startPos.x > end.x;
+  const Vec2 side = GetCenterPost(startPos, end, 2, leftwards);
+  const Vec2 under = end + Vec2(leftwards ? 0.4f : -0.4f, -0.8f);
+  const float seconds = glm::distance(startPos, end) * kSecondsPerUnit;
+  AudioManage::Play3DME("madness_collect_fly");
+  const Ref<Object> flight = copy;
+  After(std::max(seconds - kShrinkSeconds, 0.f), {this, [flight] {
+                                                    if (flight) tween::Scale(*flight, 0, kShrinkSeconds);
+                                                  }});
+  const Ref<Obj_WJJ> collector = obj;
+  tween::Path(copy, {side, under, end}, seconds, tween::PathShape::kCatmullRom)
+      .WithEase(Ease::kInOutSine)
+      .OnComplete({this, [flight, collector] {
+                     if (flight) flight->Destroy();
+                     if (collector) collector->Remove();
                    }});
 }
 

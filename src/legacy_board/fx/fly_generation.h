@@ -10,7 +10,9 @@
 
 namespace tilva::legacy {
 
+class Obj_WJJ;
 class TargetItem;
+class TopObj;
 
 /// The flights of the older board: goal tokens to the goals, specials sent onto pieces, collected pieces into
 /// locks and collectors. Each is a copy of a template that follows a curve and acts on arrival.
@@ -31,6 +33,11 @@ class FlyGeneration final : public Component {
   /// The win bonus turns a move into a row, column or bomb special on `obj`.
   void sendSkillWin(Object& StartT, Obj* obj);
 
+  /// A collected piece flies from `startPos` into `obj`, a lock that wants `key`, which counts it on arrival.
+  void topflytop(Vec2 startPos, const std::string& key, TopObj& obj);
+  /// A removed piece of colour `key` flies from `startPos` into the collector that took it.
+  void wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj);
+
   /// A point beside the line from `start` to `end`, on its left when `bOrientation` is set.
   static Vec2 GetCenterPost(Vec2 start, Vec2 end, int r, bool bOrientation);
   static float FramesToSeconds(float frames) { return frames / 60; }
@@ -45,12 +52,16 @@ class FlyGeneration final : public Component {
   /// The time of a win-bonus coin.
   static float CoinSeconds(int height, int crushindex);
 
+  /// A goal token is owed that has not yet left: it waits its half second.
+  bool TokenWaiting() const { return waitingTokens_ > 0; }
+
  private:
   void OnCreate() override { instance = *this; }
 
   Object& Make(const Template& prefab, Vec2 at);
   void FlyToCell(Object& copy, Vec2 to, Callback<> arrive);
   Sequence CoinLanded(Ref<Object> copy);
+  int waitingTokens_ = 0;
 };
 
 /// The picture of a flight from the cards' openers.

@@ -1,6 +1,10 @@
 #include "legacy_board/geometry/my_resources.h"
 
+#include <fmt/format.h>
+
 #include "foundation/rewards/reward_pictures.h"
+#include "legacy_board/fx/cover_breaks.h"
+#include "legacy_board/fx/curtain.h"
 
 namespace tilva::legacy {
 namespace {
@@ -9,12 +13,23 @@ constexpr int kObjSpriteCount = 140;
 constexpr int kRewardTypeCount = 14;
 constexpr int kObjLightCount = 7;
 constexpr int kTopSpriteCount = 57;
+/// Cover pictures by table type: the four crusts, then the lock's frame and its pictures for the letters A to
+/// D (one cell, the first cell of a block of four, and the rest of a block). A curtain draws itself.
+constexpr int kCrustSprites = 3;
+constexpr int kLockFrameSprite = 26;
+constexpr int kLockLetters = 4;
+constexpr int kLockInnerSprites = 27;
+constexpr int kLockBlockSprites = 31;
+constexpr int kLockPartSprites = 35;
 constexpr int kR4SpriteCount = 21;
 
 constexpr std::pair<int, std::string_view> kGoalPictures[] = {
-    {6, "elements/crate_1"},
-    {7, "legacy/anchor"},
-    {10, "elements/frog"},
+    {0, "elements/plate_icon"}, {1, "elements/letter"},         {2, "elements/pig"},
+    {3, "legacy/slot_box"},     {4, "elements/crate_4"},        {6, "elements/crate_1"},
+    {7, "legacy/anchor"},       {8, "elements/crusher"},        {10, "elements/frog"},
+    {11, "elements/oyster_3"},  {12, "elements/pipe_icon"},     {13, "elements/lamp_icon"},
+    {14, "legacy/pan"},         {15, "elements/dynamite_icon"}, {16, "elements/potion_icon"},
+    {18, "legacy/gift"},        {19, "elements/bowtie"},
 };
 
 /// Piece pictures by table type. The older board's own kinds are drawn in legacy/.
@@ -44,7 +59,7 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {22, "legacy/search_box_blue"},
     {23, "legacy/search_box_green"},
     {24, "legacy/search_box_purple"},
-    {25, "elements/dynamite_box"},
+    {25, "legacy/blaster_box"},
     {30, "legacy/jelly_block"},
     {31, "elements/pig"},
     {32, "elements/rock_2"},
@@ -72,6 +87,8 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {64, "elements/green_crate_1"},
     {65, "elements/purple_crate_1"},
     {66, "legacy/orange_crate"},
+    // The colour crates as one goal.
+    {67, "legacy/colour_crate"},
     // The special board objects draw themselves; these stand for them as goals and in lists.
     {110, "legacy/strawberry"},
     {111, "elements/plate_icon"},
@@ -95,6 +112,13 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {129, "legacy/gift_box_closed"},
     {130, "elements/bowtie"},
     {131, "elements/ufo_box"},
+    {132, "elements/hat_1"},
+    {133, "elements/red_drill"},
+    {135, "legacy/spreader_3"},
+    {136, "legacy/spread"},
+    {137, "elements/grower_1"},
+    {138, "pieces/colour_ball"},
+    {139, "legacy/tgh_shard"},
 };
 
 }  // namespace
@@ -131,14 +155,25 @@ MyResources::MyResources() {
     const Picture icon = MyImages::GetRewardSprite(type);
     rewardProps.emplace_back(icon ? icon.name() : "");
   }
-  // Covers by their table type; the locks take their own pictures at 26.
   topSprites.assign(kTopSpriteCount, "");
   topSprites[0] = "legacy/honey_thin";
   topSprites[1] = "legacy/honey_thick";
   topSprites[2] = "elements/tiles";
+  for (int stage = 1; stage <= 4; ++stage)
+    topSprites[kCrustSprites + stage - 1] = fmt::format("legacy/crust_{}", stage);
+  topSprites[kLockFrameSprite] = "legacy/lock_frame";
+  for (int letter = 0; letter < kLockLetters; ++letter) {
+    const char name = static_cast<char>('a' + letter);
+    topSprites[kLockInnerSprites + letter] = fmt::format("legacy/lock_inner_{}", name);
+    topSprites[kLockBlockSprites + letter] = fmt::format("legacy/lock_block_{}", name);
+    topSprites[kLockPartSprites + letter] = fmt::format("legacy/lock_part_{}", name);
+  }
   topSprites[54] = "legacy/net";
   topSprites[55] = "elements/chain_1";
   topSprites[56] = "elements/chain_2";
+  for (int digit = 0; digit <= 9; ++digit) Number09.push_back(fmt::format("legacy/digit_{}", digit));
+  topChuangLianPrefab = [](Object& made) { made.Add<Fx_ChuangLian>(); };
+  top_Anims = CoverBreakTemplates();
   hvColorStr = {"hong", "huang", "lan", "lv", "zi", "cheng"};
 }
 

@@ -6,12 +6,16 @@
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
 #include "legacy_board/core/down_generation.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/berry_boxes.h"
+#include "legacy_board/objects/card_openers.h"
+#include "legacy_board/objects/colour_collector.h"
+#include "legacy_board/objects/launchers.h"
 #include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/slot_boxes.h"
 #include "legacy_board/screen/game_ui.h"
@@ -81,6 +85,12 @@ bool isbzSate(const Obj* piece) {
   if (piece == nullptr || !Level().isBz) return false;
   return (piece->_Obj_BZ && piece->_Obj_BZ->removestate) || (piece->_Obj_BZ2 && piece->_Obj_BZ2->removestate);
 }
+/// A bow tie that is shut gives nothing to a plane.
+bool ClosedBowTie(const Obj& piece) {
+  return Level().isHDJ && (piece.data.key == "NHDJ1" || piece.data.key == "NHDJ2") && piece.objHdj &&
+         !piece.objHdj->openstate;
+}
+
 bool IsCarriedGoal(const std::string& key) {
   return (Level().isXN && key == "NXN") || (Level().isNQW && key == "NQW");
 }
@@ -149,6 +159,11 @@ std::vector<std::string> getRenwuKey() {
       }
     }
   }
+  if (Level().isWJJ && GameManager::instance) {
+    for (const Ref<Obj_WJJ>& collector : GameManager::instance->allwjj) {
+      if (collector && collector->max > 0) keys.push_back(collector->mykey);
+    }
+  }
   return keys;
 }
 
@@ -198,6 +213,7 @@ Vec2 GetObjGround_X_Skill() {
       if (piece == nullptr || IsSpecial(*piece)) continue;
       const std::string& key = piece->data.key;
       if (key == "NYS" && CheckFindYS(*piece, x, y)) continue;
+      if (ClosedBowTie(*piece)) continue;
       int priority = getOrderIndex(key);
       if (IsCarriedGoal(key)) {
         for (int below = x - 1; below >= 0; --below) {
@@ -210,6 +226,8 @@ Vec2 GetObjGround_X_Skill() {
         continue;
       }
       if (Level().isNMAOZI && key == "NMAOZI" && Level().iAddcolorZ < 1) continue;
+      if ((piece->objscr && !piece->objscr->openstate) || (piece->objNG && !piece->objNG->openstate))
+        continue;
       if (piece->_Obj_NT) priority += piece->_Obj_NT->max - kPanLayers;
       if (piece->_Obj_NT2) priority += piece->_Obj_NT2->max - kPanLayers;
       priority -= static_cast<int>(std::ranges::count(goals, piece->data.clearkey));
@@ -223,6 +241,100 @@ Vec2 GetObjGround_X_Skill() {
   const Vec2 target = UpsetArr(best).front();
   Claim(target);
   return target;
+}
+
+namespace {
+
+/// The cells below a carried goal piece that a plane may take, as the plane target counts them.
+void CellsBelow(int x, int y, Positions& into) {
+  for (int below = x - 1; below >= 0; --below) {
+    const Obj* under = PieceAt(below, y);
+    const TopObj* cover = CoverAt(below, y);
+    if (Claimed(below, y) || under == nullptr || IsSpecial(*under)) continue;
+    if (cover != nullptr && !IsOpenCover(cover->top.Key)) continue;
+    into.push_back(Cell(below, y));
+  }
+}
+
+}  // namespace
+
+Vec2 GetObjGround_X_Skillbak() {
+  if (!LevelManager::instance) return kNoTarget;
+  const Board board = Size();
+  const bool goals_apply = LevelManager::checkNew();
+  const std::vector<std::string> goals = goals_apply ? getRenwuKey() : std::vector<std::string>{};
+  const auto is_goal = [&goals](const std::string& key) {
+    return std::ranges::find(goals, key) != goals.end();
+  };
+  constexpr int kPanStages = 4;
+  Positions open_covers, pans[kPanStages], bow_ties, piggies, slot_boxes, below_xn, below_qw, honey, plain,
+      specials;
+  // Per goal key: its pieces other than the piggy, the cells under its carried pieces and its under-layers.
+  std::map<std::string, Positions> by_goal;
+  for (int x = 0; x < board.rows; ++x) {
+    for (int y = 0; y < board.cols; ++y) {
+      Obj* piece = PieceAt(x, y);
+      if (isbzSate(piece) || Claimed(x, y)) continue;
+      if (const TopObj* cover = CoverAt(x, y)) {
+        const std::string& key = cover->top.Key;
+        if (IsKey(key, {"NTS", "NTS1", "NWK"})) open_covers.push_back(Cell(x, y));
+        if (key == "NHTOP") honey.push_back(Cell(x, y));
+        continue;
+      }
+      if (const DownObj* down = DownAt(x, y); down != nullptr && is_goal(down->down.clearkey)) {
+        by_goal[down->down.clearkey].push_back(Cell(x, y));
+      }
+      if (piece == nullptr) continue;
+      const std::string& key = piece->data.key;
+      const std::string& goal = piece->data.clearkey;
+      if (IsSpecial(*piece)) {
+        specials.push_back(Cell(x, y));
+        continue;
+      }
+      if (is_goal(goal)) {
+        const Ref<Obj_NT>& pan = piece->_Obj_NT ? piece->_Obj_NT : piece->_Obj_NT2;
+        if (Level().isNT && pan && pan->max >= 1)
+          pans[std::min(pan->max - 1, kPanStages - 1)].push_back(Cell(x, y));
+        if (Level().isHDJ && (key == "NHDJ1" || key == "NHDJ2") && piece->objHdj &&
+            piece->objHdj->openstate) {
+          bow_ties.push_back(Cell(x, y));
+        }
+        if (key == "NTM") piggies.push_back(Cell(x, y));
+        if (key == "NYS" && !CheckFindYS(*piece, x, y)) slot_boxes.push_back(Cell(x, y));
+        if (key == "NXN" || key == "NQW") {
+          CellsBelow(x, y, by_goal[goal]);
+        } else if (key != "NTM") {
+          by_goal[goal].push_back(Cell(x, y));
+        }
+      }
+      if (Level().isXN && key == "NXN") CellsBelow(x, y, below_xn);
+      if (Level().isNQW && key == "NQW") CellsBelow(x, y, below_qw);
+      if (key == "NXN" || key == "NQW") continue;
+      // On a single-goal level the pieces of that goal are no fallback.
+      if (!goals_apply && key == Level().ObjTarget_Queue.key) continue;
+      plain.push_back(Cell(x, y));
+    }
+  }
+  Positions first_goal;
+  for (const std::string& goal : goals) {
+    if (auto found = by_goal.find(goal); found != by_goal.end() && !found->second.empty()) {
+      first_goal = found->second;
+      break;
+    }
+  }
+  const Positions& piggies_or_boxes = !piggies.empty()      ? piggies
+                                      : !slot_boxes.empty() ? slot_boxes
+                                                            : first_goal;
+  std::vector<const Positions*> tiers = {&open_covers};
+  for (const Positions& stage : pans) tiers.push_back(&stage);
+  tiers.insert(tiers.end(), {&bow_ties, &piggies_or_boxes, &below_xn, &below_qw, &honey, &plain, &specials});
+  for (const Positions* tier : tiers) {
+    if (tier->empty()) continue;
+    const Vec2 target = (*tier)[static_cast<size_t>(RandomInt(0, static_cast<int>(tier->size())))];
+    Claim(target);
+    return target;
+  }
+  return kNoTarget;
 }
 
 namespace {

@@ -23,6 +23,9 @@ bool CheckFindYS(const Obj& obj, int h, int w);
 
 /// Claims the cell it answers; `kNoTarget` when nothing is left.
 Vec2 GetObjGround_X_Skill();
+/// Another plane target, by fixed tiers: open covers, pans by layers left, open bow ties, piggies or slot
+/// boxes or the first goal's cells, cells under carried goals, honey, plain pieces, specials.
+Vec2 GetObjGround_X_Skillbak();
 Vec2 GetObjGround_H_SkillMax();
 Vec2 GetObjGround_V_SkillMax();
 Vec2 GetObjGround_TANDL_SkillMax();

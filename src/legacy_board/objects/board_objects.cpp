@@ -17,7 +17,10 @@
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/card_openers.h"
+#include "legacy_board/objects/charging_ball.h"
+#include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/objects/lamp_block.h"
+#include "legacy_board/objects/launchers.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/line_objects.h"
@@ -70,6 +73,26 @@ int SlotColour(int row, int col) {
   return fields.size() > 3 ? TryParseInt(fields[3]).value_or(-1) : -1;
 }
 
+/// A collector's count and order, from its anchor cell's third and fourth fields.
+struct CollectorFields {
+  int count = 10;
+  int order = 1;
+};
+
+CollectorFields ReadCollector(int row, int col) {
+  CollectorFields read;
+  const LevelManager* level = LevelManager::instance;
+  const auto* cell = level ? level->obj.Find(row, col) : nullptr;
+  if (cell == nullptr) return read;
+  const auto fields = Split(*cell, "#");
+  if (fields.size() > 2) {
+    const int count = TryParseInt(fields[2]).value_or(0);
+    read.count = count == 0 ? 10 : count;
+  }
+  if (fields.size() > 3 && fields[3] != "@") read.order = TryParseInt(fields[3]).value_or(1);
+  return read;
+}
+
 /// Kinds that keep their own cell.
 template <class T>
 std::function<void(Obj&, Object&)> AtCell(Ref<T> Obj::*field) {
@@ -86,6 +109,37 @@ std::function<void(Obj&, Object&)> AtCell(Ref<T> Obj::*field) {
 
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
+      {Is("NMAOZI"), &MyResources::objMAOZI, false,
+       [](Obj& piece, Object& made) {
+         obj_maozi* hat = made.Get<obj_maozi>();
+         piece._obj_maozi = hat;
+         hat->Init(piece.data.pos);
+         if (ObjGeneration::instance) ObjGeneration::instance->AllMaozi.emplace_back(hat);
+       }},
+      {Is("NNG"), &MyResources::Obj_NG, false,
+       [](Obj& piece, Object& made) {
+         piece.objNG = made.Get<Obj_NG>();
+         if (LevelManager::instance) LevelManager::instance->isNG = true;
+       }},
+      {Is("NYC"), &MyResources::Obj_YC, false, Into(&Obj::objYC)},
+      {Is("MQ"), &MyResources::obj_MQ, false,
+       [](Obj& piece, Object& made) {
+         piece.obj_MQ = made.Get<Obj_MQ>();
+         piece.obj_MQ->Init(piece.data.pos);
+       }},
+      {[](const std::string& key) { return Contains(key, "NWJJ"); }, &MyResources::obj_WJJ, true,
+       [](Obj& piece, Object& made) {
+         Obj_WJJ* collector = made.Get<Obj_WJJ>();
+         piece._Obj_WJJ = collector;
+         const CollectorFields read = ReadCollector(piece.data.row(), piece.data.col());
+         collector->initKey(piece.data.key);
+         collector->initnumber(read.count);
+         collector->order = read.order;
+         collector->x = piece.data.row();
+         collector->y = piece.data.col();
+         if (LevelManager::instance) LevelManager::instance->isWJJ = true;
+         if (GameManager::instance) GameManager::instance->allwjj.emplace_back(collector);
+       }},
       {Is("CM"), &MyResources::obj_Strawberry, true, Into(&Obj::strawberryObj)},
       {Is("NPANZI"), &MyResources::obj_Panzi, true, Into(&Obj::_Obj_panzi)},
       {Is("NBQL"), &MyResources::obj_BLQ, true, Into(&Obj::_Obj_blp)},
@@ -178,6 +232,11 @@ void FillObjectTemplates(MyResources& art) {
   art.obj_TGH = BuildThreeStage;
   art.obj_DJ = BuildCrusher;
   art.obj_XDJ = BuildPipe;
+  art.objMAOZI = BuildHat;
+  art.Obj_NG = BuildSpreader;
+  art.Obj_YC = BuildGrower;
+  art.obj_MQ = BuildChargingBall;
+  art.obj_WJJ = BuildCollector;
 }
 
 bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) {

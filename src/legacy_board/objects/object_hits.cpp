@@ -11,6 +11,7 @@
 #include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/lamp_block.h"
+#include "legacy_board/objects/launchers.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/line_objects.h"
@@ -147,6 +148,8 @@ void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, con
       anchor->_Obj_BP->Remove(mainkey, skillRemove, skillid, skill);
       DP_RemoveBPCount(*anchor);
     }
+  } else if (key == "NYC") {
+    if (Ref<Obj_YC> grower = piece.objYC) grower->open(piece);
   } else if (key == "NFEID") {
     if (Ref<ob_feid> ufo = piece._feidie) ufo->open(piece, skill);
   } else if (key == "NNW") {
@@ -159,7 +162,11 @@ void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, con
     if (Obj* anchor = Holder(piece, &Obj::_Obj_TGH)) {
       Ref<obj_tgh> block = anchor->_Obj_TGH;
       block->Remove(skillRemove, skillid);
-      if (block && block->PD_Count()) EndBlock(*anchor);
+      if (block && block->PD_Count()) {
+        // Used up, it throws its four shards from where it stood.
+        if (ObjGeneration::instance) ObjGeneration::instance->tghfly(block->object().WorldPosition());
+        EndBlock(*anchor);
+      }
     }
   } else if (key.starts_with("NDJ")) {
     // The anchor's own object, or the one its segment belongs to.

@@ -27,6 +27,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/objects/slot_boxes.h"
 #include "legacy_board/screen/crack_fish.h"
 #include "legacy_board/screen/guide_ui.h"
@@ -102,7 +103,7 @@ int CountOnBoard(std::initializer_list<std::string_view> keys) {
 /// Whether the screen can show and count the level's goals and stars.
 bool Playable(const LevelManager& level) {
   if (level.levelMasteryScore3 <= 0) return false;
-  if (!SlotColoursValid(level)) return false;
+  if (!SlotColoursValid(level) || !CollectorValuesValid(level)) return false;
   if (!LevelManager::checkNew()) return level.ObjTarget_Queue.value <= kMostGoalCount;
   if (static_cast<int>(level.NewTarget.size()) > GameUI::kGoalSlots) return false;
   return std::ranges::all_of(level.NewTarget,
@@ -289,8 +290,9 @@ TargetItem* GameUI::FindTarget(const std::string& key) const {
 void GameUI::TargetCut(const std::string& key) {
   for (const Ref<TargetItem>& item : newtargetObjList) {
     if (!item || item->key != key) continue;
-    const int step = IsLevelType(11) && key == "NGB" ? 1 : -1;
-    item->RefreshCount(item->numberint + step);
+    // Several tokens can leave before the first lands; a count that is met stays at 0.
+    const bool counts_up = IsLevelType(11) && key == "NGB";
+    item->RefreshCount(counts_up ? item->numberint + 1 : std::max(0, item->numberint - 1));
     return;
   }
 }
@@ -308,19 +310,24 @@ void GameUI::RefreshTargetNumber_FlyEnd(Vec2 /*position*/, const std::string& ke
     TargetCut(key);
   } else if (key.empty()) {
     // Every flight of a single-goal level sends no key; what else credits here is another layer's own goal.
-    --currentTarget.value;
+    currentTarget.value = std::max(0, currentTarget.value - 1);
     if (LevelManager::instance) LevelManager::instance->ObjTarget_Queue.value = currentTarget.value;
     if (currentTarget.targetItem) currentTarget.targetItem->RefreshCount(currentTarget.value);
   }
   if (checkwinstate()) {
-    tlivamatchAPI::dd1();
-    if (tilva::LevelManager::hd100) {
-      MyUiManager::OpenUI("huodong100winPanel");
-    } else {
-      TargetEnd();
-    }
+    EndWhenWon();
   } else if (IsLevelType(4) || (LevelManager::instance && LevelManager::instance->isXN)) {
     StartSequence(LaterVNewObj());
+  }
+}
+
+void GameUI::EndWhenWon() {
+  if (targetEnded || !checkwinstate()) return;
+  tlivamatchAPI::dd1();
+  if (tilva::LevelManager::hd100) {
+    MyUiManager::OpenUI("huodong100winPanel");
+  } else {
+    TargetEnd();
   }
 }
 

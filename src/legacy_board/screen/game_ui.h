@@ -54,6 +54,8 @@ class GameUI final : public LegacyLevelScreen {
   void TargetAdd(const std::string& key, int n);
   /// A collected thing has reached the goals.
   void RefreshTargetNumber_FlyEnd(Vec2 position, const std::string& key);
+  /// Ends the level once its goals are met.
+  void EndWhenWon();
   bool checkwinstate() const;
   /// At the end of each move, once the board has settled.
   Sequence Clear();
@@ -105,6 +107,7 @@ class GameUI final : public LegacyLevelScreen {
   void openwinui();
   void WinNextOpenPlay() { openwinui(); }
   void Lose();
+  /// Records the loss once a level: the lose panel, the give-up and the restart all ask for it.
   void LoseData() override;
   void Exit();
   void ReStart();
@@ -150,6 +153,9 @@ class GameUI final : public LegacyLevelScreen {
   bool isPaused = false;
   bool debugstate = false;
   bool isWin = false;
+  bool lossRecorded = false;
+  /// The win has begun: a credit after it does not begin it again.
+  bool targetEnded = false;
   bool bwins = true;
   bool wjjing = false;
   double nttime = 0;

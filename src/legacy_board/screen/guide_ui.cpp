@@ -13,6 +13,7 @@
 #include "foundation/tables/tables.h"
 #include "foundation/text/text.h"
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
@@ -229,6 +230,8 @@ void GuideUI::Next() {
   game1 = nullptr;
   game2 = nullptr;
   isGuideIng = true;
+  // A hint found before the tutorial began would point elsewhere; its restart ends while the tutorial runs.
+  if (GameManager::instance) GameManager::instance->ClearWarn();
   const nlohmann::json& step =
       Member(Member(guideJsonData, Field("Guide_3")), fmt::format("Step{}", stepNumber));
   GuideType = TextOf(Member(step, Field("Guide_4")));

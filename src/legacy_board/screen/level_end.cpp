@@ -8,6 +8,7 @@
 #include "foundation/player/user_data.h"
 #include "foundation/scenes/transition.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "foundation/util/strings.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
@@ -58,7 +59,8 @@ std::vector<Ref<Obj>> UncoveredPieces() {
 }  // namespace
 
 void GameUI::TargetEnd() {
-  if (tilva::LevelManager::hd100) return;
+  if (tilva::LevelManager::hd100 || targetEnded) return;
+  targetEnded = true;
   isWin = true;
   // The board takes no more input and makes no offer of moves.
   if (GameManager::instance) GameManager::instance->levelWon = true;
@@ -122,7 +124,12 @@ Sequence GameUI::PassOnOnceTheWinIsShown() {
 
 void GameUI::ShowWinNumber(int number) { NewTargetWinText->SetNumber(number); }
 
-int GameUI::WinNumberShown() const { return NewTargetWinNumber; }
+int GameUI::WinNumberShown() const {
+  // The coins are read back from the counter: in type 11 it shows the first goal's count, which the flights'
+  // counter never had.
+  if (!NewTargetWinText) return NewTargetWinNumber;
+  return TryParseInt(NewTargetWinText->text()).value_or(NewTargetWinNumber);
+}
 
 void GameUI::winGold() {
   if (IsLevelType(11) && newtargetObjList[0]) ShowWinNumber(newtargetObjList[0]->numberint);
@@ -265,6 +272,8 @@ void GameUI::Lose() {
 }
 
 void GameUI::LoseData() {
+  if (lossRecorded) return;
+  lossRecorded = true;
   GameManager::isLose = true;
   ++GameManager::isLoseCount;
   UserData::DB_QelCrownNumber.Set(0);

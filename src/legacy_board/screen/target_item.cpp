@@ -118,6 +118,9 @@ void TargetItem::ClearNow(const std::string& clearKey) {
     if (level->isdeng && clearKey == "NCD1") level->isdeng = false;
     if (level->isHDJ && clearKey == "NHDJ1") level->isHDJ = false;
     if (level->isDL && clearKey == "NDL1") level->isDL = false;
+    // The hats have made all the "E" pieces the level wants.
+    if (level->isNMAOZI && clearKey == "E" && ObjGeneration::instance)
+      ObjGeneration::instance->closeMaoziAll();
   }
   for (const Sweep& sweep : kSweeps) {
     if (std::ranges::find(sweep.met, clearKey) == sweep.met.end()) continue;

@@ -10,6 +10,7 @@
 #include "foundation/scenes/transition.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/store/product_cards.h"
+#include "foundation/store/store_seams.h"
 #include "foundation/util/ulti.h"
 #include "meta/store/pay_manager.h"
 
@@ -42,7 +43,8 @@ void HotSaleWindow::Click() {
 bool HotSaleWindow::CloseOverLevel() {
   const bool was_shown = TakesInput();
   MyUIBase::Close();
-  return was_shown && IsSceneLoaded(SceneType::tilvamatch3);
+  // Over a level of either board, given up, the lose panel follows.
+  return was_shown && (IsSceneLoaded(SceneType::tilvamatch3) || LegacyLevelScreen::current);
 }
 
 void HotGiftPane::Close() {

@@ -6,6 +6,7 @@
 #include "foundation/player/user_data.h"
 #include "foundation/scenes/transition.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "foundation/store/store_seams.h"
 #include "meta/lives/lives_panels.h"
 #include "meta/store/pay_manager.h"
 
@@ -22,10 +23,15 @@ void LosePanel::BuildView() {
 
 void LosePanel::Show(const PanelArgs& args) {
   if (isOpenIng()) return;
-  GameManager::isLose = true;
-  ++GameManager::isLoseCount;
-  UserData::DB_QelCrownNumber.Set(0);
-  UserData::DB_QelLastCrownNumber.Set(0);
+  if (LegacyLevelScreen::current) {
+    // The older board's screen has recorded the loss as it opened this panel, and counts it once.
+    LegacyLevelScreen::current->LoseData();
+  } else {
+    GameManager::isLose = true;
+    ++GameManager::isLoseCount;
+    UserData::DB_QelCrownNumber.Set(0);
+    UserData::DB_QelLastCrownNumber.Set(0);
+  }
   AudioManage::PlayME("ui_lose");
   PayManager::GameLose();
   PlayPanel::Show(args);

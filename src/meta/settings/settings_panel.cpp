@@ -45,23 +45,24 @@ Ref<Object> AddSwitch(const kit::Dialog& dialog, std::string_view name, std::str
 }  // namespace
 
 void SettingPanel::BuildView() {
-  const kit::Dialog dialog(*this, Text("Settings"), {860, 1040});
+  // As much room under the rows as over them, but for the makers' buttons, which show in debug mode.
+  const kit::Dialog dialog(*this, Text("Settings"), {860, 1000});
   dialog.CloseButton();
   // The hidden spot is the title.
   dialog.title().object().Add<PointerListener>().clicked.Connect([this](const PointerEvent&) { gmdebug1(); });
-  pausedERed = AddSwitch(dialog, "music", "home/setting_music", "Music", {this, &SettingPanel::ClickE}, 270);
-  pausedSRed = AddSwitch(dialog, "sound", "home/setting_sound", "Sound", {this, &SettingPanel::ClickS}, 110);
-  AddRow(dialog, "contact", "home/setting_mail", "Contact us", {this, &SettingPanel::ClickUs}, -50);
-  AddRow(dialog, "language", "home/setting_language", "Language", {this, &SettingPanel::ClickLanguage}, -210);
+  pausedERed = AddSwitch(dialog, "music", "home/setting_music", "Music", {this, &SettingPanel::ClickE}, 250);
+  pausedSRed = AddSwitch(dialog, "sound", "home/setting_sound", "Sound", {this, &SettingPanel::ClickS}, 90);
+  AddRow(dialog, "contact", "home/setting_mail", "Contact us", {this, &SettingPanel::ClickUs}, -70);
+  AddRow(dialog, "language", "home/setting_language", "Language", {this, &SettingPanel::ClickLanguage}, -230);
   Obj1 =
       dialog
           .Button("debug_on", Text("Debug on"), {this, &SettingPanel::debugkai}, kit::Tone::kGrey, {300, 110})
-          .At(-165, -370)
+          .At(-165, -380)
           .object();
   Obj2 = dialog
              .Button("debug_off", Text("Debug off"), {this, &SettingPanel::debugkai1}, kit::Tone::kGrey,
                      {300, 110})
-             .At(165, -370)
+             .At(165, -380)
              .object();
 }
 

@@ -11,6 +11,7 @@
 #include "home/pager/pages.h"
 #include "home/pages/entry.h"
 #include "home/pages/settings_page.h"
+#include "home/pages/side_page.h"
 #include "tools/debug/cheat_keys.h"
 #include "tools/debug/debug_gesture.h"
 #include "tools/debug/debug_widgets.h"
@@ -49,8 +50,10 @@ void AddGear(SettingPage& page) {
                          .At(anchor::kTopRight, -kPopupSize.x / 2 - 30, -kPopupSize.y / 2 - 10)
                          .Named("debug settings")
                          .Hidden();
-  Object& gear_object =
-      title.Group("Debug_Setting", {kGearSide, kGearSide}).At(anchor::kRight, -80, 0).object();
+  // Level with the title, which keeps to the bottom of its bar when a tall screen makes the bar higher.
+  Object& gear_object = title.Group("Debug_Setting", {kGearSide, kGearSide})
+                            .At(anchor::kBottomRight, -80, SidePage::kTitleAboveFoot)
+                            .object();
   auto& setting = gear_object.Add<Debug_Setting>(popup.object());
   const auto press = [&setting](auto action) {
     return Callback<>(&setting, [&setting, action] {

@@ -18,15 +18,21 @@
 namespace tilva::legacy {
 namespace {
 
-constexpr Vec2 kSmall{122, 84};
+constexpr Vec2 kSmall{100, 80};
 constexpr int kPerRow = 8;
+constexpr float kPitch = 106;
+/// The rows keep left of the pause menu's column, which opens at the right edge.
+constexpr float kRowsCentre = -110;
+constexpr float kFirstRow = 40;
+constexpr float kSecondRow = -60;
+
+float Column(int index) { return kRowsCentre + kit::Spread(index % kPerRow, kPerRow, kPitch); }
 
 }  // namespace
 
 GameDebug::GameDebug() {
   const kit::Box bar(object());
   object().SetSize({1040, 200});
-  text = bar.Label("", 40, 240).At(0, 130);
   struct Action {
     std::string_view name, label;
     void (GameDebug::*act)();
@@ -50,10 +56,12 @@ GameDebug::GameDebug() {
   };
   for (size_t i = 0; i < std::size(kActions); ++i) {
     const Action& action = kActions[i];
-    const float x = kit::Spread(static_cast<int>(i % kPerRow), kPerRow, 130);
-    const float y = i < kPerRow ? 40 : -60;
-    bar.Button(action.name, action.label, {this, action.act}, kit::Tone::kPurple, kSmall).At(x, y);
+    const float y = i < kPerRow ? kFirstRow : kSecondRow;
+    bar.Button(action.name, action.label, {this, action.act}, kit::Tone::kPurple, kSmall)
+        .At(Column(static_cast<int>(i)), y);
   }
+  // The level, in the place left at the end of the second row.
+  text = bar.Label("", 36, kSmall.x).At(Column(static_cast<int>(std::size(kActions))), kSecondRow);
 }
 
 void GameDebug::OnStart() {
@@ -112,7 +120,7 @@ void GameDebug::ClickWin() {
 }
 
 void AddLegacyDebug(Object& screen) {
-  screen.AddChild("legacy debug").SetAnchor(anchor::kBottom).At(0, 360).Add<GameDebug>();
+  screen.AddChild("legacy debug").SetAnchor(anchor::kBottom).At(0, 340).Add<GameDebug>();
 }
 
 }  // namespace tilva::legacy

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "board/developer.h"
 #include "board/records/level_file.h"
@@ -55,14 +57,20 @@ bool CountsOnce(BlockType type) {
 
 bool IsGrass(BlockType type) { return type == BlockType::grass || type == BlockType::purplegrass; }
 
-/// Whether a saved file breaks the scan's rules; `generate_only` applies the one rule of the generate toggle,
-/// `masks` the rule of pass-through squares over holes.
-bool BreaksRules(const LevelData& level, bool generate_only, bool masks, const GameEditor& editor) {
+constexpr std::string_view kBadData = "有非法数据";
+constexpr std::string_view kScriptedGenerator = "有配置生成的格子";
+constexpr std::string_view kPassOverHole = "非法数据，传递格子下为禁用格子";
+
+/// The rule of the scan that a saved file breaks, as the scan logs it, or nothing; `generate_only` applies
+/// the one rule of the generate toggle, `masks` the rule of pass-through squares over holes.
+std::string_view BrokenRule(const LevelData& level, bool generate_only, bool masks,
+                            const GameEditor& editor) {
   const auto& cells = level.cellDatas.items;
   if (generate_only) {
-    return std::ranges::any_of(cells, [](const CellData& cell) {
+    const bool scripted = std::ranges::any_of(cells, [](const CellData& cell) {
       return cell.type == CellData::kGenerator && (cell.generateListData || cell.generatorData.fixedGenerate);
     });
+    return scripted ? kScriptedGenerator : "";
   }
   Tally placed;
   Tally moving;
@@ -72,7 +80,7 @@ bool BreaksRules(const LevelData& level, bool generate_only, bool masks, const G
         for (int y = 1; y < level.cellDatas.rows; ++y) {
           if (level.cellDatas.at(x, y).type == CellData::kPassThrough &&
               level.cellDatas.at(x, y - 1).type == CellData::kHole)
-            return true;
+            return kPassOverHole;
         }
       }
     }
@@ -97,7 +105,7 @@ bool BreaksRules(const LevelData& level, bool generate_only, bool masks, const G
   for (const auto& [id, amount] : placed) {
     if (!IsGrass(static_cast<BlockType>(id))) continue;
     const auto goal = goal_of(id);
-    if (goal == level.collects.end() || goal->count != amount) return true;
+    if (goal == level.collects.end() || goal->count != amount) return kBadData;
   }
   const auto fixed = [&](int id) {
     return std::ranges::any_of(cells, [id](const CellData& cell) {
@@ -120,12 +128,12 @@ bool BreaksRules(const LevelData& level, bool generate_only, bool masks, const G
                                 level.yellowProbability};
   for (const CollectData& goal : level.collects) {
     const PieceKind* kind = FindKind(goal.id);
-    if (!kind) return true;
+    if (!kind) return kBadData;
     if (IsPlaced(*kind)) {
       const int* amount = Find(placed, goal.id);
-      if (!amount) return true;
+      if (!amount) return kBadData;
       const bool box = kind->type == BlockType::mail || kind->type == BlockType::jar;
-      if (box ? *amount < 1 : *amount != goal.count) return true;
+      if (box ? *amount < 1 : *amount != goal.count) return kBadData;
       continue;
     }
     bool passes = false;
@@ -142,7 +150,7 @@ bool BreaksRules(const LevelData& level, bool generate_only, bool masks, const G
     } else {
       passes = fixed(goal.id) || listed(goal.id) || dropped(goal.id) || moving_is(goal.id, goal.count);
     }
-    if (!passes) return true;
+    if (!passes) return kBadData;
   }
   const auto has_goal = [&](int id) { return goal_of(id) != level.collects.end(); };
   int slots = std::ssize(level.collects);
@@ -155,7 +163,7 @@ bool BreaksRules(const LevelData& level, bool generate_only, bool masks, const G
   std::vector<int> paints = editor.isPotion;
   paints.push_back(IdOf(BlockType::paintbox));
   slots -= static_cast<int>(merged(paints) + merged(editor.isColorWood));
-  return slots > kMostGoalSlots;
+  return slots > kMostGoalSlots ? kBadData : "";
 }
 
 }  // namespace
@@ -227,16 +235,16 @@ void GameEditor::SafetyDetection() {
     level = level_folder::Read(d_level);
   } catch (const std::exception&) {
   }
-  const bool bad = !level || BreaksRules(*level, generateDetection->IsOn(), detectionMask->IsOn(), *this);
-  if (!bad) {
+  const std::string_view broken =
+      level ? BrokenRule(*level, generateDetection->IsOn(), detectionMask->IsOn(), *this) : kBadData;
+  if (broken.empty()) {
     ++d_level;
     Show(d_level_text, d_level);
     return;
   }
   d_play = false;
   safetyDetectioning = false;
-  const bool generated = level && generateDetection->IsOn();
-  Editor_Logs::Log(generated ? "有配置生成的格子" : "有非法数据", Editor_Logs::failure);
+  Editor_Logs::Log(broken, Editor_Logs::failure);
   Show(setLevel, d_level);
   ApplyLevel();
 }

@@ -206,21 +206,23 @@ void AddBrushPanel(GameEditor& editor, const kit::Box& hud) {
                      pieces, catalogue[index]->art, at);
   }
   const float below = 6 * (kPaletteSide + 2) / kRow + 0.4f;
-  Caption(palette, "Squares", panel.At(0, below), 70, 16);
+  // The square brushes, then up to four forms, fill the line without touching.
+  constexpr float kLineButtonPitch = 34;
+  Caption(palette, "Squares", panel.At(0, below), 62, 16);
   Editor_SelectBlock& cells = AddGroup(palette, "cells frame");
   const char* cell_names[] = {"cellNormal", "cellGenerator", "cellHole", "cellPass"};
   const char* cell_icons[] = {"editor/brush_square", "editor/brush_generator", "editor/brush_hole",
                               "editor/brush_pass"};
   for (int id = 0; id < 4; ++id)
     AddPaletteButton(palette, cell_names[id], Editor_SelectButton::ButtonType::cells, id, cells,
-                     cell_icons[id], panel.At(90 + id * 36, below));
-  Caption(palette, "Forms", panel.At(240, below), 50, 16);
+                     cell_icons[id], panel.At(80 + id * kLineButtonPitch, below));
+  Caption(palette, "Forms", panel.At(210, below), 46, 16);
   Editor_SelectBlock& forms = AddGroup(palette, "forms frame");
   auto& options = palette.object().Add<Editor_BlockOpitions>(forms);
   for (int form = 0; form < kFormButtons; ++form) {
     Editor_SelectButton& button =
         AddPaletteButton(palette, fmt::format("form{}", form), Editor_SelectButton::ButtonType::form, form,
-                         forms, {}, panel.At(300 + form * 28, below));
+                         forms, {}, panel.At(276 + form * kLineButtonPitch, below));
     button.object().SetActive(false);
     options.buttons.emplace_back(&button);
   }

@@ -16,6 +16,7 @@
 #include "foundation/util/strings.h"
 #include "legacy_board/core/level_manager.h"
 #include "tools/editor/collect_target.h"
+#include "tools/editor/editor_log.h"
 #include "tools/editor/editor_squares.h"
 #include "tools/editor/game_editor.h"
 #include "tools/editor/legacy_keys.h"
@@ -106,7 +107,9 @@ void GameEditor::ImportLegacyLevel(int n) {
   try {
     reader->LoadLevelData(n);
   } catch (const std::exception& error) {
+    // The maker looks at the editor's log, where a level that did not come says so as the other loads do.
     LogWarning("{}", error.what());
+    Editor_Logs::Log("无关卡数据", Editor_Logs::failure);
     return;
   }
   level = n;

@@ -46,19 +46,34 @@ TEST(LegacyBoard, FillsEveryTileAndLeavesHolesAndMarkedCellsEmpty) {
 TEST(LegacyBoard, ACollapsedColumnFallsStraightDownAndRefillsFromAbove) {
   LegacyGame game(LevelOf(kStill));
   game.Do("settle");
+  Obj* third = game.At(3, 2);
   Obj* top = game.At(4, 2);
   EmptyCell(2, 2);
   EmptyCell(1, 2);
+  std::vector<std::string> others = game.Keys();
   DropManager::instance->StartDetectDrop(false);
   game.Step();
-  // The grid takes the fall at once; the pieces travel to their cells.
+  // One request: the grid takes the fall at once, and the two cells freed at the top are refilled by pieces
+  // that come in from two cells above the board. The pieces travel to their cells.
+  EXPECT_EQ(game.At(1, 2), third);
   EXPECT_EQ(game.At(2, 2), top);
   EXPECT_EQ(top->data.objState, ObjState::Drop);
+  const float top_cell = DataManager::GetPositionByRowCol(4, 2).y;
+  for (const int row : {3, 4}) {
+    const Obj* fresh = game.At(row, 2);
+    ASSERT_NE(fresh, nullptr) << row;
+    EXPECT_GE(fresh->object().LocalPosition().y, top_cell + 2 * DataManager::gridGap - 1e-3f) << row;
+  }
   game.Do("settle");
   game.ExpectWholeBoard();
+  EXPECT_EQ(game.At(1, 2), third);
   EXPECT_EQ(game.At(2, 2), top);
-  EXPECT_NE(game.At(4, 2), nullptr);
-  EXPECT_NE(game.At(3, 2), nullptr);
+  // Nothing moved sideways.
+  std::vector<std::string> after = game.Keys();
+  for (std::vector<std::string>* rows : {&others, &after}) {
+    for (std::string& row : *rows) row.erase(2, 1);
+  }
+  EXPECT_EQ(after, others);
 }
 
 TEST(LegacyBoard, FillsUnderAPassThroughHoleButNotUnderAPieceThatStays) {
@@ -69,7 +84,18 @@ TEST(LegacyBoard, FillsUnderAPassThroughHoleButNotUnderAPieceThatStays) {
   EXPECT_NE(game.At(2, 1), nullptr) << "the pieces above the hole fall through it";
   EXPECT_EQ(game.At(3, 1), nullptr) << "the hole itself holds nothing";
   EXPECT_EQ(game.At(4, 2)->data.key, "M") << "a key without a row";
+  EXPECT_EQ(game.At(3, 2), nullptr) << "the piece under the mud fell, and nothing comes past the mud";
   game.ExpectWholeBoard();
+}
+
+TEST(LegacyBoard, UnderAPieceThatStaysASpawnHoleRefillsTheColumn) {
+  LegacyGame spawned(LevelOf({"ABMBA", "BC.EA", ".....", "DEABC", "EABCD"}, 9, 20,
+                             {"XXXXX", "XXDXX", "XXXXX", "XXXXX", "XXXXX"}));
+  spawned.Do("settle");
+  EXPECT_EQ(spawned.At(3, 2), nullptr) << "the hole holds nothing";
+  EXPECT_NE(spawned.At(2, 2), nullptr);
+  EXPECT_NE(spawned.At(1, 2), nullptr);
+  spawned.ExpectWholeBoard();
 }
 
 TEST(LegacyBoard, ASwapThatStandsIsDrawnInTheOtherCellAndTakesAMove) {
@@ -102,6 +128,33 @@ TEST(LegacyBoard, ALineOfThreeLeavesAndItsColumnsRefill) {
   game.Do("settle");
   game.ExpectWholeBoard();
   for (const std::string& row : game.Keys()) EXPECT_EQ(row.find('.'), std::string::npos);
+}
+
+TEST(LegacyBoard, EachWaveOfAMoveClimbsTheComboSoundsAndTheNextMoveStartsAgain) {
+  LegacyGame game(1, HeadlessOptions{});
+  const auto combos_of = [&game](const std::string& swap) {
+    game.Do("settle");
+    game.Ask("sounds");
+    game.Do(swap);
+    game.Do("settle");
+    std::vector<int> combos;
+    const auto heard = game.Ask("sounds");
+    for (const auto& sound : heard["sounds"]) {
+      const std::string clip = sound["clip"];
+      if (const auto at = clip.find("combo_sound"); at != std::string::npos)
+        combos.push_back(std::stoi(clip.substr(at + std::string_view("combo_sound").size())));
+    }
+    return combos;
+  };
+  // On the first seed this move cascades.
+  EXPECT_THAT(combos_of("swap 1 5 1 6"), ElementsAre(1, 2, 3));
+  Ref<Obj> first, second;
+  std::vector<Obj*> highlight;
+  ASSERT_TRUE(GameManager::instance->FindHint(first, second, highlight));
+  const std::vector<int> next = combos_of(fmt::format(
+      "swap {} {} {} {}", first->data.row(), first->data.col(), second->data.row(), second->data.col()));
+  ASSERT_FALSE(next.empty());
+  EXPECT_EQ(next.front(), 1);
 }
 
 TEST(LegacyBoard, ARefusedSwapBouncesAndCostsNoMove) {
@@ -190,7 +243,20 @@ TEST(LegacyMoves, ALevelOfTypeElevenIsWonByMovingWithOneLeft) {
   GameManager::instance->ObjWait();
   EXPECT_TRUE(GameManager::instance->IsWon());
   game.Run(3);
-  EXPECT_THAT(game.Ask("state")["panels"], testing::IsEmpty()) << "no offer over a win";
+  EXPECT_THAT(game.Ask("state")["panels"], testing::Not(testing::Contains("LoseBuyStepPanel")))
+      << "no offer over a win";
+}
+
+TEST(LegacyMoves, ALastMoveThatWinsByItsCascadeGetsNoOfferOfMoreMoves) {
+  auto level = LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}, 9, 1);
+  level["Objective"]["target"] = nlohmann::ordered_json::parse(R"([{"A": 3}])");
+  LegacyGame game(level);
+  game.Do("settle");
+  game.Do("swap 2 2 1 2");
+  EXPECT_EQ(DataManager::moveStep(), 0);
+  game.Run(4);
+  EXPECT_TRUE(GameManager::instance->IsWon());
+  EXPECT_THAT(game.Ask("state")["panels"], testing::Not(testing::Contains("LoseBuyStepPanel")));
 }
 
 TEST(LegacyMoves, TheLastMoveOffersMoreAndBoughtMovesPlayOnWithAPlane) {
@@ -219,6 +285,21 @@ TEST(LegacyMoves, TheDebugKeysWorkOnlyInDebugMode) {
   game.Do("key 4");
   EXPECT_EQ(DataManager::moveStep(), 1);
   Configuration::debugmode = false;
+}
+
+TEST(LegacyMoves, TheLevelKeysReloadTheOlderBoardInDebugModeOnly) {
+  LegacyGame game(1, HeadlessOptions{});
+  game.Do("settle");
+  game.Do("key 7");
+  game.Run(0.5);
+  EXPECT_EQ(game.Ask("state")["legacy"]["level"], 1);
+  Configuration::debugmode = true;
+  game.Do("key 7");
+  game.Run(2);
+  Configuration::debugmode = false;
+  const auto state = game.Ask("state");
+  EXPECT_EQ(state["scene"], "legacy");
+  EXPECT_EQ(state["legacy"]["level"], 2) << "the packaged level 2";
 }
 
 }  // namespace

@@ -132,6 +132,14 @@ TEST_F(LevelReader, CountsTheGoalsOfOlderLevelsOnTheBoard) {
   // It only grows, over every text read into the component.
   EXPECT_EQ(reader.allTarget, 3);
 
+  // Type 2: one for each collect piece, however many cells it covers, as each pays one token when freed.
+  Json animals = Level({"XXXX", "XXXX"}, 2);
+  animals["board"]["collect"] =
+      Json::parse(R"([["C2V#0", "C4#0", "C4#1", "N"], ["C2V#1", "C4#1", "C4#1", "N"]])");
+  animals["Objective"]["target"] = Json::parse(R"([{"C": 0}])");
+  Read(animals);
+  EXPECT_EQ(reader.ObjTarget_Queue.value, 2);
+
   Json goals = Level({"XX"}, 9);
   goals["Objective"]["target"] = Json::parse(R"([{"A": 30}, {"NXN": 2, "NQW": 1}])");
   Read(goals);

@@ -62,7 +62,7 @@ TEST(LegacyPieceEnds, ABoxOpensOnItsFirstHitAndBecomesTheSpecialOfItsLetter) {
     EXPECT_FALSE(piece->data.b_ByGroundRemove);
     if (box.col == 0) {
       // A box counts when it ends and again when it turns into its special.
-      game.Run(3);
+      game.Do("settle");
       EXPECT_EQ(GoalLeft("NFD"), 4);
     }
   }
@@ -84,10 +84,11 @@ TEST(LegacyPieceEnds, AFivePartShellCracksPartByPartAndGoesWhole) {
   HitBeside(*last);
   for (Obj* part : group) EXPECT_EQ(part->data.key, "") << "the parts lose their keys at once";
   game.Do("settle");
+  // Under the box above the shell's middle column nothing refills.
   for (const auto& [row, col] : {std::pair{4, 3}, {4, 4}, {4, 5}, {3, 4}, {2, 4}}) {
-    EXPECT_FALSE(game.At(row, col)->data.key.starts_with("SJ")) << row << "," << col;
+    const Obj* left = game.At(row, col);
+    EXPECT_TRUE(left == nullptr || !left->data.key.starts_with("SJ")) << row << "," << col;
   }
-  game.Run(3);
   EXPECT_EQ(GoalLeft("SJ1"), 0) << "one count a part, the part that ended the shell too";
   game.ExpectWholeBoard();
 }
@@ -163,7 +164,6 @@ TEST(LegacyPieceEnds, FishOnLevelSixAreCollectedOnRowOne) {
   game.Do("settle");
   for (int row = 0; row < 9; ++row) EXPECT_NE(game.At(row, 1)->data.key, "H") << row;
   // Its token leaves half a second later and counts where it lands.
-  game.Run(3);
   EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
   game.ExpectWholeBoard();
 }
@@ -183,7 +183,6 @@ TEST(LegacyPieceEnds, AShellLeavesWhenItsCoverBreaks) {
   EXPECT_EQ(game.At(5, 4), thick) << "thick honey thins first";
   EXPECT_EQ(thick->data.key, "J");
   game.Do("settle");
-  game.Run(3);
   EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
   game.ExpectWholeBoard();
 }
@@ -203,7 +202,6 @@ TEST(LegacyPieceEnds, AStarGrowsWithEachHitAndLeavesAtFourPoints) {
   RemoveManager::instance->Remove(grown.get(), true, SkillType::H_SKILL, false, "line", -1, -1, 0);
   EXPECT_TRUE(!grown || !grown->StandsInItsCell());
   game.Do("settle");
-  game.Run(3);
   EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
   game.ExpectWholeBoard();
 }
@@ -217,8 +215,25 @@ TEST(LegacyPieceEnds, AFreedAnimalFliesToTheGoal) {
   RemoveManager::instance->DesCollectObj(8, 0);
   EXPECT_EQ(GridGeneration::instance->collectArray.at(9, 0), nullptr) << "every cell of the animal is freed";
   EXPECT_EQ(GridGeneration::instance->collectArray.at(8, 0), nullptr);
-  game.Run(3);
+  game.Do("settle");
   EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
+}
+
+TEST(LegacyPieceEnds, UrchinsAndMudLeaveForTheGoalOfTheirLevelType) {
+  for (const auto& [type, key] : {std::pair{7, "YU1"}, std::pair{8, "MB"}}) {
+    auto level = LevelOf({"ABCDE", "BCDEA", "CDEAB"}, type);
+    level["board"]["obj"][1][2] = std::string(key) + "#@#@#@";
+    LegacyGame game(level);
+    game.Do("settle");
+    const int before = LevelManager::instance->ObjTarget_Queue.value;
+    const Ref<Obj> piece = game.At(1, 2);
+    ASSERT_EQ(piece->data.key, key);
+    HitBeside(*piece);
+    EXPECT_TRUE(!piece || !piece->StandsInItsCell()) << key;
+    game.Do("settle");
+    EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1) << key;
+    game.ExpectWholeBoard();
+  }
 }
 
 TEST(LegacyPieceEnds, TheBlasterBoxTakesItsRowAndColumnAsOneWave) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devtools/drive/legacy_play.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_names.h"
 #include "foundation/player/user_data.h"
@@ -83,6 +84,21 @@ TEST(LegacyShuffle, ABoardWithoutThreeOfATypeOrWithoutAPartnerIsLost) {
     EXPECT_TRUE(GameManager::instance->wait) << test.name;
     EXPECT_EQ(GameUI::level_LoseCount[level], losses + 1) << test.name;
     EXPECT_EQ(game.Keys(), before) << test.name << ": a failed shuffle moves nothing";
+  }
+}
+
+TEST(LegacyShuffle, DealsTheBoardWithoutALineStandingWhileItsPiecesSlide) {
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    HeadlessOptions options;
+    options.seed = seed;
+    LegacyGame game(1, options);
+    for (int shuffle = 0; shuffle < 3; ++shuffle) {
+      game.Do("settle");
+      ASSERT_TRUE(ObjGeneration::instance->xipai());
+      EXPECT_EQ(LegacyStandingLine(), "") << "seed " << seed << ", shuffle " << shuffle;
+      game.Run(0.3);
+      EXPECT_EQ(LegacyStandingLine(), "") << "seed " << seed << ", shuffle " << shuffle;
+    }
   }
 }
 

@@ -90,5 +90,22 @@ TEST(BatchTools, TheScanOfGeneratorsLooksOnlyForScriptedOnes) {
   EXPECT_THAT(game.Log(), Contains("有配置生成的格子"));
 }
 
+TEST(BatchTools, TheScanNamesAPassThroughSquareOverAHoleOnlyWithItsToggle) {
+  LevelData over_hole = Crates(3);
+  over_hole.cellDatas.at(5, 1).type = CellData::kPassThrough;
+  over_hole.cellDatas.at(5, 0).type = CellData::kHole;
+  for (const bool masks : {false, true}) {
+    SCOPED_TRACE(masks);
+    EditorGame game;
+    game.Put(1, over_hole);
+    game.Put(2, Crates(4));
+    game.editor().detectionMask->SetOn(masks);
+    game.editor().D_Play();
+    game.Run(1);
+    EXPECT_EQ(game.editor().level, masks ? 1 : 2) << "without the toggle the square is no fault";
+    EXPECT_THAT(game.Log(), Contains(masks ? "非法数据，传递格子下为禁用格子" : "有非法数据"));
+  }
+}
+
 }  // namespace
 }  // namespace tilva

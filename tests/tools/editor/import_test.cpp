@@ -221,8 +221,10 @@ TEST_F(Import, StopsAtACountThatIsNoNumberAndKeepsWhatItMade) {
 
 TEST_F(Import, ARefusedOrOversizedLevelLeavesNoBoardToPlay) {
   game.folder.Write("lv6.txt", "{ not json");
+  game.Log();
   game.editor().ImportLegacyLevel(6);
   EXPECT_EQ(game.editor().level, 1) << "the editor is unchanged";
+  EXPECT_THAT(game.Log(), testing::ElementsAre("无关卡数据")) << "and the maker is told";
   OldLevel small;
   small.floor = {"XX"};
   Import_(7, small);

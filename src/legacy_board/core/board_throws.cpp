@@ -1,0 +1,170 @@
+// Items the board manager throws onto board cells, the hats' closing sweep and the hand-over of removed
+// pieces to the colour collectors.
+
+#include "engine/core/object.h"
+#include "engine/draw/sprite.h"
+#include "engine/time/tween.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/spawn.h"
+#include "legacy_board/fx/fly_generation.h"
+#include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/target_choice.h"
+#include "legacy_board/objects/colour_collector.h"
+#include "legacy_board/objects/launchers.h"
+#include "legacy_board/screen/game_ui.h"
+
+namespace tilva::legacy {
+namespace {
+
+constexpr int kTghThrows = 4;
+constexpr float kThrowPace = 0.1f;
+constexpr float kNoTargetPause = 0.3f;
+constexpr float kRetargetPause = 0.1f;
+constexpr float kFirstSweep = 1;
+constexpr float kNextSweep = 2;
+constexpr int kLastOrder = 5;
+
+Vec2 FloorWorld(Vec2 cell) {
+  const int row = static_cast<int>(cell.x);
+  const int col = static_cast<int>(cell.y);
+  if (GridGeneration::instance) {
+    if (const auto* floor = GridGeneration::instance->floorObjArray.Find(row, col); floor && *floor) {
+      return (*floor)->object().WorldPosition();
+    }
+  }
+  const Vec2 local = DataManager::GetPositionByRowCol(row, col);
+  return ObjGeneration::instance ? ObjGeneration::instance->object().WorldTransform().Point(local) : local;
+}
+
+/// The "TGH1" throw turns a plain idle piece.
+Landing TghLanding() {
+  return {[](const Obj& piece) { return piece.data.objState == ObjState::None && piece.data.type < 4; },
+          [](Obj& piece) { piece.changeNTGH(); }, "legacy/tgh_shard"};
+}
+
+void SweepE(ObjGeneration& board) {
+  if (!LevelManager::instance || !RemoveManager::instance) return;
+  const Size size = LevelManager::instance->GribVisibleSize;
+  for (int row = 0; row < size.height; ++row) {
+    for (int col = 0; col < size.width; ++col) {
+      Obj* piece = board.At(row, col);
+      if (piece != nullptr && piece->data.key == "E" && piece->IsOnBoard())
+        RemoveManager::instance->KillObj(*piece);
+    }
+  }
+}
+
+}  // namespace
+
+void ObjGeneration::tghfly(Vec2 world) { StartSequence(MaoziSKill(Ulti::GetMaoziObj(kTghThrows), world)); }
+
+Sequence ObjGeneration::MaoziSKill(std::vector<Vec2> targets, Vec2 world) {
+  while (targets.empty()) {
+    targets = Ulti::GetMaoziObj(kTghThrows);
+    co_await Seconds(kNoTargetPause);
+  }
+  const Landing landing = TghLanding();
+  for (const Vec2& cell : targets) {
+    Object* fly = MakeThrow(world, landing);
+    if (fly == nullptr) co_return;
+    moveto(*fly, cell, landing);
+    co_await Seconds(kThrowPace);
+  }
+  AudioManage::Play3DME("magic_double");
+}
+
+Object* ObjGeneration::MakeThrow(Vec2 world, const Landing& landing) {
+  FlyGeneration* flights = FlyGeneration::instance;
+  if (flights == nullptr || !flights->flyParent) return nullptr;
+  Object& fly = SpawnCopy(*flights->flyParent, "throw", flights->flyPrefabNMAOZI);
+  fly.SetWorldPosition(world);
+  if (Object* image = fly.Find("Img"); image != nullptr && !landing.picture.empty()) {
+    if (auto* sprite = image->Get<Sprite>()) sprite->SetPicture(Picture(landing.picture));
+  }
+  return &fly;
+}
+
+void ObjGeneration::moveto(Ref<Object> fly, Vec2 cell, Landing landing) {
+  if (!fly) return;
+  const Vec2 target = FloorWorld(cell);
+  const Vec2 from = fly->WorldPosition();
+  fly->SetWorldPosition(from);
+  AudioManage::Play3DME("target_fly");
+  const Vec2 middle = (from + target) / 2.f;
+  const Vec2 bend{middle.x - (middle.y - from.y) * 0.25f, middle.y + (middle.x - from.x) * 0.25f};
+  const int height = LevelManager::instance ? LevelManager::instance->GribVisibleSize.height : 0;
+  const float seconds = (static_cast<float>(height) * 0.2f + 0.3f) * 0.45f;
+  if (GameUI::instance) GameUI::instance->SetWinflytime(static_cast<int>(seconds * 1000));
+  AudioManage::Play3DME("coin_appear");
+  tween::Path(*fly, {from + Vec2(-0.2f, -1), bend, target}, seconds, tween::PathShape::kCatmullRom)
+      .WithEase(Ease::kOutSine)
+      .OnComplete({this, [this, fly, cell, target, landing] {
+                     if (!fly) return;
+                     fly->SetScale(1);
+                     Obj* piece = At(static_cast<int>(cell.x), static_cast<int>(cell.y));
+                     if (piece != nullptr && piece->IsOnBoard() && landing.suits(*piece)) {
+                       if (FxGeneration::instance) FxGeneration::instance->RangeChangeSkillFx_Skill(target);
+                       AudioManage::Play3DME("magic_self_blast");
+                       landing.change(*piece);
+                       fly->Destroy();
+                       return;
+                     }
+                     StartSequence(IEmovetoZ(fly, landing));
+                   }});
+}
+
+Sequence ObjGeneration::IEmovetoZ(Ref<Object> fly, Landing landing) {
+  while (fly) {
+    const Ulti::Positions next = Ulti::GetMaoziObj(1);
+    if (!next.empty()) {
+      moveto(fly, next.front(), landing);
+      co_return;
+    }
+    co_await Seconds(kRetargetPause);
+  }
+}
+
+void ObjGeneration::closeMaoziAll() {
+  for (const Ref<obj_maozi>& hat : AllMaozi) {
+    if (hat) hat->closemz();
+  }
+  StartSequence(removeAllz());
+}
+
+Sequence ObjGeneration::removeAllz() {
+  co_await Seconds(kFirstSweep);
+  SweepE(*this);
+  co_await Seconds(kNextSweep);
+  SweepE(*this);
+  co_await Seconds(kNextSweep);
+}
+
+Obj_WJJ* ObjGeneration::clearWJJ(const std::string& key) {
+  if (!GameManager::instance) return nullptr;
+  for (int order = 1; order <= kLastOrder; ++order) {
+    for (const Ref<Obj_WJJ>& collector : GameManager::instance->allwjj) {
+      if (collector && collector->mykey == key && collector->max > 0 && collector->order == order) {
+        collector->ReadRemove();
+        return collector.get();
+      }
+    }
+  }
+  return nullptr;
+}
+
+bool ObjGeneration::WJJfly(const std::string& key, int row, int col) {
+  Obj_WJJ* collector = clearWJJ(key);
+  if (collector == nullptr) return false;
+  if (Obj* piece = At(row, col); piece != nullptr && FlyGeneration::instance) {
+    FlyGeneration::instance->wjjfly(piece->object().WorldPosition(), key, *collector);
+  }
+  return true;
+}
+
+}  // namespace tilva::legacy

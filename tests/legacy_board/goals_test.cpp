@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/fx/fly_generation.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/target_item.h"
+#include "tests/support/legacy_game.h"
+
+namespace tilva::legacy {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const std::vector<std::string> kStill = {"ABCDE", "BCDEA", "CDEAB", "DEABC"};
+
+TargetItem& Goal(const std::string& key) {
+  for (const Ref<TargetItem>& goal : GameUI::instance->newtargetObjList) {
+    if (goal && goal->key == key) return *goal;
+  }
+  throw std::runtime_error("no goal " + key);
+}
+
+/// A token for `key` from the bottom left, as a removed piece sends it.
+void SendToken(const std::string& key, int crushindex = 0) {
+  FlyGeneration::instance->NewFlyObj(LevelManager::levelsType, {0, 0}, {}, key, &Goal(key), nullptr,
+                                     crushindex);
+}
+
+int TimesHeard(LegacyGame& game, std::string_view clip) {
+  int times = 0;
+  for (const auto& [played, count] : game.audio().played) {
+    if (played.ends_with(clip)) times += count;
+  }
+  return times;
+}
+
+TEST(LegacyGoals, SettleWaitsForTheTokensInTheAir) {
+  auto level = LevelOf(kStill);
+  level["Objective"]["target"] = Json::parse(R"([{"A": 5}])");
+  LegacyGame game(level);
+  game.Do("settle");
+  SendToken("A");
+  SendToken("A", 1);
+  EXPECT_TRUE(game.Ask("state")["legacy"]["flying"]);
+  game.Do("settle");
+  EXPECT_EQ(Goal("A").numberint, 3) << "both tokens have landed";
+  EXPECT_FALSE(game.Ask("state")["legacy"]["flying"]);
+}
+
+TEST(LegacyGoals, TokensBeyondAMetGoalLeaveItAtZeroAndEndTheLevelOnce) {
+  auto level = LevelOf(kStill);
+  level["Objective"]["target"] = Json::parse(R"([{"A": 1}])");
+  LegacyGame game(level);
+  game.Do("settle");
+  // Three pieces leave in one wave while the goal still wants one: all three fly.
+  for (int token = 0; token < 3; ++token) SendToken("A", token);
+  game.Do("settle");
+  EXPECT_EQ(Goal("A").numberint, 0);
+  EXPECT_TRUE(GameManager::instance->IsWon());
+  EXPECT_EQ(TimesHeard(game, "rw1"), 1) << "the level is won by the first token that meets the goal";
+}
+
+TEST(LegacyGoals, LevelFiveWantsOneOfEachAnimalAndIsWonWhenAllAreFree) {
+  HeadlessOptions options;
+  LegacyGame game(5, options);
+  game.Do("settle");
+  const GridGeneration& grid = *GridGeneration::instance;
+  std::set<const CollectObj*> animals;
+  for (const Ref<CollectObj>& animal : grid.collectArray) {
+    if (animal) animals.insert(animal.get());
+  }
+  ASSERT_EQ(animals.size(), 6u);
+  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, 6) << "one token each, whatever its size";
+  for (const CollectObj* animal : animals) {
+    RemoveManager::instance->DesCollectObj(animal->ice.Position.x, animal->ice.Position.y);
+  }
+  game.Do("settle");
+  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, 0);
+  EXPECT_TRUE(GameManager::instance->IsWon());
+}
+
+}  // namespace
+}  // namespace tilva::legacy
