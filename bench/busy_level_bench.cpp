@@ -8,6 +8,7 @@
 #include "devtools/bot/bot.h"
 #include "engine/core/scene.h"
 #include "engine/draw/scene_drawer.h"
+#include "engine/time/game_time.h"
 #include "tests/support/test_game.h"
 
 namespace tilva {
@@ -45,6 +46,33 @@ void BusyLevelFrame(benchmark::State& state) {
   state.counters["allocations_a_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BusyLevelFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+
+/// The busiest level, played whole by the bot as a game without a window plays it, from its loading to its
+/// end, with all that runs but the drawing: how many seconds of the game go by in a second. Also apart, the
+/// frames alone, and the frames of a game that runs nothing that is only seen.
+void LiveLevel(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration whole{};
+  Clock::duration frames{};
+  double game_seconds = 0;
+  for (auto _ : state) {
+    const Clock::time_point begun = Clock::now();
+    TestGame game({.drawing = state.range(0) != 0});
+    game.Do(fmt::format("level {}", kBusiestLevel));
+    const double started_at = GameTime();
+    const Outcome outcome = Bot([&] {
+                              const Clock::time_point start = Clock::now();
+                              game.Step();
+                              frames += Clock::now() - start;
+                            }).PlayLevel();
+    if (!outcome.stuck.empty()) state.SkipWithError(outcome.stuck.c_str());
+    game_seconds += GameTime() - started_at;
+    whole += Clock::now() - begun;
+  }
+  state.counters["times_real_time"] = game_seconds / std::chrono::duration<double>(whole).count();
+  state.counters["frames_alone"] = game_seconds / std::chrono::duration<double>(frames).count();
+}
+BENCHMARK(LiveLevel)->ArgName("drawing")->Arg(1)->Arg(0)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tilva

@@ -1,22 +1,35 @@
 // The real game in its real window, with its frames run back to back and timed.
 
 #include <algorithm>
+#include <filesystem>
+
+#include <SDL.h>
 
 #include "app/command_line.h"
 #include "app/start_game.h"
 #include "bench/full_tank.h"
 #include "bench/window/frame_meter.h"
+#include "board/records/level_file.h"
 #include "devtools/bot/bot.h"
+#include "engine/core/scene.h"
 #include "engine/time/game_time.h"
 #include "engine/time/random.h"
+#include "engine/ui/text_input.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
 #include "foundation/scenes/transition.h"
 #include "home/data/world_list.h"
 #include "home/decoration/background_viewer.h"
 #include "home/hub/hub.h"
+#include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/legacy_scene.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/geometry/ulti.h"
 #include "platform/desktop/desktop_game.h"
 #include "platform/store/sqlite_store.h"
+#include "tools/editor/game_editor.h"
+#include "tools/editor/level_folder.h"
 
 namespace tilva {
 namespace {
@@ -27,12 +40,20 @@ constexpr int kFishCount = 50;
 class TimedGame {
  public:
   TimedGame(SettingsStore& store, SceneType scene, HomeKind home = HomeKind::fish, bool team_mode = false)
-      : game_(store, kWindowSize) {
+      : TimedGame(store,
+                  {.first_scene = std::string(SceneName(scene)), .home = home, .team_mode = team_mode}) {
+    Transition::currentSceneType = scene;
+  }
+
+  TimedGame(SettingsStore& store, StartOptions options) : game_(store, kWindowSize) {
     RulesRandom() = Random(1);
     LooksRandom() = Random(2);
-    Transition::currentSceneType = scene;
-    StartGame({.first_scene = std::string(SceneName(scene)), .home = home, .team_mode = team_mode});
+    options.debug = options.debug || debugMode;
+    StartGame(options);
   }
+
+  /// Every game of the run starts in debug mode, with its panel and the level's bar.
+  static inline bool debugMode = false;
 
   /// `action` counts as work of the frame. Frames run back to back, as in a game that has fallen behind: each
   /// is made while the driver draws the one before.
@@ -51,6 +72,31 @@ class TimedGame {
     });
     const Vec2i window = renderer.PixelSize();
     meter_.EndFrame(renderer.painted_pixels() / (window.x * window.y));
+  }
+
+  /// A finger's drag from `from` to `to`, in the window's pixels from its top left corner, over `frames`
+  /// frames.
+  void Drag(Vec2 from, Vec2 to, int frames) {
+    const auto push = [](Uint32 type, Vec2 at) {
+      SDL_Event event{};
+      event.type = type;
+      if (type == SDL_MOUSEMOTION) {
+        event.motion.x = static_cast<int>(at.x);
+        event.motion.y = static_cast<int>(at.y);
+        event.motion.state = SDL_BUTTON_LMASK;
+      } else {
+        event.button.x = static_cast<int>(at.x);
+        event.button.y = static_cast<int>(at.y);
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      }
+      SDL_PushEvent(&event);
+    };
+    Step([&] { push(SDL_MOUSEBUTTONDOWN, from); });
+    for (int frame = 1; frame <= frames; ++frame) {
+      Step([&] { push(SDL_MOUSEMOTION, glm::mix(from, to, static_cast<float>(frame) / frames)); });
+    }
+    Step([&] { push(SDL_MOUSEBUTTONUP, to); });
   }
 
   void Run(double seconds) {
@@ -140,6 +186,83 @@ void TimePanels(SettingsStore& store, const std::vector<std::string>& names) {
   }
 }
 
+/// One of the makers' map scenes, dragged a screen at a time away from its start and back, as its fish swim
+/// and its lights play: up and down for the maps, across for the castle's pager.
+void TimeMapScene(SettingsStore& store, const std::string& name) {
+  constexpr int kDrags = 4;
+  constexpr int kDragFrames = 12;
+  store.SetInt(UserData::DB_PassLevel.key, 150);
+  TimedGame game(store, {.first_scene = name});
+  game.Load(fmt::format("the {}", name));
+  game.Run(1);
+  const Vec2 window(kWindowSize);
+  const Vec2 away = name == "castle" ? Vec2{-0.6f, 0} : Vec2{0, 0.6f};
+  for (const float way : {1.f, -1.f}) {
+    for (int drag = 0; drag < kDrags; ++drag) {
+      game.Drag(window * (Vec2{.5f, .5f} - way * away / 2.f), window * (Vec2{.5f, .5f} + way * away / 2.f),
+                kDragFrames);
+      game.Run(1);
+    }
+  }
+  game.Report(name);
+}
+
+/// The level editor on a copy of the busiest shipped level: loading it, test play, and back to editing.
+void TimeEditor(SettingsStore& store, const std::string& folder, int level) {
+  const std::string levels = folder + "/levels";
+  std::filesystem::create_directories(levels);
+  TimedGame game(store, {.first_scene = "fishedit", .data_folder = folder, .editor_levels = levels});
+  const std::optional<std::string> shipped =
+      services().files.Read(fmt::format("{}/{}", kLevelFolder, LevelFileName(level)));
+  if (!shipped) Fail("there is no level {}", level);
+  level_folder::WriteFile(level_folder::PathOf(level), *shipped);
+  game.Load("the editor");
+  game.Run(1);
+  game.Step([&] {
+    GameEditor::gameEditor->setLevel->SetText(std::to_string(level));
+    GameEditor::gameEditor->ApplyLevel();
+  });
+  game.Run(2);
+  game.Step([] { GameEditor::gameEditor->Play(); });
+  game.Run(4);
+  game.Step([] { GameEditor::gameEditor->Stop(); });
+  game.Run(2);
+  game.Report("editor");
+}
+
+/// The older engine's scene on a packaged fixture, swapping its hints as soon as the board takes input, as a
+/// player's drag would.
+void TimeLegacy(SettingsStore& store, int fixture) {
+  TimedGame game(store, {.first_scene = ""});
+  legacy::LevelManager::SetLevel(fixture);
+  LoadScene(std::string_view(legacy::kLegacySceneName));
+  game.Load("the older board");
+  constexpr int kMoves = 12;
+  constexpr int kMostFrames = 60 * kFramesPerSecond;
+  int moves = 0;
+  for (int frame = 0; frame < kMostFrames && moves < kMoves; ++frame) {
+    game.Step([&] {
+      legacy::GameManager& manager = *legacy::GameManager::instance;
+      if (!manager.setupError.empty()) Fail("{}", manager.setupError);
+      if (MyUiManager::GetUICount() > 0 || !manager.IsPlaying() || manager.wait || !manager.IsBoardQuiet() ||
+          legacy::Ulti::gethaomiao() - manager.uptime < legacy::GameManager::kTouchPauseMs)
+        return;
+      Ref<legacy::Obj> first;
+      Ref<legacy::Obj> second;
+      std::vector<legacy::Obj*> highlight;
+      if (!manager.FindHint(first, second, highlight)) return;
+      // As a drag onto the partner does.
+      if (!legacy::ObjGeneration::instance->RuleChecker(*first, *second)) return;
+      manager.jiaohuanstate = true;
+      manager.ObjWait();
+      ++moves;
+    });
+  }
+  if (moves == 0) Fail("the older board took no swap on fixture {}", fixture);
+  game.Run(1);
+  game.Report("older board");
+}
+
 void TimeLevel(SettingsStore& store, int level) {
   TimedGame game(store, SceneType::tilvamatch3);
   UserData::DB_SelectLevel.Set(level);
@@ -169,6 +292,20 @@ int main(int argc, char** argv) {
   auto* panels = program.add_subcommand("panels", "Every panel's first opening, over the home");
   panels->add_option("names", panel_names, "Only these panels");
   program.add_subcommand("level", "The bot plays a level")->add_option("number", level)->required();
+  std::string map_scene;
+  program.add_subcommand("scene", "One of the map scenes")
+      ->add_option("name", map_scene)
+      ->check(CLI::IsMember({"fishlevelmap", "sagamap", "castle"}))
+      ->required();
+  int editor_level = 0;
+  program.add_subcommand("editor", "The editor loads and test-plays a level")
+      ->add_option("level", editor_level)
+      ->required();
+  int fixture = 0;
+  program.add_subcommand("legacy", "The older board plays a fixture")
+      ->add_option("fixture", fixture)
+      ->required();
+  program.add_flag("--debug", TimedGame::debugMode, "Debug mode, with its panel and the level's bar");
 
   return RunProgram(program, argc, argv, [&] {
     SqliteStore store(data_folder);
@@ -180,6 +317,9 @@ int main(int argc, char** argv) {
     if (*decoration) TimeDecoration(store);
     if (*panels) TimePanels(store, panel_names);
     if (level > 0) TimeLevel(store, level);
+    if (!map_scene.empty()) TimeMapScene(store, map_scene);
+    if (editor_level > 0) TimeEditor(store, data_folder, editor_level);
+    if (fixture > 0) TimeLegacy(store, fixture);
     return ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   });
 }

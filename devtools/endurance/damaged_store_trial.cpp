@@ -22,6 +22,7 @@
 #include "engine/time/random.h"
 #include "platform/store/sqlite_store.h"
 #include "tests/support/foreign_database.h"
+#include "tests/support/store_files.h"
 #include "tests/support/temporary_folder.h"
 
 namespace tilva {
@@ -30,10 +31,10 @@ namespace {
 namespace fs = std::filesystem;
 using Damage = SqliteStore::Damage;
 
-const std::string kFile = SqliteStore::kFileName;
-const std::string kLog = kFile + kLogSuffix;
-constexpr size_t kPage = 4096;
-constexpr size_t kLogHeader = 32;
+using store_files::kFile;
+using store_files::kLog;
+using store_files::kLogFrame;
+using store_files::kLogHeader;
 /// Of its log, which the damage is to find.
 constexpr size_t kFewestFrames = 3;
 constexpr int kMostLevels = 5;
@@ -66,7 +67,7 @@ std::string PlayTheSavedGame(int /*number*/) {
   const auto log_frames = [&] {
     std::error_code none;
     const auto size = fs::file_size(running / kLog, none);
-    return none || size < kLogHeader ? 0 : (size - kLogHeader) / (kPage + 24);
+    return none || size < kLogHeader ? 0 : (size - kLogHeader) / kLogFrame;
   };
   std::vector<size_t> digests;
   bool wanted = false, taken = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/draw/particles.h"
@@ -24,45 +25,37 @@ constexpr ParticleStyle kTrail{.picture = "ui/sparkle",
                                .speed = {10, 60},
                                .color = Color::Hex(0xfff2a0)};
 
-/// Tells whether the flight has ended this frame: it then calls `end` and destroys itself.
-template <class Flight>
-bool Finish(Flight& flight) {
-  if (flight.t < 1) return false;
-  flight.t = 1;
-  flight.SetEnabled(false);
-  flight.object().Destroy();
-  if (Callback<> end = std::exchange(flight.end, {})) end();
-  return true;
+}  // namespace
+
+void AreaFlight::Aim(Vec2 from, Vec2 through, Vec2 to, float wait) {
+  a = from;
+  b = through;
+  c = to;
+  stopTime = wait;
+  object().SetWorldPosition(from);
 }
 
-/// True while the flight's delay runs.
-template <class Flight>
-bool Waits(Flight& flight) {
-  if (flight.stopTime > 0) {
-    flight.stopTime -= DeltaTime();
-    return flight.stopTime > 0;
+bool AreaFlight::Waits() {
+  if (stopTime > 0) {
+    stopTime -= DeltaTime();
+    return stopTime > 0;
   }
   return false;
 }
 
-/// Sets the flight's curve, from `from` through `through` to `to`, and its delay, and puts it at its start.
-template <class Flight>
-void Aim(Flight& flight, Vec2 from, Vec2 through, Vec2 to, float wait) {
-  flight.a = from;
-  flight.b = through;
-  flight.c = to;
-  flight.stopTime = wait;
-  flight.object().SetWorldPosition(from);
-}
-
-/// Plays the flight's sound at its first move.
-template <class Flight>
-void StartSound(Flight& flight) {
-  if (std::exchange(flight.playAudio, true)) return;
+void AreaFlight::StartSound() {
+  if (std::exchange(playAudio, true)) return;
   AudioManage::Play3DME(kStartSound);
 }
 
-}  // namespace
+bool AreaFlight::Finish() {
+  if (t < 1) return false;
+  t = 1;
+  SetEnabled(false);
+  object().Destroy();
+  if (Callback<> ended = std::exchange(end, {})) ended();
+  return true;
+}
 
 float StarFlightShare(float t) {
   return (std::sin(std::sin(t * std::numbers::pi_v<float> - std::numbers::pi_v<float> / 2)) + kSinOne) /
@@ -84,7 +77,7 @@ UI_StarToArea& UI_StarToArea::Build(Object& parent) {
 }
 
 void UI_StarToArea::New(Vec2 from, Vec2 through, Vec2 to, float wait) {
-  Aim(*this, from, through, to, wait);
+  Aim(from, through, to, wait);
   if (wait > 0) {
     sta->SetActive(false);
     sha->SetActive(false);
@@ -92,16 +85,16 @@ void UI_StarToArea::New(Vec2 from, Vec2 through, Vec2 to, float wait) {
 }
 
 void UI_StarToArea::OnUpdate() {
-  if (Waits(*this)) return;
+  if (Waits()) return;
   sta->SetActive(true);
   sha->SetActive(true);
   if (moveType != 0) return;
-  StartSound(*this);
+  StartSound();
   t += DeltaTime() / speed;
   for (Object* part : {sta.get(), sha.get()})
     part->SetRotation(part->rotation() + kSpinPerSecond * DeltaTime());
   object().SetWorldPosition(Bezier(a, b, c, StarFlightShare(std::min(t, 1.f))));
-  Finish(*this);
+  Finish();
 }
 
 UI_AreaToItem_Effect& UI_AreaToItem_Effect::Build(Object& parent) {
@@ -112,16 +105,14 @@ UI_AreaToItem_Effect& UI_AreaToItem_Effect::Build(Object& parent) {
   return flight;
 }
 
-void UI_AreaToItem_Effect::New(Vec2 from, Vec2 through, Vec2 to, float wait) {
-  Aim(*this, from, through, to, wait);
-}
+void UI_AreaToItem_Effect::New(Vec2 from, Vec2 through, Vec2 to, float wait) { Aim(from, through, to, wait); }
 
 void UI_AreaToItem_Effect::OnUpdate() {
-  if (Waits(*this) || moveType != 0) return;
-  StartSound(*this);
+  if (Waits() || moveType != 0) return;
+  StartSound();
   t += DeltaTime();
   object().SetWorldPosition(Bezier(a, b, c, SparkleFlightShare(std::min(t, 1.f))));
-  Finish(*this);
+  Finish();
 }
 
 }  // namespace tilva

@@ -1,3 +1,6 @@
+// The hub after a level: the coins, stars, keys and boosters won fly to their counters; then a chest that is
+// full is pointed out, the first time behind a mask, or else the next level's panel opens.
+
 #include <algorithm>
 
 #include "engine/core/log.h"

@@ -25,7 +25,6 @@ class LevelScrollView final : public PointerTarget {
   void SetStop(bool stop);
   int GetPageNum() const { return m_nowPage; }
   void RegistEvent() { isRegistEvent = true; }
-  bool IsStopped() const { return stopMove; }
 
   /// A drag has begun on a view inside the pages: the glide stops where it is.
   void StopGlide();

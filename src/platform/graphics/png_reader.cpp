@@ -48,7 +48,11 @@ void Store(Channels channels, std::uint8_t* pixel) {
   std::memcpy(pixel, &bytes, sizeof bytes);
 }
 
-Channels Magnitude(Channels value) { return value < 0 ? -value : value; }
+/// With the sign's bits rather than a choice, which the compiler would make lane by lane.
+Channels Magnitude(Channels value) {
+  const Channels sign = value >> 15;
+  return (value ^ sign) - sign;
+}
 
 /// A comparison gives all ones where it holds.
 Channels Choose(Channels mask, Channels yes, Channels no) { return (mask & yes) | (~mask & no); }

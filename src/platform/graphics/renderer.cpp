@@ -13,7 +13,6 @@
 namespace tilva {
 namespace {
 
-constexpr SDL_Color kBarColor{4, 24, 48, 255};
 constexpr int kMostLevels = 4;
 constexpr int kSmallestHalvedSide = 16;
 /// Smoothing between four texels starts to shimmer when a pixel spans more than this many.
@@ -24,13 +23,6 @@ constexpr float kStretchedRatio = 1.2f;
 constexpr std::int64_t kUnseenFrames = 10 * kFramesPerSecond;
 /// Before the atlas takes another texture, what has been out of sight for this long makes room instead.
 constexpr std::int64_t kUnseenFramesBeforeGrowing = kFramesPerSecond;
-/// A software driver pays dearly for every call: a tank whose fish have parts on two textures took 150.
-constexpr int kCallsToLookBack = 16;
-/// Runs nearer than this may colour the same pixel, at the edges of their triangles.
-constexpr float kPixelsApart = 1;
-
-constexpr int kVerticesOfAQuad = 6;
-
 /// Sparing a smaller triangle its blending would not make up for the call that it might take.
 constexpr float kLeastPixelsUnblended = 128 * 128;
 
@@ -38,15 +30,6 @@ float PixelArea(std::span<const DrawList::Vertex, 3> corners) {
   const Vec2 first = corners[1].position - corners[0].position,
              second = corners[2].position - corners[0].position;
   return std::abs(first.x * second.y - first.y * second.x) / 2;
-}
-
-bool MayOverlap(const Rect& first, const Rect& second) {
-  const Vec2 margin{kPixelsApart, kPixelsApart};
-  return !Rect{first.min - margin, first.max + margin}.Intersection(second).empty();
-}
-
-Rect Joined(const Rect& first, const Rect& second) {
-  return first.Including(second.min).Including(second.max);
 }
 
 /// How many texels of a picture of `size` one pixel spans, along the picture's width and along its height.
@@ -188,64 +171,6 @@ void Renderer::Draw(const DrawList& list) {
   is_built_ = true;
 }
 
-void Renderer::HandOver() {
-  if (!std::exchange(is_built_, false)) return;
-  // The frame before is still to be shown from where this one is drawn.
-  ShowPresented();
-  SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-  SDL_RenderClear(renderer_.get());
-  // Only now that all is uploaded: a texture that changes between calls makes the driver wait for them.
-  for (const Call& call : calls_) {
-    // Only the vertices of a call of several runs need to be gathered.
-    std::span<const SDL_Vertex> call_vertices(vertices_.data() + runs_[call.first_run].first_vertex,
-                                              runs_[call.first_run].vertex_count);
-    if (call.first_run != call.last_run) {
-      call_vertices_.clear();
-      for (int index = call.first_run; index != -1; index = runs_[index].next) {
-        const Run& run = runs_[index];
-        call_vertices_.insert(call_vertices_.end(), vertices_.begin() + run.first_vertex,
-                              vertices_.begin() + run.first_vertex + run.vertex_count);
-      }
-      call_vertices = call_vertices_;
-    }
-    // Blending costs a software driver a tenth of the time of a backdrop.
-    SDL_SetTextureBlendMode(call.texture, call.is_opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
-    if (SDL_RenderGeometry(renderer_.get(), call.texture, call_vertices.data(), std::ssize(call_vertices),
-                           nullptr, 0) != 0) {
-      ReportError("drawing", SDL_GetError());
-    }
-  }
-  SDL_RenderFlush(renderer_.get());
-  // A software driver starts on the frame now instead of when it is shown.
-  if (flush_ != nullptr) flush_();
-}
-
-void Renderer::JoinRuns() {
-  calls_.clear();
-  for (int index = 0; index < std::ssize(runs_); ++index) {
-    const Run& run = runs_[index];
-    if (run.vertex_count == 0) continue;
-    // A run may be drawn earlier, with a call on its texture, if it covers nothing that is drawn in between.
-    Call* joined = nullptr;
-    const int oldest = std::max(0, static_cast<int>(std::ssize(calls_)) - kCallsToLookBack);
-    for (int back = std::ssize(calls_) - 1; back >= oldest; --back) {
-      Call& call = calls_[back];
-      if (call.texture == run.texture && call.is_opaque == run.is_opaque) {
-        joined = &call;
-        break;
-      }
-      if (MayOverlap(call.bounds, run.bounds)) break;
-    }
-    if (joined == nullptr) {
-      calls_.push_back({run.texture, run.is_opaque, run.bounds, index, index});
-      continue;
-    }
-    runs_[joined->last_run].next = index;
-    joined->last_run = index;
-    joined->bounds = Joined(joined->bounds, run.bounds);
-  }
-}
-
 void Renderer::ForgetUnseen(std::int64_t frames) {
   std::erase_if(kept_, [frames](const std::weak_ptr<Keeping>& kept) {
     // It outlives the pixels that it is kept with, so that they can go now.
@@ -381,61 +306,6 @@ void Renderer::NoteRect(const Quad& quad, const Level& level, Blend blend, int f
   drawn_rect_vertices_.push_back(first_vertex);
 }
 
-void Renderer::LeaveOutCovered() {
-  FindCovered(drawn_rects_, left_overs_);
-  if (left_overs_.empty()) return;
-  // One pass over the vertices puts the pieces in place of what they are left of.
-  kept_vertices_.clear();
-  auto left_over = left_overs_.begin();
-  for (Run& run : runs_) {
-    const auto begin = vertices_.begin() + run.first_vertex, end = begin + run.vertex_count;
-    run.first_vertex = std::ssize(kept_vertices_);
-    auto from = begin;
-    for (; left_over != left_overs_.end(); ++left_over) {
-      const auto quad = vertices_.begin() + drawn_rect_vertices_[left_over->index];
-      if (quad >= end) break;
-      kept_vertices_.insert(kept_vertices_.end(), from, quad);
-      from = quad + kVerticesOfAQuad;
-      painted_pixels_ -= drawn_rects_[left_over->index].rect.area();
-      for (const Rect& piece : std::span(left_over->pieces).first(left_over->piece_count)) {
-        AddPiece(std::span<const SDL_Vertex, kVerticesOfAQuad>(quad, kVerticesOfAQuad),
-                 drawn_rects_[left_over->index].rect, piece);
-        painted_pixels_ += piece.area();
-      }
-    }
-    kept_vertices_.insert(kept_vertices_.end(), from, end);
-    run.vertex_count = std::ssize(kept_vertices_) - run.first_vertex;
-  }
-  vertices_.swap(kept_vertices_);
-}
-
-void Renderer::AddPiece(std::span<const SDL_Vertex, 6> quad, const Rect& rect, const Rect& piece) {
-  const auto position = [](const SDL_Vertex& vertex) { return Vec2{vertex.position.x, vertex.position.y}; };
-  const auto coordinates = [](const SDL_Vertex& vertex) {
-    return Vec2{vertex.tex_coord.x, vertex.tex_coord.y};
-  };
-  // The quad's corners in turn are its first three vertices and its last.
-  const std::array corners{&quad[0], &quad[1], &quad[2], &quad[5]};
-  const SDL_Vertex& origin = *corners[0];
-  const Transform to_pixels{position(*corners[1]) - position(origin),
-                            position(*corners[3]) - position(origin), position(origin)};
-  const Transform to_texture{coordinates(*corners[1]) - coordinates(origin),
-                             coordinates(*corners[3]) - coordinates(origin), coordinates(origin)};
-  const Transform pixel_to_texture = to_texture * to_pixels.Inverse();
-  // Each corner of the piece takes the place of the quad's corner on the same sides, so that the piece
-  // turns the same way, and a pixel centre on one of its sides goes to the same side.
-  std::array<SDL_Vertex, 4> piece_corners;
-  for (int index : {0, 1, 2, 3}) {
-    const Vec2 was = position(*corners[index]);
-    const Vec2 point{was.x == rect.min.x ? piece.min.x : piece.max.x,
-                     was.y == rect.min.y ? piece.min.y : piece.max.y};
-    // Rounding may take a corner on the texture's edge a hair beyond it, where SDL would refuse the call.
-    const Vec2 texel = glm::clamp(pixel_to_texture.Point(point), 0.f, 1.f);
-    piece_corners[index] = {{point.x, point.y}, corners[index]->color, {texel.x, texel.y}};
-  }
-  for (int index : {0, 1, 2, 0, 2, 3}) kept_vertices_.push_back(piece_corners[index]);
-}
-
 void Renderer::AddShape(std::span<const DrawList::Vertex> corners, const Level& level, SDL_Texture* texture,
                         Blend blend) {
   // A triangle, or a quad as the two triangles that share its first corner.
@@ -480,20 +350,6 @@ Bitmap Renderer::ReadPixels() {
     Fail("cannot read the screen: {}", SDL_GetError());
   }
   return bitmap;
-}
-
-void Renderer::Present() {
-  PresentLater();
-  ShowPresented();
-}
-
-void Renderer::PresentLater() {
-  HandOver();
-  is_handed_over_ = true;
-}
-
-void Renderer::ShowPresented() {
-  if (std::exchange(is_handed_over_, false)) SDL_RenderPresent(renderer_.get());
 }
 
 }  // namespace tilva

@@ -137,27 +137,16 @@ void DebugPanel::OpenKey() {
 
 void DebugPanel::ClickOpenBox22() { UserData::DB_PassLevel.Add(kPassLevelJump); }
 
-void DebugPanel::ClickOpenLevel() {
-  const std::optional<int> level = Typed(tMP_InputField);
-  if (!level) return;
-  UserData::DB_PassLevel.Set(*level);
-  LoadHub();
-  Close();
-}
+void DebugPanel::ClickOpenLevel() { GoToLevel(tMP_InputField, UserData::DB_PassLevel, true); }
+void DebugPanel::clicklevelgo111111() { GoToLevel(tMP_InputField1, UserData::DB_PassLevel, false); }
+void DebugPanel::ClickOpenhd() { GoToLevel(tMP_InputField, kEventLevel, true); }
 
-void DebugPanel::clicklevelgo111111() {
-  const std::optional<int> level = Typed(tMP_InputField1);
-  if (!level) return;
-  UserData::DB_PassLevel.Set(*level);
+void DebugPanel::GoToLevel(const Ref<TextInput>& field, const UserData::Value<int>& level, bool close) {
+  const std::optional<int> typed = Typed(field);
+  if (!typed) return;
+  level.Set(*typed);
   LoadHub();
-}
-
-void DebugPanel::ClickOpenhd() {
-  const std::optional<int> level = Typed(tMP_InputField);
-  if (!level) return;
-  kEventLevel.Set(*level);
-  LoadHub();
-  Close();
+  if (close) Close();
 }
 
 void DebugPanel::ClickAddGB() {

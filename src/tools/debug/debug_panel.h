@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/panels/panel.h"
+#include "foundation/player/user_value.h"
 
 namespace tilva {
 
@@ -142,6 +143,8 @@ class DebugPanel final : public MyUIBase {
   void ShowLine();
   /// The field's text as a decimal integer; none if it is not one.
   static std::optional<int> Typed(const Ref<TextInput>& field);
+  /// Sets `level` to the number typed in `field`, if it is one, and goes to the hub.
+  void GoToLevel(const Ref<TextInput>& field, const UserData::Value<int>& level, bool close);
 };
 
 }  // namespace tilva

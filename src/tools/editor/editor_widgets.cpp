@@ -65,4 +65,12 @@ kit::Widget<Sprite> Plate(const kit::Box& parent, std::string_view name, Vec2 ce
   return parent.Picture("ui/plate", size).Named(name).At(centre.x, centre.y);
 }
 
+Panel AddPanel(const kit::Box& hud, std::string_view name, std::string_view title, Vec2 top_left, Vec2 size) {
+  const kit::Box group = hud.object().AddChild(name).Stretch();
+  Plate(group, "plate", top_left + Vec2{size.x / 2, -size.y / 2}, size);
+  // The title keeps clear of the plate's round corner and rim.
+  Caption(group, title, top_left + Vec2{18, -18}, size.x - 36, 18).SetColor(Color::Hex(0x8fdcff));
+  return {group, top_left + Vec2{12, -20 - kRow}};
+}
+
 }  // namespace tilva::editor_kit

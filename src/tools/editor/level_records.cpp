@@ -33,8 +33,39 @@ namespace tilva {
 namespace {
 
 constexpr int kJelly = IdOf(BlockType::nianye);
-/// What an empty legacy weight shows, in the order of `oldlist`.
+/// The old-format weights of a record, in the order of `oldlist`, and what an empty one shows.
+constexpr std::array kLegacyWeights{&LevelData::oldskillx, &LevelData::oldskillh, &LevelData::oldskillv,
+                                    &LevelData::oldskillt, &LevelData::oldskillC, &LevelData::oldskillcc,
+                                    &LevelData::oldskillp, &LevelData::oldcrushp};
 constexpr std::array<int, 8> kLegacyDefaults{100, 40, 40, 60, 10, 1, 35, 5};
+
+/// A number field of the editor and the member of the record that it shows. A drop weight stores nothing
+/// below 0.
+struct NumberOfRecord {
+  Ref<TextInput> GameEditor::*field;
+  int LevelData::*value;
+  bool is_weight = false;
+};
+constexpr NumberOfRecord kNumbers[] = {{&GameEditor::redPro, &LevelData::redProbability, true},
+                                       {&GameEditor::greenPro, &LevelData::greenProbability, true},
+                                       {&GameEditor::bluePro, &LevelData::blueProbability, true},
+                                       {&GameEditor::yellowPro, &LevelData::yellowProbability, true},
+                                       {&GameEditor::purplePro, &LevelData::purpleProbability, true},
+                                       {&GameEditor::coinPro, &LevelData::coinProbability, true},
+                                       {&GameEditor::eggPro, &LevelData::eggProbability, true},
+                                       {&GameEditor::skillPro, &LevelData::skillProbability},
+                                       {&GameEditor::clearPro, &LevelData::clearProbability},
+                                       {&GameEditor::airPro, &LevelData::airplaneProbability},
+                                       {&GameEditor::rocHPro, &LevelData::rocketHProbability},
+                                       {&GameEditor::rocVPro, &LevelData::rocketVProbability},
+                                       {&GameEditor::bombPro, &LevelData::bombProbability},
+                                       {&GameEditor::ballPro, &LevelData::ballProbability},
+                                       {&GameEditor::k_Text, &LevelData::k},
+                                       {&GameEditor::n_Text, &LevelData::pn},
+                                       {&GameEditor::p1_Text, &LevelData::p1},
+                                       {&GameEditor::p2_Text, &LevelData::p2},
+                                       {&GameEditor::x_Text, &LevelData::px},
+                                       {&GameEditor::lastCountText, &LevelData::lastCount}};
 
 struct PieceRecords {
   std::vector<BlockDtat> pieces;
@@ -119,9 +150,7 @@ LevelData GameEditor::BuildLevelData() {
   level.bottomData = std::move(records.unders);
 
   level.controls = Positive(NumberIn(controlCount));
-  int* const legacy[] = {&level.oldskillx, &level.oldskillh,  &level.oldskillv, &level.oldskillt,
-                         &level.oldskillC, &level.oldskillcc, &level.oldskillp, &level.oldcrushp};
-  for (std::size_t at = 0; at < oldlist.size(); ++at) *legacy[at] = NumberIn(oldlist[at]);
+  for (std::size_t at = 0; at < oldlist.size(); ++at) level.*kLegacyWeights[at] = NumberIn(oldlist[at]);
   level.levelTime = std::max(FloatIn(setGameTime), 0.f);
 
   for (int id = 0; id < std::ssize(editor_CollectTarget->images); ++id) {
@@ -143,26 +172,10 @@ LevelData GameEditor::BuildLevelData() {
     std::ranges::stable_sort(level.collects, {}, place);
   }
 
-  level.redProbability = Positive(NumberIn(redPro));
-  level.greenProbability = Positive(NumberIn(greenPro));
-  level.blueProbability = Positive(NumberIn(bluePro));
-  level.yellowProbability = Positive(NumberIn(yellowPro));
-  level.purpleProbability = Positive(NumberIn(purplePro));
-  level.coinProbability = Positive(NumberIn(coinPro));
-  level.eggProbability = Positive(NumberIn(eggPro));
-  level.skillProbability = NumberIn(skillPro);
-  level.clearProbability = NumberIn(clearPro);
-  level.airplaneProbability = NumberIn(airPro);
-  level.rocketHProbability = NumberIn(rocHPro);
-  level.rocketVProbability = NumberIn(rocVPro);
-  level.bombProbability = NumberIn(bombPro);
-  level.ballProbability = NumberIn(ballPro);
-  level.k = NumberIn(k_Text);
-  level.pn = NumberIn(n_Text);
-  level.p1 = NumberIn(p1_Text);
-  level.p2 = NumberIn(p2_Text);
-  level.px = NumberIn(x_Text);
-  level.lastCount = NumberIn(lastCountText);
+  for (const auto& [field, value, is_weight] : kNumbers) {
+    const int number = NumberIn(this->*field);
+    level.*value = is_weight ? Positive(number) : number;
+  }
 
   std::vector<FallData> drops;
   for (const Ref<Editor_Generate_List_Item>& item : editor_Generate_List->items) {
@@ -222,32 +235,12 @@ std::shared_ptr<LevelData> GameEditor::LoadLevelData() {
   } else {
     controlCount->SetText("");
   }
-  const int legacy[] = {data.oldskillx, data.oldskillh,  data.oldskillv, data.oldskillt,
-                        data.oldskillC, data.oldskillcc, data.oldskillp, data.oldcrushp};
-  for (std::size_t at = 0; at < oldlist.size(); ++at)
-    Show(oldlist[at], legacy[at] < 1 ? kLegacyDefaults[at] : legacy[at]);
+  for (std::size_t at = 0; at < oldlist.size(); ++at) {
+    const int weight = data.*kLegacyWeights[at];
+    Show(oldlist[at], weight < 1 ? kLegacyDefaults[at] : weight);
+  }
   setGameTime->SetText(fmt::format("{}", data.levelTime));
-  const std::pair<TextInput*, int> weights[] = {{redPro, data.redProbability},
-                                                {greenPro, data.greenProbability},
-                                                {bluePro, data.blueProbability},
-                                                {yellowPro, data.yellowProbability},
-                                                {purplePro, data.purpleProbability},
-                                                {coinPro, data.coinProbability},
-                                                {eggPro, data.eggProbability},
-                                                {skillPro, data.skillProbability},
-                                                {clearPro, data.clearProbability},
-                                                {airPro, data.airplaneProbability},
-                                                {rocHPro, data.rocketHProbability},
-                                                {rocVPro, data.rocketVProbability},
-                                                {bombPro, data.bombProbability},
-                                                {ballPro, data.ballProbability},
-                                                {k_Text, data.k},
-                                                {n_Text, data.pn},
-                                                {p1_Text, data.p1},
-                                                {p2_Text, data.p2},
-                                                {x_Text, data.px},
-                                                {lastCountText, data.lastCount}};
-  for (const auto& [field, value] : weights) Show(field, value);
+  for (const auto& [field, value, is_weight] : kNumbers) Show(this->*field, data.*value);
 
   Editor_CollectTarget& goals = *editor_CollectTarget;
   for (const Ref<Sprite>& image : goals.images) image->object().SetActive(false);

@@ -89,28 +89,18 @@ void GameEditor::PaintCell(Cell& square, EditorGrid& grid) {
 }
 
 void GameEditor::EraseCell(Cell& square, EditorGrid& grid) {
-  switch (editorSelectedId) {
-    case kNormal:
-      if (square.active) SetCell(square, false, false, false);
-      grid.SetType(kHole);
-      break;
-    case kGenerator:
-      if (!square.generator) return;
-      SetCell(square, true, false, false);
-      grid.SetType(kNormal);
-      break;
-    case kHole:
-      if (square.active) return;
-      SetCell(square, true, false, false);
-      grid.SetType(kNormal);
-      break;
-    case kPassThrough:
-      if (!square.mask) return;
-      SetCell(square, true, false, false);
-      grid.SetType(kNormal);
-      break;
-    default:
-      return;
+  if (editorSelectedId == kNormal) {
+    if (square.active) SetCell(square, false, false, false);
+    grid.SetType(kHole);
+  } else {
+    // The other brushes erase a square of their own kind back to a plain one.
+    const bool is_of_brush = editorSelectedId == kGenerator     ? square.generator
+                             : editorSelectedId == kHole        ? !square.active
+                             : editorSelectedId == kPassThrough ? square.mask
+                                                                : false;
+    if (!is_of_brush) return;
+    SetCell(square, true, false, false);
+    grid.SetType(kNormal);
   }
   board.cellMatrix->UpdateCellImage();
 }

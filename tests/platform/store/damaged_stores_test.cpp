@@ -10,6 +10,7 @@
 
 #include "platform/store/sqlite_store.h"
 #include "tests/support/foreign_database.h"
+#include "tests/support/store_files.h"
 #include "tests/support/temporary_folder.h"
 
 namespace tilva {
@@ -18,8 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 using Damage = SqliteStore::Damage;
 
-const std::string kFile = SqliteStore::kFileName;
-const std::string kLog = kFile + kLogSuffix;
+using store_files::kFile;
+using store_files::kLog;
+using store_files::kLogFrame;
+using store_files::kLogHeader;
+using store_files::kPage;
 constexpr int kCopiedCoins = 5;
 constexpr int kLastCoins = 9;
 constexpr int kFillers = 400;
@@ -60,9 +64,6 @@ struct Case {
 };
 
 std::vector<Case> Cases() {
-  constexpr size_t kPage = 4096;
-  constexpr size_t kLogHeader = 32;
-  constexpr size_t kFrame = 24 + kPage;
   std::vector<Case> cases = {
       {"truncated", [](const auto& folder) { folder.Write(kFile, folder.Read(kFile).substr(0, 3 * kPage)); }},
       {"zero length", [](const auto& folder) { folder.Write(kFile, ""); }},
@@ -102,13 +103,13 @@ std::vector<Case> Cases() {
       {"its magic", 0},
       {"its salt", 16},
       {"the first frame's page", kLogHeader + 24 + 100},
-      {"the middle frame's salt", kLogHeader + 2 * kFrame + 8},
+      {"the middle frame's salt", kLogHeader + 2 * kLogFrame + 8},
       {"the last frame's checksum", std::string::npos}};
   for (const auto& [place, at] : log_places) {
     cases.push_back({fmt::format("damaged log at {}", place), [at](const auto& folder) {
                        const std::string log = folder.Read(kLog);
-                       ASSERT_GT(log.size(), kLogHeader + 3 * kFrame);
-                       const size_t where = at != std::string::npos ? at : log.size() - kFrame + 16;
+                       ASSERT_GT(log.size(), kLogHeader + 3 * kLogFrame);
+                       const size_t where = at != std::string::npos ? at : log.size() - kLogFrame + 16;
                        folder.Write(kLog, Changed(log, where, 4, where));
                      }});
   }
