@@ -2,13 +2,14 @@
 
 #include "devtools/drive/legacy_play.h"
 
-#include "devtools/drive/commands.h"
-
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <regex>
 #include <set>
 
+#include "devtools/drive/commands.h"
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
 #include "engine/draw/camera.h"

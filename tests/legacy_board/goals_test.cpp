@@ -53,6 +53,17 @@ TEST(LegacyGoals, SettleWaitsForTheTokensInTheAir) {
   EXPECT_FALSE(game.Ask("state")["legacy"]["flying"]);
 }
 
+TEST(LegacyGoals, SettleWaitsForATokenThatLeavesHalfASecondLater) {
+  auto level = LevelOf(kStill, 5);
+  level["Objective"]["target"] = Json::parse(R"([{"S1": 4}])");
+  LegacyGame game(level);
+  game.Do("settle");
+  ASSERT_EQ(LevelManager::instance->ObjTarget_Queue.value, 4);
+  RemoveManager::instance->StartSequence(FlyGeneration::instance->Wait(LevelsType::_5, {0, 0}, {}));
+  game.Do("settle");
+  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, 3);
+}
+
 TEST(LegacyGoals, TokensBeyondAMetGoalLeaveItAtZeroAndEndTheLevelOnce) {
   auto level = LevelOf(kStill);
   level["Objective"]["target"] = Json::parse(R"([{"A": 1}])");

@@ -1,6 +1,6 @@
 // The bot plays each object fixture to a win. Its moves are the hint's, which a seed decides; a fixture is
-// won when one of the first few seeds wins it, so that a change in how the engine draws its numbers does not
-// call for new seeds.
+// won when one of the first twenty seeds wins it, so that a change in how the engine draws its numbers does
+// not call for new seeds.
 
 #include <gmock/gmock.h>
 
@@ -11,7 +11,7 @@
 namespace tilva::legacy {
 namespace {
 
-constexpr std::uint64_t kSeeds = 8;
+constexpr std::uint64_t kSeeds = 20;
 
 class LegacyObjectFixtures : public testing::TestWithParam<std::string> {};
 

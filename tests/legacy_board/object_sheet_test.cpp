@@ -111,6 +111,8 @@ std::vector<Kind> Kinds() {
       {"slot box", 2, 2, 2, 2, Hits("NYS", 2, 2)},
       {"dynamite box", 2, 4, 2, 2, Hits("NBP", 2, 4, 2)},
       {"potion rack", 2, 6, 2, 2, Hits("NNW", 2, 6)},
+      // Its card flies off and it stays as it was: one look.
+      {"UFO box", 2, 8, 1, 1, [](LegacyGame&, int) {}, 1},
       {"bow tie", 3, 8, 1, 1, On(3, 8, &Obj::objHdj, [](Obj_HDJ& bow, Obj&, int) { bow.MoveChange(); })},
       {"three-stage", 4, 0, 2, 2, Hits("NTGH", 4, 0)},
       {"lamp", 4, 2, 3, 3, Hits("NCD1", 4, 2, 2)},
