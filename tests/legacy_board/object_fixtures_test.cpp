@@ -33,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyObjectFixtures,
                                          FixtureCase{"oysters.txt", 1}, FixtureCase{"pans.txt", 25},
                                          FixtureCase{"lamp.txt", 2}, FixtureCase{"slot_boxes.txt", 29},
                                          FixtureCase{"lines.txt", 11}, FixtureCase{"stacks.txt", 2}),
-                         [](const auto& info) { return info.param.file.substr(0, info.param.file.find('.')); });
+                         [](const auto& info) {
+                           return info.param.file.substr(0, info.param.file.find('.'));
+                         });
 
 }  // namespace
 }  // namespace tilva::legacy
