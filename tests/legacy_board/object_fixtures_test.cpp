@@ -27,11 +27,12 @@ TEST_P(LegacyObjectFixtures, TheHintsMovesWinIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyObjectFixtures,
-                         testing::Values(FixtureCase{"launchers.txt", 24}, FixtureCase{"ball.txt", 3},
-                                         FixtureCase{"collectors.txt", 18}, FixtureCase{"basket.txt", 26},
-                                         FixtureCase{"cards.txt", 25}, FixtureCase{"dynamite_box.txt", 24},
-                                         FixtureCase{"oysters.txt", 1}, FixtureCase{"pans.txt", 25},
-                                         FixtureCase{"lamp.txt", 2}, FixtureCase{"slot_boxes.txt", 29},
+                         testing::Values(FixtureCase{"launchers.txt", 24}, FixtureCase{"ball.txt", 37},
+                                         FixtureCase{"collectors.txt", 18},
+                                         FixtureCase{"three_stage.txt", 14}, FixtureCase{"basket.txt", 26},
+                                         FixtureCase{"cards.txt", 11}, FixtureCase{"dynamite_box.txt", 24},
+                                         FixtureCase{"oysters.txt", 12}, FixtureCase{"pans.txt", 4},
+                                         FixtureCase{"lamp.txt", 20}, FixtureCase{"slot_boxes.txt", 25},
                                          FixtureCase{"lines.txt", 11}, FixtureCase{"stacks.txt", 2}),
                          [](const auto& info) {
                            return info.param.file.substr(0, info.param.file.find('.'));
