@@ -28,6 +28,16 @@ bool ObjFlag(const std::string& key, DataGameObjType column) {
   return DataGameObj::Instance().GetKeyAndType(key, column) == "1";
 }
 
+/// The flags and clear key that every change of key reloads from the piece table.
+void ReloadTableFlags(ObjData& data, const std::string& key) {
+  data.drop = ObjFlag(key, DataGameObjType::b_Drop);
+  data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
+  data.b_RemoveBySkill = ObjFlag(key, DataGameObjType::b_RemoveBySkill);
+  data.b_Change = ObjFlag(key, DataGameObjType::b_Change);
+  data.can_Des = ObjFlag(key, DataGameObjType::can_Des);
+  data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
+}
+
 /// A key's own scale, beside the common one.
 Vec2 KeyScale(const std::string& key) {
   if (Contains(key, "NMB")) return {1.02f, 1.02f};
@@ -90,13 +100,8 @@ void Obj::Init_data(const std::string& key, int row, int col, int type) {
   data.pos = {static_cast<float>(row), static_cast<float>(col)};
   dropPath.clear();
   if (type == kColourBombType) data.skillType = SkillType::C_SKILL;
-  data.drop = ObjFlag(key, DataGameObjType::b_Drop);
-  data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
+  ReloadTableFlags(data, key);
   data.b_RemoveByGroundSkill = ObjFlag(key, DataGameObjType::b_RemoveByGroundSkill);
-  data.b_RemoveBySkill = ObjFlag(key, DataGameObjType::b_RemoveBySkill);
-  data.b_Change = ObjFlag(key, DataGameObjType::b_Change);
-  data.can_Des = ObjFlag(key, DataGameObjType::can_Des);
-  data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
   data.qw = data.qwTiao = key == "NQW";
   if (LevelManager* level = LevelManager::instance) {
     if (key == "NE") level->isNE = true;
@@ -193,14 +198,9 @@ void Obj::changeNG() {
   const std::string key(kTo.key);
   data.key = key;
   data.type = kTo.type;
-  data.drop = ObjFlag(key, DataGameObjType::b_Drop);
+  ReloadTableFlags(data, key);
   data.drop2 = ObjFlag(key, DataGameObjType::b_Drop2);
-  data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
   data.b_RemoveByGroundSkill = ObjFlag(key, DataGameObjType::b_RemoveByGroundSkill);
-  data.b_RemoveBySkill = ObjFlag(key, DataGameObjType::b_RemoveBySkill);
-  data.b_Change = ObjFlag(key, DataGameObjType::b_Change);
-  data.can_Des = ObjFlag(key, DataGameObjType::can_Des);
-  data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
   ShowPicture(data.type);
 }
 
@@ -209,12 +209,7 @@ void Obj::changeNTGH() {
   const std::string key(kTo.key);
   data.key = key;
   data.type = kTo.type;
-  data.drop = ObjFlag(key, DataGameObjType::b_Drop);
-  data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
-  data.b_RemoveBySkill = ObjFlag(key, DataGameObjType::b_RemoveBySkill);
-  data.b_Change = ObjFlag(key, DataGameObjType::b_Change);
-  data.can_Des = ObjFlag(key, DataGameObjType::can_Des);
-  data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
+  ReloadTableFlags(data, key);
   ShowPicture(data.type);
 }
 
