@@ -126,6 +126,21 @@ TEST_F(Timing, TweensCompleteWithoutDurationButNotWhenPausedKilledOrOrphaned) {
   EXPECT_THAT(diary, ElementsAre("instant", "paused"));
 }
 
+TEST_F(Timing, APauseStepRunsOnceInPlaceOfTheCompletionAndMayStartTheNextTween) {
+  tween::MoveLocal(object, {10, 0}, 1).OnComplete([this] { diary.push_back("completed"); }).OnPause([this] {
+    diary.push_back("paused");
+    tween::Scale(object, 2, .1f).OnComplete([this] { diary.push_back("next"); });
+  });
+  game.Run(.25f);
+  tween::SetPaused(object, true);
+  tween::SetPaused(object, true);
+  EXPECT_THAT(diary, ElementsAre("paused"));
+  EXPECT_LT(object.LocalPosition().x, 10) << "it ends where it stands";
+  tween::SetPaused(object, false);
+  game.Run(1.5f);
+  EXPECT_THAT(diary, ElementsAre("paused", "next")) << "the paused one does not come back to complete";
+}
+
 TEST_F(Timing, APathIsTravelledAtAnEvenSpeed) {
   tween::Path(object, {{3, 0}, {3, 1}}, 1).WithEase(Ease::kLinear);
   game.Run(.5f);

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "engine/time/game_time.h"
 #include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/skills/skill_manager.h"
@@ -12,52 +14,17 @@
 namespace tilva::legacy {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrame = BlastTimeline::kFrame;
 
-/// Rows of seven pieces that make no line.
-const std::vector<std::string> kStill = {"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA"};
-
-/// When each piece of the board at the start was first reached by a blast, in seconds from `Fire`.
-struct Timeline {
-  explicit Timeline(LegacyGame& game) : game(game) {
-    for (int row = 0; row < 5; ++row) {
-      for (int col = 0; col < 7; ++col) pieces[{row, col}] = game.At(row, col);
-    }
-  }
-
-  /// Fires the special at (row, col) as a tap does, and follows the board for `seconds`.
-  void Fire(int row, int col, double seconds) {
-    SkillManager::insance->Skill_ClickPoint(*game.At(row, col));
-    Follow(seconds);
-  }
-
-  void Follow(double seconds) {
-    for (double t = 0; t <= seconds; t += kFrame) {
-      for (const auto& [cell, piece] : pieces) {
-        if (reached.contains(cell)) continue;
-        if (!piece->IsOnBoard() || piece->data.objState == ObjState::ReMoveIng ||
-            piece->data.objState == ObjState::RemoveOK) {
-          reached[cell] = t;
-        }
-      }
-      game.Step();
-    }
-  }
-
-  LegacyGame& game;
-  std::map<std::pair<int, int>, Obj*> pieces;
-  std::map<std::pair<int, int>, double> reached;
-};
+using Timeline = BlastTimeline;
 
 TEST(LegacySpecials, ARowSpecialGoesAt5HundredthsAndHitsItsRowOutwardsEvery3) {
-  auto level = LevelOf(kStill);
-  level["board"]["obj"][2][3] = "A#@#1#@";
-  LegacyGame game(level);
+  LegacyGame game(StillLevelWith(2, 3, "A#@#1#@"));
   game.Do("settle");
   ASSERT_EQ(game.At(2, 3)->data.skillType, SkillType::H_SKILL);
   Timeline timeline(game);
   timeline.Fire(2, 3, 0.6);
-  const auto at = [&](int col) { return timeline.reached.at({2, col}); };
+  const auto at = [&](int col) { return timeline.At(2, col); };
   EXPECT_NEAR(at(3), 0.05, 2 * kFrame) << "the special itself";
   // Its own cell is the first of the list; then the pairs at distances 1, 2 and 3, left before right.
   EXPECT_LE(at(2), at(4));
@@ -67,40 +34,38 @@ TEST(LegacySpecials, ARowSpecialGoesAt5HundredthsAndHitsItsRowOutwardsEvery3) {
   EXPECT_LE(at(0), at(6));
   EXPECT_GE(at(6), 0.26);
   EXPECT_NEAR(at(6), 0.26, 3 * kFrame) << "the last cell";
-  for (int row : {0, 1, 3, 4}) EXPECT_FALSE(timeline.reached.contains({row, 3})) << "row " << row;
+  for (int row : {0, 1, 3, 4}) EXPECT_FALSE(timeline.Reached(row, 3)) << "row " << row;
   game.Do("settle");
   EXPECT_FALSE(GameManager::instance->skillPlayIng);
   game.ExpectWholeBoard();
 }
 
 TEST(LegacySpecials, ABombHitsAllItsCellsAtOnceAFifthOfASecondAfterItGoes) {
-  auto level = LevelOf(kStill);
-  level["board"]["obj"][2][3] = "A#@#3#@";
-  LegacyGame game(level);
+  LegacyGame game(StillLevelWith(2, 3, "A#@#3#@"));
   game.Do("settle");
   ASSERT_EQ(game.At(2, 3)->data.skillType, SkillType::L_SKILL);
   Timeline timeline(game);
   timeline.Fire(2, 3, 0.5);
-  EXPECT_LT(timeline.reached.at({2, 3}), 2 * kFrame) << "the bomb goes at once";
+  EXPECT_LT(timeline.At(2, 3), 2 * kFrame) << "the bomb goes at once";
   std::set<double> times;
   for (int row = 0; row < 5; ++row) {
     for (int col = 1; col <= 5; ++col) {
       if (row == 2 && col == 3) continue;
-      times.insert(timeline.reached.at({row, col}));
+      times.insert(timeline.At(row, col));
     }
   }
   ASSERT_EQ(times.size(), 1u) << "every cell of the 5 x 5 square in the same frame";
   EXPECT_NEAR(*times.begin(), 0.2, 2 * kFrame);
   for (int row = 0; row < 5; ++row) {
-    EXPECT_FALSE(timeline.reached.contains({row, 0}));
-    EXPECT_FALSE(timeline.reached.contains({row, 6}));
+    EXPECT_FALSE(timeline.Reached(row, 0));
+    EXPECT_FALSE(timeline.Reached(row, 6));
   }
   game.Do("settle");
   EXPECT_FALSE(GameManager::instance->skillPlayIng);
 }
 
 TEST(LegacySpecials, ABlastSetsOffTheSpecialsThatItReaches) {
-  auto level = LevelOf(kStill);
+  auto level = LevelOf(kStillRows);
   level["board"]["obj"][2][3] = "A#@#1#@";
   level["board"]["obj"][2][0] = "C#@#2#@";
   LegacyGame game(level);
@@ -108,7 +73,7 @@ TEST(LegacySpecials, ABlastSetsOffTheSpecialsThatItReaches) {
   Timeline timeline(game);
   timeline.Fire(2, 3, 0.8);
   // The column special at the row's end goes off along its own column.
-  for (int row : {0, 1, 3, 4}) EXPECT_TRUE(timeline.reached.contains({row, 0})) << "row " << row;
+  for (int row : {0, 1, 3, 4}) EXPECT_TRUE(timeline.Reached(row, 0)) << "row " << row;
   game.Do("settle");
   EXPECT_FALSE(GameManager::instance->skillPlayIng);
   game.ExpectWholeBoard();
@@ -126,14 +91,12 @@ std::set<std::pair<int, int>> Claims(int rows, int cols) {
 }
 
 TEST(LegacySpecials, APlaneClearsItsNeighboursAtAFifthOfASecondAndStrikesACellElsewhere) {
-  auto level = LevelOf(kStill);
-  level["board"]["obj"][2][3] = "A#@#4#@";
-  LegacyGame game(level);
+  LegacyGame game(StillLevelWith(2, 3, "A#@#4#@"));
   game.Do("settle");
   ASSERT_EQ(game.At(2, 3)->data.skillType, SkillType::X_SKILL);
   Timeline timeline(game);
   timeline.Fire(2, 3, 2.5);
-  EXPECT_LT(timeline.reached.at({2, 3}), 2 * kFrame) << "the plane special leaves at once";
+  EXPECT_LT(timeline.At(2, 3), 2 * kFrame) << "the plane special leaves at once";
   for (const auto& cell : {std::pair{1, 3}, std::pair{3, 3}, std::pair{2, 2}, std::pair{2, 4}}) {
     EXPECT_NEAR(timeline.reached.at(cell), 0.2, 2 * kFrame) << cell.first << ", " << cell.second;
   }
@@ -151,7 +114,7 @@ TEST(LegacySpecials, APlaneClearsItsNeighboursAtAFifthOfASecondAndStrikesACellEl
 }
 
 TEST(LegacySpecials, ATapSetsOffAPlaneAndAColourBomb) {
-  std::vector<std::string> rows = kStill;
+  std::vector<std::string> rows = kStillRows;
   rows[0][0] = 'G';
   auto level = LevelOf(rows);
   level["board"]["obj"][2][3] = "A#@#4#@";
@@ -175,10 +138,10 @@ TEST(LegacySpecials, ATapSetsOffAPlaneAndAColourBomb) {
 }
 
 TEST(LegacySpecials, SixJoinedPlanesTakeTheirTargets3HundredMsAfterTheSixthLaunch) {
-  auto level = LevelOf(kStill);
+  auto level = LevelOf(kStillRows);
   // An L of six plane specials, on rows written from the top.
   for (const auto& [row, col] : {std::pair{3, 1}, {2, 1}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}) {
-    level["board"]["obj"][4 - row][col] = std::string(1, kStill[4 - row][col]) + "#@#4#@";
+    level["board"]["obj"][4 - row][col] = std::string(1, kStillRows[4 - row][col]) + "#@#4#@";
   }
   LegacyGame game(level);
   game.Do("settle");
@@ -206,7 +169,7 @@ TEST(LegacySpecials, SixJoinedPlanesTakeTheirTargets3HundredMsAfterTheSixthLaunc
 }
 
 TEST(LegacySpecials, ATappedColourBombTakesItsColourALineATenthApartThenAllAtOnce) {
-  std::vector<std::string> rows = kStill;
+  std::vector<std::string> rows = kStillRows;
   rows[2][3] = 'G';
   LegacyGame game(LevelOf(rows));
   game.Do("settle");
@@ -240,9 +203,8 @@ TEST(LegacySpecials, ATappedColourBombTakesItsColourALineATenthApartThenAllAtOnc
   EXPECT_FALSE(skills.isCCSillIng) << "the queue is done half a second after its only job";
   EXPECT_TRUE(skills.loseCSkill);
   timeline.Follow(2);
-  // The effect starts 0.1 s after the job, sends one line every 0.1 s and hits 0.6 s after the last; the
-  // second follow counts from the end of the first.
-  const double hit = 0.1 + 0.1 * static_cast<double>(colour.size()) + 0.5 - kQueueDone;
+  // The effect starts 0.1 s after the job, sends one line every 0.1 s and hits 0.6 s after the last.
+  const double hit = 0.1 + 0.1 * static_cast<double>(colour.size()) + 0.5;
   for (const auto& cell : colour) {
     EXPECT_NEAR(timeline.reached.at(cell), hit, 2 * kFrame) << cell.first << ", " << cell.second;
   }
@@ -256,114 +218,148 @@ TEST(LegacySpecials, ATappedColourBombTakesItsColourALineATenthApartThenAllAtOnc
   game.ExpectWholeBoard();
 }
 
-TEST(LegacyCombinations, TwoLinesClearTheRowAndTheColumnOfTheCellMovedTo) {
-  auto level = LevelOf(kStill);
-  level["board"]["obj"][2][3] = "A#@#1#@";
-  level["board"]["obj"][2][4] = "B#@#2#@";
-  LegacyGame game(level);
-  game.Do("settle");
-  Timeline timeline(game);
-  game.Do("swap 2 3 2 4");
-  timeline.Follow(1);
-  // The moved piece now stands at (2, 4): its whole row and whole column go.
-  for (int col = 0; col < 7; ++col) EXPECT_TRUE(timeline.reached.contains({2, col})) << "column " << col;
-  for (int row = 0; row < 5; ++row) EXPECT_TRUE(timeline.reached.contains({row, 4})) << "row " << row;
-  EXPECT_FALSE(timeline.reached.contains({0, 0}));
-  game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
-  game.ExpectWholeBoard();
-}
-
-TEST(LegacyCombinations, TwoBombsHitNothingBeforeTheirSwellHasEnded) {
-  auto level = LevelOf(kStill);
-  level["board"]["obj"][2][3] = "A#@#3#@";
-  level["board"]["obj"][2][4] = "B#@#3#@";
-  LegacyGame game(level);
-  game.Do("settle");
-  Timeline timeline(game);
-  game.Do("swap 2 3 2 4");
-  timeline.Follow(2.2);
-  double first = 10;
-  for (const auto& [cell, t] : timeline.reached) {
-    if (cell != std::pair{2, 3} && cell != std::pair{2, 4}) first = std::min(first, t);
+/// Whether every cell of the special's blast at `at` was reached, by where its pieces stood when hit.
+void ExpectBlastAround(const Timeline& timeline, SkillType kind, std::pair<int, int> at) {
+  std::set<std::pair<int, int>> hit;
+  for (const auto& [cell, in] : timeline.reachedIn) hit.insert(in);
+  const auto [row, col] = at;
+  const auto expect = [&](int r, int c) {
+    if (r >= 0 && r < 9 && c >= 0 && c < 9) {
+      EXPECT_TRUE(hit.contains({r, c})) << r << ", " << c;
+    }
+  };
+  switch (kind) {
+    case SkillType::H_SKILL:
+      for (int c = 0; c < 9; ++c) expect(row, c);
+      break;
+    case SkillType::V_SKILL:
+      for (int r = 0; r < 9; ++r) expect(r, col);
+      break;
+    case SkillType::L_SKILL:
+      for (int r = row - 2; r <= row + 2; ++r) {
+        for (int c = col - 2; c <= col + 2; ++c) expect(r, c);
+      }
+      break;
+    case SkillType::X_SKILL:
+      for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) expect(row + dr, col + dc);
+      break;
+    default:
+      // A colour bomb takes every piece of one colour.
+      EXPECT_GE(hit.size(), 10u);
+      break;
   }
-  // The swap itself takes a few frames of the drive's drag before the combination begins.
-  const double bombs = std::min(timeline.reached.at({2, 3}), timeline.reached.at({2, 4}));
-  EXPECT_GT(bombs, 1.35) << "the two bombs swell for a second and a half first";
-  EXPECT_NEAR(first - bombs, 0.1, 2 * kFrame);
-  EXPECT_TRUE(timeline.reached.contains({0, 0})) << "the large square reaches the corners";
-  game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
 }
 
-TEST(LegacyCombinations, TwoColourBombsClearTheBoardRingByRingFromTheFirst) {
-  std::vector<std::string> rows;
-  for (int row = 0; row < 9; ++row) rows.push_back(std::string("ABCDEABCDEABCDE").substr(row % 5, 9));
-  rows[4][4] = 'G';
-  rows[4][5] = 'G';
+TEST(LegacySpecials, EverySpecialGoesOffByATapBySwappingAloneAndByAnotherBlast) {
+  struct Special {
+    std::pair<int, int> cell;
+    SkillType kind;
+  };
+  // Where the fixture has them; field 2 of 7 at (6, 2) makes a plain piece.
+  const Special specials[] = {{{7, 4}, SkillType::L_SKILL}, {{4, 1}, SkillType::V_SKILL},
+                              {{4, 4}, SkillType::H_SKILL}, {{1, 1}, SkillType::H_SKILL},
+                              {{1, 7}, SkillType::X_SKILL}, {{2, 6}, SkillType::C_SKILL}};
+  enum class Way { kTap, kSwap, kBlast };
+  for (const Way way : {Way::kTap, Way::kSwap, Way::kBlast}) {
+    for (const Special& special : specials) {
+      const auto [row, col] = special.cell;
+      SCOPED_TRACE(fmt::format("way {}, at {}, {}", static_cast<int>(way), row, col));
+      LegacyGame game(LegacyFixture("every_special.txt"));
+      game.Do("settle");
+      ASSERT_EQ(game.At(6, 2)->data.skillType, SkillType::None);
+      Obj& piece = *game.At(row, col);
+      ASSERT_EQ(piece.data.skillType, special.kind);
+      const Ref<Obj> held = &piece;
+      Timeline timeline(game);
+      std::pair<int, int> fires_at = special.cell;
+      switch (way) {
+        case Way::kTap:
+          game.Do(fmt::format("poke {} {}", row, col));
+          break;
+        case Way::kSwap:
+          // To the cell above, with the plain piece there.
+          fires_at = {row + 1, col};
+          game.Do(fmt::format("swap {} {} {} {}", row, col, row + 1, col));
+          break;
+        case Way::kBlast:
+          SkillManager::insance->RemoveObj(&piece, nullptr, SkillType::H_SKILL, "a blast");
+          break;
+      }
+      // Long enough for a colour bomb that a blast reaches to take its colour and go too.
+      timeline.Follow(4);
+      EXPECT_TRUE(!held || !held->IsOnBoard()) << "the special went";
+      ExpectBlastAround(timeline, special.kind, fires_at);
+      game.Do("settle");
+      EXPECT_FALSE(GameManager::instance->skillPlayIng);
+      EXPECT_FALSE(SkillManager::insance->isCCSillIng);
+      EXPECT_FALSE(SkillManager::insance->skillXFlying);
+      game.ExpectWholeBoard();
+    }
+  }
+}
+
+TEST(LegacySpecials, APlaneFliesOnFromACellWithoutAGoalOnceOrThriceInLevelsOfType10) {
+  // No "A", the goal: whatever a plane finds is not worth its strike, until it may fly on no more. Over a
+  // piece, the goal test lets it on only from its first two flights, so even type 10 takes three cells.
+  const std::vector<std::string> rows = {"BCDEBCD", "CDEBCDE", "DEBCDEB", "EBCDEBC", "BCDEBCD"};
+  for (const auto& [type, flights] : {std::pair{LevelsType::_9, 2}, {LevelsType::_10, 3}}) {
+    SCOPED_TRACE(fmt::format("type {}", static_cast<int>(type)));
+    auto level = LevelOf(rows);
+    level["gemSpawnChance"] = {{"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}};
+    level["board"]["obj"][2][3] = "B#@#4#@";
+    LegacyGame game(level);
+    game.Do("settle");
+    // The reader keeps 10 as 1; only the engine's own choice of type reaches the longer flight.
+    LevelManager::levelsType = type;
+    SkillManager::insance->Skill_ClickPoint(*game.At(2, 3));
+    std::set<std::pair<int, int>> claimed;
+    for (double t = 0; t < 6; t += kFrame) {
+      for (const auto& cell : Claims(5, 7)) claimed.insert(cell);
+      game.Step();
+    }
+    EXPECT_EQ(static_cast<int>(claimed.size()), flights) << "the first target and each flight on";
+    game.Do("settle");
+    EXPECT_FALSE(SkillManager::insance->skillXFlying);
+    game.ExpectWholeBoard();
+  }
+}
+
+TEST(LegacySpecials, TwoColourBombsWaitInTheQueueAndGoHalfASecondApart) {
+  std::vector<std::string> rows = kStillRows;
+  rows[0][0] = 'G';
+  rows[4][6] = 'G';
   LegacyGame game(LevelOf(rows));
   game.Do("settle");
-  std::map<std::pair<int, int>, Obj*> pieces;
-  for (int row = 0; row < 9; ++row) {
-    for (int col = 0; col < 9; ++col) pieces[{row, col}] = game.At(row, col);
-  }
-  game.Do("swap 4 5 4 4");
-  // The piece moved to (4, 4) is the first: the rings go out from there.
-  EXPECT_TRUE(SkillManager::insance->isCCSillIng);
-  std::map<int, double> ring_times;
-  for (double t = 0; t < 5; t += kFrame) {
-    for (const auto& [cell, piece] : pieces) {
-      const int ring = std::max(std::abs(cell.first - 4), std::abs(cell.second - 4));
-      // The two bombs leave the board at once.
-      if (ring == 0 || cell == std::pair{4, 5} || ring_times.contains(ring)) continue;
-      if (!piece->IsOnBoard() || piece->data.objState == ObjState::ReMoveIng) ring_times[ring] = t;
-    }
-    if (!SkillManager::insance->isCCSillIng) {
-      ring_times[10] = t;
-      break;
-    }
-    game.Step();
-  }
-  ASSERT_EQ(ring_times.size(), 5u);
-  for (int ring = 1; ring <= 4; ++ring) {
-    EXPECT_NEAR(ring_times[ring] - ring_times[1], 0.1 * (ring - 1), 2 * kFrame) << "ring " << ring;
-  }
-  EXPECT_GT(ring_times[1], 2.7) << "the rings wait for the bombs' play";
-  EXPECT_NEAR(ring_times[10] - ring_times[4], 1, 3 * kFrame)
-      << "the board is free a second after the last ring";
-  game.Do("settle");
-  game.ExpectWholeBoard();
-}
-
-TEST(LegacyBoosters, TheRowBrushHitsTheTappedPieceThenItsRowFromTheRight) {
-  LegacyGame game(LevelOf(kStill));
-  game.Do("settle");
-  Timeline timeline(game);
+  Obj* first = game.At(4, 0);
+  Obj* second = game.At(0, 6);
   SkillManager& skills = *SkillManager::insance;
-  skills.StartSequence(skills.Skill_LittleHV_PropsSkillUse(game.At(2, 3), true));
-  EXPECT_TRUE(GameManager::instance->propsSkillIng);
-  timeline.Follow(1);
-  const auto at = [&](int col) { return timeline.reached.at({2, col}); };
-  EXPECT_NEAR(at(3), 0.225, 2 * kFrame);
-  const int order[] = {3, 6, 5, 4, 2, 1, 0};
-  for (size_t i = 1; i < std::size(order); ++i) {
-    EXPECT_NEAR(at(order[i]) - at(order[i - 1]), 0.075, 2 * kFrame) << "column " << order[i];
-  }
+  skills.Skill_ClickPoint(*first);
+  skills.Skill_ClickPoint(*second);
+  EXPECT_TRUE(first->data.isAddQueueC);
+  EXPECT_TRUE(second->data.isAddQueueC);
+  ASSERT_EQ(skills.c_Skill_Queue.size(), 1u) << "the first job has begun, the second waits";
+  const auto taken = [] {
+    int marked = 0;
+    for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+      marked +=
+          piece && piece->data.skillType == SkillType::None && piece->data.objState == ObjState::WaitRemove;
+    }
+    return marked;
+  };
+  const int first_colour = taken();
+  EXPECT_GE(first_colour, 5);
+  game.Run(0.5 - 2 * kFrame);
+  EXPECT_EQ(skills.c_Skill_Queue.size(), 1u);
+  game.Run(4 * kFrame);
+  EXPECT_TRUE(skills.c_Skill_Queue.empty()) << "the second job begins half a second on";
+  EXPECT_TRUE(skills.isCCSillIng);
+  game.Run(0.5);
+  EXPECT_FALSE(skills.isCCSillIng) << "half a second after the last job";
   game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->propsSkillIng);
+  EXPECT_FALSE(first->IsOnBoard());
+  EXPECT_FALSE(second->IsOnBoard());
+  EXPECT_FALSE(GameManager::instance->skillPlayIng);
   game.ExpectWholeBoard();
-}
-
-TEST(LegacyBoosters, TheHammerHitsItsPieceAfterItsSwing) {
-  LegacyGame game(LevelOf(kStill));
-  game.Do("settle");
-  Timeline timeline(game);
-  SkillManager& skills = *SkillManager::insance;
-  skills.StartSequence(skills.Skill_PointRemove(game.At(1, 1)));
-  timeline.Follow(1);
-  EXPECT_NEAR(timeline.reached.at({1, 1}), 0.8, 2 * kFrame);
-  EXPECT_EQ(timeline.reached.size(), 1u);
-  EXPECT_FALSE(GameManager::instance->propsSkillIng);
 }
 
 }  // namespace

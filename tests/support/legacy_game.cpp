@@ -8,6 +8,7 @@
 
 #include "devtools/drive/legacy_play.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 
@@ -50,6 +51,12 @@ Json LevelOf(const std::vector<std::string>& pieces, int type, int moves,
             {"down", none},
             {"collect", none},
             {"chuansong", none}}}};
+}
+
+Json StillLevelWith(int row, int col, const std::string& cell) {
+  Json level = LevelOf(kStillRows);
+  level["board"]["obj"][static_cast<int>(kStillRows.size()) - 1 - row][col] = cell;
+  return level;
 }
 
 Json LegacyFixture(std::string_view name) {
@@ -96,6 +103,43 @@ std::vector<std::string> LegacyGame::Keys() const {
 
 void LegacyGame::ExpectWholeBoard() {
   for (const std::string& fault : LegacyPlacementFaults()) ADD_FAILURE() << fault;
+}
+
+BlastTimeline::BlastTimeline(LegacyGame& game) : game(game) {
+  const auto& grid = ObjGeneration::instance->objArray;
+  for (int row = 0; row < grid.rows(); ++row) {
+    for (int col = 0; col < grid.columns(); ++col) {
+      if (Obj* piece = game.At(row, col)) pieces[{row, col}] = piece;
+    }
+  }
+}
+
+void BlastTimeline::Fire(int row, int col, double seconds) {
+  SkillManager::insance->Skill_ClickPoint(*game.At(row, col));
+  Follow(seconds);
+}
+
+void BlastTimeline::Follow(double seconds) {
+  for (double t = 0; t <= seconds; t += kFrame) {
+    for (const auto& [cell, piece] : pieces) {
+      if (reached.contains(cell)) continue;
+      if (!piece || !piece->IsOnBoard() || piece->data.objState == ObjState::ReMoveIng ||
+          piece->data.objState == ObjState::RemoveOK) {
+        reached[cell] = now;
+        reachedIn[cell] = piece ? std::pair{piece->data.row(), piece->data.col()} : cell;
+      }
+    }
+    game.Step();
+    now += kFrame;
+  }
+}
+
+double BlastTimeline::FirstBesides(const std::vector<std::pair<int, int>>& cells) const {
+  double first = 1e9;
+  for (const auto& [cell, t] : reached) {
+    if (std::ranges::find(cells, cell) == cells.end()) first = std::min(first, t);
+  }
+  return first;
 }
 
 }  // namespace tilva::legacy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,6 +14,12 @@ namespace tilva::legacy {
 /// random piece. `floors` gives one floor key a cell, "X" where it is left out.
 nlohmann::ordered_json LevelOf(const std::vector<std::string>& pieces, int type = 9, int moves = 20,
                                const std::vector<std::string>& floors = {});
+
+/// Five rows of seven pieces that make no line.
+inline const std::vector<std::string> kStillRows = {"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EABCDEA"};
+
+/// `kStillRows` with one cell's text replaced, as "A#@#1#@" for a row special; rows from the bottom.
+nlohmann::ordered_json StillLevelWith(int row, int col, const std::string& cell);
 
 /// An old-format level of tests/legacy_board/fixtures/, by its file name.
 nlohmann::ordered_json LegacyFixture(std::string_view name);
@@ -32,6 +39,28 @@ class LegacyGame : public TestGame {
   std::vector<std::string> Keys() const;
   /// Every piece at rest, drawn on its cell and held by that cell alone.
   static void ExpectWholeBoard();
+};
+
+/// When each piece of the board at its start was first reached by a blast, in seconds from the start.
+struct BlastTimeline {
+  static constexpr double kFrame = 1.0 / 60;
+
+  explicit BlastTimeline(LegacyGame& game);
+  /// Fires the special at (row, col) as a tap does, and follows the board for `seconds`.
+  void Fire(int row, int col, double seconds);
+  void Follow(double seconds);
+  bool Reached(int row, int col) const { return reached.contains({row, col}); }
+  double At(int row, int col) const { return reached.at({row, col}); }
+  /// The earliest time at which a cell other than those given was reached; 1e9 when none was.
+  double FirstBesides(const std::vector<std::pair<int, int>>& cells) const;
+
+  LegacyGame& game;
+  /// Held by reference: a piece handed back to the pool and out again reads as gone.
+  std::map<std::pair<int, int>, Ref<Obj>> pieces;
+  std::map<std::pair<int, int>, double> reached;
+  /// Where each piece stood when it was reached, by the cell that it began on.
+  std::map<std::pair<int, int>, std::pair<int, int>> reachedIn;
+  double now = 0;
 };
 
 }  // namespace tilva::legacy

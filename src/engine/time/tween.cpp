@@ -85,6 +85,19 @@ Tween& Tween::OnUpdate(Callback<> callback) {
   return *this;
 }
 
+Tween& Tween::OnPause(Callback<> callback) {
+  on_pause_ = std::move(callback);
+  return *this;
+}
+
+void Tween::SetPaused(bool paused) {
+  const bool pausing = paused && !paused_ && !IsGone();
+  paused_ = paused;
+  if (!pausing || !on_pause_) return;
+  Kill();
+  on_pause_();
+}
+
 Tween& Tween::OnComplete(Callback<> callback) {
   on_complete_ = std::move(callback);
   return *this;
@@ -175,9 +188,12 @@ void Kill(const Entity& target) {
 }
 
 void SetPaused(const Entity& target, bool paused) {
+  // First the list: a pause step may make new tweens.
+  std::vector<Tween*> matching;
   for (const auto& tween : tweens) {
-    if (tween->target() == &target) tween->SetPaused(paused);
+    if (tween->target() == &target) matching.push_back(tween.get());
   }
+  for (Tween* tween : matching) tween->SetPaused(paused);
 }
 
 }  // namespace tween

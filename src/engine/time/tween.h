@@ -34,8 +34,10 @@ class Tween final : public Entity {
   Tween& Repeating(Repeat repeat);
   Tween& OnUpdate(Callback<> callback);
   Tween& OnComplete(Callback<> callback);
+  /// Runs when it is paused, in place of its completion: the tween then ends where it stands.
+  Tween& OnPause(Callback<> callback);
 
-  void SetPaused(bool paused) { paused_ = paused; }
+  void SetPaused(bool paused);
   /// Ends it where it is, without completing.
   void Kill() { Expire(); }
   const Entity* target() const { return target_; }
@@ -60,6 +62,7 @@ class Tween final : public Entity {
   Apply apply_;
   Callback<> on_update_;
   Callback<> on_complete_;
+  Callback<> on_pause_;
 };
 
 /// Tweens of a sprite's or a label's own colour and fill are in engine/draw/.

@@ -9,10 +9,10 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/ulti.h"
-#include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/guide_ui.h"
+#include "legacy_board/skills/skill_manager.h"
 #include "meta/store/pay_manager.h"
 
 namespace tilva::legacy {
@@ -69,8 +69,10 @@ Sequence GameManager::IEmoveStepChangeState() {
       if (lamp) lamp->changecolor();
     }
   }
-  if (LevelManager::instance->isHDJ) ChangeHDJ();
-  // Time-switching pieces turn through their own objects.
+  if (SkillManager::insance) {
+    if (LevelManager::instance->isHDJ) SkillManager::insance->ChangeHDJ();
+    if (LevelManager::instance->isDL) SkillManager::insance->ChangeDL();
+  }
 }
 
 Sequence GameManager::IETiao() {

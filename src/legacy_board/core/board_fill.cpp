@@ -165,22 +165,4 @@ std::string ObjGeneration::getRandKey() const {
   return "A";
 }
 
-Obj* ObjGeneration::RangeChangeSkill(SkillType type) {
-  std::vector<Obj*> plain;
-  for (int row = 0; row < objArray.rows(); ++row) {
-    for (int col = 0; col < objArray.columns(); ++col) {
-      Obj* piece = At(row, col);
-      if (piece != nullptr && piece->data.type <= 5 && piece->data.skillType == SkillType::None &&
-          piece->data.objState == ObjState::None &&
-          !(TopGeneration::instance && TopGeneration::instance->At(row, col))) {
-        plain.push_back(piece);
-      }
-    }
-  }
-  if (plain.empty()) return nullptr;
-  Obj* chosen = plain[Ulti::RandomInt(0, static_cast<int>(plain.size()))];
-  chosen->ChangeToSkill(type, true, 1, false, false);
-  return chosen;
-}
-
 }  // namespace tilva::legacy

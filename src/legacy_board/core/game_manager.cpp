@@ -20,6 +20,8 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/target_item.h"
+#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -139,7 +141,14 @@ bool GameManager::IsBoardQuiet() const {
   return board->swapChecks == 0 && NoBoardEffect() &&
          !(DropManager::instance && DropManager::instance->dropCor) &&
          !(RemoveManager::instance && RemoveManager::instance->IsSweeping()) && !skillPlayIng &&
-         !shufflePlayIng;
+         !shufflePlayIng && !(SkillManager::insance && SkillManager::insance->PlanesInTheAir()) &&
+         !GoalSweeping();
+}
+
+bool GameManager::GoalSweeping() {
+  if (!GameUI::instance) return false;
+  return std::ranges::any_of(GameUI::instance->newtargetObjList,
+                             [](const Ref<TargetItem>& goal) { return goal && goal->sweeping; });
 }
 
 Sequence GameManager::IECenter() {

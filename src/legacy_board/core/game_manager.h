@@ -59,8 +59,10 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   static bool NoBoardEffect();
   /// The set-up has run and input is taken.
   bool IsPlaying() const;
-  /// No piece moves, no sweep or drop pass runs and no effect plays.
+  /// No piece moves, no sweep or drop pass runs, no plane flies and no effect plays.
   bool IsBoardQuiet() const;
+  /// A goal that is done takes its last pieces off the board.
+  static bool GoalSweeping();
   /// Whether what follows the last move is still to come: its praise, its per-move changes or its jumps.
   bool AfterMoveRunning() const { return comboCor || stepChangeCor || tiao; }
 

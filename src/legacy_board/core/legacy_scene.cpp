@@ -16,6 +16,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/board_camera.h"
+#include "legacy_board/fx/board_templates.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/pool_manager.h"
@@ -68,7 +69,9 @@ void BuildLegacyScene(Object& root) {
   // The screen and the effects are there before the game manager sets the level up.
   AddLegacyScreen(root);
   AddLegacyEffects(board);
-  FillObjectTemplates(board.Add<MyResources>());
+  MyResources& art = board.Add<MyResources>();
+  FillObjectTemplates(art);
+  FillBoardTemplates(art);
   board.Add<LevelManager>();
   board.Add<GridGeneration>(floors, collects, edges, portals);
   board.Add<DownGeneration>(downs);

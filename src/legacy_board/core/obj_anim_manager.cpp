@@ -118,24 +118,30 @@ void ObjAnimManager::DropPortal() {
   if (!obj) return;
   AudioManage::Play3DME("obj_portal");
   const Vec2 down = object().LocalPosition() - Vec2{0, DataManager::gridGap};
+  // Each step is finished as if it had ended when another movement pauses it on the way.
   tween::MoveLocal(object(), down, kPortalStep)
       .WithEase(Ease::kLinear)
-      .OnComplete({this, [this] {
-                     if (!obj) return;
-                     const Vec2i exit{static_cast<int>(obj->data.portalPos.x),
-                                      static_cast<int>(obj->data.portalPos.y)};
-                     object().SetLocalPosition(DataManager::GetPositionByRowCol(exit.x + 1, exit.y));
-                     const Vec2 target = DataManager::GetPositionByRowCol(exit.x, exit.y);
-                     obj->data.portalPos = {-1, -1};
-                     obj->dropPath.clear();
-                     tween::MoveLocal(object(), target, kPortalStep)
-                         .WithEase(Ease::kLinear)
-                         .OnComplete({this, [this] {
-                                        if (!obj) return;
-                                        obj->data.portalDropIng = false;
-                                        if (RemoveManager::instance) RemoveManager::instance->CheckObj(*obj);
-                                      }});
-                   }});
+      .OnComplete({this, &ObjAnimManager::PortalExit})
+      .OnPause({this, &ObjAnimManager::PortalExit});
+}
+
+void ObjAnimManager::PortalExit() {
+  if (!obj) return;
+  const Vec2i exit{static_cast<int>(obj->data.portalPos.x), static_cast<int>(obj->data.portalPos.y)};
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(exit.x + 1, exit.y));
+  const Vec2 target = DataManager::GetPositionByRowCol(exit.x, exit.y);
+  obj->data.portalPos = {-1, -1};
+  obj->dropPath.clear();
+  tween::MoveLocal(object(), target, kPortalStep)
+      .WithEase(Ease::kLinear)
+      .OnComplete({this, &ObjAnimManager::PortalArrived})
+      .OnPause({this, &ObjAnimManager::PortalArrived});
+}
+
+void ObjAnimManager::PortalArrived() {
+  if (!obj) return;
+  obj->data.portalDropIng = false;
+  if (RemoveManager::instance) RemoveManager::instance->CheckObj(*obj);
 }
 
 void ObjAnimManager::ChangeSkillMove(Vec2 target, int index) {
@@ -186,6 +192,12 @@ void ObjAnimManager::Exchange(Vec2 towards, Vec2 home) {
       .WithDelay(0.185f)
       .OnComplete({this, [this] {
                      Arrived();
+                     // Back at rest, it is looked at again: a jumper may have brought a piece of its colour
+                     // beside it while it was away, and that piece found it on the move.
+                     if (obj && obj->data.objState == ObjState::None && obj->StandsInItsCell() &&
+                         RemoveManager::instance) {
+                       RemoveManager::instance->CheckObj(*obj);
+                     }
                      Object& me = object();
                      const float z = me.rotation();
                      tween::Rotate(me, z + 20, kShakeStep);

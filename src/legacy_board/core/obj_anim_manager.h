@@ -48,6 +48,9 @@ class ObjAnimManager final : public Component {
  private:
   void MoveIn(Vec2 position, float seconds);
   void Arrived();
+  /// The portal's second step: the piece comes out above the exit and moves down into it.
+  void PortalExit();
+  void PortalArrived();
   void Landed();
   void Shrink();
 };

@@ -149,6 +149,26 @@ class ObjGeneration final : public Component {
   void FxRemoveObjEspecially(const std::string& key, Vec2 position);
   /// A random uncovered idle plain piece turned into the special; none when there is no such piece.
   Obj* RangeChangeSkill(SkillType skill);
+  /// The same, with the win's decoration in place of the change's effect.
+  Obj* WinRangeChangeSkill(SkillType skill);
+  /// The pieces that the conversions choose from, rows from the bottom, each from the left.
+  std::vector<Obj*> PlainPieces() const;
+
+  // The recoil of the pieces around a blast: the board chooses them, each piece plays its own motion.
+  /// Every piece, away from `point`.
+  void ObjDeviationAnim(Vec2 point);
+  /// The square ring two cells round a crossing blast, away from `point`.
+  void ObjDeviationAnim_T(Vec2 cell, Vec2 point);
+  /// The lines beside a row blast (`isH`) or a column blast, pushed off the line.
+  void ObjDeviationAnim_HV(Vec2 cell, bool isH);
+  /// One push of a piece beside a line blast: its direction, and its distance along the line.
+  struct LinePush {
+    Obj* piece;
+    Vec2 direction;
+    int index;
+  };
+  std::vector<Obj*> RingAround(Vec2 cell) const;
+  std::vector<LinePush> PushesBeside(Vec2 cell, bool isH) const;
   void Clear();
 
   // Flights to board cells.

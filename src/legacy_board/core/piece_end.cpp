@@ -86,6 +86,13 @@ void JamAt(int col) {
 }  // namespace
 
 void RemoveManager::DesObjGame(Obj& piece, int crushindex, SkillType isSkill) {
+  if (std::ranges::find(ending_, &piece) != ending_.end()) return;
+  ending_.push_back(&piece);
+  EndPiece(piece, crushindex, isSkill);
+  std::erase(ending_, &piece);
+}
+
+void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
   if (piece.data.objState == ObjState::RemoveOK) return;
   const int row = piece.data.row();
   const int col = piece.data.col();

@@ -47,6 +47,8 @@ class RemoveManager final : public Component {
   void ClearQW(int x, int y);
 
   // The end of a removed piece.
+  /// Ends a removed piece by its key. A piece already being ended is not ended again from within: a wave
+  /// that its end starts can reach it once more.
   void DesObjGame(Obj& piece, int crushindex, SkillType isSkill);
   void RenwuNewFly(Obj& piece, int crushindex);
   void DesHObj(int row, int col);
@@ -75,6 +77,8 @@ class RemoveManager final : public Component {
   /// Ends a five-part piece's group one member after another.
   Sequence SjRemoveIE(std::vector<Ref<Obj>> objs);
   Sequence DownAppear(Ref<Object> obj);
+  void EndPiece(Obj& piece, int crushindex, SkillType isSkill);
+  std::vector<const Obj*> ending_;
 };
 
 }  // namespace tilva::legacy

@@ -192,13 +192,21 @@ void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
       case Ulti::SkillTypeMax::HL_VL6:
         skills->TriggerSkill_6(first, second);
         return;
+      case Ulti::SkillTypeMax::C3Skill: {
+        // The colour bomb takes its partner's colour and turns those pieces into its partner's kind.
+        const bool first_is_bomb = first.data.skillType == SkillType::C_SKILL;
+        Obj& bomb = first_is_bomb ? first : second;
+        Obj& partner = first_is_bomb ? second : first;
+        skills->AddC_SkillQueue({bomb, partner.data.type, partner.data.skillType, partner});
+        return;
+      }
       default:
         break;
     }
   }
-  // A colour bomb with another special, and the planes' combinations, wait for the board's target choice;
-  // until then the pair
-  // stays as it is, and the piece held for it takes part again.
+  // Without the engine nothing fires, and a plane swapped with another special waits: its combinations are
+  // built, but a long run of play still finds a board that stops after two planes have gone together.
+  // Until that is found the pair stays as it is, and the piece held for it takes part again.
   if (first.data.objState == ObjState::WaitRemove) first.data.objState = ObjState::None;
 }
 
@@ -209,10 +217,10 @@ Sequence ObjGeneration::CandyProcess(std::vector<Obj*> list1, std::vector<Obj*> 
   --swapChecks;
   // A piece gone meanwhile is no special and is not fired.
   const bool special = IsSpecial(first.get()) || IsSpecial(second.get());
-  if (Present(first.get()) && Present(second.get())) {
-    if (list1.size() > 1) RemoveManager::instance->CheckObj(*first);
-    if (list2.size() > 1 && Present(second.get())) RemoveManager::instance->CheckObj(*second);
-  }
+  // Each is looked at while it is there: the other may have left meanwhile, taken by a goal's sweep or a
+  // blast, and the line of the one that stays would stand unmatched.
+  if (list1.size() > 1 && Present(first.get())) RemoveManager::instance->CheckObj(*first);
+  if (list2.size() > 1 && Present(second.get())) RemoveManager::instance->CheckObj(*second);
   // A plain piece that was held for the specials and made no line takes part again.
   if (Present(first.get()) && first->data.objState == ObjState::WaitRemove && !IsSpecial(first.get())) {
     first->data.objState = ObjState::None;

@@ -97,6 +97,13 @@ void FX_C_Skill::SetDownAffect(const std::vector<Ref<Obj>>& desObjs, const std::
   RemoveManager::instance->SetDownAffect(cells, vector2s);
 }
 
+void FX_C_Skill::RemoveBomb() {
+  if (!Present(obj) || !RemoveManager::instance) return;
+  // Marked again: the bomb may have fallen meanwhile, and a piece that lands is at rest once more.
+  obj->data.objState = ObjState::ReMoveIng;
+  RemoveManager::instance->Remove(obj.get(), true, SkillType::C_SKILL, true, "0", -1, -1, 0);
+}
+
 Sequence FX_C_Skill::End(SkillType skillType) {
   co_await Seconds(kEndDelay);
   std::vector<Ref<Obj>> desObjs = objs;
@@ -114,9 +121,7 @@ Sequence FX_C_Skill::End(SkillType skillType) {
     for (const Ref<Obj>& target : objs) hit(target);
     if (Present(obj)) obj->data.objState = ObjState::ReMoveIng;
     co_await EndOfFrame();
-    if (Present(obj) && RemoveManager::instance) {
-      RemoveManager::instance->Remove(obj.get(), true, SkillType::C_SKILL, true, "0", -1, -1, 0);
-    }
+    RemoveBomb();
     if (FxGeneration::instance) FxGeneration::instance->FxEndRemoveObj();
   } else {
     for (const Ref<Obj>& target : objs) {
@@ -126,9 +131,7 @@ Sequence FX_C_Skill::End(SkillType skillType) {
     if (Present(obj)) obj->data.objState = ObjState::ReMoveIng;
     co_await Seconds(kTurnedSettle);
     co_await EndOfFrame();
-    if (Present(obj) && RemoveManager::instance) {
-      RemoveManager::instance->Remove(obj.get(), true, SkillType::C_SKILL, true, "0", -1, -1, 0);
-    }
+    RemoveBomb();
     // The sweep is still asked for, so that nothing waits on a bomb that has gone.
     if (!Present(obj) && FxGeneration::instance) FxGeneration::instance->FxEndRemoveObj();
   }

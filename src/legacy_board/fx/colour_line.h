@@ -33,6 +33,8 @@ class FX_C_Skill final : public Component {
  private:
   Sequence enumerator(SkillType skillType);
   Sequence End(SkillType skillType);
+  /// The bomb itself goes last.
+  void RemoveBomb();
 };
 
 /// One line of a colour special, whose tip closes on its target.

@@ -15,6 +15,7 @@
 #include "legacy_board/objects/object_looks.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
+#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -136,7 +137,7 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
 
 Sequence ob_feid::IEClose() {
   co_await Seconds(kCloseWait);
-  CloseAllFEID();
+  if (SkillManager::insance) SkillManager::insance->CloseAllFEID();
 }
 
 void BuildMailBox(Object& made) {
@@ -173,7 +174,7 @@ void Obj_EScript::open(Obj&, TargetItem* goal) {
 
 Sequence Obj_EScript::IEClose() {
   co_await Seconds(kMailCloseWait);
-  CloseAllEmail();
+  if (SkillManager::insance) SkillManager::insance->CloseAllEmail();
 }
 
 void Obj_EScript::closestate() {
@@ -214,7 +215,7 @@ void obj_GT::open(Obj&, TargetItem* goal) {
 
 Sequence obj_GT::IEClose() {
   co_await Seconds(kGiftCloseWait);
-  CloseAllGT();
+  if (SkillManager::insance) SkillManager::insance->CloseAllGT();
 }
 
 void obj_GT::closestate() {
@@ -224,21 +225,6 @@ void obj_GT::closestate() {
 
 void obj_GT::SetHightLayer(int i) {
   if (box) box->object().SetSorting(Layer::kNormal, i);
-}
-
-void CloseAllGT() {
-  ObjGeneration* board = ObjGeneration::instance;
-  if (board == nullptr) return;
-  for (int row = 0; row < board->objArray.rows(); ++row) {
-    for (int col = 0; col < board->objArray.columns(); ++col) {
-      Obj* piece = board->At(row, col);
-      if (piece == nullptr || piece->data.key != "NGT" || !piece->objGt) continue;
-      if (MyResources* art = MyResources::instance)
-        ShowEffect(art->GetObj_Anim(kBurst), piece->object().WorldPosition());
-      if (RemoveManager::instance) RemoveManager::instance->KillObj(*piece);
-    }
-  }
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
 }
 
 void BuildBowTie(Object& made) {
@@ -281,18 +267,6 @@ void Obj_HDJ::SetHightLayer(int i) {
   if (box) box->object().SetSorting(Layer::kNormal, i);
 }
 
-void ChangeHDJ() {
-  ObjGeneration* board = ObjGeneration::instance;
-  if (board == nullptr) return;
-  for (int row = 0; row < board->objArray.rows(); ++row) {
-    for (int col = 0; col < board->objArray.columns(); ++col) {
-      Obj* piece = board->At(row, col);
-      if (piece != nullptr && piece->data.key.starts_with("NHDJ") && piece->objHdj)
-        piece->objHdj->MoveChange();
-    }
-  }
-}
-
 bool OpenBoardCard(Obj& piece, TargetItem* goal) {
   if (piece.data.key == "NE" && piece.objscr) {
     piece.objscr->open(piece, goal);
@@ -308,32 +282,6 @@ bool OpenBoardCard(Obj& piece, TargetItem* goal) {
     return true;
   }
   return false;
-}
-
-void CloseAllEmail() {
-  ObjGeneration* board = ObjGeneration::instance;
-  if (board == nullptr) return;
-  for (int row = 0; row < board->objArray.rows(); ++row) {
-    for (int col = 0; col < board->objArray.columns(); ++col) {
-      Obj* piece = board->At(row, col);
-      if (piece != nullptr && piece->data.key == "NE" && piece->objscr) piece->objscr->closestate();
-    }
-  }
-}
-
-void CloseAllFEID() {
-  ObjGeneration* board = ObjGeneration::instance;
-  if (board == nullptr) return;
-  for (int row = 0; row < board->objArray.rows(); ++row) {
-    for (int col = 0; col < board->objArray.columns(); ++col) {
-      Obj* piece = board->At(row, col);
-      if (piece == nullptr || piece->data.key != "NFEID" || !piece->_feidie) continue;
-      if (MyResources* art = MyResources::instance)
-        ShowEffect(art->GetObj_Anim(kBurst), piece->object().WorldPosition());
-      if (RemoveManager::instance) RemoveManager::instance->KillObj(*piece);
-    }
-  }
-  // It asks for no refill: the board fills at the next move.
 }
 
 }  // namespace tilva::legacy

@@ -81,20 +81,8 @@ class Obj_HDJ final : public Component {
   Ref<Sprite> box;
 };
 
-/// After every move: every bow tie turns.
-void ChangeHDJ();
-
-/// The closing sweep of the gift boxes: every one bursts and leaves, and the board refills.
-void CloseAllGT();
-
 /// A removed piece's goal token for `goal` is a card of its object: true when the object took it.
 bool OpenBoardCard(Obj& piece, TargetItem* goal);
-
-/// The closing sweep of the mail boxes: every one shows itself closed.
-void CloseAllEmail();
-
-/// The closing sweep of the UFO cards: every box bursts and leaves.
-void CloseAllFEID();
 
 void BuildUfoBox(Object& made);
 void BuildMailBox(Object& made);

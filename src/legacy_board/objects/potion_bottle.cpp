@@ -8,6 +8,7 @@
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
+#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -51,6 +52,7 @@ void Obj_NW::Remove(const std::string&, bool skillRemove, const std::string& ski
 
 bool Obj_NW::PD_Count() {
   if (max > 0) return false;
+  if (SkillManager::insance) SkillManager::insance->XNFlyTOp();
   AudioManage::Play3DME("guizipotion_container_break");
   return true;
 }

@@ -131,13 +131,21 @@ void TargetItem::ClearNow(const std::string& clearKey) {
 }
 
 Sequence TargetItem::RemoveClear(std::string swept) {
+  sweeping = true;
   co_await Seconds(0.1f);
   for (int pass = 0; pass < 2; ++pass) {
-    if (!LevelManager::instance || !ObjGeneration::instance) co_return;
+    sweeping = true;
+    if (!LevelManager::instance || !ObjGeneration::instance) {
+      sweeping = false;
+      co_return;
+    }
     const Size size = LevelManager::instance->GribVisibleSize;
     for (int row = 0; row < size.height; ++row) {
       for (int col = 0; col < size.width; ++col) {
-        if (!ObjGeneration::instance || !RemoveManager::instance) co_return;
+        if (!ObjGeneration::instance || !RemoveManager::instance) {
+          sweeping = false;
+          co_return;
+        }
         const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
         Obj* piece = cell != nullptr ? cell->get() : nullptr;
         if (piece == nullptr || piece->data.key != swept) continue;
@@ -146,6 +154,7 @@ Sequence TargetItem::RemoveClear(std::string swept) {
       }
     }
     if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+    sweeping = false;
     co_await Seconds(kPassPause);
   }
 }

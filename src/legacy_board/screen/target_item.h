@@ -46,6 +46,8 @@ class TargetItem final : public Component {
   int MyKey = -1;
   std::string key;
   int numberint = 0;
+  /// A pass of the sweep that takes the goal's last pieces off the board is under way.
+  bool sweeping = false;
   Ref<Rig> renwuani;
   Ref<Animator> openani;
 

@@ -46,6 +46,7 @@ Sequence SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
   const Size size = LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{};
   const Vec2 a = DataManager::GetPositionByRowCol(p.x, isL ? 0 : size.width);
   const Vec2 b = DataManager::GetPositionByRowCol(size.height, p.y);
+  ObjDeviationAnim_Hv(p, isL);
   if (FxGeneration* fx = FxGeneration::instance) isL ? fx->Fx_PropsH_Skill(a, b) : fx->Fx_PropsV_Skill(a, b);
   AudioManage::Play3DME("prop_brush");
   if (isL) {

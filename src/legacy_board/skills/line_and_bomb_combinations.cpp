@@ -5,33 +5,24 @@
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
-#include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/skills/combination_steps.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
 
 constexpr float kCell = DataManager::gridSize;
+/// A line and a bomb: the blast shows, its neighbours recoil, and then its six lines go.
+constexpr float kBlastLead = 0.3f;
+constexpr float kBlastSettle = 0.2f;
 
 Vec2i CellOf(const Obj& piece) { return {piece.data.row(), piece.data.col()}; }
 
-int Direction(const Obj& obj1, const Obj& obj2) {
-  if (obj1.data.row() < obj2.data.row()) return 4;
-  if (obj1.data.row() > obj2.data.row()) return 3;
-  if (obj1.data.col() < obj2.data.col()) return 2;
-  if (obj1.data.col() > obj2.data.col()) return 1;
-  return 0;
-}
-
-void Lift(Obj& piece) { piece.SetOrderLayer(true, Obj::kLiftedOrder); }
-
-void RemoveAs(Obj& piece, SkillType kind) {
-  if (!piece.IsOnBoard()) return;
-  piece.data.objState = ObjState::ReMoveIng;
-  if (RemoveManager::instance) RemoveManager::instance->Remove(&piece, true, kind, true, "0", -1, -1, 0);
-}
+using combination::Direction;
+using combination::Lift;
+using combination::RemoveAs;
 
 /// Where a line of the line and bomb combination shows its blast: its floor cell, or beside the centre.
 std::pair<Vec2, Vec2i> LineStart(Vec2 centre, Vec2i cell, Vec2 step) {
@@ -71,10 +62,10 @@ Sequence SkillManager::Skill_LittleHV(Ref<Obj> obj1, Ref<Obj> obj2) {
   if (obj2) RemoveAs(*obj2, SkillType::H_SKILL);
   if (obj1) RemoveAs(*obj1, SkillType::H_SKILL);
   AudioManage::Play3DME("hvhit");
-  StartSequence(SkillRemoveIE_Cross(world, cell, Ulti::GetObjLittleH_Skill_Pos(cell.x, cell.y),
-                                    AllSkillType::H_SKILL, id));
-  StartSequence(SkillRemoveIE_Cross(world, cell, Ulti::GetObjLittleV_Skill_Pos(cell.x, cell.y),
-                                    AllSkillType::V_SKILL, id));
+  StartSequence(SkillRemoveIE_THVBIG(world, cell, Ulti::GetObjLittleH_Skill_Pos(cell.x, cell.y),
+                                     AllSkillType::H_SKILL, id));
+  StartSequence(SkillRemoveIE_THVBIG(world, cell, Ulti::GetObjLittleV_Skill_Pos(cell.x, cell.y),
+                                     AllSkillType::V_SKILL, id));
 }
 
 Sequence SkillManager::Skill_BigHV(Ref<Obj> obj1, Ref<Obj> obj2) {
@@ -92,8 +83,9 @@ Sequence SkillManager::Skill_BigHV(Ref<Obj> obj1, Ref<Obj> obj2) {
   RemoveAs(*obj1, SkillType::T_SKILL);
   BuildSkillFx(w, cell2, row ? AllSkillType::TH_Skill : AllSkillType::TV_Skill, type, direction);
   AudioManage::Play3DME("tnt1");
-  // The push-away of its neighbours comes with the board's own animations.
-  co_await Seconds(0.5f);
+  co_await Seconds(kBlastLead);
+  ObjDeviationAnim(w);
+  co_await Seconds(kBlastSettle);
   AudioManage::PlayME("tnt3");
   const std::string id = NewSkillId("THV");
   const int r = cell1.x;

@@ -76,6 +76,14 @@ Vec2 FloorWorld(Vec2i cell) {
 
 }  // namespace
 
+bool SkillManager::PlanesInTheAir() const {
+  const FlyGeneration* flights = FlyGeneration::instance;
+  if (flights == nullptr || !flights->flyParent) return false;
+  return std::ranges::any_of(flights->flyParent->children(), [](const Object* flight) {
+    return (flight->name() == kPlaneName || flight->name() == kCarrierName) && !flight->IsBeingDestroyed();
+  });
+}
+
 void SkillManager::StartPlane(Obj& obj) { StartSequence(SkillRemoveIE_X(obj)); }
 
 Sequence SkillManager::SkillRemoveIE_X(Ref<Obj> obj) {
@@ -118,8 +126,11 @@ void SkillManager::SkillXPlay(Obj& obj, int time) {
 void SkillManager::SkillXplayNoFlay(Obj& obj, int row, int col) {
   if (row == -1) row = obj.data.row();
   if (col == -1) col = obj.data.col();
-  BuildSkillFx(obj.object().WorldPosition(), {obj.data.row(), obj.data.col()}, AllSkillType::X_SKILL,
-               obj.data.type, 1);
+  SkillXplayNoFlay(obj.object().WorldPosition(), {obj.data.row(), obj.data.col()}, obj.data.type, row, col);
+}
+
+void SkillManager::SkillXplayNoFlay(Vec2 world, Vec2i cell, int type, int row, int col) {
+  BuildSkillFx(world, cell, AllSkillType::X_SKILL, type, 1);
   if (!ObjGeneration::instance) return;
   const std::optional<std::vector<Obj*>> found = ObjGeneration::instance->IsObjGroundAllforX(row, col);
   if (!found || found->empty()) return;
@@ -133,8 +144,9 @@ void SkillManager::SkillXplayNoFlay(Obj& obj, int row, int col) {
 Sequence SkillManager::IERemoveX4(std::vector<Ref<Obj>> groundObjs) {
   co_await Seconds(kNeighbourDelay);
   for (const Ref<Obj>& piece : groundObjs) {
-    // A piece that has gone meanwhile, or come out of the pool elsewhere, is passed over.
-    if (!piece || !piece->IsOnBoard()) continue;
+    // A piece that has gone meanwhile, or come out of the pool elsewhere, is passed over; so is one already
+    // on its way out, such as the other plane of a pair, which would otherwise be ended twice.
+    if (!piece || !piece->IsOnBoard() || piece->data.objState == ObjState::ReMoveIng) continue;
     if (piece->data.key == "NXN" || piece->data.key == "NQW") continue;
     RemoveObj(piece.get(), nullptr, SkillType::X_SKILL,
               std::to_string(static_cast<long long>(Ulti::gethaomiao())));
@@ -146,7 +158,7 @@ Object* SkillManager::movetoRemoveX(Vec2 startPos, SkillType a, int index, int t
   if (flights == nullptr || !flights->flyParent) return nullptr;
   if (index == 1) startPos += Vec2(kPlaneDepthShift, kPlaneDepthShift);
   if (index == 2) startPos += Vec2(-kPlaneDepthShift, kPlaneDepthShift);
-  Object& plane = flights->flyParent->Spawn("plane", [&](Object& it) -> Object& {
+  Object& plane = flights->flyParent->Spawn(kPlaneName, [&](Object& it) -> Object& {
     if (flights->flyfeijiPrefab) flights->flyfeijiPrefab(it);
     return it;
   });

@@ -196,38 +196,53 @@ void SkillManager::SetDownAffect(const std::vector<Obj*>& desObjs, const std::ve
   RemoveManager::instance->SetDownAffect(cells, vector2s);
 }
 
-void SkillManager::BuildSkillFx(Vec2 worldPos, Vec2i /*pos*/, AllSkillType skillType, int type, int path) {
+void SkillManager::BuildSkillFx(Vec2 worldPos, Vec2i pos, AllSkillType skillType, int type, int path) {
   FxGeneration* fx = FxGeneration::instance;
-  if (fx == nullptr) return;
   switch (skillType) {
     case AllSkillType::X_SKILL:
-      fx->Fx_Up_X_Skill(worldPos);
+      if (fx) fx->Fx_Up_X_Skill(worldPos);
       break;
     case AllSkillType::H_SKILL:
-      fx->Fx_H_Skill(worldPos, type);
+      ObjDeviationAnim_Hv(pos, true);
+      if (fx) fx->Fx_H_Skill(worldPos, type);
       break;
     case AllSkillType::V_SKILL:
-      fx->Fx_V_Skill(worldPos, type);
+      ObjDeviationAnim_Hv(pos, false);
+      if (fx) fx->Fx_V_Skill(worldPos, type);
       break;
     case AllSkillType::L_SKILL:
     case AllSkillType::T_SKILL:
-      fx->Fx_T_Skill(worldPos, type);
+      ObjDeviationAnim_T(pos, worldPos);
+      if (fx) fx->Fx_T_Skill(worldPos, type);
       SkillUse_FX();
       break;
     case AllSkillType::TT_Skill:
-      fx->Fx_TT_Skill(worldPos, type);
+      ObjDeviationAnim(worldPos);
+      if (fx) fx->Fx_TT_Skill(worldPos, type);
       SkillUse_FX();
       break;
     case AllSkillType::TH_Skill:
     case AllSkillType::TV_Skill: {
       static constexpr Vec2 kShifts[] = {
           {0, 0}, {-kDirectedShift, 0}, {kDirectedShift, 0}, {0, -kDirectedShift}, {0, kDirectedShift}};
-      fx->Fx_TH_Skill(worldPos + (path >= 1 && path <= 4 ? kShifts[path] : Vec2()), path);
+      if (fx) fx->Fx_TH_Skill(worldPos + (path >= 1 && path <= 4 ? kShifts[path] : Vec2()), path);
       break;
     }
     default:
       break;
   }
+}
+
+void SkillManager::ObjDeviationAnim_Hv(Vec2i pos, bool isH) {
+  if (ObjGeneration::instance) ObjGeneration::instance->ObjDeviationAnim_HV(Vec2(pos.x, pos.y), isH);
+}
+
+void SkillManager::ObjDeviationAnim(Vec2 worldPos) {
+  if (ObjGeneration::instance) ObjGeneration::instance->ObjDeviationAnim(worldPos);
+}
+
+void SkillManager::ObjDeviationAnim_T(Vec2i pos, Vec2 worldPos) {
+  if (ObjGeneration::instance) ObjGeneration::instance->ObjDeviationAnim_T(Vec2(pos.x, pos.y), worldPos);
 }
 
 void SkillManager::SkillUse_FX() {

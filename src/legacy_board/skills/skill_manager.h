@@ -47,6 +47,9 @@ class SkillManager final : public Component {
 
   /// A special made less than this long ago is spared by a blast.
   static constexpr double kFreshSpecialMs = 800;
+  /// The names of a plane's flight and of a carrier's, under the flights' parent.
+  static constexpr std::string_view kPlaneName = "plane";
+  static constexpr std::string_view kCarrierName = "carrier";
   /// A special made less than this long ago is not taken into a blast's area.
   static constexpr double kNewSpecialMs = 500;
 
@@ -62,14 +65,15 @@ class SkillManager final : public Component {
   void SetDownAffect(const std::vector<Obj*>& desObjs, const std::vector<Vec2i>& vector2s);
   void BuildSkillFx(Vec2 worldPos, Vec2i pos, AllSkillType skillType, int type, int path);
   void SkillUse_FX();
+  // The recoil of the pieces around a blast, which the board plays.
+  void ObjDeviationAnim_Hv(Vec2i pos, bool isH);
+  void ObjDeviationAnim(Vec2 worldPos);
+  void ObjDeviationAnim_T(Vec2i pos, Vec2 worldPos);
   void Skill_ClickPoint(Obj& obj);
   Sequence Skill_TriggerIE2(std::vector<Ref<Obj>> targetObjs, Ref<Obj> obj);
 
   // The waves.
   Sequence SkillRemoveIE_HV(Ref<Obj> obj, Ulti::Positions targetObjs, AllSkillType skillType);
-  /// A line of the line and line combination, from where its source stood: the source has gone by then.
-  Sequence SkillRemoveIE_Cross(Vec2 worldPos, Vec2i cell, Ulti::Positions targetObjs, AllSkillType skillType,
-                               std::string skillid);
   Sequence SkillRemoveIE_THVBIG(Vec2 pos3, Vec2i pos, Ulti::Positions targetObjs, AllSkillType skillType,
                                 std::string skillid);
   Sequence SkillRemoveIE_HVFly(Vec2 worldPos, Vec2i pos, Ulti::Positions targetObjs, AllSkillType skillType);
@@ -81,6 +85,8 @@ class SkillManager final : public Component {
   Sequence SkillRemoveIE_X(Ref<Obj> obj);
   void SkillXPlay(Obj& obj, int time);
   void SkillXplayNoFlay(Obj& obj, int row, int col);
+  /// The same for a plane that has left the board: its take-off at `world`, the blast around (row, col).
+  void SkillXplayNoFlay(Vec2 world, Vec2i cell, int type, int row, int col);
   Sequence IERemoveX4(std::vector<Ref<Obj>> groundObjs);
   Object* movetoRemoveX(Vec2 startPos, SkillType a, int index, int time);
   Sequence feijioneIE(Ref<Object> flyTr, SkillType kind, int time);
@@ -99,6 +105,14 @@ class SkillManager final : public Component {
   Sequence Skill_LittleHV(Ref<Obj> obj1, Ref<Obj> obj2);
   Sequence Skill_BigHV(Ref<Obj> obj1, Ref<Obj> obj2);
   Sequence Skill_Big_Tian(Ref<Obj> obj1, Ref<Obj> obj2);
+  void TriggerSkill_XX(Obj& obj1, Obj& obj2);
+  void TriggerSkill_LX(Obj& obj1, Obj& obj2);
+  void TriggerSkill_XH(Obj& obj1, Obj& obj2);
+  void TriggerSkill_XV(Obj& obj1, Obj& obj2);
+  Sequence Skill_XX(Ref<Obj> obj1, Ref<Obj> obj2);
+  Sequence Skill_LX(Ref<Obj> obj1, Ref<Obj> obj2);
+  Sequence Skill_XH(Ref<Obj> obj1, Ref<Obj> obj2);
+  Sequence Skill_XV(Ref<Obj> obj1, Ref<Obj> obj2);
 
   // Boosters.
   Sequence Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL);
@@ -112,6 +126,24 @@ class SkillManager final : public Component {
   Sequence CC_Des(Rings bigC_DesList);
   void skillall(int row, int col);
   Sequence DesAll(Rings bigC_DesList);
+
+  // Board-wide sweeps.
+  /// After a move: every bow tie turns.
+  void ChangeHDJ();
+  /// After a move: a timed piece changed more than 5 s ago turns back.
+  void ChangeDL();
+  /// The last letter is in: every mail box shows itself closed.
+  void CloseAllEmail();
+  /// The last gift is in: every gift box bursts off the board, and the board refills.
+  void CloseAllGT();
+  /// The last card is in: every UFO box bursts off the board.
+  void CloseAllFEID();
+  /// A finished potion rack sends up to three flights that turn plain pieces into "NXN", and its goal token.
+  void XNFlyTOp();
+  /// One of those flights, from `startPos` to `target`; it flies on when its piece has changed meanwhile.
+  void moveto(Object& flyTr, Vec2 startPos, Vec2i target);
+  static float XNFlightSeconds();
+  static constexpr std::string_view kXNFlightName = "xn flight";
 
   // Colour bombs.
   void AddC_SkillQueue(SkillQueueData job);
@@ -134,6 +166,8 @@ class SkillManager final : public Component {
   void AddFindX(int row, int col);
   bool skillXFlying = false;
   double flytime = 0;
+  /// Whether a plane is still on its way: the first to land clears `skillXFlying` for all of them.
+  bool PlanesInTheAir() const;
 
  private:
   void OnCreate() override { insance = *this; }
@@ -144,9 +178,16 @@ class SkillManager final : public Component {
   /// Stamps the pieces now on `cells` as one removal wave, while the level spreads its under-layer.
   void StampCells(const Ulti::Positions& cells, const std::vector<Vec2i>& heads);
   void RemoveSource(Obj& obj, SkillType kind, const std::string& skillid);
+  /// A line's blast, from `worldPos`: each cell 0.03 s after the last. A source still on the board goes
+  /// first.
+  Sequence LineWave(Vec2 worldPos, Vec2i cell, Ulti::Positions targetObjs, AllSkillType skillType,
+                    std::string skillid, Ref<Obj> source);
+  static Sequence Ended();
   void Land(Object& plane, Vec2i topos, SkillType kind, int flycount);
   void ClearRingCell(Vec2i cell, const std::string& id);
   void Combine(Obj& obj1, Obj& obj2, Sequence (SkillManager::*routine)(Ref<Obj>, Ref<Obj>));
+  /// A plane swapped with a bomb, a row or a column: one plane flies that blast to where it does most.
+  Sequence CarryBlast(Ref<Obj> obj1, Ref<Obj> obj2, SkillType carried);
 };
 
 }  // namespace tilva::legacy

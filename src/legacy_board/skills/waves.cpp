@@ -47,65 +47,37 @@ Sequence SkillManager::SkillRemoveIE_HV(Ref<Obj> obj, Ulti::Positions targetObjs
   if (!obj || !obj->IsOnBoard()) {
     // The wave was counted as busy when the special fired.
     TriggerSkillEnd();
-    co_return;
+    return Ended();
   }
   std::string id = obj->data.skillid;
   if (id.empty() || id == "0") id = NewSkillId("HV");
   const Vec2i cell{obj->data.row(), obj->data.col()};
-  BuildSkillFx(obj->object().WorldPosition(), cell, skillType, 1, 1);
-  co_await Seconds(kLineStart);
-  if (obj && obj->IsOnBoard()) RemoveSource(*obj, SkillType::H_SKILL, id);
-  if (LevelManager::instance && LevelManager::instance->isNQW && RemoveManager::instance) {
-    for (const Vec2& each : targetObjs) {
-      if (OnTheBoard(each))
-        RemoveManager::instance->ClearQW(static_cast<int>(each.x), static_cast<int>(each.y));
-    }
-  }
-  StampCells(targetObjs, {cell, cell});
-  for (const Vec2& each : targetObjs) {
-    co_await Seconds(kLineStep);
-    HitCell(each, obj.get(), SkillType::H_SKILL, id);
-  }
-  co_await Seconds(kLineEnd);
-  co_await EndOfFrame();
-  TriggerSkillEnd();
-}
-
-Sequence SkillManager::SkillRemoveIE_Cross(Vec2 worldPos, Vec2i cell, Ulti::Positions targetObjs,
-                                           AllSkillType skillType, std::string skillid) {
-  BuildSkillFx(worldPos, cell, skillType, 1, 1);
-  co_await Seconds(kLineStart);
-  if (LevelManager::instance && LevelManager::instance->isNQW && RemoveManager::instance) {
-    for (const Vec2& each : targetObjs) {
-      if (OnTheBoard(each))
-        RemoveManager::instance->ClearQW(static_cast<int>(each.x), static_cast<int>(each.y));
-    }
-  }
-  StampCells(targetObjs, {cell, cell});
-  for (const Vec2& each : targetObjs) {
-    co_await Seconds(kLineStep);
-    HitCell(each, nullptr, SkillType::H_SKILL, skillid);
-  }
-  co_await Seconds(kLineEnd);
-  co_await EndOfFrame();
-  TriggerSkillEnd();
+  return LineWave(obj->object().WorldPosition(), cell, std::move(targetObjs), skillType, std::move(id), obj);
 }
 
 Sequence SkillManager::SkillRemoveIE_THVBIG(Vec2 pos3, Vec2i pos, Ulti::Positions targetObjs,
                                             AllSkillType skillType, std::string skillid) {
-  if (targetObjs.empty()) co_return;
-  BuildSkillFx(pos3, pos, skillType, 1, 1);
+  if (targetObjs.empty()) return Ended();
+  return LineWave(pos3, pos, std::move(targetObjs), skillType, std::move(skillid), nullptr);
+}
+
+Sequence SkillManager::Ended() { co_return; }
+
+Sequence SkillManager::LineWave(Vec2 worldPos, Vec2i cell, Ulti::Positions targetObjs, AllSkillType skillType,
+                                std::string skillid, Ref<Obj> source) {
+  BuildSkillFx(worldPos, cell, skillType, 1, 1);
   co_await Seconds(kLineStart);
+  if (source && source->IsOnBoard()) RemoveSource(*source, SkillType::H_SKILL, skillid);
   if (LevelManager::instance && LevelManager::instance->isNQW && RemoveManager::instance) {
     for (const Vec2& each : targetObjs) {
       if (OnTheBoard(each))
         RemoveManager::instance->ClearQW(static_cast<int>(each.x), static_cast<int>(each.y));
     }
   }
-  StampCells(targetObjs, {pos, pos});
+  StampCells(targetObjs, {cell, cell});
   for (const Vec2& each : targetObjs) {
     co_await Seconds(kLineStep);
-    HitCell(each, nullptr, SkillType::H_SKILL, skillid);
+    HitCell(each, source.get(), SkillType::H_SKILL, skillid);
   }
   co_await Seconds(kLineEnd);
   co_await EndOfFrame();

@@ -1,0 +1,38 @@
+#include "legacy_board/fx/board_templates.h"
+
+#include "engine/core/object.h"
+#include "engine/draw/sprite.h"
+#include "engine/time/tween.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/geometry/my_resources.h"
+
+namespace tilva::legacy {
+namespace {
+
+/// The water's sway to each side, in cells, and the time of one way.
+constexpr float kSway = 0.12f;
+constexpr float kSwaySeconds = 1.6f;
+
+/// One copy of the water's cell for each column, centred on the board, that sways from side to side.
+void BuildWave(Object& made) {
+  const int columns = LevelManager::instance ? LevelManager::instance->GribVisibleSize.width : 0;
+  Object& band = made.AddChild("band");
+  const float first = DataManager::GetPositionByRowCol(0, 0).x;
+  for (int col = 0; col < columns; ++col) {
+    AddSprite(band, "wave", Picture("legacy/wave"))
+        .object()
+        .SetScale(DataManager::gridSize)
+        .SetLocalPosition({first + static_cast<float>(col) * DataManager::gridGap, 0});
+  }
+  band.SetLocalPosition({-kSway * DataManager::gridGap, 0});
+  tween::MoveLocal(band, {kSway * DataManager::gridGap, 0}, kSwaySeconds)
+      .WithEase(Ease::kInOutCubic)
+      .Repeating(Tween::Repeat::kThereAndBack);
+}
+
+}  // namespace
+
+void FillBoardTemplates(MyResources& art) { art.h_Wave = BuildWave; }
+
+}  // namespace tilva::legacy

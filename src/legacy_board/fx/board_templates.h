@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tilva::legacy {
+
+class MyResources;
+
+/// The catalogue's templates of the board itself: the water along the bottom row of a fish level.
+void FillBoardTemplates(MyResources& art);
+
+}  // namespace tilva::legacy

@@ -1,0 +1,183 @@
+// The board-wide sweeps: the pieces that change at every move, the closing of the card objects, and the
+// flights that turn plain pieces into "NXN".
+#include "engine/core/object.h"
+#include "engine/draw/sprite.h"
+#include "engine/time/tween.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/level_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/spawn.h"
+#include "legacy_board/fx/fly_generation.h"
+#include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/geometry/target_choice.h"
+#include "legacy_board/geometry/ulti.h"
+#include "legacy_board/objects/board_objects.h"
+#include "legacy_board/objects/card_openers.h"
+#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/target_item.h"
+#include "legacy_board/skills/skill_manager.h"
+
+namespace tilva::legacy {
+namespace {
+
+/// A timed piece turns back when its change is older than this at a move.
+constexpr double kTimedPieceMs = 5000;
+constexpr double kTimedPieceReset = -20000;
+constexpr int kTimedPieceBackLook = 133;
+constexpr int kCardBurst = 52;
+constexpr float kCardBurstSeconds = 2;
+constexpr int kXNFlights = 3;
+/// An XN flight takes (rows × 0.2 + 0.3) × 0.45 s.
+constexpr float kXNSecondsPerRow = 0.2f;
+constexpr float kXNSecondsBase = 0.3f;
+constexpr float kXNSecondsShare = 0.45f;
+constexpr float kXNBend = 0.25f;
+
+/// Every piece of the board, rows from the bottom, each from the left, as a list that survives removals.
+std::vector<Ref<Obj>> BoardPieces() {
+  std::vector<Ref<Obj>> pieces;
+  const ObjGeneration* board = ObjGeneration::instance;
+  if (board == nullptr) return pieces;
+  for (int row = 0; row < board->objArray.rows(); ++row) {
+    for (int col = 0; col < board->objArray.columns(); ++col) {
+      if (Obj* piece = board->At(row, col)) pieces.emplace_back(piece);
+    }
+  }
+  return pieces;
+}
+
+/// The burst of a card object that leaves the board, and its piece gone at once.
+void BurstOff(Obj& piece) {
+  if (MyResources* art = MyResources::instance) {
+    const Vec2 at = DataManager::GetPositionByRowCol(piece.data.row(), piece.data.col());
+    const Vec2 world =
+        ObjGeneration::instance ? ObjGeneration::instance->object().WorldTransform().Point(at) : at;
+    ShowEffect(art->GetObj_Anim(kCardBurst), world, false, kCardBurstSeconds);
+  }
+  if (RemoveManager::instance) RemoveManager::instance->KillObj(piece);
+}
+
+Vec2i WholeCell(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
+
+}  // namespace
+
+void SkillManager::ChangeHDJ() {
+  for (const Ref<Obj>& piece : BoardPieces()) {
+    if (piece && (piece->data.key == "NHDJ1" || piece->data.key == "NHDJ2") && piece->objHdj) {
+      piece->objHdj->MoveChange();
+    }
+  }
+}
+
+void SkillManager::ChangeDL() {
+  for (const Ref<Obj>& piece : BoardPieces()) {
+    if (!piece || piece->data.key != "NDL2") continue;
+    const double now = Ulti::gethaomiao();
+    const double old = piece->dltime;
+    piece->dltime = kTimedPieceReset;
+    if (now - old <= kTimedPieceMs) continue;
+    piece->data.key = "NDL1";
+    if (piece->img && MyResources::instance) {
+      piece->img->SetPicture(MyResources::instance->GetObjImg(kTimedPieceBackLook));
+    }
+  }
+}
+
+void SkillManager::CloseAllEmail() {
+  for (const Ref<Obj>& piece : BoardPieces()) {
+    if (piece && piece->data.key == "NE" && piece->objscr) piece->objscr->closestate();
+  }
+}
+
+void SkillManager::CloseAllGT() {
+  for (const Ref<Obj>& piece : BoardPieces()) {
+    if (piece && piece->data.key == "NGT" && piece->objGt) BurstOff(*piece);
+  }
+  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+}
+
+void SkillManager::CloseAllFEID() {
+  for (const Ref<Obj>& piece : BoardPieces()) {
+    if (piece && piece->data.key == "NFEID" && piece->_feidie) BurstOff(*piece);
+  }
+  // It asks for no refill: the board fills at the next request from elsewhere.
+}
+
+void SkillManager::XNFlyTOp() {
+  const Vec2 start = object().WorldPosition();
+  FlyGeneration* flights = FlyGeneration::instance;
+  for (int flight = 0; flight < kXNFlights; ++flight) {
+    const Vec2 target = Ulti::GetListTopObj();
+    if (target.x < 0) break;
+    const Vec2i cell = WholeCell(target);
+    const bool floor = GridGeneration::instance &&
+                       GridGeneration::instance->floorObjArray.Find(cell.x, cell.y) &&
+                       *GridGeneration::instance->floorObjArray.Find(cell.x, cell.y);
+    if (!floor || flights == nullptr || !flights->flyParent) {
+      XNArray.at(cell.x, cell.y) = false;
+      continue;
+    }
+    Object& copy = SpawnCopy(*flights->flyParent, kXNFlightName, flights->flyPrefab);
+    moveto(copy, start, cell);
+  }
+  if (!GameUI::instance || flights == nullptr) return;
+  for (const Ref<TargetItem>& goal : GameUI::instance->newtargetObjList) {
+    if (!goal || goal->numberint <= 0 || goal->key != "NNW") continue;
+    flights->NewFlyObj(LevelManager::levelsType, start, {}, "NNW", goal.get(), nullptr, 0);
+    break;
+  }
+}
+
+float SkillManager::XNFlightSeconds() {
+  const int rows = LevelManager::instance ? LevelManager::instance->GribVisibleSize.height : 0;
+  return (static_cast<float>(rows) * kXNSecondsPerRow + kXNSecondsBase) * kXNSecondsShare;
+}
+
+void SkillManager::moveto(Object& flyTr, Vec2 startPos, Vec2i target) {
+  flyTr.SetWorldPosition(startPos);
+  Vec2 goal = DataManager::GetPositionByRowCol(target.x, target.y);
+  if (GridGeneration::instance) {
+    if (const auto* floor = GridGeneration::instance->floorObjArray.Find(target.x, target.y);
+        floor && *floor) {
+      goal = (*floor)->object().WorldPosition();
+    }
+  }
+  AudioManage::Play3DME("target_fly");
+  const Vec2 middle = (startPos + goal) / 2.f;
+  const Vec2 bend{middle.x - kXNBend * (middle.y - startPos.y), middle.y + kXNBend * (middle.x - startPos.x)};
+  const float seconds = XNFlightSeconds();
+  if (GameUI::instance) GameUI::instance->SetWinflytime(static_cast<int>(seconds * 1000));
+  AudioManage::Play3DME("madness_collect_fly");
+  const Ref<Object> flight = flyTr;
+  tween::Path(flyTr, {bend, goal}, seconds, tween::PathShape::kCatmullRom)
+      .WithEase(Ease::kOutSine)
+      .OnComplete({this, [this, flight, target, goal] {
+                     if (!flight) return;
+                     flight->SetScale(1);
+                     if (XNArray.Contains(target.x, target.y)) XNArray.at(target.x, target.y) = false;
+                     AudioManage::Play3DME("rw0");
+                     Obj* piece =
+                         ObjGeneration::instance ? ObjGeneration::instance->At(target.x, target.y) : nullptr;
+                     if (piece != nullptr && piece->data.type <= 5 && piece->data.key != "NXN" &&
+                         piece->data.objState == ObjState::None) {
+                       if (FxGeneration::instance) FxGeneration::instance->RangeChangeSkillFx_Skill(goal);
+                       piece->changeXN();
+                       flight->Destroy();
+                       return;
+                     }
+                     // What it was bound for has changed: it flies on to another cell, the whole way again.
+                     const Vec2 next = Ulti::GetListTopObj();
+                     if (next.x < 0) {
+                       flight->Destroy();
+                       return;
+                     }
+                     moveto(*flight, flight->WorldPosition(), WholeCell(next));
+                   }});
+}
+
+}  // namespace tilva::legacy
