@@ -180,10 +180,12 @@ void Obj::RefreshKeyImg(const std::string& key) {
 
 namespace {
 
-struct FixedConversion {
-  std::string_view key;
-  int type;
-};
+/// A fixed conversion: the piece takes the key and type, and the key's flags from the piece table.
+void BecomeTableKey(ObjData& data, const std::string& key, int type) {
+  data.key = key;
+  data.type = type;
+  ReloadTableFlags(data, key);
+}
 
 }  // namespace
 
@@ -194,22 +196,15 @@ void Obj::changeZ() {
 }
 
 void Obj::changeNG() {
-  constexpr FixedConversion kTo{"NNG2", 136};
-  const std::string key(kTo.key);
-  data.key = key;
-  data.type = kTo.type;
-  ReloadTableFlags(data, key);
+  const std::string key = "NNG2";
+  BecomeTableKey(data, key, 136);
   data.drop2 = ObjFlag(key, DataGameObjType::b_Drop2);
   data.b_RemoveByGroundSkill = ObjFlag(key, DataGameObjType::b_RemoveByGroundSkill);
   ShowPicture(data.type);
 }
 
 void Obj::changeNTGH() {
-  constexpr FixedConversion kTo{"TGH1", 139};
-  const std::string key(kTo.key);
-  data.key = key;
-  data.type = kTo.type;
-  ReloadTableFlags(data, key);
+  BecomeTableKey(data, "TGH1", 139);
   ShowPicture(data.type);
 }
 

@@ -11,9 +11,12 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/geometry/board_cells.h"
 
 namespace tilva::legacy::Ulti {
 namespace {
+
+using namespace board_cells;
 
 constexpr Vec2i kEight[] = {{-1, 1}, {-1, 0}, {-1, -1}, {1, 1}, {1, 0}, {1, -1}, {0, 1}, {0, -1}};
 constexpr Vec2i kOuterSixteen[] = {{-2, 2}, {-1, 2},  {0, 2},  {1, 2},   {2, 2},   {-2, 1}, {2, 1},  {-2, 0},
@@ -21,19 +24,10 @@ constexpr Vec2i kOuterSixteen[] = {{-2, 2}, {-1, 2},  {0, 2},  {1, 2},   {2, 2},
 constexpr Vec2i kFour[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 Size BoardSize() { return LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{}; }
-Obj* PieceAt(int x, int y) { return ObjGeneration::instance ? ObjGeneration::instance->At(x, y) : nullptr; }
-bool HasDown(int x, int y) {
-  const DownGeneration* downs = DownGeneration::instance;
-  const Ref<DownObj>* down = downs ? downs->downArray.Find(x, y) : nullptr;
-  return down != nullptr && *down;
-}
-TopObj* CoverAt(int x, int y) {
-  return TopGeneration::instance ? TopGeneration::instance->At(x, y) : nullptr;
-}
+bool HasDown(int x, int y) { return DownAt(x, y) != nullptr; }
 bool HasTile(int x, int y) {
   return GridGeneration::instance && !GridGeneration::instance->CheckFloorNull(x, y);
 }
-Vec2 Cell(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
 template <class Offsets>
 Pieces Around(const Obj& obj, const Offsets& offsets, bool keep_type) {
