@@ -56,6 +56,21 @@ TEST(LegacyPlaneTargets, ClosedBowTiesAreNoTargetAndTheTiersTakeAnOpenOneFirst) 
   EXPECT_TRUE(took_open);
 }
 
+TEST(LegacyCountdownBlocks, AnEmptiedRackTurnsPiecesIntoBottlesAndCreditsItsGoalOnce) {
+  LegacyGame game(BlockLevel("NNW", "NNW"));
+  game.Do("settle");
+  for (int i = 0; i < 5; ++i) {
+    ObjGeneration::instance->DesObjObj("NNW", *game.At(3, 3), "", SkillType::H_SKILL, fmt::format("r{}-", i));
+  }
+  game.Run(0.5);
+  EXPECT_EQ(CountKey("NXN") + LevelManager::instance->DropXn, 0) << "the bottles are still in the air";
+  game.Run(2);
+  EXPECT_EQ(GoalLeft("NNW"), 29);
+  EXPECT_EQ(CountKey("NXN") + LevelManager::instance->DropXn, 3) << "three bottles landed";
+  game.Do("settle");
+  game.ExpectWholeBoard();
+}
+
 TEST(LegacyGoalIcons, EveryObjectGoalShowsItsIcon) {
   const std::vector<std::vector<std::string>> levels = {{"NPANZI", "NBQL", "NTM", "NCX"},
                                                         {"NNT", "NBZ", "NCD1", "NDJ1"},
