@@ -12,6 +12,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class StarMapTest : public HomeTest {
  protected:
@@ -164,6 +165,19 @@ TEST_F(StarMapOverHubTest, AnItemIsPaidForWithTheTopBarsStars) {
   Press("StarMapPanel/build");
   EXPECT_THAT(PanelNames(), ElementsAre("GetStarPanel"));
   EXPECT_EQ(StarMap::Current().UnlockedCount(), 1);
+}
+
+TEST_F(StarMapOverHubTest, ASceneChangeWhileTheStarsFlyCallsThePurchaseOff) {
+  Press("star_map");
+  game.Do("press StarMapPanel/build");
+  game.Run(.3);
+  game.Do("scene sagamap");
+  game.Run(1);
+  ASSERT_THAT(PanelNames(), ElementsAre("StarMapPanel"));
+  Press("StarMapPanel/close");
+  EXPECT_THAT(PanelNames(), Not(Contains("StarMapPanel")));
+  EXPECT_EQ(Stored("tilvaNewStar"), kStars);
+  EXPECT_EQ(StarMap::Current().UnlockedCount(), 0);
 }
 
 TEST_F(StarMapOverHubTest, AFinishedMapsChestPaysIntoTheTopBarAndTheNextMapFollows) {

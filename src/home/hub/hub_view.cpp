@@ -275,7 +275,8 @@ void AddPlayRow(const kit::Box& main, LevelSceneUI& hub) {
     hub.ClickBuyFish();
     hub.ChangePage(0, false);
   });
-  hub.fishtips = kit::Box(shop).Picture("ui/speech", {130, 80}).At(0, 120).Named("fishtips").object();
+  // On the button's shoulder, clear of the column above when that is full.
+  hub.fishtips = kit::Box(shop).Picture("ui/speech", {120, 74}).At(80, 92).Named("fishtips").object();
   kit::Box(*hub.fishtips).Label("!", 50).At(0, 6);
 
   Object& tasks = PixelPlace(main, "FishTasks", kEntrySize, anchor::kBottom, 250, kPlayY);

@@ -72,11 +72,25 @@ void MapStarObj::clickStar() {
     star.New(*stage->stars_from, *stage->curve, *starPos, (count - 1) * kStarInterval);
     star.buttonAni = buttonAni;
     star.counter = stage->stars_shown;
-    if (count == StarInt) star.end = {this, &MapStarObj::HookEnd};
+    if (count == StarInt) {
+      star.end = {this, &MapStarObj::HookEnd};
+      last_star_ = star;
+      paying_ = true;
+    }
   }
 }
 
+// A change of scene takes the stars away in flight with their layer: the purchase is called off, and nothing
+// is spent.
+void MapStarObj::OnUpdate() {
+  if (!paying_ || last_star_) return;
+  paying_ = false;
+  button->SetInteractable(true);
+  panel->SetBuying(false);
+}
+
 void MapStarObj::HookEnd() {
+  paying_ = false;
   // Held until the decoration has arrived in the tank.
   if (MapManagerUI::action) Pages::pages->AddControl();
   buttonAni->object().SetActive(false);
