@@ -38,9 +38,6 @@ namespace tilva {
 namespace {
 
 /// The items of a chest hover in two rows.
-constexpr int kNodeColumns = 4;
-constexpr Vec2 kNodePitch{245, 290};
-constexpr float kTopNodesY = 450;
 /// The decoration's background lies between the top bar and the menu bar.
 constexpr float kBarsHeight = 180 + 170;
 constexpr float kBarsShift = (170 - 180) / 2.f;
@@ -94,10 +91,7 @@ void AimFlights(AnimationLayer& layer, const MainPage& main, const MapManagerUI&
   layer.animationParent = object;
   layer.startPostion = main.stars->Get<Star>()->icon;
   layer.controlPoint = object.AddChild("controlPoint").At(-350, 450);
-  for (int node = 0; node < 2 * kNodeColumns; ++node) {
-    const float x = kit::Spread(node % kNodeColumns, kNodeColumns, kNodePitch.x);
-    layer.nodes.push_back(object.AddChild("node").At(x, kTopNodesY - node / kNodeColumns * kNodePitch.y));
-  }
+  layer.nodes = AnimationLayer::AddChestNodes(object);
   layer.playTransform = main.play;
   layer.goldButton = main.coins->Get<Gold>()->coinNode;
   layer.heartButton = main.lives;

@@ -47,7 +47,7 @@ TEST_F(HubTest, ALevelsBackButtonLeadsToTheHubWithTheStoredCounters) {
   EXPECT_THAT(state["texts"], IsSupersetOf({"777", "12", "5", "Full", "Level 5"}));
   EXPECT_THAT(state["buttons"],
               IsSupersetOf({"play", "settings", "sign_in", "crowns", "fish_shop", "fish_tasks", "star_chest",
-                            "level_chest", "key_chest", "topTrs/coins"}));
+                            "level_chest", "key_chest", "star_map", "topTrs/coins"}));
   EXPECT_EQ(Page(), 2);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/core/object.h"
+#include "engine/draw/label.h"
 #include "home/data/home_data.h"
+#include "home/hub/hub.h"
+#include "home/hub/top_bar.h"
 #include "home/star_map/decorations.h"
 #include "home/star_map/star_maps.h"
 #include "tests/home/home_test.h"
@@ -9,6 +12,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class StarMapTest : public HomeTest {
  protected:
@@ -110,6 +114,90 @@ TEST_F(StarMapTest, ASceneChangeTakesHoveringItemsAndTheirPanelAway) {
   game.Do("scene fishmap");
   game.Step(2);
   EXPECT_TRUE(IsAtRest());
+}
+
+/// A player in the tab hub with 20 stars and 100 coins.
+class StarMapOverHubTest : public ScreenTest {
+ protected:
+  StarMapOverHubTest() : ScreenTest("HomeMap") {
+    Store("tilvafishgame", 1);
+    Store("tilvaNewStar", kStars);
+    Store("tilvaCoin", 100);
+    game.Boot();
+    game.Run(1);
+  }
+
+  static constexpr int kStars = 20;
+
+  static TopUIPanel& Bar() { return *TopUIPanel::instance; }
+  static int Flights(std::string_view name) {
+    const auto& flights = LevelSceneUI::instance->panelFlights->children();
+    return std::ranges::count_if(flights, [&](const Object* flight) { return flight->name() == name; });
+  }
+  static bool IsAtRest() {
+    return PanelNames().empty() && Flights("star") + Flights("item") + Flights("coin") == 0;
+  }
+};
+
+TEST_F(StarMapOverHubTest, AnItemIsPaidForWithTheTopBarsStars) {
+  Press("star_map");
+  ASSERT_THAT(PanelNames(), ElementsAre("StarMapPanel"));
+  EXPECT_TRUE(Bar().starCounter->sorting().has_value()) << "the stars stay in sight above the panel";
+
+  const StarMap map(0);
+  int item = 0;
+  while (!map.IsOffered(item)) ++item;
+  const int price = map.Price(item);
+  Press("StarMapPanel/build");
+  EXPECT_EQ(Flights("star"), price);
+  ASSERT_TRUE(game.RunUntil([&] { return Bar().fishstarText->text() == std::to_string(kStars - price); }));
+  EXPECT_EQ(Stored("tilvaNewStar"), kStars) << "the landings count the stars down before they are spent";
+
+  ASSERT_TRUE(game.RunUntil(IsAtRest));
+  EXPECT_EQ(Stored("tilvaNewStar"), kStars - price);
+  EXPECT_EQ(Stored("tilvaMAPLocal0_" + std::to_string(item)), 1);
+  EXPECT_EQ(Bar().fishstarText->text(), std::to_string(kStars - price));
+  EXPECT_FALSE(Bar().starCounter->sorting().has_value());
+  EXPECT_THAT(ButtonNames(), Contains("topTrs/stars"));
+
+  Store("tilvaNewStar", 0);
+  Press("star_map");
+  Press("StarMapPanel/build");
+  EXPECT_THAT(PanelNames(), ElementsAre("GetStarPanel"));
+  EXPECT_EQ(StarMap::Current().UnlockedCount(), 1);
+}
+
+TEST_F(StarMapOverHubTest, ASceneChangeWhileTheStarsFlyCallsThePurchaseOff) {
+  Press("star_map");
+  game.Do("press StarMapPanel/build");
+  game.Run(.3);
+  game.Do("scene sagamap");
+  game.Run(1);
+  ASSERT_THAT(PanelNames(), ElementsAre("StarMapPanel"));
+  Press("StarMapPanel/close");
+  EXPECT_THAT(PanelNames(), Not(Contains("StarMapPanel")));
+  EXPECT_EQ(Stored("tilvaNewStar"), kStars);
+  EXPECT_EQ(StarMap::Current().UnlockedCount(), 0);
+}
+
+TEST_F(StarMapOverHubTest, AFinishedMapsChestPaysIntoTheTopBarAndTheNextMapFollows) {
+  for (int item = 0; item < 8; ++item) Store("tilvaMAPLocal0_" + std::to_string(item), 1);
+  Press("star_map");
+  ASSERT_THAT(PanelNames(), ElementsAre("BoxAnimationPanel"));
+  EXPECT_EQ(Stored("tilvaCoin"), 300);
+  EXPECT_EQ(Stored("tilvaPropsSkill0"), 2);
+  ASSERT_TRUE(game.RunUntil([] { return Flights("item") == 8; })) << "its items rise out of it";
+  ASSERT_TRUE(game.RunUntil([] { return Flights("coin") > 0; })) << "its coins fly to the top bar";
+  ASSERT_TRUE(game.RunUntil(IsAtRest));
+  game.Run(1.5);
+  EXPECT_EQ(Bar().coinText->text(), "300");
+
+  Press("star_map");
+  Press("UnlockAreasPanel/unlock");
+  EXPECT_EQ(Stored("tilvaMAPID"), 1);
+  Press("star_map");
+  EXPECT_THAT(PanelNames(), ElementsAre("StarMapPanel"));
+  EXPECT_EQ(Stored("tilvaCoin"), 300) << "the chest is given once";
 }
 
 }  // namespace

@@ -1,36 +1,63 @@
-// The bot plays each object fixture to a win. Its moves are the hint's, which a seed decides; a fixture is
-// won when one of the first twenty seeds wins it, so that a change in how the engine draws its numbers does
-// not call for new seeds.
+// The bot plays each object fixture to a win. Its moves are the hint's, which the seed decides; each fixture
+// has the seed that it is won on, and its goals and moves leave the bot room on that seed.
 
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
 
+#include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/level_manager.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {
 namespace {
 
-constexpr std::uint64_t kSeeds = 20;
+struct FixtureCase {
+  std::string file;
+  std::uint64_t seed;
+};
 
-class LegacyObjectFixtures : public testing::TestWithParam<std::string> {};
+void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file << " on seed " << c.seed; }
+
+class LegacyObjectFixtures : public testing::TestWithParam<FixtureCase> {};
 
 TEST_P(LegacyObjectFixtures, TheHintsMovesWinIt) {
-  std::vector<std::string> tries;
-  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    LegacyGame game(LegacyFixture(GetParam()), {.seed = seed});
-    const auto answer = game.Ask("autoplay");
-    if (answer["won"]) return;
-    tries.push_back(answer.dump());
+  LegacyGame game(LegacyFixture(GetParam().file), {.seed = GetParam().seed});
+  const auto answer = game.Ask("autoplay");
+  EXPECT_TRUE(answer["won"]) << answer.dump();
+  EXPECT_TRUE(game.Ask("state")["legacy"]["won"]) << "the board counts the win too";
+}
+
+// Nothing refills the cells under a piece that stays but a spawn hole: such a piece stands on the bottom
+// row, on a spawn hole or a cell without a tile, or on another piece that stays.
+TEST_P(LegacyObjectFixtures, WhatStaysLeavesNoCellUnderItThatNothingFills) {
+  LegacyGame game(LegacyFixture(GetParam().file), {.seed = GetParam().seed});
+  const GridGeneration& grid = *GridGeneration::instance;
+  const Size size = LevelManager::instance->GribVisibleSize;
+  for (int row = 1; row < size.height; ++row) {
+    for (int col = 0; col < size.width; ++col) {
+      const Obj* piece = game.At(row, col);
+      if (piece == nullptr || piece->data.drop) continue;
+      const Obj* below = game.At(row - 1, col);
+      const bool stands = grid.checkD(row - 1, col) || grid.CheckFloorNull(row - 1, col) ||
+                          (below != nullptr && !below->data.drop);
+      EXPECT_TRUE(stands) << piece->data.key << " at (" << row << ", " << col << ") stands on a cell that "
+                          << "nothing refills";
+    }
   }
-  ADD_FAILURE() << "no seed wins it: " << testing::PrintToString(tries);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyObjectFixtures,
-                         testing::Values("launchers.txt", "ball.txt", "collectors.txt", "basket.txt",
-                                         "cards.txt", "dynamite_box.txt", "oysters.txt", "pans.txt",
-                                         "lamp.txt", "slot_boxes.txt"),
-                         [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
+                         testing::Values(FixtureCase{"launchers.txt", 24}, FixtureCase{"ball.txt", 37},
+                                         FixtureCase{"collectors.txt", 18},
+                                         FixtureCase{"three_stage.txt", 14}, FixtureCase{"basket.txt", 26},
+                                         FixtureCase{"cards.txt", 11}, FixtureCase{"dynamite_box.txt", 24},
+                                         FixtureCase{"oysters.txt", 12}, FixtureCase{"pans.txt", 4},
+                                         FixtureCase{"lamp.txt", 20}, FixtureCase{"slot_boxes.txt", 25},
+                                         FixtureCase{"lines.txt", 11}, FixtureCase{"stacks.txt", 2}),
+                         [](const auto& info) {
+                           return info.param.file.substr(0, info.param.file.find('.'));
+                         });
 
 }  // namespace
 }  // namespace tilva::legacy

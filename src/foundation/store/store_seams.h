@@ -6,6 +6,8 @@
 
 namespace tilva {
 
+class Label;
+
 /// The flags of `PayManager` that the homes read too.
 struct MapEntry {
   /// The level was entered from the level map. Nothing sets it at present.
@@ -27,6 +29,21 @@ class HubDisplay : public Component {
   /// Where in the world flying coins land, and the bump of one that does.
   virtual Vec2 CoinTarget() const = 0;
   virtual void FlyCoinEndShakeAnim() = 0;
+
+  /// The star counter: the whole of it, which a panel that spends stars lifts above itself, its icon, where
+  /// spent stars leave from, and its number, which they count down as they land.
+  virtual Object& StarCounter() const = 0;
+  virtual Object& StarIcon() const = 0;
+  virtual Label& StarNumber() const = 0;
+  /// The star counter shows the stored stars.
+  virtual void RefreshStars() = 0;
+  /// A layer over the panels for flights between a panel and the counters, and the point that stars from the
+  /// star counter curve round.
+  virtual Object& PanelFlights() const = 0;
+  virtual Object& StarCurve() const = 0;
+  /// Where the items of a chest that a panel opens hover, one place each; and where they land after.
+  virtual Object& ChestNode(int index) const = 0;
+  virtual Object& ItemTarget() const = 0;
 };
 
 /// What they need of the legacy board's screen, while one of its levels is played.

@@ -4,6 +4,7 @@
 #include "engine/draw/particles.h"
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
+#include "foundation/kit/kit.h"
 #include "home/flights/star_flights.h"
 #include "home/flights/straight_flights.h"
 #include "home/pager/pages.h"
@@ -13,6 +14,9 @@ namespace {
 
 constexpr float kUnlockEffectSeconds = 3;
 constexpr float kFlashSeconds = 1.2f;
+constexpr int kNodeColumns = 4;
+constexpr Vec2 kNodePitch{245, 290};
+constexpr float kTopNodesY = 450;
 constexpr ParticleStyle kBubbleCurtain{.picture = "ui/bubble",
                                        .burst = 140,
                                        .area = {1080, 2200},
@@ -49,6 +53,15 @@ void AnimationLayer::AddAllAni() {
 void AnimationLayer::RemoveAllAni() {
   if (Pages::pages) Pages::pages->RemoveControl();
   --all_ani_;
+}
+
+std::vector<Ref<Object>> AnimationLayer::AddChestNodes(Object& parent) {
+  std::vector<Ref<Object>> nodes;
+  for (int node = 0; node < 2 * kNodeColumns; ++node) {
+    const float x = kit::Spread(node % kNodeColumns, kNodeColumns, kNodePitch.x);
+    nodes.push_back(parent.AddChild("node").At(x, kTopNodesY - node / kNodeColumns * kNodePitch.y));
+  }
+  return nodes;
 }
 
 void AnimationLayer::PlayAreaUnlockEffect() {

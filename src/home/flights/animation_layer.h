@@ -30,6 +30,8 @@ class AnimationLayer final : public Component {
 
   /// Plays the bubbles that bring in a new map.
   void PlayAreaUnlockEffect();
+  /// Two rows of four places above the middle of `parent`, where the items of a chest hover.
+  static std::vector<Ref<Object>> AddChestNodes(Object& parent);
 
   Ref<Object> animationParent;
   /// Where a spent star starts, and what it curves round.

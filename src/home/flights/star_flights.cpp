@@ -73,7 +73,7 @@ void StarAni::Land() {
   if (locking_layer) locking_layer->RemoveAllAni();
   AudioManage::Play3DME("zzcrush2");
   if (buttonAni) {
-    AddToShownNumber(*Star::star->starCountText, -1);
+    if (counter) AddToShownNumber(*counter, -1);
     buttonAni->Play("bump");
   }
   end();

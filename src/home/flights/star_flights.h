@@ -7,6 +7,7 @@ namespace tilva {
 
 class AnimationLayer;
 class Animator;
+class Label;
 
 /// A spinning star that flies on the curve from `a`, round `b`, to `c`.
 class CurveFlight : public Component {
@@ -38,8 +39,10 @@ class StarAni final : public CurveFlight {
  public:
   static StarAni& Build(Object& object);
 
-  /// The button that it pays for, if any. Its landing bumps that, and takes one from the stars shown.
+  /// The button that it pays for, if any, and the stars shown. Its landing bumps that, and takes one from
+  /// these.
   Ref<Animator> buttonAni;
+  Ref<Label> counter;
   /// The layer whose lock it holds, if any.
   Ref<AnimationLayer> locking_layer;
 

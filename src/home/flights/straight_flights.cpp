@@ -79,7 +79,11 @@ bool UnlockAreasBoxItmeAni::ShowsCoins() const { return goldCountText->object().
 
 void UnlockAreasBoxItmeAni::SendHome(float delay) {
   if (ShowsCoins()) return BurstIntoCoins();
-  target = locking_layer->playTransform;
+  SendTo(*locking_layer->playTransform, delay);
+}
+
+void UnlockAreasBoxItmeAni::SendTo(Object& home, float delay) {
+  target = home;
   destroy = true;
   speed = 1;
   stopTime = delay;

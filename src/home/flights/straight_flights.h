@@ -53,6 +53,8 @@ class UnlockAreasBoxItmeAni final : public StraightFlight {
   bool ShowsCoins() const;
   /// Sends it to the play button after `delay`; or, if it shows coins, sends those to their counter at once.
   void SendHome(float delay);
+  /// Sends it to `home` after `delay`, where it ends.
+  void SendTo(Object& home, float delay);
 
   int id = 0;
   bool destroy = false;

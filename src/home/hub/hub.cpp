@@ -166,6 +166,14 @@ void LevelSceneUI::RefreshAnim(float seconds) { toppanelthis->RefreshAnim(second
 
 Vec2 LevelSceneUI::CoinTarget() const { return toppanelthis->GetCoinTargetPos().WorldPosition(); }
 
+Object& LevelSceneUI::StarCounter() const { return *toppanelthis->starCounter; }
+
+Object& LevelSceneUI::StarIcon() const { return toppanelthis->GetFishTargetPos(); }
+
+Label& LevelSceneUI::StarNumber() const { return *toppanelthis->fishstarText; }
+
+void LevelSceneUI::RefreshStars() { toppanelthis->resfishcoin(); }
+
 void MainBtn::OnClickBtn() {
   if (LevelSceneUI::instance) LevelSceneUI::instance->ChangePage(iPage, false);
 }

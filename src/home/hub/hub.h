@@ -82,6 +82,7 @@ class LevelSceneUI final : public HubDisplay {
   void ClickSignUI();
   void ClickFreeUI();
   void clickhuodong100();
+  void ClickOpenStarMapPanel();
   void ClickCat();
   void clickzhangyu() { ClickCat(); }
   void ClickFishrenwu();
@@ -120,6 +121,14 @@ class LevelSceneUI final : public HubDisplay {
   void RefreshAnim(float seconds) override;
   Vec2 CoinTarget() const override;
   void FlyCoinEndShakeAnim() override {}
+  Object& StarCounter() const override;
+  Object& StarIcon() const override;
+  Label& StarNumber() const override;
+  void RefreshStars() override;
+  Object& PanelFlights() const override { return *panelFlights; }
+  Object& StarCurve() const override { return *starCurve; }
+  Object& ChestNode(int index) const override { return *chestNodes.at(index); }
+  Object& ItemTarget() const override { return *levelBtAnim; }
 
   HubChests chests;
   /// The world leaderboard is shown: it asks for a name, and fills its rows.
@@ -155,6 +164,9 @@ class LevelSceneUI final : public HubDisplay {
   Ref<Object> levelBtAnim;
   Ref<Object> mask, fingerObj;
   Ref<Object> starTarget, keyTarget, levelChest;
+  /// Over the panels, for the flights of a panel's purchases; and the point that spent stars curve round.
+  Ref<Object> panelFlights, starCurve;
+  std::vector<Ref<Object>> chestNodes;
 
   int selectBtnIndex = -1;
   int lastIndex = 1;

@@ -9,6 +9,7 @@
 #include "home/arrival/unlock_panel.h"
 #include "home/hub/fish_tasks.h"
 #include "home/hub/hub.h"
+#include "home/star_map/star_map_panel.h"
 
 namespace tilva {
 namespace {
@@ -62,6 +63,11 @@ void LevelSceneUI::ClickFreeUI() {
 void LevelSceneUI::clickhuodong100() {
   AudioManage::Bt();
   MyUiManager::OpenUI(panel::kLadder);
+}
+
+void LevelSceneUI::ClickOpenStarMapPanel() {
+  AudioManage::Bt();
+  MyUiManager::OpenUI<StarMapPanel>();
 }
 
 void LevelSceneUI::ClickCat() {

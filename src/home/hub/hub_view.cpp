@@ -20,6 +20,7 @@
 #include "foundation/text/text.h"
 #include "home/counters/chest_buttons.h"
 #include "home/fish_shop/fish_coin_shop.h"
+#include "home/flights/animation_layer.h"
 #include "home/hub/cat_page.h"
 #include "home/hub/fish_tasks.h"
 #include "home/hub/hub.h"
@@ -216,6 +217,9 @@ void AddLeftColumn(const kit::Box& main, LevelSceneUI& hub, MainPlaces& places) 
   places.key_bar = &AddKeyChest(*places.key_chest, hub);
   places.piggy_bank = &AddEntryPlace(column, "PiggyBank");
   places.coin_bank = &AddEntryPlace(column, "CoinBank");
+  // Under the chests and banks, where the column has room left on the shortest screens.
+  AddEntry(AddEntryPlace(column, "StarMap"), "star_map", "home/star_map", Text("Decorate"),
+           {&hub, &LevelSceneUI::ClickOpenStarMapPanel});
 }
 
 void AddRightColumn(const kit::Box& main, LevelSceneUI& hub, MainPlaces& places) {
@@ -271,7 +275,8 @@ void AddPlayRow(const kit::Box& main, LevelSceneUI& hub) {
     hub.ClickBuyFish();
     hub.ChangePage(0, false);
   });
-  hub.fishtips = kit::Box(shop).Picture("ui/speech", {130, 80}).At(0, 120).Named("fishtips").object();
+  // On the button's shoulder, clear of the column above when that is full.
+  hub.fishtips = kit::Box(shop).Picture("ui/speech", {120, 74}).At(80, 92).Named("fishtips").object();
   kit::Box(*hub.fishtips).Label("!", 50).At(0, 6);
 
   Object& tasks = PixelPlace(main, "FishTasks", kEntrySize, anchor::kBottom, 250, kPlayY);
@@ -356,6 +361,15 @@ void BuildOverlay(Object& overlay, LevelSceneUI& hub) {
   hub.propObj = bundle.object();
 }
 
+/// Spent stars leave the top bar and curve round a point to the left of the middle, as they do in the tank.
+void BuildPanelFlights(Object& root, LevelSceneUI& hub) {
+  Object& flights = root.AddChild("PanelFlights");
+  flights.Add<Canvas>(Layer::kOverPanel);
+  hub.panelFlights = flights.Stretch();
+  hub.starCurve = flights.AddChild("starCurve").At(-350, 450);
+  hub.chestNodes = AnimationLayer::AddChestNodes(flights);
+}
+
 }  // namespace
 
 HubPlaces BuildHub(Object& root) {
@@ -381,6 +395,7 @@ HubPlaces BuildHub(Object& root) {
   BuildIcons(design, hub);
   BuildTop(design, hub);
   BuildOverlay(overlay, hub);
+  BuildPanelFlights(root, hub);
   return {hub,
           *main.star_chest,
           *main.level_chest,

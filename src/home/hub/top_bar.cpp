@@ -66,8 +66,9 @@ TopUIPanel& TopUIPanel::Build(Object& object) {
   bar.coinText = coins.number;
   bar.coinTarget = coins.icon;
 
-  const CounterView stars = CounterView::Build(place("FishStar", kCounterPitch), "stars", "icons/star",
-                                               {&bar, &TopUIPanel::ClickAddFish});
+  bar.starCounter = place("FishStar", kCounterPitch);
+  const CounterView stars =
+      CounterView::Build(*bar.starCounter, "stars", "icons/star", {&bar, &TopUIPanel::ClickAddFish});
   bar.fishstarText = stars.number;
   bar.fishTarget = stars.icon;
   return bar;

@@ -62,6 +62,8 @@ class TopUIPanel final : public MyUIBase {
   Ref<Object> addobj;
   Ref<Object> coinTarget;
   Ref<Object> fishTarget;
+  /// The whole star counter.
+  Ref<Object> starCounter;
   Ref<Object> ui;
 
  private:

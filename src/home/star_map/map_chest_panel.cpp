@@ -2,11 +2,14 @@
 
 #include "engine/animation/animator.h"
 #include "engine/draw/sprite.h"
+#include "engine/time/tween.h"
 #include "foundation/bridge/bridge_listener.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/grants.h"
 #include "foundation/rewards/reward_pictures.h"
+#include "foundation/sound/music_and_sounds.h"
+#include "foundation/store/store_seams.h"
 #include "foundation/text/text.h"
 #include "home/flights/animation_layer.h"
 #include "home/flights/straight_flights.h"
@@ -19,6 +22,11 @@ constexpr char kProduct[] = "MapReward";
 constexpr int kItems[] = {item::kRocket, item::kBomb,  item::kColourBall, item::kHammer,
                           item::kArrow,  item::kCoins, item::kCannon,     item::kShuffle};
 constexpr int kCoins = 200;
+
+constexpr int kHubCoinFlyers = 10;
+constexpr float kHubCoinSide = 110;
+constexpr float kHubCoinFlight = .8f;
+constexpr float kHubCoinInterval = .1f;
 
 constexpr float kRiseInterval = .04f;
 constexpr float kLeaveInterval = .1f;
@@ -57,11 +65,13 @@ void BoxAnimationPanel::Grant() {
 
 void BoxAnimationPanel::GenerateItem() {
   AnimationLayer* layer = AnimationLayer::animationLayer;
-  if (layer == nullptr) return;
+  HubDisplay* hub = layer ? nullptr : HubDisplay::current.get();
+  if (!layer && !hub) return;
   for (int index = 0; index < std::ssize(kItems); ++index) {
-    UnlockAreasBoxItmeAni& flight = layer->AddItemAni(*layer->animationParent);
+    UnlockAreasBoxItmeAni& flight = layer ? layer->AddItemAni(*layer->animationParent)
+                                          : hub->PanelFlights().Spawn("item", UnlockAreasBoxItmeAni::Build);
     flight.object().SetWorldPosition(box->WorldPosition());
-    flight.target = layer->nodes.at(index);
+    flight.target = layer ? layer->nodes.at(index).get() : &hub->ChestNode(index);
     flight.stopTime = index * kRiseInterval;
     flight.image->SetPicture(newImagereward::GetRewardSprite(kItems[index]));
     kItems[index] == item::kCoins ? flight.ShowCoins(kCoins) : flight.ShowCount("×2");
@@ -74,6 +84,29 @@ void BoxAnimationPanel::CloseThis() {
   SendItemsHome();
 }
 
+// The hub's top bar counts up to the coins as they land, and its play button takes the boosters.
+void BoxAnimationPanel::SendToHub(UnlockAreasBoxItmeAni& item, float delay) {
+  if (!item.ShowsCoins()) return item.SendTo(HubDisplay::current->ItemTarget(), delay);
+  FlyCoinsToHub(item.image->object().WorldPosition());
+  item.object().Destroy();
+}
+
+void BoxAnimationPanel::FlyCoinsToHub(Vec2 from) {
+  HubDisplay& hub = *HubDisplay::current;
+  for (int coin = 0; coin < kHubCoinFlyers; ++coin) {
+    Object& flyer = kit::Box(hub.PanelFlights()).Icon("icons/coin", kHubCoinSide).object();
+    flyer.SetWorldPosition(from);
+    tween::MoveWorld(flyer, hub.CoinTarget(), kHubCoinFlight)
+        .WithDelay(coin * kHubCoinInterval)
+        .WithEase(Ease::kInQuad)
+        .OnComplete({&flyer, [&flyer] {
+                       AudioManage::Play2DME("ui_coin_reward");
+                       flyer.Destroy();
+                     }});
+  }
+  hub.RefreshAnim(kHubCoinFlight + kHubCoinFlyers * kHubCoinInterval);
+}
+
 // Items that were left hovering would hold the home's lock for good.
 void BoxAnimationPanel::Hide() {
   SendItemsHome();
@@ -82,7 +115,12 @@ void BoxAnimationPanel::Hide() {
 
 void BoxAnimationPanel::SendItemsHome() {
   for (int index = 0; index < std::ssize(items); ++index) {
-    if (items[index] && items[index]->IsRunning()) items[index]->SendHome(index * kLeaveInterval);
+    if (!items[index] || !items[index]->IsRunning()) continue;
+    if (AnimationLayer::animationLayer || !HubDisplay::current) {
+      items[index]->SendHome(index * kLeaveInterval);
+    } else {
+      SendToHub(*items[index], index * kLeaveInterval);
+    }
   }
   items.clear();
 }

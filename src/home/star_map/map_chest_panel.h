@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/math.h"
 #include "foundation/panels/panel.h"
 
 namespace tilva {
@@ -25,6 +26,8 @@ class BoxAnimationPanel final : public MyUIBase {
   void GenerateItem();
   void CloseThis();
   void SendItemsHome();
+  static void SendToHub(UnlockAreasBoxItmeAni& item, float delay);
+  static void FlyCoinsToHub(Vec2 from);
 
   /// Where the items come from.
   Ref<Object> box;

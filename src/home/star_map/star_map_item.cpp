@@ -7,12 +7,12 @@
 #include "foundation/player/user_data.h"
 #include "foundation/text/text.h"
 #include "home/counters/star.h"
-#include "home/flights/animation_layer.h"
 #include "home/flights/star_flights.h"
 #include "home/home_manager.h"
 #include "home/pager/pages.h"
 #include "home/star_map/decorations.h"
 #include "home/star_map/star_map_panel.h"
+#include "home/star_map/star_map_stage.h"
 #include "home/star_map/star_maps.h"
 
 namespace tilva {
@@ -63,26 +63,46 @@ void MapStarObj::clickStar() {
     return;
   }
 
-  AnimationLayer& layer = *AnimationLayer::animationLayer;
-  for (int count = 1; count <= StarInt; ++count) {
-    StarAni& star = layer.AddStarAni(*layer.animationParent);
-    star.New(*layer.startPostion, *layer.controlPoint, *starPos, (count - 1) * kStarInterval);
-    star.buttonAni = buttonAni;
-    if (count == StarInt) star.end = {this, &MapStarObj::HookEnd};
-  }
   button->SetInteractable(false);
   panel->SetBuying(true);
+  const auto stage = StarMapStage::Current();
+  if (!stage) return HookEnd();
+  for (int count = 1; count <= StarInt; ++count) {
+    StarAni& star = stage->AddStar();
+    star.New(*stage->stars_from, *stage->curve, *starPos, (count - 1) * kStarInterval);
+    star.buttonAni = buttonAni;
+    star.counter = stage->stars_shown;
+    if (count == StarInt) {
+      star.end = {this, &MapStarObj::HookEnd};
+      last_star_ = star;
+      paying_ = true;
+    }
+  }
+}
+
+// A change of scene takes the stars away in flight with their layer: the purchase is called off, and nothing
+// is spent.
+void MapStarObj::OnUpdate() {
+  if (!paying_ || last_star_) return;
+  paying_ = false;
+  button->SetInteractable(true);
+  panel->SetBuying(false);
 }
 
 void MapStarObj::HookEnd() {
+  paying_ = false;
   // Held until the decoration has arrived in the tank.
-  Pages::pages->AddControl();
+  if (MapManagerUI::action) Pages::pages->AddControl();
   buttonAni->object().SetActive(false);
   hook->object().SetActive(true);
 }
 
 void MapStarObj::StarAniEnd() {
-  Star::star->UseStar(StarInt);
+  if (const auto stage = StarMapStage::Current()) {
+    stage->UseStars(StarInt);
+  } else {
+    UserData::DB_NewStar.Add(-StarInt);
+  }
   jiesuo();
   panel->SetBuying(false);
   panel->Close();
@@ -94,7 +114,8 @@ void MapStarObj::jiesuo() {
   map.Unlock(index);
   map.UpdateOrder();
   Anieven::indexMapLevel = index;
-  MapManagerUI::action->Play(1, 0);
+  // The tank shows the new decoration; the hub has none to show.
+  if (MapManagerUI::action) MapManagerUI::action->Play(1, 0);
 }
 
 }  // namespace tilva

@@ -9,6 +9,7 @@ namespace tilva {
 class Animator;
 class Button;
 class StarMap;
+class StarAni;
 class StarMapPanel;
 
 /// A countdown that runs while its object is active, and then calls `end`.
@@ -36,6 +37,7 @@ class MapStarObj final : public Component {
   void clickStar();
 
  private:
+  void OnUpdate() override;
   void HookEnd();
   void StarAniEnd();
   void jiesuo();
@@ -48,6 +50,9 @@ class MapStarObj final : public Component {
   Ref<Animator> buttonAni;
   Ref<Object> starPos;
   Ref<CastleHook> hook;
+  /// The last star of a purchase under way, until it lands.
+  Ref<StarAni> last_star_;
+  bool paying_ = false;
 };
 
 }  // namespace tilva

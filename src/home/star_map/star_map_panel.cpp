@@ -12,6 +12,7 @@
 #include "home/flights/animation_layer.h"
 #include "home/star_map/map_chest_panel.h"
 #include "home/star_map/star_map_item.h"
+#include "home/star_map/star_map_stage.h"
 #include "home/star_map/star_maps.h"
 
 namespace tilva {
@@ -84,12 +85,15 @@ void StarMapPanel::Hide() {
 }
 
 void StarMapPanel::HoldHome(bool held) {
-  const AnimationLayer* layer = AnimationLayer::animationLayer;
-  if (layer == nullptr) return;
-  layer->bar->SetEnabled(!held);
-  layer->menu->SetEnabled(!held);
-  layer->starButton->SetSorting(held ? std::optional(Sorting{Layer::kPanel, 1}) : std::nullopt);
-  for (Button* button : layer->starButton->GetAllInTree<Button>()) button->SetEnabled(!held);
+  const auto stage = StarMapStage::Current();
+  if (!stage) return;
+  if (const AnimationLayer* layer = stage->layer) {
+    layer->bar->SetEnabled(!held);
+    layer->menu->SetEnabled(!held);
+  }
+  Object& counter = *stage->star_counter;
+  counter.SetSorting(held ? std::optional(Sorting{Layer::kPanel, 1}) : std::nullopt);
+  for (Button* button : counter.GetAllInTree<Button>()) button->SetEnabled(!held);
 }
 
 void UnlockAreasPanel::Show(const PanelArgs& args) {

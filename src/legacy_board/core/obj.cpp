@@ -28,6 +28,16 @@ bool ObjFlag(const std::string& key, DataGameObjType column) {
   return DataGameObj::Instance().GetKeyAndType(key, column) == "1";
 }
 
+/// The flags and clear key that every change of key reloads from the piece table.
+void ReloadTableFlags(ObjData& data, const std::string& key) {
+  data.drop = ObjFlag(key, DataGameObjType::b_Drop);
+  data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
+  data.b_RemoveBySkill = ObjFlag(key, DataGameObjType::b_RemoveBySkill);
+  data.b_Change = ObjFlag(key, DataGameObjType::b_Change);
+  data.can_Des = ObjFlag(key, DataGameObjType::can_Des);
+  data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
+}
+
 /// A key's own scale, beside the common one.
 Vec2 KeyScale(const std::string& key) {
   if (Contains(key, "NMB")) return {1.02f, 1.02f};
@@ -90,13 +100,8 @@ void Obj::Init_data(const std::string& key, int row, int col, int type) {
   data.pos = {static_cast<float>(row), static_cast<float>(col)};
   dropPath.clear();
   if (type == kColourBombType) data.skillType = SkillType::C_SKILL;
-  data.drop = ObjFlag(key, DataGameObjType::b_Drop);
-  data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
+  ReloadTableFlags(data, key);
   data.b_RemoveByGroundSkill = ObjFlag(key, DataGameObjType::b_RemoveByGroundSkill);
-  data.b_RemoveBySkill = ObjFlag(key, DataGameObjType::b_RemoveBySkill);
-  data.b_Change = ObjFlag(key, DataGameObjType::b_Change);
-  data.can_Des = ObjFlag(key, DataGameObjType::can_Des);
-  data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
   data.qw = data.qwTiao = key == "NQW";
   if (LevelManager* level = LevelManager::instance) {
     if (key == "NE") level->isNE = true;
@@ -175,10 +180,12 @@ void Obj::RefreshKeyImg(const std::string& key) {
 
 namespace {
 
-struct FixedConversion {
-  std::string_view key;
-  int type;
-};
+/// A fixed conversion: the piece takes the key and type, and the key's flags from the piece table.
+void BecomeTableKey(ObjData& data, const std::string& key, int type) {
+  data.key = key;
+  data.type = type;
+  ReloadTableFlags(data, key);
+}
 
 }  // namespace
 
@@ -189,32 +196,15 @@ void Obj::changeZ() {
 }
 
 void Obj::changeNG() {
-  constexpr FixedConversion kTo{"NNG2", 136};
-  const std::string key(kTo.key);
-  data.key = key;
-  data.type = kTo.type;
-  data.drop = ObjFlag(key, DataGameObjType::b_Drop);
+  const std::string key = "NNG2";
+  BecomeTableKey(data, key, 136);
   data.drop2 = ObjFlag(key, DataGameObjType::b_Drop2);
-  data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
   data.b_RemoveByGroundSkill = ObjFlag(key, DataGameObjType::b_RemoveByGroundSkill);
-  data.b_RemoveBySkill = ObjFlag(key, DataGameObjType::b_RemoveBySkill);
-  data.b_Change = ObjFlag(key, DataGameObjType::b_Change);
-  data.can_Des = ObjFlag(key, DataGameObjType::can_Des);
-  data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
   ShowPicture(data.type);
 }
 
 void Obj::changeNTGH() {
-  constexpr FixedConversion kTo{"TGH1", 139};
-  const std::string key(kTo.key);
-  data.key = key;
-  data.type = kTo.type;
-  data.drop = ObjFlag(key, DataGameObjType::b_Drop);
-  data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
-  data.b_RemoveBySkill = ObjFlag(key, DataGameObjType::b_RemoveBySkill);
-  data.b_Change = ObjFlag(key, DataGameObjType::b_Change);
-  data.can_Des = ObjFlag(key, DataGameObjType::can_Des);
-  data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
+  BecomeTableKey(data, "TGH1", 139);
   ShowPicture(data.type);
 }
 

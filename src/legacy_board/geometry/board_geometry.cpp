@@ -1,3 +1,5 @@
+// The cell checks, blast shapes and spreads of the older board, in cells of the board.
+
 #include "legacy_board/geometry/board_geometry.h"
 
 #include <algorithm>
@@ -9,9 +11,12 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/geometry/board_cells.h"
 
 namespace tilva::legacy::Ulti {
 namespace {
+
+using namespace board_cells;
 
 constexpr Vec2i kEight[] = {{-1, 1}, {-1, 0}, {-1, -1}, {1, 1}, {1, 0}, {1, -1}, {0, 1}, {0, -1}};
 constexpr Vec2i kOuterSixteen[] = {{-2, 2}, {-1, 2},  {0, 2},  {1, 2},   {2, 2},   {-2, 1}, {2, 1},  {-2, 0},
@@ -19,19 +24,10 @@ constexpr Vec2i kOuterSixteen[] = {{-2, 2}, {-1, 2},  {0, 2},  {1, 2},   {2, 2},
 constexpr Vec2i kFour[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 Size BoardSize() { return LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{}; }
-Obj* PieceAt(int x, int y) { return ObjGeneration::instance ? ObjGeneration::instance->At(x, y) : nullptr; }
-bool HasDown(int x, int y) {
-  const DownGeneration* downs = DownGeneration::instance;
-  const Ref<DownObj>* down = downs ? downs->downArray.Find(x, y) : nullptr;
-  return down != nullptr && *down;
-}
-TopObj* CoverAt(int x, int y) {
-  return TopGeneration::instance ? TopGeneration::instance->At(x, y) : nullptr;
-}
+bool HasDown(int x, int y) { return DownAt(x, y) != nullptr; }
 bool HasTile(int x, int y) {
   return GridGeneration::instance && !GridGeneration::instance->CheckFloorNull(x, y);
 }
-Vec2 Cell(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
 template <class Offsets>
 Pieces Around(const Obj& obj, const Offsets& offsets, bool keep_type) {
@@ -387,37 +383,6 @@ int GetziCount() {
     count += piece && piece->data.type == 4 && piece->data.skillType == SkillType::None;
   }
   return count;
-}
-
-std::string GetSkillStr(int skillType1, int skillType2) {
-  const int low = std::min(skillType1, skillType2);
-  const int high = std::max(skillType1, skillType2);
-  return fmt::format("{}_{}", SkillName(static_cast<SkillType>(low)),
-                     SkillName(static_cast<SkillType>(high)));
-}
-
-SkillTypeMax PD_IsCSkill(const Obj& obj1, const Obj& obj2) {
-  const SkillType a = obj1.data.skillType;
-  const SkillType b = obj2.data.skillType;
-  const std::string pair = GetSkillStr(static_cast<int>(a), static_cast<int>(b));
-  if (pair == "X_SKILL_X_SKILL") return SkillTypeMax::XX7;
-  if (pair == "X_SKILL_L_SKILL" || pair == "X_SKILL_T_SKILL") return SkillTypeMax::XT8;
-  if (pair == "X_SKILL_H_SKILL") return SkillTypeMax::XH9;
-  if (pair == "X_SKILL_V_SKILL") return SkillTypeMax::XV10;
-  if (pair == "None_None" || pair == "None_C_SKILL") return SkillTypeMax::None;
-  if (pair == "C_SKILL_C_SKILL") return SkillTypeMax::C2Max;
-  if (a == SkillType::C_SKILL || b == SkillType::C_SKILL) {
-    if (a != SkillType::None && b != SkillType::None) return SkillTypeMax::C3Skill;
-  }
-  if (Contains(pair, "None")) return SkillTypeMax::None;
-  if (pair == "H_SKILL_H_SKILL" || pair == "H_SKILL_V_SKILL" || pair == "V_SKILL_V_SKILL") {
-    return SkillTypeMax::H_V_HV4;
-  }
-  if (pair == "H_SKILL_L_SKILL" || pair == "V_SKILL_L_SKILL" || pair == "H_SKILL_T_SKILL" ||
-      pair == "V_SKILL_T_SKILL") {
-    return SkillTypeMax::HL_VL5;
-  }
-  return SkillTypeMax::HL_VL6;
 }
 
 }  // namespace tilva::legacy::Ulti

@@ -11,6 +11,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/geometry/board_cells.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/card_openers.h"
@@ -25,6 +26,8 @@
 namespace tilva::legacy::Ulti {
 namespace {
 
+using namespace board_cells;
+
 // A key in none of the three tables comes last.
 constexpr int kUnlisted = 10000;
 // A female-collector piece also stands in this bucket.
@@ -34,47 +37,13 @@ constexpr int kCarriedGoalWeight = 10;
 constexpr int kCarriedGoalBase = 2;
 // A pan counts from this many layers.
 constexpr int kPanLayers = 4;
-// List A or B is full past this many cells of a row.
-constexpr size_t kTopRowLimit = 6;
-constexpr int kHighestColour = 5;
-constexpr int kCollectableType = 3;
-constexpr int kQuarterLevel = 11;
 
-struct Board {
-  int rows = 0, cols = 0;
-};
-Board Size() {
-  if (!LevelManager::instance) return {};
-  return {LevelManager::instance->GribVisibleSize.height, LevelManager::instance->GribVisibleSize.width};
-}
 LevelManager& Level() { return *LevelManager::instance; }
-Obj* PieceAt(int x, int y) { return ObjGeneration::instance ? ObjGeneration::instance->At(x, y) : nullptr; }
-TopObj* CoverAt(int x, int y) {
-  return TopGeneration::instance ? TopGeneration::instance->At(x, y) : nullptr;
-}
-const DownObj* DownAt(int x, int y) {
-  if (!DownGeneration::instance) return nullptr;
-  const Ref<DownObj>* down = DownGeneration::instance->downArray.Find(x, y);
-  return down != nullptr && *down ? down->get() : nullptr;
-}
-bool HasFloor(int x, int y) { return OnBoard(x, y) && !isFloorNull(x, y); }
-bool HasFloorKey(int x, int y, std::string_view key) {
-  if (!HasFloor(x, y)) return false;
-  return GridGeneration::instance->floorObjArray.at(x, y)->floor.Key == key;
-}
-Vec2 Cell(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
-bool Marked(const Grid<char>& marks, int x, int y) { return marks.Contains(x, y) && marks.at(x, y); }
-void Mark(Grid<char>& marks, Vec2 cell) {
-  const int x = static_cast<int>(cell.x);
-  const int y = static_cast<int>(cell.y);
-  if (marks.Contains(x, y)) marks.at(x, y) = true;
-}
 bool Claimed(int x, int y) { return SkillManager::insance && SkillManager::insance->CheckFindX(x, y); }
 void Claim(Vec2 cell) {
   if (SkillManager::insance)
     SkillManager::insance->AddFindX(static_cast<int>(cell.x), static_cast<int>(cell.y));
 }
-bool IsSpecial(const Obj& piece) { return piece.data.skillType != SkillType::None; }
 bool IsKey(const std::string& key, std::initializer_list<std::string_view> keys) {
   return std::ranges::find(keys, key) != keys.end();
 }
@@ -97,7 +66,7 @@ bool IsCarriedGoal(const std::string& key) {
 
 /// The first cell with a floor, rows from 0 and columns from 0, or (0, 0) on a board without one.
 Vec2 FirstFloorCell() {
-  const Board board = Size();
+  const Board board = BoardExtent();
   for (int x = 0; x < board.rows; ++x) {
     for (int y = 0; y < board.cols; ++y) {
       if (HasFloor(x, y)) return Cell(x, y);
@@ -109,7 +78,7 @@ Vec2 FirstFloorCell() {
 /// A line chosen at random among the best counters that have a floor cell, and a cell of it at random;
 /// the first cell with a floor when no line has one.
 Vec2 BestLine(const std::vector<int>& counters, bool rows) {
-  const Board board = Size();
+  const Board board = BoardExtent();
   auto cells_of = [&](int line) {
     Positions cells;
     const int length = rows ? board.cols : board.rows;
@@ -147,7 +116,7 @@ std::vector<std::string> getRenwuKey() {
   if (!LevelManager::instance) return keys;
   if (Level().isNMAOZI && Level().iAddcolorZ > 0) keys.emplace_back("NMAOZI");
   if (Level().isSuo) {
-    const Board board = Size();
+    const Board board = BoardExtent();
     for (int x = 0; x < board.rows; ++x) {
       for (int y = 0; y < board.cols; ++y) {
         const TopObj* cover = CoverAt(x, y);
@@ -186,7 +155,7 @@ Positions GetMinList(const Buckets& buckets) {
 
 bool CheckFindYS(const Obj& obj, int h, int w) {
   auto found = [](const Obj* piece) { return piece && piece->_Obj_YS && piece->_Obj_YS->CheckFind(); };
-  const int rows = Size().rows;
+  const int rows = BoardExtent().rows;
   if (found(&obj)) return true;
   if (w >= 1 && found(PieceAt(h, w - 1))) return true;
   if (w >= 1 && h + 1 < rows && found(PieceAt(h + 1, w - 1))) return true;
@@ -195,7 +164,7 @@ bool CheckFindYS(const Obj& obj, int h, int w) {
 
 Vec2 GetObjGround_X_Skill() {
   if (!LevelManager::instance) return kNoTarget;
-  const Board board = Size();
+  const Board board = BoardExtent();
   const std::vector<std::string> goals = getRenwuKey();
   Buckets buckets;
   for (int x = 0; x < board.rows; ++x) {
@@ -260,7 +229,7 @@ void CellsBelow(int x, int y, Positions& into) {
 
 Vec2 GetObjGround_X_Skillbak() {
   if (!LevelManager::instance) return kNoTarget;
-  const Board board = Size();
+  const Board board = BoardExtent();
   const bool goals_apply = LevelManager::checkNew();
   const std::vector<std::string> goals = goals_apply ? getRenwuKey() : std::vector<std::string>{};
   const auto is_goal = [&goals](const std::string& key) {
@@ -341,7 +310,7 @@ namespace {
 
 /// Counts a row plane's lines (`rows`) or a column plane's.
 std::vector<int> LineCounters(bool rows) {
-  const Board board = Size();
+  const Board board = BoardExtent();
   const std::vector<std::string> goals = getRenwuKey();
   std::vector<int> counters(static_cast<size_t>(rows ? board.rows : board.cols), 0);
   for (int x = 0; x < board.rows; ++x) {
@@ -406,7 +375,7 @@ float GetGroundCountTL(int x, int y, const std::vector<std::string>& goals) {
 
 Vec2 GetObjGround_TANDL_SkillMax() {
   if (!LevelManager::instance || !LevelManager::checkNew()) return FirstFloorCell();
-  const Board board = Size();
+  const Board board = BoardExtent();
   const std::vector<std::string> goals = getRenwuKey();
   std::optional<Vec2> best;
   float best_score = -1;
@@ -421,91 +390,6 @@ Vec2 GetObjGround_TANDL_SkillMax() {
     }
   }
   return best.value_or(FirstFloorCell());
-}
-
-Vec2 GetListTopObj() {
-  if (!LevelManager::instance || !SkillManager::insance) return kNoTarget;
-  const Board board = Size();
-  Positions top, lower;
-  for (int x = board.rows - 1; x >= 0; --x) {
-    for (int y = board.cols - 1; y >= 0; --y) {
-      if (Marked(SkillManager::insance->XNArray, x, y) || !HasFloorKey(x, y, "X")) continue;
-      const Obj* piece = PieceAt(x, y);
-      if (piece != nullptr &&
-          (piece->data.key == "NXN" || IsSpecial(*piece) || piece->data.type > kHighestColour)) {
-        continue;
-      }
-      (x == board.rows - 1 ? top : lower).push_back(Cell(x, y));
-      if (top.size() > kTopRowLimit || lower.size() > kTopRowLimit) break;
-    }
-  }
-  Positions& from = top.empty() ? lower : top;
-  if (from.empty()) return kNoTarget;
-  const Vec2 cell = UpsetArr(from).front();
-  Mark(SkillManager::insance->XNArray, cell);
-  return cell;
-}
-
-Pieces GetObj_C_Skill(int c_type) {
-  Pieces found;
-  if (!LevelManager::instance) return found;
-  const Board board = Size();
-  const bool quarter = LevelManager::levelsType == static_cast<LevelsType>(kQuarterLevel);
-  std::vector<Pieces> colours(kHighestColour + 1);
-  for (int x = 0; x < board.rows; ++x) {
-    for (int y = 0; y < board.cols; ++y) {
-      Obj* piece = PieceAt(x, y);
-      if (piece == nullptr || CoverAt(x, y) != nullptr || IsSpecial(*piece)) continue;
-      const int type = piece->data.type;
-      if (c_type == -1) {
-        const ObjState state = piece->data.objState;
-        if (state == ObjState::ReMoveIng || state == ObjState::WaitRemove || type > kHighestColour) continue;
-        c_type = type;
-      }
-      if (quarter) {
-        if (piece->data.key != "NBP") found.push_back(piece);
-      } else if (c_type <= kHighestColour) {
-        if (type == c_type) found.push_back(piece);
-      } else if (type >= 0 && type <= kHighestColour) {
-        colours[static_cast<size_t>(type)].push_back(piece);
-      }
-    }
-  }
-  if (quarter) {
-    UpsetArr(found);
-    found.resize(found.size() / 4);
-    return found;
-  }
-  if (c_type <= kHighestColour) return found;
-  // On equal sizes the higher colour wins.
-  const Pieces* largest = &colours[0];
-  for (const Pieces& group : colours) {
-    if (group.size() >= largest->size()) largest = &group;
-  }
-  return *largest;
-}
-
-Positions GetMaoziObj(int c) {
-  Positions cells;
-  if (!LevelManager::instance) return cells;
-  const Board board = Size();
-  for (int x = 0; x < board.rows; ++x) {
-    for (int y = 0; y < board.cols; ++y) {
-      const Obj* piece = PieceAt(x, y);
-      if (DownAt(x, y) != nullptr || !HasFloorKey(x, y, "X") || piece == nullptr ||
-          CoverAt(x, y) != nullptr) {
-        continue;
-      }
-      if (piece->data.objState != ObjState::None || piece->data.type > kCollectableType ||
-          IsSpecial(*piece)) {
-        continue;
-      }
-      cells.push_back(Cell(x, y));
-    }
-  }
-  RObjV(cells);
-  if (c >= 0 && static_cast<size_t>(c) < cells.size()) cells.resize(static_cast<size_t>(c));
-  return cells;
 }
 
 }  // namespace tilva::legacy::Ulti

@@ -30,6 +30,30 @@ constexpr float kGrassRest = 1.2f;
 
 bool IsSpecialHit(SkillType type) { return static_cast<int>(type) >= static_cast<int>(SkillType::H_SKILL); }
 
+/// Takes the top plate or pane off: the first one shows the opening burst and brings no goal, every
+/// later one flies to the goal `key`.
+template <class Stack>
+void PeelTop(Stack& stack, const std::string& key) {
+  const Vec2 at = stack.layers.TopPosition();
+  if (stack.first) {
+    stack.firstShown = &SpawnLook(stack.object(), stack.obj_Anims[0], at);
+  } else {
+    GoalFlight(key, at);
+    ShowEffect(stack.obj_Anims[1], at, true);
+  }
+  --stack.imax;
+  stack.layers.TakeTop();
+  stack.first = false;
+}
+
+/// Whether a plate or glass stack still stands; when it has gone, its break is shown.
+template <class Stack>
+bool StillStanding(Stack& stack, bool standing) {
+  if (standing) return true;
+  ShowEffect(stack.obj_Anims[2], stack.object().WorldPosition(), true);
+  return false;
+}
+
 }  // namespace
 
 Vec2 Layers::TopPosition() const {
@@ -75,23 +99,10 @@ void Obj_panzi::Remove(bool, const std::string&, SkillType type) {
     }
     imax = 0;
   }
-  const Vec2 at = layers.TopPosition();
-  if (!first) GoalFlight("NPANZI", at);
-  if (first) {
-    firstShown = &SpawnLook(object(), obj_Anims[0], at);
-  } else {
-    ShowEffect(obj_Anims[1], at, true);
-  }
-  --imax;
-  layers.TakeTop();
-  first = false;
+  PeelTop(*this, "NPANZI");
 }
 
-bool Obj_panzi::PD_Count() {
-  if (!layers.empty() && imax > 0) return true;
-  ShowEffect(obj_Anims[2], object().WorldPosition(), true);
-  return false;
-}
+bool Obj_panzi::PD_Count() { return StillStanding(*this, !layers.empty() && imax > 0); }
 
 // Glass.
 
@@ -112,23 +123,10 @@ void obj_blq::Remove(bool, const std::string& skillid, SkillType type) {
   if (layers.empty()) return;
   if (IsSpecialHit(type) && skillid == lastskill) return;
   lastskill = skillid;
-  const Vec2 at = layers.TopPosition();
-  if (!first) GoalFlight("NBQL", at);
-  if (first) {
-    firstShown = &SpawnLook(object(), obj_Anims[0], at);
-  } else {
-    ShowEffect(obj_Anims[1], at, true);
-  }
-  --imax;
-  layers.TakeTop();
-  first = false;
+  PeelTop(*this, "NBQL");
 }
 
-bool obj_blq::PD_Count() {
-  if (!layers.empty()) return true;
-  ShowEffect(obj_Anims[2], object().WorldPosition(), true);
-  return false;
-}
+bool obj_blq::PD_Count() { return StillStanding(*this, !layers.empty()); }
 
 // The piggy.
 

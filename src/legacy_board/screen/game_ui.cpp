@@ -1,9 +1,11 @@
+// The older board's screen: its set-up, the moves and score, the boosters bought before the level and
+// the pause menu.
+
 #include "legacy_board/screen/game_ui.h"
 
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/core/log.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/label.h"
 #include "engine/draw/screen.h"
@@ -26,7 +28,6 @@
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/my_resources.h"
-#include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/objects/slot_boxes.h"
 #include "legacy_board/screen/crack_fish.h"
@@ -84,20 +85,6 @@ Picture GoalIcon(const std::string& key) {
     return of(art.downSprites, DataGameDown::Instance().GetKeyAndType_Int(key, DataGameDownType::type));
   }
   return of(art.objSprites, DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type));
-}
-
-/// The pieces on the board whose key is one of `keys`.
-int CountOnBoard(std::initializer_list<std::string_view> keys) {
-  if (!ObjGeneration::instance || !LevelManager::instance) return 0;
-  const Size size = LevelManager::instance->GribVisibleSize;
-  int count = 0;
-  for (int row = 0; row < size.height; ++row) {
-    for (int col = 0; col < size.width; ++col) {
-      const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
-      if (cell != nullptr && *cell && std::ranges::find(keys, (*cell)->data.key) != keys.end()) ++count;
-    }
-  }
-  return count;
 }
 
 /// Whether the screen can show and count the level's goals and stars.
@@ -272,134 +259,6 @@ void GameUI::AddScore(int n) {
 }
 
 void GameUI::RefreshScore() { gameStarTop->RefreshFill(); }
-
-bool GameUI::IsTargetKey(const std::string& key) const { return key == currentTarget.key; }
-
-Vec2 GameUI::GetTargetPos() {
-  --currentCountLs;
-  return targetItemPrefab->object().WorldPosition();
-}
-
-TargetItem* GameUI::FindTarget(const std::string& key) const {
-  for (const Ref<TargetItem>& item : newtargetObjList) {
-    if (item && item->key == key && item->numberint > 0) return item.get();
-  }
-  return nullptr;
-}
-
-void GameUI::TargetCut(const std::string& key) {
-  for (const Ref<TargetItem>& item : newtargetObjList) {
-    if (!item || item->key != key) continue;
-    // Several tokens can leave before the first lands; a count that is met stays at 0.
-    const bool counts_up = IsLevelType(11) && key == "NGB";
-    item->RefreshCount(counts_up ? item->numberint + 1 : std::max(0, item->numberint - 1));
-    return;
-  }
-}
-
-void GameUI::TargetAdd(const std::string& key, int n) {
-  for (const Ref<TargetItem>& item : newtargetObjList) {
-    if (!item || item->key != key) continue;
-    item->RefreshCount(item->numberint + n);
-    return;
-  }
-}
-
-void GameUI::RefreshTargetNumber_FlyEnd(Vec2 /*position*/, const std::string& key) {
-  if (LevelManager::checkNew()) {
-    TargetCut(key);
-  } else if (key.empty()) {
-    // Every flight of a single-goal level sends no key; what else credits here is another layer's own goal.
-    currentTarget.value = std::max(0, currentTarget.value - 1);
-    if (LevelManager::instance) LevelManager::instance->ObjTarget_Queue.value = currentTarget.value;
-    if (currentTarget.targetItem) currentTarget.targetItem->RefreshCount(currentTarget.value);
-  }
-  if (checkwinstate()) {
-    EndWhenWon();
-  } else if (IsLevelType(4) || (LevelManager::instance && LevelManager::instance->isXN)) {
-    StartSequence(LaterVNewObj());
-  }
-}
-
-void GameUI::EndWhenWon() {
-  if (targetEnded || !checkwinstate()) return;
-  tlivamatchAPI::dd1();
-  if (tilva::LevelManager::hd100) {
-    MyUiManager::OpenUI("huodong100winPanel");
-  } else {
-    TargetEnd();
-  }
-}
-
-Sequence GameUI::LaterVNewObj() {
-  co_await Seconds(0.1f);
-  VNewObj();
-}
-
-bool GameUI::checkwinstate() const {
-  if (!LevelManager::checkNew()) return currentTarget.value <= 0;
-  if (IsLevelType(11)) return DataManager::moveStep() == 0;
-  return std::ranges::all_of(newtargetObjList,
-                             [](const Ref<TargetItem>& item) { return !item || item->numberint <= 0; });
-}
-
-void GameUI::VNewObj() {
-  if (!IsLevelType(4) || !PoolManager::instance) return;
-  if (currentTarget.value - CountOnBoard({"H"}) > 0) PoolManager::instance->AddObjKey("H");
-}
-
-Sequence GameUI::Clear() {
-  co_await Seconds(0.5f);
-  if (!LevelManager::checkNew()) currentCountLs = currentTarget.value;
-  if (IsLevelType(7)) YUBuild();
-}
-
-void GameUI::YUBuild() {
-  if (!PoolManager::instance || PoolManager::instance->PDCon("YU")) return;
-  const int need = currentCountLs - CountOnBoard({"YU1", "YU2", "YU3"});
-  LogInfo("YU还差 生成 {}", need);
-  for (int made = 0; made < need;) {
-    const int kind = RulesRandom().Int(1, 7);
-    PoolManager::instance->AddObjKey(fmt::format("YU{}", kind));
-    if (kind >= 4) ++made;
-  }
-}
-
-int GameUI::CalcFuncTion(const std::string& goalKey, const std::string& boardKey) const {
-  const TargetItem* item = FindTarget(goalKey);
-  const int wanted = item ? item->numberint : 0;
-  const int on_board = goalKey == "NHDJ1" ? CountOnBoard({"NHDJ1", "NHDJ2"}) : CountOnBoard({boardKey});
-  return std::max(wanted - on_board, 0);
-}
-
-void GameUI::CalcDown() {
-  LevelManager& level = *LevelManager::instance;
-  struct Quota {
-    bool LevelManager::*flag;
-    int LevelManager::*quota;
-    std::string_view goal, board;
-  };
-  static constexpr Quota kQuotas[] = {
-      {&LevelManager::isXN, &LevelManager::iAddXn, "NXN", "NXN"},
-      {&LevelManager::isNG, &LevelManager::iAddNG, "NNG", "NNG123"},
-      {&LevelManager::isJD, &LevelManager::iAddJD, "NJD", "NJD"},
-      {&LevelManager::isHDJ, &LevelManager::iaddHDJ, "NHDJ1", "NHDJ1"},
-      {&LevelManager::isDL, &LevelManager::iaddDL, "NDL1", "NDL2"},
-      {&LevelManager::isNPIG, &LevelManager::iAddNPIG, "NPIG", "NPIG"},
-      {&LevelManager::isNHP1, &LevelManager::iAddNHP1, "NHP1", "NHP2"},
-      {&LevelManager::isNBS1, &LevelManager::iAddNBS1, "NBS1", "NBS2"},
-      {&LevelManager::isNZHUA1, &LevelManager::iAddNZHUA1, "NZHUA1", "NZHUA2"},
-      {&LevelManager::isNZZ1, &LevelManager::iAddNZZ1, "NZZ1", "NZZ3"},
-      {&LevelManager::isNE, &LevelManager::iNeCount, "NE", "XXXNE"},
-      {&LevelManager::isGT, &LevelManager::iNGTCount, "NGT", "XXXNE"},
-      {&LevelManager::isFEID, &LevelManager::iFEIDCount, "NFEID", "XXXNE"},
-      {&LevelManager::isNMAOZI, &LevelManager::iAddcolorZ, "E", "E"},
-  };
-  for (const Quota& quota : kQuotas) {
-    if (level.*quota.flag)
-      level.*quota.quota = CalcFuncTion(std::string(quota.goal), std::string(quota.board));
-  }
-}
 
 void GameUI::PlayGoods(std::string_view name) {
   if (!animation_Good) return;

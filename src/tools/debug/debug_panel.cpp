@@ -96,8 +96,8 @@ void DebugPanel::ClickHot1() { OpenPanel(panel::kHotSale1); }
 void DebugPanel::ClickHot2() { OpenPanel(panel::kHotSale2); }
 
 void DebugPanel::openuimapreward() {
-  // Its purchases fly through the slider home's pager and flights, so it opens only there.
-  if (Pages::pages && MapManagerUI::action) OpenPanel("StarMapPanel");
+  // Its purchases fly to the star counter of the slider home or of the hub, so it opens only over those.
+  if ((Pages::pages && MapManagerUI::action) || LevelSceneUI::instance) OpenPanel("StarMapPanel");
 }
 
 void DebugPanel::openuiplayui() { OpenPanel(panel::kPlay); }

@@ -10,9 +10,8 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "tests/support/legacy_boards.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {
@@ -24,14 +23,6 @@ ObjGeneration& Board() { return *ObjGeneration::instance; }
 
 /// A hit from a match beside the piece.
 void HitBeside(Obj& piece) { Board().DesObjObj("A", piece, "", SkillType::None, ""); }
-
-int GoalLeft(const std::string& key) {
-  for (const Ref<TargetItem>& goal : GameUI::instance->newtargetObjList) {
-    if (goal && goal->key == key) return goal->numberint;
-  }
-  ADD_FAILURE() << "no goal " << key;
-  return -1;
-}
 
 void EmptyCell(int row, int col) {
   Obj* piece = Board().At(row, col);

@@ -171,7 +171,7 @@ TEST_F(DebugPanelTest, InTheHubTheTopBarShowsTheStars) {
   EXPECT_EQ(TopUIPanel::instance->fishstarText->text(), "80") << "the star label moves, as it always has";
 
   PressOnPanel("openuimapreward");
-  EXPECT_THAT(PanelNames(), Not(Contains("StarMapPanel"))) << "its purchases need the slider home";
+  EXPECT_THAT(PanelNames(), Contains("StarMapPanel"));
 
   CloseAll();
   game.Do("key U");
