@@ -17,6 +17,7 @@ class Sprite;
 namespace tilva::legacy {
 
 class Fx_ChuangLian;
+class Obj;
 
 /// The cover of one cell. A lock shows how many pieces it still wants and opens with every lock of its
 /// letter; a curtain's head carries the curtain.
@@ -110,5 +111,8 @@ class TopGeneration final : public Component {
 
 /// The cover table's flag of `key`.
 bool TopFlag(const std::string& key, int column);
+
+/// The piece of a cell that has lost its cover falls again as its table says; the piece, or null.
+Obj* FreePieceUnder(int row, int col);
 
 }  // namespace tilva::legacy
