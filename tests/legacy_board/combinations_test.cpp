@@ -145,7 +145,6 @@ void ExpectCarried(const Timeline& t, int least, int rows, int columns, const ch
 struct Combination {
   int code;
   std::function<void(const Timeline&)> expect;
-  void (SkillManager::*trigger)(Obj&, Obj&) = nullptr;
 };
 
 TEST(LegacyCombinations, EachCodeClearsItsAreaAndLeavesARefilledBoardThatTakesInput) {
@@ -181,14 +180,10 @@ TEST(LegacyCombinations, EachCodeClearsItsAreaAndLeavesARefilledBoardThatTakesIn
          // The neighbours of the moved piece's new cell; the pair itself stood at the fourth.
          for (const auto& [row, col] : {std::pair{3, 5}, {5, 5}, {4, 6}}) EXPECT_TRUE(t.Reached(row, col));
          EXPECT_GE(Count(t), 2 + 3 + 3) << "the pair, obj1's neighbours and three strikes";
-       },
-       &SkillManager::TriggerSkill_XX},
-      {8, [](const Timeline& t) { ExpectCarried(t, 9, 5, 5, "a bomb's square where it lands"); },
-       &SkillManager::TriggerSkill_LX},
-      {9, [](const Timeline& t) { ExpectCarried(t, 4, 1, 9, "a row where it lands"); },
-       &SkillManager::TriggerSkill_XH},
-      {10, [](const Timeline& t) { ExpectCarried(t, 4, 9, 1, "a column where it lands"); },
-       &SkillManager::TriggerSkill_XV},
+       }},
+      {8, [](const Timeline& t) { ExpectCarried(t, 9, 5, 5, "a bomb's square where it lands"); }},
+      {9, [](const Timeline& t) { ExpectCarried(t, 4, 1, 9, "a row where it lands"); }},
+      {10, [](const Timeline& t) { ExpectCarried(t, 4, 9, 1, "a column where it lands"); }},
   };
   for (const Combination& each : cases) {
     SCOPED_TRACE(fmt::format("code {}", each.code));
@@ -198,13 +193,7 @@ TEST(LegacyCombinations, EachCodeClearsItsAreaAndLeavesARefilledBoardThatTakesIn
     const Ref<Obj> obj2 = game.At(4, 5);
     ASSERT_EQ(static_cast<int>(Ulti::PD_IsCSkill(*obj1, *obj2)), each.code);
     Timeline timeline(game);
-    if (each.trigger == nullptr) {
-      game.Do("swap 4 4 4 5");
-    } else {
-      ObjGeneration::instance->SwapCandyPosition(*obj1, *obj2);
-      for (Obj* piece : {obj1.get(), obj2.get()}) piece->object().SetLocalPosition(piece->CellPosition());
-      (SkillManager::insance->*each.trigger)(*obj1, *obj2);
-    }
+    game.Do("swap 4 4 4 5");
     timeline.Follow(6);
     game.Do("settle");
     each.expect(timeline);

@@ -23,6 +23,11 @@ int Area();
 int Stages();
 }  // namespace hub_map
 
+/// The pictures of the map areas, for the main page's map and the maps page's buttons.
+inline constexpr const char* kMapCards[hub_map::kAreas] = {"home/backdrops/coral_garden_card",
+                                                           "home/backdrops/kelp_village_card",
+                                                           "home/backdrops/pirate_cove_card"};
+
 /// One map area of the hub, built up in five stages, each a rig.
 class newmapobj final : public Component {
  public:

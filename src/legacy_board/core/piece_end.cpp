@@ -157,6 +157,9 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
   // Out of its box the special falls like any other, into the cells that the box kept empty.
   piece.data.drop = DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Drop) == "1";
   const SkillType special = BoxSpecial(piece.fdconfig);
+  // The box stays on the board as the special: it is no longer on its way out, or nothing would ever end
+  // it and the board would wait for it for good.
+  piece.data.objState = ObjState::None;
   piece.ChangeToSkill(special, true, 1, false, false);
   piece.SkillTime = Ulti::gethaomiao();
   if (special != SkillType::C_SKILL && FxGeneration::instance) {

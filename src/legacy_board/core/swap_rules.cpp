@@ -192,6 +192,18 @@ void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
       case Ulti::SkillTypeMax::HL_VL6:
         skills->TriggerSkill_6(first, second);
         return;
+      case Ulti::SkillTypeMax::XX7:
+        skills->TriggerSkill_XX(first, second);
+        return;
+      case Ulti::SkillTypeMax::XT8:
+        skills->TriggerSkill_LX(first, second);
+        return;
+      case Ulti::SkillTypeMax::XH9:
+        skills->TriggerSkill_XH(first, second);
+        return;
+      case Ulti::SkillTypeMax::XV10:
+        skills->TriggerSkill_XV(first, second);
+        return;
       case Ulti::SkillTypeMax::C3Skill: {
         // The colour bomb takes its partner's colour and turns those pieces into its partner's kind.
         const bool first_is_bomb = first.data.skillType == SkillType::C_SKILL;
@@ -204,9 +216,7 @@ void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
         break;
     }
   }
-  // Without the engine nothing fires, and a plane swapped with another special waits: its combinations are
-  // built, but a long run of play still finds a board that stops after two planes have gone together.
-  // Until that is found the pair stays as it is, and the piece held for it takes part again.
+  // Without the engine nothing fires, and the piece held for the pair takes part again.
   if (first.data.objState == ObjState::WaitRemove) first.data.objState = ObjState::None;
 }
 

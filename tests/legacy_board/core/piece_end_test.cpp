@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "devtools/drive/legacy_play.h"
 #include "engine/core/object.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
@@ -9,6 +10,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/skills/skill_manager.h"
 #include "tests/support/legacy_boards.h"
 #include "tests/support/legacy_game.h"
 
@@ -58,6 +60,23 @@ TEST(LegacyPieceEnds, ABoxOpensOnItsFirstHitAndBecomesTheSpecialOfItsLetter) {
       EXPECT_EQ(GoalLeft("NFD"), 4);
     }
   }
+}
+
+TEST(LegacyPieceEnds, ABoxStruckByABlastBecomesASpecialThatIsNoLongerOnItsWayOut) {
+  HeadlessOptions options;
+  LegacyGame game(16, options);
+  game.Do("settle");
+  Obj* piece = game.At(6, 0);
+  ASSERT_EQ(piece->data.key, "NFD");
+  HitBeside(*piece);
+  ASSERT_EQ(piece->data.key, "NFD2");
+  // A wave or a plane marks what it hits as leaving before it ends it.
+  SkillManager::insance->RemoveObj(piece, nullptr, SkillType::X_SKILL, "0");
+  ASSERT_EQ(game.At(6, 0), piece);
+  EXPECT_EQ(piece->data.skillType, SkillType::H_SKILL);
+  EXPECT_EQ(piece->data.objState, ObjState::None) << "the special stands, and the board does not wait for it";
+  game.Do("settle");
+  EXPECT_THAT(LegacyBoardFaults(false), testing::IsEmpty());
 }
 
 TEST(LegacyPieceEnds, AFivePartShellCracksPartByPartAndGoesWhole) {
