@@ -66,13 +66,13 @@ TEST(LegacyPieceEnds, ABoxStruckByABlastBecomesASpecialThatIsNoLongerOnItsWayOut
   HeadlessOptions options;
   LegacyGame game(16, options);
   game.Do("settle");
-  Obj* piece = game.At(6, 0);
+  Obj* piece = game.At(0, 2);
   ASSERT_EQ(piece->data.key, "NFD");
   HitBeside(*piece);
   ASSERT_EQ(piece->data.key, "NFD2");
   // A wave or a plane marks what it hits as leaving before it ends it.
   SkillManager::insance->RemoveObj(piece, nullptr, SkillType::X_SKILL, "0");
-  ASSERT_EQ(game.At(6, 0), piece);
+  ASSERT_EQ(game.At(0, 2), piece);
   EXPECT_EQ(piece->data.skillType, SkillType::H_SKILL);
   EXPECT_EQ(piece->data.objState, ObjState::None) << "the special stands, and the board does not wait for it";
   game.Do("settle");
