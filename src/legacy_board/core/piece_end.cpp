@@ -127,12 +127,15 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
     // Its row and column go as one wave.
     const auto marked_row = Ulti::RemoveState(Ulti::getObjforList(Ulti::GetObjLittleH_Skill_Pos(row, col)));
     const auto marked_col = Ulti::RemoveState(Ulti::getObjforList(Ulti::GetObjLittleV_Skill_Pos(row, col)));
+    // A colour bomb already in the queue has chosen its pieces and goes off by itself, as it does when a
+    // blast reaches it: taken off here, it would leave those pieces waiting for lines that never come.
+    const auto joins = [&piece](const Obj* member) { return member != &piece && !member->data.isAddQueueC; };
     std::vector<Obj*> wave;
     for (Obj* member : marked_row) {
-      if (member != &piece) wave.push_back(member);
+      if (joins(member)) wave.push_back(member);
     }
     for (Obj* member : marked_col) {
-      if (member != &piece && std::ranges::find(wave, member) == wave.end()) wave.push_back(member);
+      if (joins(member) && std::ranges::find(wave, member) == wave.end()) wave.push_back(member);
     }
     SetDownAffect(wave);
     for (Obj* member : wave) member->data.objState = ObjState::ReMoveIng;

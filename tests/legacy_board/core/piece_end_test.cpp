@@ -263,5 +263,36 @@ TEST(LegacyPieceEnds, TheBlasterBoxTakesItsRowAndColumnAsOneWave) {
   game.ExpectWholeBoard();
 }
 
+TEST(LegacyPieceEnds, TheBlasterBoxLeavesAQueuedColourBombToGoOff) {
+  auto level = LevelOf(kStillRows);
+  level["board"]["obj"][2][3] = "MFG1#@#@#@";
+  LegacyGame game(level);
+  game.Do("settle");
+  // A bomb that a match has made, as the blasts of a move make them.
+  const Ref<Obj> bomb = game.At(4, 3);
+  bomb->ChangeToSkill(SkillType::C_SKILL, false, 0, false, false);
+  game.Run(1);
+  Obj* box = game.At(2, 3);
+  ASSERT_EQ(bomb->data.skillType, SkillType::C_SKILL);
+  ASSERT_EQ(box->data.key, "MFG1");
+  // The bomb has chosen its pieces and waits to send its lines when the box's column wave reaches it.
+  ASSERT_TRUE(ObjGeneration::FireSpecial(*bomb));
+  ASSERT_TRUE(bomb->data.isAddQueueC);
+  std::vector<Ref<Obj>> chosen;
+  for (int row = 0; row < 5; ++row) {
+    for (int col = 0; col < 7; ++col) {
+      Obj* piece = game.At(row, col);
+      if (piece != bomb.get() && piece->data.objState == ObjState::WaitRemove) chosen.emplace_back(piece);
+    }
+  }
+  ASSERT_FALSE(chosen.empty());
+  SkillManager::insance->RemoveObj(box, nullptr, SkillType::H_SKILL, "0");
+  EXPECT_EQ(bomb->data.objState, ObjState::WaitRemove) << "the wave leaves the bomb to go off";
+  game.Do("settle");
+  EXPECT_FALSE(bomb && bomb->IsOnBoard());
+  for (const Ref<Obj>& piece : chosen) EXPECT_FALSE(piece && piece->IsOnBoard()) << "its pieces went with it";
+  game.ExpectWholeBoard();
+}
+
 }  // namespace
 }  // namespace tilva::legacy
