@@ -5,8 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "legacy_board/core/grid_generation.h"
-#include "legacy_board/core/level_manager.h"
+#include "devtools/drive/legacy_play.h"
 #include "tests/support/legacy_boards.h"
 #include "tests/support/legacy_game.h"
 
@@ -32,23 +31,9 @@ TEST_P(LegacyObjectFixtures, TheHintsMovesWinIt) {
   EXPECT_TRUE(game.Ask("state")["legacy"]["won"]) << "the board counts the win too";
 }
 
-// Nothing refills the cells under a piece that stays but a spawn hole: such a piece stands on the bottom
-// row, on a spawn hole or a cell without a tile, or on another piece that stays.
 TEST_P(LegacyObjectFixtures, WhatStaysLeavesNoCellUnderItThatNothingFills) {
   LegacyGame game(LegacyFixture(GetParam().file), {.seed = GetParam().seed});
-  const GridGeneration& grid = *GridGeneration::instance;
-  const Size size = LevelManager::instance->GribVisibleSize;
-  for (int row = 1; row < size.height; ++row) {
-    for (int col = 0; col < size.width; ++col) {
-      const Obj* piece = game.At(row, col);
-      if (piece == nullptr || piece->data.drop) continue;
-      const Obj* below = game.At(row - 1, col);
-      const bool stands = grid.checkD(row - 1, col) || grid.CheckFloorNull(row - 1, col) ||
-                          (below != nullptr && !below->data.drop);
-      EXPECT_TRUE(stands) << piece->data.key << " at (" << row << ", " << col << ") stands on a cell that "
-                          << "nothing refills";
-    }
-  }
+  EXPECT_THAT(CellsUnderWhatStaysThatNothingFills(game), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyObjectFixtures,
@@ -86,6 +71,18 @@ TEST(LegacyFixturePlays, CoinsFlyToAGoalThatCountsUpFromZero) {
   const auto answer = game.Ask("autoplay");
   EXPECT_TRUE(answer["won"]) << "a level of coins is won by playing out its moves";
   EXPECT_GT(GoalLeft("NGB"), 3) << "more coins came than the board began with";
+}
+
+TEST(LegacyPackagedFixtures, WhatStaysLeavesNoCellUnderItThatNothingFills) {
+  /// The level whose weights cannot fill its board, which is refused on purpose.
+  constexpr int kUnfillable = 15;
+  const std::vector<int> fixtures = LegacyFixtureNumbers();
+  ASSERT_THAT(fixtures, testing::IsSupersetOf({9, 12, 16}));
+  for (const int fixture : fixtures) {
+    if (fixture == kUnfillable) continue;
+    LegacyGame game(fixture, {.seed = 1});
+    EXPECT_THAT(CellsUnderWhatStaysThatNothingFills(game), testing::IsEmpty()) << "level " << fixture;
+  }
 }
 
 }  // namespace

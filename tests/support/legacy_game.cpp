@@ -7,7 +7,10 @@
 #include <fstream>
 
 #include "devtools/drive/legacy_play.h"
+#include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/top_generation.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -86,6 +89,26 @@ LegacyGame::LegacyGame(int fixture, HeadlessOptions options) : TestGame(std::mov
 }
 
 Obj* LegacyGame::At(int row, int col) const { return ObjGeneration::instance->At(row, col); }
+
+std::vector<std::string> CellsUnderWhatStaysThatNothingFills(const LegacyGame& game) {
+  const GridGeneration& grid = *GridGeneration::instance;
+  const auto stays = [&](int row, int col) {
+    const Obj* piece = game.At(row, col);
+    if (piece == nullptr) return false;
+    const bool covered = TopGeneration::instance && TopGeneration::instance->At(row, col) != nullptr;
+    return !piece->data.drop || piece->data.buildNotDrop || covered;
+  };
+  const Size size = LevelManager::instance->GribVisibleSize;
+  std::vector<std::string> faults;
+  for (int row = 1; row < size.height; ++row) {
+    for (int col = 0; col < size.width; ++col) {
+      if (!stays(row, col)) continue;
+      if (grid.checkD(row - 1, col) || grid.CheckFloorNull(row - 1, col) || stays(row - 1, col)) continue;
+      faults.push_back(fmt::format("{} at ({}, {})", game.At(row, col)->data.key, row, col));
+    }
+  }
+  return faults;
+}
 
 std::vector<std::string> LegacyGame::Keys() const {
   const auto& grid = ObjGeneration::instance->objArray;

@@ -41,6 +41,12 @@ class LegacyGame : public TestGame {
   static void ExpectWholeBoard();
 };
 
+/// Where a piece that does not fall (by its kind, or held by a cover) stands above a cell that only a fall
+/// could refill: nothing but a spawn hole refills the cells under it, so they would stay empty after a match.
+/// Such a piece belongs on the bottom row, on a spawn hole or a cell without a tile, or on another that
+/// stays.
+std::vector<std::string> CellsUnderWhatStaysThatNothingFills(const LegacyGame& game);
+
 /// When each piece of the board at its start was first reached by a blast, in seconds from the start.
 struct BlastTimeline {
   static constexpr double kFrame = 1.0 / 60;

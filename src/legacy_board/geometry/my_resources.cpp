@@ -102,7 +102,7 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     // The special board objects draw themselves; these stand for them as goals and in lists.
     {110, "legacy/strawberry"},
     {111, "elements/plate_icon"},
-    {112, "legacy/glass_pane"},
+    {112, "legacy/glass_pane_icon"},
     {113, "elements/pig"},
     {114, "elements/crate_4"},
     {115, "legacy/pan"},

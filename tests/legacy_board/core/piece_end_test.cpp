@@ -39,21 +39,22 @@ TEST(LegacyPieceEnds, ABoxOpensOnItsFirstHitAndBecomesTheSpecialOfItsLetter) {
   HeadlessOptions options;
   LegacyGame game(16, options);
   game.Do("settle");
-  const Case cases[] = {{0, SkillType::H_SKILL},
-                        {2, SkillType::V_SKILL},
-                        {4, SkillType::X_SKILL},
+  // The boxes of letters A to E stand on the bottom row.
+  const Case cases[] = {{2, SkillType::H_SKILL},
+                        {3, SkillType::V_SKILL},
+                        {5, SkillType::X_SKILL},
                         {6, SkillType::T_SKILL},
-                        {8, SkillType::C_SKILL}};
+                        {7, SkillType::C_SKILL}};
   for (const Case& box : cases) {
-    Obj* piece = game.At(6, box.col);
+    Obj* piece = game.At(0, box.col);
     ASSERT_EQ(piece->data.key, "NFD") << box.col;
     HitBeside(*piece);
     EXPECT_EQ(piece->data.key, "NFD2") << "the lid comes off";
     HitBeside(*piece);
-    EXPECT_EQ(game.At(6, box.col), piece) << "the box keeps its cell";
+    EXPECT_EQ(game.At(0, box.col), piece) << "the box keeps its cell";
     EXPECT_EQ(piece->data.skillType, box.special) << box.col;
     EXPECT_FALSE(piece->data.b_ByGroundRemove);
-    if (box.col == 0) {
+    if (box.col == 2) {
       // A box counts when it ends and again when it turns into its special.
       game.Do("settle");
       EXPECT_EQ(GoalLeft("NFD"), 4);
@@ -65,13 +66,13 @@ TEST(LegacyPieceEnds, ABoxStruckByABlastBecomesASpecialThatIsNoLongerOnItsWayOut
   HeadlessOptions options;
   LegacyGame game(16, options);
   game.Do("settle");
-  Obj* piece = game.At(6, 0);
+  Obj* piece = game.At(0, 2);
   ASSERT_EQ(piece->data.key, "NFD");
   HitBeside(*piece);
   ASSERT_EQ(piece->data.key, "NFD2");
   // A wave or a plane marks what it hits as leaving before it ends it.
   SkillManager::insance->RemoveObj(piece, nullptr, SkillType::X_SKILL, "0");
-  ASSERT_EQ(game.At(6, 0), piece);
+  ASSERT_EQ(game.At(0, 2), piece);
   EXPECT_EQ(piece->data.skillType, SkillType::H_SKILL);
   EXPECT_EQ(piece->data.objState, ObjState::None) << "the special stands, and the board does not wait for it";
   game.Do("settle");
@@ -82,11 +83,11 @@ TEST(LegacyPieceEnds, AFivePartShellCracksPartByPartAndGoesWhole) {
   HeadlessOptions options;
   LegacyGame game(16, options);
   game.Do("settle");
-  Obj* first = game.At(4, 3);
+  Obj* first = game.At(2, 3);
   ASSERT_EQ(first->data.key, "SJ1");
   HitBeside(*first);
   EXPECT_EQ(first->data.key, "SJ2") << "a part cracks one stage";
-  Obj* last = game.At(2, 4);
+  Obj* last = game.At(0, 4);
   ASSERT_EQ(last->data.key, "SJ5");
   const std::vector<Obj*> group = Board().GetGroundObjs_SJ(*last);
   ASSERT_EQ(group.size(), 5u);
@@ -94,8 +95,8 @@ TEST(LegacyPieceEnds, AFivePartShellCracksPartByPartAndGoesWhole) {
   HitBeside(*last);
   for (Obj* part : group) EXPECT_EQ(part->data.key, "") << "the parts lose their keys at once";
   game.Do("settle");
-  // Under the box above the shell's middle column nothing refills.
-  for (const auto& [row, col] : {std::pair{4, 3}, {4, 4}, {4, 5}, {3, 4}, {2, 4}}) {
+  // No part is left behind: falls and the spawn holes under its arms fill its cells with other pieces.
+  for (const auto& [row, col] : {std::pair{2, 3}, {2, 4}, {2, 5}, {1, 4}, {0, 4}}) {
     const Obj* left = game.At(row, col);
     EXPECT_TRUE(left == nullptr || !left->data.key.starts_with("SJ")) << row << "," << col;
   }
@@ -184,13 +185,13 @@ TEST(LegacyPieceEnds, AShellLeavesWhenItsCoverBreaks) {
   game.Do("settle");
   const int before = LevelManager::instance->ObjTarget_Queue.value;
   EXPECT_EQ(before, 3) << "the shell without a cover counts for nothing and turned into a plain piece";
-  const Ref<Obj> shell = game.At(5, 1);
+  const Ref<Obj> shell = game.At(0, 1);
   ASSERT_EQ(shell->data.key, "J");
-  TopGeneration::instance->DesTopObj(5, 1, "wave 1", false);
+  TopGeneration::instance->DesTopObj(0, 1, "wave 1", false);
   EXPECT_TRUE(!shell || !shell->StandsInItsCell()) << "the freed shell flies out";
-  Obj* thick = game.At(5, 4);
-  TopGeneration::instance->DesTopObj(5, 4, "wave 1", false);
-  EXPECT_EQ(game.At(5, 4), thick) << "thick honey thins first";
+  Obj* thick = game.At(0, 4);
+  TopGeneration::instance->DesTopObj(0, 4, "wave 1", false);
+  EXPECT_EQ(game.At(0, 4), thick) << "thick honey thins first";
   EXPECT_EQ(thick->data.key, "J");
   game.Do("settle");
   EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
@@ -253,12 +254,12 @@ TEST(LegacyPieceEnds, TheBlasterBoxTakesItsRowAndColumnAsOneWave) {
   Obj* box = game.At(4, 7);
   ASSERT_EQ(box->data.key, "MFG1");
   const Obj* in_row = game.At(4, 0);
-  const Obj* in_col = game.At(0, 7);
+  const Obj* in_col = game.At(8, 7);
   HitBeside(*box);
   game.Do("settle");
   EXPECT_NE(game.At(4, 7)->data.key, "MFG1");
   EXPECT_NE(game.At(4, 0), in_row) << "its row went";
-  EXPECT_NE(game.At(0, 7), in_col) << "its column went";
+  EXPECT_NE(game.At(8, 7), in_col) << "its column went";
   game.ExpectWholeBoard();
 }
 
