@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devtools/drive/legacy_play.h"
+#include "tests/support/legacy_boards.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {
@@ -17,6 +18,9 @@ struct FixtureCase {
 };
 
 void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file << " on seed " << c.seed; }
+
+constexpr std::uint64_t kBottlesSeed = 10;
+constexpr std::uint64_t kCoinsSeed = 1;
 
 class LegacyObjectFixtures : public testing::TestWithParam<FixtureCase> {};
 
@@ -39,10 +43,35 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyObjectFixtures,
                                          FixtureCase{"cards.txt", 11}, FixtureCase{"dynamite_box.txt", 24},
                                          FixtureCase{"oysters.txt", 12}, FixtureCase{"pans.txt", 4},
                                          FixtureCase{"lamp.txt", 20}, FixtureCase{"slot_boxes.txt", 25},
-                                         FixtureCase{"lines.txt", 11}, FixtureCase{"stacks.txt", 2}),
+                                         FixtureCase{"lines.txt", 11}, FixtureCase{"stacks.txt", 2},
+                                         FixtureCase{"bottles.txt", kBottlesSeed},
+                                         FixtureCase{"gold_coins.txt", kCoinsSeed}),
                          [](const auto& info) {
                            return info.param.file.substr(0, info.param.file.find('.'));
                          });
+
+// Only two bottles stand on the board and none falls in from the top: the other three of the goal are
+// pieces that the emptied rack turned into bottles.
+TEST(LegacyFixturePlays, TheRackTurnsPiecesIntoTheBottlesThatWinTheLevel) {
+  LegacyGame game(LegacyFixture("bottles.txt"), {.seed = kBottlesSeed});
+  game.Do("settle");
+  ASSERT_EQ(CountKey("NXN"), 2);
+  ASSERT_TRUE(game.Ask("autoplay")["won"]);
+  EXPECT_EQ(GoalLeft("NNW"), 0);
+  EXPECT_EQ(GoalLeft("NXN"), 0);
+}
+
+// The coins' goal counts up from 0: each coin's flight is still sent to it, and the refill keeps dropping
+// coins in although the goal never reads as still needed.
+TEST(LegacyFixturePlays, CoinsFlyToAGoalThatCountsUpFromZero) {
+  LegacyGame game(LegacyFixture("gold_coins.txt"), {.seed = kCoinsSeed});
+  game.Do("settle");
+  ASSERT_EQ(GoalLeft("NGB"), 0);
+  ASSERT_EQ(CountKey("NGB"), 3);
+  const auto answer = game.Ask("autoplay");
+  EXPECT_TRUE(answer["won"]) << "a level of coins is won by playing out its moves";
+  EXPECT_GT(GoalLeft("NGB"), 3) << "more coins came than the board began with";
+}
 
 TEST(LegacyPackagedFixtures, WhatStaysLeavesNoCellUnderItThatNothingFills) {
   /// The level whose weights cannot fill its board, which is refused on purpose.

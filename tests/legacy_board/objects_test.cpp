@@ -71,6 +71,38 @@ TEST(LegacyCountdownBlocks, AnEmptiedRackTurnsPiecesIntoBottlesAndCreditsItsGoal
   game.ExpectWholeBoard();
 }
 
+// The staged pieces of the table: each hit by a match beside them takes one stage, they stay where they are
+// set, and only the hit that removes the last stage counts for their goal.
+TEST(LegacyStagedPieces, EachHitTakesAStageAndOnlyTheLastCounts) {
+  constexpr double kRemovalSeconds = 2;
+  struct Case {
+    std::string key, goal;
+    std::vector<std::string> stages;
+  };
+  for (const Case& c :
+       {Case{"NBS2", "NBS1", {"NBS1"}}, Case{"NDL1", "NDL1", {"NDL2"}}, Case{"NST1", "NST1", {}}}) {
+    SCOPED_TRACE(c.key);
+    LegacyGame game(RowLevel({c.key}, c.goal));
+    game.Do("settle");
+    const Ref<Obj> piece = game.At(kAnchorRow, kAnchorCol);
+    ASSERT_TRUE(piece && piece->data.key == c.key);
+    EXPECT_FALSE(piece->data.drop) << "it stays put";
+    for (const std::string& stage : c.stages) {
+      HitAt(game, kAnchorCol);
+      game.Do("settle");
+      ASSERT_EQ(game.At(kAnchorRow, kAnchorCol), piece.get());
+      EXPECT_EQ(piece->data.key, stage);
+      EXPECT_EQ(GoalLeft(c.goal), 9);
+    }
+    HitAt(game, kAnchorCol);
+    game.Do("settle");
+    EXPECT_EQ(game.At(kAnchorRow, kAnchorCol), nullptr) << "the last stage leaves its cell";
+    game.Run(kRemovalSeconds);
+    EXPECT_FALSE(piece) << "and the board once its removal has played";
+    EXPECT_EQ(GoalLeft(c.goal), 8);
+  }
+}
+
 TEST(LegacyGoalIcons, EveryObjectGoalShowsItsIcon) {
   const std::vector<std::vector<std::string>> levels = {{"NPANZI", "NBQL", "NTM", "NCX"},
                                                         {"NNT", "NBZ", "NCD1", "NDJ1"},

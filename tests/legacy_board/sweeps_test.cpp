@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "engine/core/object.h"
+#include "engine/draw/sprite.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "tests/support/legacy_boards.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {
@@ -53,6 +60,73 @@ TEST(LegacySweeps, ATimedPieceTurnsBackAtTheFirstMoveMoreThanFiveSecondsAfterIts
   EXPECT_EQ(recent.dltime, -20000) << "and its clock is spent";
   SkillManager::insance->ChangeDL();
   EXPECT_EQ(recent.data.key, "NDL1") << "so the next move turns it back";
+}
+
+/// A swap of two plain pieces that makes a line standing wholly on `lowest` (rows from the bottom) or
+/// above, from the keys of the board as rows from the top.
+std::optional<std::pair<Vec2i, Vec2i>> SwapAbove(std::vector<std::string> keys, int lowest) {
+  const int rows = static_cast<int>(keys.size());
+  const int columns = static_cast<int>(keys.front().size());
+  const auto plain = [&](int top_row, int col) {
+    const char key = keys[top_row][col];
+    return key >= 'A' && key <= 'E';
+  };
+  const auto line_through = [&](int top_row, int col) {
+    const char key = keys[top_row][col];
+    const auto same = [&](int r, int c) {
+      return r >= 0 && r < rows && c >= 0 && c < columns && plain(r, c) && keys[r][c] == key;
+    };
+    for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+      for (int start = -2; start <= 0; ++start) {
+        bool line = true;
+        for (int i = start; i < start + 3; ++i) {
+          const int r = top_row + i * dr;
+          line = line && same(r, col + i * dc) && rows - 1 - r >= lowest;
+        }
+        if (line) return true;
+      }
+    }
+    return false;
+  };
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      for (const auto& [nr, nc] : {std::pair{r, c + 1}, std::pair{r + 1, c}}) {
+        if (nr >= rows || nc >= columns || !plain(r, c) || !plain(nr, nc) || keys[r][c] == keys[nr][nc])
+          continue;
+        std::swap(keys[r][c], keys[nr][nc]);
+        const bool made = line_through(r, c) || line_through(nr, nc);
+        std::swap(keys[r][c], keys[nr][nc]);
+        if (made) return std::pair{Vec2i{rows - 1 - r, c}, Vec2i{rows - 1 - nr, nc}};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(LegacySweeps, ABowTieClosedByAMatchStaysClosedThroughThatMoveAndOpensAtTheNext) {
+  // The bow tie stands on the bottom row; swapping (1, 3) with (1, 4) lines up three "A" right above it.
+  auto level = LevelOf({"ABCDEAB", "BCDEABC", "CDEABCD", "DEABCDE", "EAABACD", "ABADEAB"});
+  level["board"]["obj"][5][2] = "NDL1#@#@#@";
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NDL1", 3}}});
+  LegacyGame game(level);
+  game.Do("settle");
+  const Ref<Obj> bow_tie = game.At(0, 2);
+  ASSERT_TRUE(bow_tie && bow_tie->data.key == "NDL1");
+  const Picture open = bow_tie->img->picture();
+  game.Do("swap 1 3 1 4");
+  game.Do("settle");
+  ASSERT_EQ(game.At(0, 2), bow_tie.get()) << "a hit on the open bow tie closes it and leaves it standing";
+  EXPECT_EQ(bow_tie->data.key, "NDL2") << "the sweep at the end of the move that closed it leaves it closed";
+  EXPECT_NE(bow_tie->img->picture(), open);
+
+  const auto away = SwapAbove(game.Keys(), 2);
+  ASSERT_TRUE(away) << "a line can be made away from the bow tie";
+  game.Do(fmt::format("swap {} {} {} {}", away->first.x, away->first.y, away->second.x, away->second.y));
+  game.Do("settle");
+  ASSERT_EQ(game.At(0, 2), bow_tie.get()) << "nothing that fell in after the move reached it";
+  EXPECT_EQ(bow_tie->data.key, "NDL1") << "the next move opens it again";
+  EXPECT_EQ(bow_tie->img->picture(), open);
+  EXPECT_EQ(GoalLeft("NDL1"), 3) << "closing and opening collect nothing";
 }
 
 TEST(LegacySweeps, XNFlightsTakeTheirTimeOnNineRowsAndFlyOnWhenTheirPieceHasChanged) {

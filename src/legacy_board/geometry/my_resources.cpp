@@ -24,12 +24,15 @@ constexpr int kLockPartSprites = 35;
 constexpr int kR4SpriteCount = 21;
 
 constexpr std::pair<int, std::string_view> kGoalPictures[] = {
-    {0, "elements/plate_icon"}, {1, "elements/letter"},         {2, "elements/pig"},
-    {3, "legacy/slot_box"},     {4, "elements/crate_4"},        {6, "elements/crate_1"},
-    {7, "legacy/anchor"},       {8, "elements/crusher"},        {10, "elements/frog"},
-    {11, "elements/oyster_3"},  {12, "elements/pipe_icon"},     {13, "elements/lamp_icon"},
-    {14, "legacy/pan"},         {15, "elements/dynamite_icon"}, {16, "elements/potion_icon"},
-    {18, "legacy/gift"},        {19, "elements/bowtie"},
+    {0, "elements/plate_icon"},   {1, "elements/letter"},
+    {2, "elements/pig"},          {3, "legacy/slot_box"},
+    {4, "elements/crate_4"},      {6, "elements/crate_1"},
+    {7, "legacy/anchor"},         {8, "elements/crusher"},
+    {10, "elements/frog"},        {11, "elements/oyster_3"},
+    {12, "elements/pipe_icon"},   {13, "elements/lamp_icon"},
+    {14, "legacy/pan"},           {15, "elements/dynamite_icon"},
+    {16, "elements/potion_icon"}, {17, "elements/oyster_1"},
+    {18, "legacy/gift"},          {19, "elements/bowtie"},
 };
 
 /// Piece pictures by table type. The older board's own kinds are drawn in legacy/.
@@ -73,7 +76,14 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {42, "legacy/shell_part_3"},
     {43, "legacy/shell_part_4"},
     {44, "legacy/shell_part_5"},
+    // The two-stage oyster: shut, then open on its pearl.
+    {45, "elements/oyster_3"},
+    {46, "elements/oyster_1"},
+    // The bow tie shut; open it is at 134.
+    {47, "elements/bowtie_closed"},
+    {48, "legacy/gold_coin"},
     {49, "legacy/anchor"},
+    {50, "legacy/barnacle_stone"},
     // The rock's first stage: also the picture of its goal.
     {51, "elements/rock_1"},
     {56, "legacy/shell_part_6"},
@@ -114,6 +124,7 @@ constexpr std::pair<int, std::string_view> kObjPictures[] = {
     {131, "elements/ufo_box"},
     {132, "elements/hat_1"},
     {133, "elements/red_drill"},
+    {134, "elements/bowtie_open"},
     {135, "legacy/spreader_3"},
     {136, "legacy/spread"},
     {137, "elements/grower_1"},

@@ -28,7 +28,6 @@ namespace {
 /// A timed piece turns back when its change is older than this at a move.
 constexpr double kTimedPieceMs = 5000;
 constexpr double kTimedPieceReset = -20000;
-constexpr int kTimedPieceBackLook = 133;
 constexpr int kCardBurst = 52;
 constexpr float kCardBurstSeconds = 2;
 constexpr int kXNFlights = 3;
@@ -81,10 +80,8 @@ void SkillManager::ChangeDL() {
     const double old = piece->dltime;
     piece->dltime = kTimedPieceReset;
     if (now - old <= kTimedPieceMs) continue;
-    piece->data.key = "NDL1";
-    if (piece->img && MyResources::instance) {
-      piece->img->SetPicture(MyResources::instance->GetObjImg(kTimedPieceBackLook));
-    }
+    // Back to the open look it was made with, the picture its table row names.
+    piece->RefreshKeyImg("NDL1");
   }
 }
 

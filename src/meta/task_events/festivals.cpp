@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/services/settings_store.h"
 #include "foundation/player/user_value.h"
 #include "foundation/util/ulti.h"
@@ -27,12 +28,21 @@ void Datajieri::Init() {
 }
 
 std::string Datajieri::getHuodongID(bool refresh) {
-  if (!refresh && !myHuodongID.empty()) return myHuodongID;
+  LogDebug("getHuodongID活动");
+  if (!refresh && !myHuodongID.empty()) {
+    LogDebug("getHuodongID活动 1{}", myHuodongID);
+    return myHuodongID;
+  }
   const auto running = std::ranges::find_if(dDataObj(), [now = Ulti::GetNowTime()](const TableRow& row) {
     const std::optional<std::int64_t> time = TimeOf(row);
     return time && now > *time - kSecondsBefore && now < *time + kSecondsAfter;
   });
-  return myHuodongID = running == dDataObj().end() ? "" : running->Key();
+  if (running == dDataObj().end()) {
+    LogDebug("没有活动");
+    return myHuodongID = "";
+  }
+  LogDebug("getHuodongID活动 2{}", running->Key());
+  return myHuodongID = running->Key();
 }
 
 int Datajieri::gettime1(const std::string& id) const {
