@@ -18,7 +18,7 @@ namespace {
 constexpr int kFirstLevelWithCrowns = 22;
 constexpr BlockType kPrizes[] = {BlockType::rocket, BlockType::bomb, BlockType::colorball};
 constexpr float kFirstPoll = .5f;
-constexpr int kMostPieces = 4;
+constexpr int kCountAtBeginning = 4;
 /// From the opening of the box to the first throw, and between throws.
 constexpr float SendTime = 1;
 constexpr float cooling = .5f;
@@ -60,7 +60,7 @@ void SendSkillUI::Counted(std::size_t free_pieces) {
 }
 
 void SendSkillUI::Began() {
-  count = kMostPieces;
+  count = kCountAtBeginning;
   LogDebug("连胜技能可以发 {}", count);
 }
 

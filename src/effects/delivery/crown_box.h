@@ -28,7 +28,7 @@ class SendSkillUI final : public DeliveryStage {
   Ref<Animator> ani;
   /// The icons that have not landed yet.
   int flying_ = 0;
-  /// The most pieces that a streak's box can hold, set as it begins, for the makers' log.
+  /// Set as the box begins, and shown in the makers' log.
   int count = 0;
 };
 
