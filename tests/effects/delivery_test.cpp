@@ -7,6 +7,7 @@
 #include "board/rest_check.h"
 #include "devtools/drive/screen_contents.h"
 #include "effects/delivery/booster_chain.h"
+#include "engine/core/log.h"
 #include "foundation/player/level_handover.h"
 #include "foundation/player/user_data.h"
 #include "tests/support/level_scene.h"
@@ -65,6 +66,41 @@ TEST_F(Delivery, KnowsNoCrownsOnEarlyLevels) {
   UserData::DB_QelCrownNumber.Set(3);
   Deliver(20);
   EXPECT_THAT(Specials(), IsEmpty());
+}
+
+/// The lines that the delivery writes to the makers' log.
+struct DeliveryLog {
+  int counted = 0;
+  std::vector<std::string> begun;
+};
+
+DeliveryLog LoggedDelivery(Delivery& test, int level) {
+  test.debug = true;
+  testing::internal::CaptureStderr();
+  test.Deliver(level);
+  const std::string log = testing::internal::GetCapturedStderr();
+  SetLogLevel(LogLevel::kInfo);
+  DeliveryLog seen;
+  for (std::size_t at = 0; (at = log.find("IsBasicBlock发 ", at)) != std::string::npos; ++at) ++seen.counted;
+  for (std::size_t at = 0; (at = log.find("连胜技能可以发 ", at)) != std::string::npos; ++at)
+    seen.begun.push_back(log.substr(at, log.find('\n', at) - at));
+  return seen;
+}
+
+TEST_F(Delivery, OnlyTheCrownBoxLogsThePiecesItCountsAndItsBeginning) {
+  UserData::DB_QelCrownNumber.Set(2);
+  const DeliveryLog crowns = LoggedDelivery(*this, kLevelWithCrowns);
+  EXPECT_GE(crowns.counted, 2) << "a line for each free colour piece of the board";
+  EXPECT_THAT(crowns.begun, testing::ElementsAre("连胜技能可以发 4"));
+}
+
+TEST_F(Delivery, TheOtherStagesLogNoneOfTheCrownBoxsLines) {
+  DataManager::adPlay = true;
+  DataManager::playUsePropsList = {PlayPropsSkill_0};
+  const DeliveryLog others = LoggedDelivery(*this, 20);
+  EXPECT_EQ(others.counted, 0);
+  EXPECT_THAT(others.begun, IsEmpty());
+  EXPECT_THAT(Specials(), UnorderedElementsAre(colorball, bomb));
 }
 
 using LowMovesCard = ScreenTest;

@@ -1,5 +1,6 @@
 #include "engine/core/object.h"
 #include "engine/draw/label.h"
+#include "engine/draw/particles.h"
 #include "home/data/home_data.h"
 #include "home/hub/hub.h"
 #include "home/hub/top_bar.h"
@@ -195,6 +196,12 @@ TEST_F(StarMapOverHubTest, AFinishedMapsChestPaysIntoTheTopBarAndTheNextMapFollo
   Press("star_map");
   Press("UnlockAreasPanel/unlock");
   EXPECT_EQ(Stored("tilvaMAPID"), 1);
+  const Object* bubbles = LevelSceneUI::instance->panelFlights->Find("areaUnlockEffect");
+  ASSERT_NE(bubbles, nullptr) << "the next map comes in with bubbles over the panels";
+  EXPECT_NE(bubbles->Get<Particles>(), nullptr);
+  game.Run(3.1);
+  EXPECT_EQ(LevelSceneUI::instance->panelFlights->Find("areaUnlockEffect"), nullptr);
+
   Press("star_map");
   EXPECT_THAT(PanelNames(), ElementsAre("StarMapPanel"));
   EXPECT_EQ(Stored("tilvaCoin"), 300) << "the chest is given once";

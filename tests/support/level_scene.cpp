@@ -15,7 +15,7 @@ void LevelScene::Start(int number, const LevelData& level) {
   files.extra[fmt::format("{}/{}", kLevelFolder, LevelFileName(number))] = EncodeLevel(level);
   UserData::DB_SelectLevel.Set(number);
   UserData::DB_PassLevel.Set(number);
-  StartGame({.first_scene = "tilvamatch3"});
+  StartGame({.first_scene = "tilvamatch3", .debug = debug});
   Step();
   EXPECT_TRUE(RunUntil([] { return TheBoard().play; }));
 }

@@ -11,6 +11,8 @@ class LevelScene : public TestEngine {
  public:
   /// Loads `level` as level `number`, and runs until play has started. Prepare the store beforehand.
   void Start(int number, const LevelData& level);
+  /// Starts the game in debug mode, as makers do, with its log.
+  bool debug = false;
 
   void Tap(Vec2 screen_point);
   void TapSquare(Vec2i square);

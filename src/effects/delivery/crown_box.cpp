@@ -6,6 +6,7 @@
 #include "board/pieces/block.h"
 #include "effects/delivery/fly_skill.h"
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/time/game_time.h"
 #include "foundation/kit/kit.h"
 #include "foundation/player/level_handover.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kFirstLevelWithCrowns = 22;
 constexpr BlockType kPrizes[] = {BlockType::rocket, BlockType::bomb, BlockType::colorball};
 constexpr float kFirstPoll = .5f;
+constexpr int kCountAtBeginning = 4;
 /// From the opening of the box to the first throw, and between throws.
 constexpr float SendTime = 1;
 constexpr float cooling = .5f;
@@ -51,6 +53,15 @@ std::vector<BlockType> SendSkillUI::Owed() {
   if (UserData::DB_PassLevel.Get() < kFirstLevelWithCrowns) return {};
   const int crowns = std::clamp<int>(UserData::DB_QelCrownNumber.Get(), 0, std::ssize(kPrizes));
   return {kPrizes, kPrizes + crowns};
+}
+
+void SendSkillUI::Counted(std::size_t free_pieces) {
+  for (std::size_t piece = 0; piece < free_pieces; ++piece) LogDebug("IsBasicBlock发 ");
+}
+
+void SendSkillUI::Began() {
+  count = kCountAtBeginning;
+  LogDebug("连胜技能可以发 {}", count);
 }
 
 void SendSkillUI::Dress(int crowns) {

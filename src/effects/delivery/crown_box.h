@@ -16,6 +16,8 @@ class SendSkillUI final : public DeliveryStage {
  private:
   std::vector<BlockType> Owed() override;
   Sequence Deliver(std::vector<Parcel> parcels) override;
+  void Counted(std::size_t free_pieces) override;
+  void Began() override;
 
   void Dress(int crowns);
   void Send(const Parcel& parcel, Object& slot, float delay);
@@ -26,6 +28,8 @@ class SendSkillUI final : public DeliveryStage {
   Ref<Animator> ani;
   /// The icons that have not landed yet.
   int flying_ = 0;
+  /// Set as the box begins, and shown in the makers' log.
+  int count = 0;
 };
 
 }  // namespace tilva

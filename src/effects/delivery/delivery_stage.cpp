@@ -39,8 +39,11 @@ void DeliveryStage::Run() {
   TheBoard().AddProtect();
   const std::size_t count = Owed().size();
   if (count == 0) return Over();
-  if (FreeSquaresByUse().size() < count) return TheBoard().RemoveProtect();
+  const std::size_t free_pieces = FreeSquaresByUse().size();
+  Counted(free_pieces);
+  if (free_pieces < count) return TheBoard().RemoveProtect();
   run = true;
+  Began();
   StartSequence(Go());
 }
 

@@ -37,6 +37,9 @@ class DeliveryStage : public Component {
   /// What the player is owed now.
   virtual std::vector<BlockType> Owed() = 0;
   virtual Sequence Deliver(std::vector<Parcel> parcels) = 0;
+  /// An attempt to begin has counted the board's free colour pieces; and it has begun.
+  virtual void Counted(std::size_t /*free_pieces*/) {}
+  virtual void Began() {}
 
   Sequence Go();
   void Over();

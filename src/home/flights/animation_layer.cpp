@@ -64,8 +64,10 @@ std::vector<Ref<Object>> AnimationLayer::AddChestNodes(Object& parent) {
   return nodes;
 }
 
-void AnimationLayer::PlayAreaUnlockEffect() {
-  Object& effect = object().AddChild("areaUnlockEffect").Stretch();
+void AnimationLayer::PlayAreaUnlockEffect() { PlayAreaUnlockEffect(object()); }
+
+void AnimationLayer::PlayAreaUnlockEffect(Object& parent) {
+  Object& effect = parent.AddChild("areaUnlockEffect").Stretch();
   tween::Fade(effect.Add<Sprite>(Color::Hex(0xe0faff)), 0, kFlashSeconds);
   effect.Add<Particles>(kBubbleCurtain).Play();
   effect.Destroy(kUnlockEffectSeconds);

@@ -28,8 +28,9 @@ class AnimationLayer final : public Component {
   /// How many flights hold the lock.
   int allAni() const { return all_ani_; }
 
-  /// Plays the bubbles that bring in a new map.
+  /// Plays the bubbles that bring in a new map: over this layer, or over any other screen-wide `parent`.
   void PlayAreaUnlockEffect();
+  static void PlayAreaUnlockEffect(Object& parent);
   /// Two rows of four places above the middle of `parent`, where the items of a chest hover.
   static std::vector<Ref<Object>> AddChestNodes(Object& parent);
 

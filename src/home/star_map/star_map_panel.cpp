@@ -106,7 +106,7 @@ void UnlockAreasPanel::Show(const PanelArgs& args) {
 void UnlockAreasPanel::ClickUnlock() {
   StarMap::kCurrentMap.Set(StarMap(StarMap::Current().id() + 1).id());
   if (SimulateData::simulateData) SimulateData::simulateData->initdata();
-  if (AnimationLayer::animationLayer) AnimationLayer::animationLayer->PlayAreaUnlockEffect();
+  if (const auto stage = StarMapStage::Current()) stage->PlayAreaUnlockEffect();
   Close();
 }
 

@@ -41,4 +41,9 @@ void StarMapStage::UseStars(int count) const {
   HubDisplay::current->RefreshStars();
 }
 
+void StarMapStage::PlayAreaUnlockEffect() const {
+  if (layer) return layer->PlayAreaUnlockEffect();
+  AnimationLayer::PlayAreaUnlockEffect(*flights);
+}
+
 }  // namespace tilva

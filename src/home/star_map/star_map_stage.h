@@ -30,6 +30,8 @@ struct StarMapStage {
   StarAni& AddStar() const;
   /// Stores that `count` stars are spent, and shows it.
   void UseStars(int count) const;
+  /// The bubbles that bring in the next map: over the home's layer, or over the hub's panels.
+  void PlayAreaUnlockEffect() const;
 };
 
 }  // namespace tilva
