@@ -50,6 +50,17 @@ void BuildCard(Object& made, const std::string& look) {
 
 Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key, std::string look,
                  Ref<Obj> leaving = {});
+
+/// A card from an opener's bubble (or the opener itself) to its goal, flown by the board so that it outlives
+/// the opener.
+void SendCard(Object& opener, const Ref<Object>& bubble, TargetItem* goal, const char* key,
+              const char* look) {
+  const Vec2 start = bubble ? bubble->WorldPosition() : opener.WorldPosition();
+  if (ObjGeneration* board = ObjGeneration::instance) {
+    board->StartSequence(FlyCard(start, opener.WorldPosition(), goal, key, look));
+  }
+}
+
 constexpr float kMailCloseWait = 0.1f;
 constexpr float kGiftCloseWait = 1.5f;
 
@@ -79,10 +90,7 @@ void ob_feid::open(Obj&, SkillType skill) {
 Sequence ob_feid::IEopen() {
   TargetItem* goal = LastGoalOf("NFEID");
   if (goal == nullptr) co_return;
-  const Vec2 start = paopao ? paopao->WorldPosition() : object().WorldPosition();
-  if (ObjGeneration* board = ObjGeneration::instance) {
-    board->StartSequence(FlyCard(start, object().WorldPosition(), goal, "NFEID", "elements/ufo"));
-  }
+  SendCard(object(), paopao, goal, "NFEID", "elements/ufo");
 }
 
 namespace {
@@ -161,10 +169,7 @@ void Obj_EScript::open(Obj&, TargetItem* goal) {
   }
   AudioManage::Play3DME("ui_card_fly");
   ShowOpen(true);
-  const Vec2 start = paopao ? paopao->WorldPosition() : object().WorldPosition();
-  if (ObjGeneration* board = ObjGeneration::instance) {
-    board->StartSequence(FlyCard(start, object().WorldPosition(), goal, "NE", "elements/letter"));
-  }
+  SendCard(object(), paopao, goal, "NE", "elements/letter");
   const int before = level->iNeCount--;
   if (before == 1) {
     openstate = false;
@@ -202,10 +207,7 @@ void obj_GT::open(Obj&, TargetItem* goal) {
     return;
   }
   AudioManage::Play3DME("ui_card_fly");
-  const Vec2 start = paopao ? paopao->WorldPosition() : object().WorldPosition();
-  if (ObjGeneration* board = ObjGeneration::instance) {
-    board->StartSequence(FlyCard(start, object().WorldPosition(), goal, "NGT", "legacy/gift"));
-  }
+  SendCard(object(), paopao, goal, "NGT", "legacy/gift");
   const int before = level->iNGTCount--;
   if (before == 1) {
     openstate = false;
