@@ -23,9 +23,7 @@ int main(int argc, char** argv) {
   AddSizeOption(program, size, "The window's size (default: upright, to fit the display)");
   CLI::Option* debug = program.add_flag("--debug", options.debug, "Debug mode");
   for (CLI::Option* maker_option : AddHomeOptions(program, options)) maker_option->needs(debug);
-  program.add_option("--scene", options.first_scene, "The first scene, in place of the boot scene")
-      ->type_name("NAME")
-      ->needs(debug);
+  AddSceneOption(program, options.first_scene)->needs(debug);
   program.add_option("--editor-levels", options.editor_levels, "The level editor's folder")
       ->type_name("DIR")
       ->needs(debug);
