@@ -35,11 +35,14 @@ void Editor_AutoPLay::OnUpdate() {
   if (!on || !editor || !editor->play || wait <= 0) return;
   wait -= DeltaTime();
   if (wait > 0) return;
-  wait = kPassInterval;
+  // What this frame ran past the check counts toward the next wait, so that the checks keep their pace.
+  const float overshoot = -wait;
+  const auto wait_for = [this, overshoot](float seconds) { wait = std::max(seconds - overshoot, kLeastWait); };
+  wait_for(kPassInterval);
   Developer& board = TheBoard();
   const CollectionNode& goals = *board.collectionNode;
   const auto next = [&] {
-    wait = kFirstWait;
+    wait_for(kFirstWait);
     max = setMax;
     editor->NextLevel(1, true);
   };
@@ -52,7 +55,6 @@ void Editor_AutoPLay::OnUpdate() {
     Bomb();
     return;
   }
-  wait = kPassInterval;
   max = setMax;
   LogInfo("{}关卡警告-20次失败，进行下一关", editor->level);
   for (const Ref<CollectedTarget>& goal : goals.cts) {

@@ -21,6 +21,8 @@ class Editor_AutoPLay final : public Component {
   static constexpr float kPassInterval = 1.5f;
   static constexpr float kFirstWait = 0.3f;
   static constexpr int kSetMax = 21;
+  /// A wait never ends at 0, which would switch the tester off, however long a frame.
+  static constexpr float kLeastWait = 1e-3f;
 
   static inline Ref<Editor_AutoPLay> self;
 

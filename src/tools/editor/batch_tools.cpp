@@ -190,7 +190,8 @@ void GameEditor::RepairStep() {
     LogInfo("一完成所有关卡收集数修复");
   }
   Show(setLevel, next);
-  fixtime = kRepairInterval;
+  // What the frame ran past the step counts toward the next.
+  fixtime += kRepairInterval;
 }
 
 void GameEditor::ClampStep() {
@@ -229,7 +230,8 @@ void GameEditor::SafetyDetection() {
   if (!d_play) return;
   d_timer += DeltaTime();
   if (d_timer <= d_time) return;
-  d_timer = 0;
+  // What the frame ran past the step counts toward the next, up to one interval: a long frame brings no burst.
+  d_timer = std::min(d_timer - d_time, d_time);
   std::optional<LevelData> level;
   try {
     level = level_folder::Read(d_level);
