@@ -13,6 +13,8 @@ namespace tilva {
 
 class Block;
 class CellMatrix;
+class GameEditor;
+class Toggle;
 
 /// Plays the editor's test play by force, a pass of hits every 1.5 s, and walks on from level to level. A
 /// level still unsolved after its passes is reported, with a picture of the screen in the data folder.
@@ -44,11 +46,15 @@ class Editor_AutoPLay final : public Component {
   bool capture = false;
   std::string fileName;
   std::string filePath;
+  /// The switch that turns it on, which it turns off after the last level file.
+  Ref<Toggle> toggle;
 
  private:
   void OnCreate() override { self = this; }
   void OnUpdate() override;
   Sequence SaveCustomCenter01();
+  /// The next level that has a file, in test play; after the last, the tester stops on the last.
+  void WalkOn(GameEditor& editor);
   void Hit(Block& piece);
   void HitUnder(Block* under);
 };

@@ -230,7 +230,8 @@ void GameEditor::SafetyDetection() {
   if (!d_play) return;
   d_timer += DeltaTime();
   if (d_timer <= d_time) return;
-  // What the frame ran past the step counts toward the next, up to one interval: a long frame brings no burst.
+  // What the frame ran past the step counts toward the next, up to one interval: a long frame brings no
+  // burst.
   d_timer = std::min(d_timer - d_time, d_time);
   std::optional<LevelData> level;
   try {

@@ -183,8 +183,8 @@ void AddPlayPanel(GameEditor& editor, const kit::Box& hud, EditorCamera& camera)
       .Add<GameOperational>();
   skills.SetActive(false);
   deliveries.SetActive(false);
-  Switch(panel.box, "autoPlay", "Auto-play", false, panel.At(0, 2),
-         [](bool on) { Editor_AutoPLay::self->ChangeOn(on); });
+  Editor_AutoPLay::self->toggle = &Switch(panel.box, "autoPlay", "Auto-play", false, panel.At(0, 2),
+                                          [](bool on) { Editor_AutoPLay::self->ChangeOn(on); });
 }
 
 void AddGoalsPanel(GameEditor& editor, const kit::Box& hud) {

@@ -4,6 +4,7 @@
 
 #include "board/goals/collection_node.h"
 #include "engine/time/game_time.h"
+#include "engine/ui/toggle.h"
 #include "tests/support/board.h"
 #include "tests/tools/editor/editor_fixture.h"
 #include "tools/editor/auto_play.h"
@@ -43,6 +44,27 @@ TEST(AutoPlay, WalksOnFromSolvedAndFailedLevelsAndPicturesTheFailedOnes) {
     EXPECT_THAT(entry.path().filename().string(), testing::MatchesRegex("日志[0-9]+\\.jpg"));
   Editor_AutoPLay::self->ChangeOn(false);
   editor.Stop();
+}
+
+TEST(AutoPlay, StepsOverAMissingFileAndStopsAtTheLastOne) {
+  EditorGame game;
+  const LevelData solved_at_once =
+      LevelOf({"??????", "??w???"}, {.keys = "w wood form=1", .goals = "wood=1", .refill = true});
+  game.Put(1, solved_at_once);
+  game.Put(3, solved_at_once);
+  game.Load(1);
+  GameEditor& editor = game.editor();
+  editor.Play();
+  game.Log();
+  Editor_AutoPLay::self->toggle->SetOn(true);
+
+  ASSERT_TRUE(game.RunUntil([&] { return !Editor_AutoPLay::self->on; }, 20));
+  EXPECT_EQ(editor.level, 3);
+  EXPECT_FALSE(editor.play) << "the last level is back as it was painted";
+  EXPECT_FALSE(Editor_AutoPLay::self->toggle->IsOn());
+  EXPECT_THAT(game.Log(), testing::Contains("自动测试完成：第 3 关是最后一关"));
+  game.Run(3);
+  EXPECT_EQ(editor.level, 3);
 }
 
 TEST(AutoPlay, PassesEveryOneAndAHalfSecondsWithoutFallingBehind) {
