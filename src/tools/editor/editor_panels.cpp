@@ -183,8 +183,9 @@ void AddPlayPanel(GameEditor& editor, const kit::Box& hud, EditorCamera& camera)
       .Add<GameOperational>();
   skills.SetActive(false);
   deliveries.SetActive(false);
-  Editor_AutoPLay::self->toggle = &Switch(panel.box, "autoPlay", "Auto-play", false, panel.At(0, 2),
-                                          [](bool on) { Editor_AutoPLay::self->ChangeOn(on); });
+  auto& auto_play = *editor.object().Get<Editor_AutoPLay>();
+  auto_play.toggle = &Switch(panel.box, "autoPlay", "Auto-play", false, panel.At(0, 2),
+                             {&auto_play, [&auto_play](bool on) { auto_play.ChangeOn(on); }});
 }
 
 void AddGoalsPanel(GameEditor& editor, const kit::Box& hud) {
