@@ -122,6 +122,9 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   /// The last move may credit nothing, so that no flight asks whether the level is won: it is asked once
   /// the board has settled.
   Sequence IECheckWinSettled();
+  /// A running tutorial goes on once the board has settled after a player's move.
+  void GuideAfterMove();
+  Sequence WaitMoveEndIE();
   Sequence IECombo();
   Sequence IEmoveStepChangeState();
   Sequence IETiao();
