@@ -8,6 +8,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -224,7 +225,7 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   FlyGeneration* flights = FlyGeneration::instance;
   const GameUI* screen = GameUI::instance;
   if (flights == nullptr || screen == nullptr) return;
-  if (screen->bwinsendskill && !screen->isSkip) {
+  if (GameManager::instance && GameManager::instance->bwinsendskill && !screen->isSkip) {
     flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
     return;
   }

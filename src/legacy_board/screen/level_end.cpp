@@ -153,7 +153,7 @@ Sequence GameUI::WinSkillingIE() {
   co_await Seconds(kSettleSeconds);
   if (isSkip) co_return;
 
-  bwinsendskill = true;
+  if (GameManager::instance) GameManager::instance->bwinsendskill = true;
   std::vector<Ref<Obj>> candidates;
   for (const Ref<Obj>& piece : UncoveredPieces()) {
     const Obj::Data& data = piece->data;
@@ -217,7 +217,7 @@ void GameUI::ClickSkip() {
   if (bClickSkip) return;
   bClickSkip = true;
   if (!CLickauto) {
-    bwinsendskill = true;
+    if (GameManager::instance) GameManager::instance->bwinsendskill = true;
     int specials = 0;
     for (const Ref<Obj>& piece : UncoveredPieces()) specials += piece->data.skillType != SkillType::None;
     GameManager::gameEndData.coin = (specials + DataManager::moveStep()) * kSkipCoinsEach + WinNumberShown();
