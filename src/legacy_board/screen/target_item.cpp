@@ -134,7 +134,6 @@ Sequence TargetItem::RemoveClear(std::string swept) {
   sweeping = true;
   co_await Seconds(0.1f);
   for (int pass = 0; pass < 2; ++pass) {
-    sweeping = true;
     if (!LevelManager::instance || !ObjGeneration::instance) {
       sweeping = false;
       co_return;
@@ -154,9 +153,10 @@ Sequence TargetItem::RemoveClear(std::string swept) {
       }
     }
     if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
-    sweeping = false;
+    // Under way until its last pass: a board that rests between the passes is not done.
     co_await Seconds(kPassPause);
   }
+  sweeping = false;
 }
 
 void TargetItem::SetHightLayer() { object().SetSorting(Layer::kGuide, kHighlightOrder); }
