@@ -18,6 +18,7 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/charging_ball.h"
@@ -173,8 +174,9 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
 }
 
 Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
+  SteadyPace pace(kGroupStepSeconds);
   for (const Ref<Obj>& member : objs) {
-    co_await Seconds(kGroupStepSeconds);
+    co_await pace.Next();
     if (!Present(member.get())) continue;
     // The part that ended the shell has sent its goal token already.
     const int crushindex = member == objs.front() ? -1 : 0;

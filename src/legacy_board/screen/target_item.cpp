@@ -16,6 +16,7 @@
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/geometry/steady_pace.h"
 
 namespace tilva::legacy {
 namespace {
@@ -139,6 +140,7 @@ Sequence TargetItem::RemoveClear(std::string swept) {
       co_return;
     }
     const Size size = LevelManager::instance->GribVisibleSize;
+    SteadyPace pace(kSweepPause);
     for (int row = 0; row < size.height; ++row) {
       for (int col = 0; col < size.width; ++col) {
         if (!ObjGeneration::instance || !RemoveManager::instance) {
@@ -149,7 +151,7 @@ Sequence TargetItem::RemoveClear(std::string swept) {
         Obj* piece = cell != nullptr ? cell->get() : nullptr;
         if (piece == nullptr || piece->data.key != swept) continue;
         RemoveManager::instance->KillObj(*piece);
-        co_await Seconds(kSweepPause);
+        co_await pace.Next();
       }
     }
     if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
