@@ -91,6 +91,34 @@ TEST_F(DebugBarTest, StepsToOtherLevelsAtOnceAndNotToTheOneBeingPlayed) {
   EXPECT_EQ(SelectedLevel(), 1);
 }
 
+TEST(DebugBarOverTutorials, IsDrawnAboveTheTutorialAndTakesItsClicks) {
+  TestGame game({.start = {.first_scene = "", .debug = true}, .drawing = true});
+  game.store().SetInt("tilvaPassLevel", 1);
+  // The bar's "Go" as drawn on a level without a tutorial, then on level 1 under its first bubble.
+  const auto go_as_drawn = [&game](int level) {
+    game.Do(fmt::format("level {}", level));
+    game.Run(3);
+    game.Do("press debugbar");
+    game.Run(.5);
+    const Vec2 go = PointOfButton("Go");
+    const Bitmap shot = game.Shot();
+    const int x = static_cast<int>(go.x), y = shot.height - 1 - static_cast<int>(go.y);
+    const auto* pixel = &shot.pixels[4 * (y * shot.width + x)];
+    return std::array{pixel[0], pixel[1], pixel[2]};
+  };
+  const auto plain = go_as_drawn(7);
+  ASSERT_EQ(game.store().GetInt("tilvaSelectLevel"), 7);
+  EXPECT_EQ(go_as_drawn(1), plain);
+  ASSERT_TRUE(StartsWith(VisibleTexts(), "Swap these two")) << "the tutorial is shown";
+
+  game.Do("press inputField");
+  game.Do("key Backspace");
+  game.Do("type 3");
+  game.Do("press Go");
+  game.Run(.5);
+  EXPECT_EQ(game.store().GetInt("tilvaSelectLevel"), 3);
+}
+
 class FoldedBarTest : public testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(FoldedBarTest, CoversNoSquareGoalOrBooster) {
