@@ -162,6 +162,24 @@ TEST_F(DebugBarTest, SetsTheMovesAndWinsAtOnceThroughTheRealEnd) {
   EXPECT_EQ(Stored("tilvaPassLevel"), 8);
 }
 
+TEST_F(DebugBarTest, TheWinPanelShowsTheCoinsThatAreHandedToTheHome) {
+  // Level 7 as the next level, then through "Go" from level 2, which the player has not reached.
+  for (const int pass_level : {7, 2}) {
+    SCOPED_TRACE(pass_level);
+    Store("tilvaPassLevel", pass_level);
+    Store("tilvaquenbrol_MainCoin", 0);
+    game.Do("level 7");
+    Press("debugbar");
+    Press("clickTestWin");
+    ASSERT_TRUE(game.RunUntil([] { return !PanelNames().empty(); }, 60));
+    const int handed = Stored("tilvaquenbrol_MainCoin");
+    EXPECT_EQ(handed > 0, pass_level == 7) << "the win bonus's coins";
+    EXPECT_THAT(VisibleTexts(), Contains(fmt::format("+{}", handed)));
+    EXPECT_THAT(VisibleTexts(), Contains(fmt::format("+{}", 2 * handed)));
+    CloseAll();
+  }
+}
+
 TEST_F(DebugBarTest, OpensTheWinPanelTheDebugPanelAndTheFrameRates) {
   Play(7);
   Press("clickshowwin");
