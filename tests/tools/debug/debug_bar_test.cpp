@@ -233,6 +233,7 @@ TEST_F(DebugBarTest, TheHomesCheatKeysAct) {
   game.Run(1);
   game.Do("key A");
   EXPECT_EQ(Stored("tilvaNewStar"), 10);
+  EXPECT_THAT(VisibleTexts(), IsSupersetOf({"10", "10/20"})) << "the star counter and the star chest's bar";
   game.Do("key U");
   EXPECT_EQ(Stored("tilvaPassLevel"), 22);
   game.Do("key P");
