@@ -16,7 +16,7 @@ struct ButtonLook {
   std::string_view text;
 };
 constexpr ButtonLook kButtonLooks[kPageCount] = {
-    {"menu_shop", "Shop"}, {"menu_ranks", "Ranking"},     {"menu_tank", "Aquarium"},
+    {"menu_shop", "Shop"},  {"menu_ranks", "Ranking"},     {"menu_tank", "Aquarium"},
     {"menu_team", "Areas"}, {"menu_settings", "Settings"},
 };
 
