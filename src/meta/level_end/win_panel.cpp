@@ -60,7 +60,9 @@ void WINUIPanel::Show(const PanelArgs& args) {
   const int level = DB_SelectLevel.Get();
   firstPlay = level == DB_PassLevel.Get();
   coins_owed_before_ = kCoinsForHome.Get();
-  SetCoins((firstPlay ? tagCount(level) : 0) + BonusCoins());
+  // Only a first clear hands coins to the home, so only a first clear shows any: a replay, or a level played
+  // ahead of the pass level as the debug bar allows, shows what it pays, none.
+  SetCoins(firstPlay ? tagCount(level) + BonusCoins() : 0);
   AudioManage::PlayME("cheer");
   title_->SetText(Text("Level") + std::to_string(level));
   coinItem->SetActive(true);
