@@ -27,6 +27,7 @@ class ProgresssBox final : public Component {
 
  private:
   void OnUpdate() override;
+  void FillFromTheReadersSide();
 };
 
 /// The button of the star chest. Its bar shows the stars that the player owns, modulo the bar's `max`.

@@ -67,7 +67,7 @@ void WINUIPanel::Show(const PanelArgs& args) {
   title_->SetText(Text("Level") + std::to_string(level));
   coinItem->SetActive(true);
   AddGoldText->SetText(fmt::format("+{}", coins_));
-  AddGoldTextX2->SetText(fmt::format("+{}", 2 * coins_));
+  AddGoldTextX2->SetText(fmt::format("+{}", SaturatingAdd(coins_, coins_)));
   MyGoldText->SetNumber(UserData::DB_Coin.Get());
   MyUIBase::Show(args);
   BookWin();
@@ -133,7 +133,7 @@ void WINUIPanel::clickAdsReward() {
 
 void WINUIPanel::rewardwinads2gold() {
   if (!TakesInput()) return;
-  SetCoins(2 * coins_);
+  SetCoins(SaturatingAdd(coins_, coins_));
   clickwincountiue();
 }
 
