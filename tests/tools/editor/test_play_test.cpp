@@ -163,6 +163,23 @@ TEST(TestPlayOfBuildings, PlaysTheBuildingsOnTheBoardAsTheGameWouldPlayTheSavedL
   EXPECT_EQ(hit_points(), whole);
 }
 
+TEST(TestPlayInTheGame, LetsThePaintedPiecesFallIntoWhatAMatchLeaves) {
+  TemporaryFolder folder;
+  TestGame game({.start = {.first_scene = "fishedit", .debug = true, .editor_levels = folder.path()},
+                 .size = {1920, 1080}});
+  game.Boot();
+  // The game's editor takes its colours from pools that it fills ahead.
+  level_folder::Write(1, LevelOf({"BYBY",  //
+                                  "YGYG",  //
+                                  "RRGR"},
+                                 {.goals = "purple=9"}));
+  for (const char* line :
+       {"wait 1", "press ApplyLevel", "wait 1", "press Play", "wait 2", "swap 2 0 3 0", "settle"})
+    game.Do(line);
+  EXPECT_EQ(game.Ask("state")["board"]["pieces"],
+            nlohmann::json::parse("[[4, 2, 4, 2], [3, 4, 3, 2], [null, null, null, 4]]"));
+}
+
 TEST(TestPlayMoves, ShowAsTheLevelsTopBarShowsThemAndTakeTheSecondColourBelowZero) {
   TemporaryFolder folder;
   TestGame game({.start = {.first_scene = "fishedit", .debug = true, .editor_levels = folder.path()},
