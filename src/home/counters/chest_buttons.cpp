@@ -91,7 +91,7 @@ StarProgressBox& StarProgressBox::Build(Object& place) {
   return chest;
 }
 
-void StarProgressBox::OnStart() {
+void StarProgressBox::ShowStarsOwned() {
   const int max = progresssBox->max;
   progresssBox->DirectSetValue(static_cast<float>(UserData::DB_NewStar.Get() % max) / max, true);
 }
