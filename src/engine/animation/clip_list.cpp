@@ -8,6 +8,7 @@
 
 #include "engine/animation/clip_reader.h"
 #include "engine/core/errors.h"
+#include "engine/core/printable.h"
 #include "engine/services/packaged_files.h"
 
 namespace tilva {
@@ -71,11 +72,12 @@ void CheckClipSets(const PackagedFiles& files, const std::vector<std::string>& p
   const std::vector<ListedClipSet> listed_sets = ReadClipList(files);
   for (const std::string& name : present) {
     if (std::ranges::find(listed_sets, name, &ListedClipSet::name) == listed_sets.end())
-      Fail("animation/{}.anim: the clip set is not on the list {}", name, kClipListFile);
+      Fail("animation/{}.anim: the clip set is not on the list {}", Printable(name), kClipListFile);
   }
   for (const ListedClipSet& listed : listed_sets) {
-    const std::string path = fmt::format("animation/{}.anim", listed.name);
-    const std::optional<std::string> bytes = files.Read(path);
+    // A damaged list can name anything.
+    const std::string path = Printable(fmt::format("animation/{}.anim", listed.name));
+    const std::optional<std::string> bytes = files.Read(fmt::format("animation/{}.anim", listed.name));
     if (!bytes) Fail("{}: the clip set is missing", path);
     if (bytes->size() != listed.bytes) {
       Fail("{}: the clip set has {} bytes where {} were packaged", path, bytes->size(), listed.bytes);

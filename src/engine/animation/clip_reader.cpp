@@ -17,6 +17,8 @@ constexpr size_t kLongestQuote = 40;
 
 /// A word as an error quotes it.
 std::string Quoted(std::string_view word) { return '"' + Printable(word, kLongestQuote) + '"'; }
+/// A name as an error gives it.
+std::string Named(std::string_view name) { return Printable(name, kLongestQuote); }
 
 /// A fault that names its file already, which the files that include it pass on as it is.
 class FileFault : public GameError {
@@ -117,7 +119,7 @@ void ReadTrack(Words& words, Clip& clip) {
     return other.target == track.target && other.property == track.property;
   };
   if (std::ranges::any_of(clip.tracks, same))
-    Fail("the clip {} moves {} {} twice", clip.name, track.target, property);
+    Fail("the clip {} moves {} {} twice", Named(clip.name), Named(track.target), property);
 
   do {
     Track::Key key{.time = words.Number()};
@@ -189,7 +191,7 @@ using OwnNames = std::vector<std::string_view>;
 /// Adds `item`, or puts it in the place of an included one of its name.
 template <class T>
 T& Put(std::vector<T>& items, T item, OwnNames& own, std::string_view kind) {
-  if (std::ranges::find(own, item.name) != own.end()) Fail("the {} {} comes twice", kind, item.name);
+  if (std::ranges::find(own, item.name) != own.end()) Fail("the {} {} comes twice", kind, Named(item.name));
   own.push_back(item.name);
   const auto same = std::ranges::find(items, item.name, &T::name);
   return same == items.end() ? items.emplace_back(std::move(item)) : *same = std::move(item);
@@ -201,8 +203,10 @@ class SetReader {
   SetReader(const PackagedFiles& files, ClipSet& set) : files_(files), set_(set) {}
 
   void ReadFile(std::string_view name, int depth) {
-    const std::string path = fmt::format("animation/{}.anim", name);
-    std::optional<std::string> text = files_.Read(path);
+    const std::string file = fmt::format("animation/{}.anim", name);
+    // An included name comes from the file, which may be damaged.
+    const std::string path = Printable(file);
+    std::optional<std::string> text = files_.Read(file);
     if (!text) throw FileFault(fmt::format("there is no file {}", path));
     if (depth > kDeepestInclusion) throw FileFault(fmt::format("{} includes itself", path));
     std::string_view rest = *set_.sources.emplace_back(std::make_shared<std::string>(std::move(*text)));
@@ -227,7 +231,7 @@ class SetReader {
   void CheckNames() const {
     const auto check_state = [this](std::string_view state) {
       if (!state.empty() && !set_.Find(state))
-        throw FileFault(fmt::format("{}: there is no clip {}", PathOf(state), state));
+        throw FileFault(fmt::format("{}: there is no clip {}", PathOf(state), Named(state)));
     };
     check_state(set_.first_state);
     for (const Clip& clip : set_.clips) check_state(clip.next);
@@ -239,7 +243,7 @@ class SetReader {
            above = &set_.bones[set_.BoneIndex(above->parent)]) {
         if (set_.BoneIndex(above->parent) < 0 || ++steps_up > set_.bones.size()) {
           throw FileFault(
-              fmt::format("{}: the bone {} hangs on nothing", PathOf(above->parent), above->name));
+              fmt::format("{}: the bone {} hangs on nothing", PathOf(above->parent), Named(above->name)));
         }
       }
     }
