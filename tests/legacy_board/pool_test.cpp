@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/object.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "tests/support/legacy_game.h"
@@ -11,7 +12,7 @@ namespace {
 TEST(LegacyPool, KeepsAReserveReusesAboveItAndHandsOutAFreshPiece) {
   LegacyGame game(LevelOf({"ABCDE", "BCDEA"}));
   game.Do("settle");
-  PoolManager& pool = *PoolManager::instance;
+  PoolManager& pool = *legacy::TheLevel().poolManager;
   const size_t made = pool.objs.size();
   std::vector<Object*> idle;
   for (int i = 0; i < static_cast<int>(PoolManager::kReserve); ++i) {
@@ -48,7 +49,7 @@ TEST(LegacyPool, KeepsAReserveReusesAboveItAndHandsOutAFreshPiece) {
 TEST(LegacyPool, EndClearDestroysOnlyPiecesWhoseCellHoldsAnother) {
   LegacyGame game(LevelOf({"ABCDE", "BCDEA"}));
   game.Do("settle");
-  PoolManager& pool = *PoolManager::instance;
+  PoolManager& pool = *legacy::TheLevel().poolManager;
   Obj& stray = *pool.OutObjStack().game->Get<Obj>();
   stray.data.pos = {0, 0};
   Obj& idle = *pool.OutObjStack().game->Get<Obj>();

@@ -10,6 +10,7 @@
 #include "foundation/player/user_data.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
@@ -64,7 +65,7 @@ TEST(CrackFish, EachHitShowsOneMoreCrackWithTheSoundsOfAllThatShow) {
 struct LegacyScreen : testing::Test {
   LegacyScreen() { game.Do("legacy 1"); }
 
-  GameUI& ui() { return *GameUI::instance; }
+  GameUI& ui() { return *legacy::TheLevel().gameUI; }
 
   TestGame game;
 };
@@ -112,7 +113,7 @@ TEST_F(LegacyScreen, AGoalCountsDownToItsTickAndTheLevelIsWonWhenEveryGoalIsMet)
 TEST(LegacySingleGoal, OnlyTheTokensOfTheGoalCountItNotTheHitsOfOtherLayers) {
   TestGame game;
   game.Do("legacy 4");
-  GameUI& ui = *GameUI::instance;
+  GameUI& ui = *legacy::TheLevel().gameUI;
   ASSERT_FALSE(LevelManager::checkNew());
   const int wanted = ui.currentTarget.value;
   ui.RefreshTargetNumber_FlyEnd({}, "NDC1");
@@ -128,7 +129,7 @@ TEST(LegacyWinPanel, ItsCoinsAndStarsFlyThePiggyTakesAHundredAndItsCloseIntroduc
   game.Do("set tilvaPassLevel 8");
   game.Do("set tilvapigbk 50");
   game.Do("legacy 1");
-  GameUI& ui = *GameUI::instance;
+  GameUI& ui = *legacy::TheLevel().gameUI;
   GameManager::gameEndData.coin = 30;
   ui.StartSequence(ui.WaitOpenWinIE());
   game.Run(1.5f);
@@ -185,7 +186,7 @@ TEST(LegacyWin, TheBonusTurnsTheMovesLeftIntoSpecialsAndAReplayKeepsThePassLevel
   TestGame game;
   game.Do("set tilvaPassLevel 5");
   game.Do("legacy 1");
-  GameUI& ui = *GameUI::instance;
+  GameUI& ui = *legacy::TheLevel().gameUI;
   DataManager::SetMoveStep(4);
   const int score = DataManager::score;
   for (const char* key : {"A", "B"}) {
@@ -198,7 +199,7 @@ TEST(LegacyWin, TheBonusTurnsTheMovesLeftIntoSpecialsAndAReplayKeepsThePassLevel
   game.Run(1.2f);
   EXPECT_EQ(DataManager::moveStep(), 0);
   EXPECT_EQ(DataManager::score - score, 100 + 200 + 300 + 400);
-  EXPECT_TRUE(GameManager::instance->bwinsendskill);
+  EXPECT_TRUE(legacy::TheLevel().gameManager->bwinsendskill);
   ASSERT_TRUE(game.RunUntil([] {
     const MyUIBase* win = MyUiManager::GetUI("WINUIPanel");
     return win != nullptr && win->isOpenIng();
@@ -214,11 +215,11 @@ TEST(LegacyGoals, AnUrchinLevelQueuesTheUrchinsItStillWantsOnceAMoveHasSettled) 
   // None stand on the board, and the goal wants more.
   LegacyGame game(LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}, 7));
   game.Do("settle");
-  ASSERT_FALSE(PoolManager::instance->PDCon("YU"));
+  ASSERT_FALSE(legacy::TheLevel().poolManager->PDCon("YU"));
   game.Do("swap 2 2 1 2");
   game.Do("settle");
   game.Run(0.6f);
-  EXPECT_TRUE(PoolManager::instance->PDCon("YU")) << "the refills bring urchins";
+  EXPECT_TRUE(legacy::TheLevel().poolManager->PDCon("YU")) << "the refills bring urchins";
   game.Do("settle");
   game.ExpectWholeBoard();
 }
@@ -251,7 +252,7 @@ TEST(LegacyWin, ALevelOfTypeElevenIsWonByALastMoveThatCreditsNothing) {
   level["Objective"]["target"] = nlohmann::ordered_json::parse(R"([{"NGB": 5}])");
   LegacyGame game(level);
   game.Do("settle");
-  GameUI& ui = *GameUI::instance;
+  GameUI& ui = *legacy::TheLevel().gameUI;
   game.Do("swap 2 2 1 2");
   EXPECT_EQ(DataManager::moveStep(), 0);
   ASSERT_TRUE(game.RunUntil([&ui] { return ui.winSkill; }, 10)) << "the win begins once the board settles";
@@ -265,8 +266,8 @@ TEST(LegacyWin, TheBonusOfTypeElevenPaysTheCountOfTheFirstGoalAsShown) {
   level["Objective"]["target"] = nlohmann::ordered_json::parse(R"([{"A": 7}])");
   LegacyGame game(level);
   game.Do("settle");
-  GameUI& ui = *GameUI::instance;
-  for (int move = 0; move < 2; ++move) GameManager::instance->ObjWait();
+  GameUI& ui = *legacy::TheLevel().gameUI;
+  for (int move = 0; move < 2; ++move) legacy::TheLevel().gameManager->ObjWait();
   ASSERT_TRUE(game.RunUntil([&ui] { return ui.winSkill; }, 10));
   // It ends at once, with no special on the board and no move left.
   EXPECT_EQ(ui.NewTargetWinText->text(), "7");
@@ -277,7 +278,8 @@ TEST_F(LegacyScreen, ASkipPaysFiveForEachSpecialAndMoveLeftOnTopOfTheCoinsCounte
   ui().isWin = true;
   ui().Win();
   DataManager::SetMoveStep(3);
-  for (const int col : {0, 4}) ObjGeneration::instance->At(0, col)->data.skillType = SkillType::H_SKILL;
+  for (const int col : {0, 4})
+    legacy::TheLevel().objGeneration->At(0, col)->data.skillType = SkillType::H_SKILL;
   ui().ShowWinNumber(10);
   ui().NewTargetWinNumber = 10;
   ui().ClickSkip();
@@ -330,7 +332,7 @@ TEST_F(LegacyScreen, ABoosterFiresOnTheNextPieceTappedAndCostsOneOfItsStockButNo
     ui().RefreshPropsSkill();
     ui().propsSkills[0]->ClickPropsSkill();
     ASSERT_TRUE(ui().propsSkillReadyIng);
-    const Ref<Obj> hit = ObjGeneration::instance->At(4, 4);
+    const Ref<Obj> hit = legacy::TheLevel().objGeneration->At(4, 4);
     game.Do("poke 4 4");
     EXPECT_FALSE(ui().propsSkillReadyIng) << "the banner closes";
     game.Do("settle");
@@ -387,10 +389,10 @@ TEST_F(LegacyScreen, TheShuffleIsChargedOnlyWhenTheBoardIsShuffled) {
     game.Run(0.5);
     ui().nttime = test.refused ? Ulti::gethaomiao() : 0;
     panel->ClickOKUseSKill();
-    EXPECT_EQ(GameManager::instance->shufflePlayIng, !test.refused);
+    EXPECT_EQ(legacy::TheLevel().gameManager->shufflePlayIng, !test.refused);
     EXPECT_EQ(UserData::DB_PropsSkill(kShuffle), test.stockAfter);
     EXPECT_EQ(game.store().GetInt("tilvaCatTaskValue7"), test.tasksAfter);
-    EXPECT_EQ(GameManager::instance->selectObj, nullptr);
+    EXPECT_EQ(legacy::TheLevel().gameManager->selectObj, nullptr);
     EXPECT_TRUE(panel->IsClosing() || !panel->isOpenIng());
     game.Do("settle");
   }

@@ -5,6 +5,7 @@
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/spawn.h"
@@ -55,7 +56,7 @@ std::vector<Obj*> ObjGeneration::IsObjGround(int row, int col, const std::string
   for (const Vec2i& side : kSides) {
     Obj* piece = At(row + side.x, col + side.y);
     if (piece == nullptr || !piece->data.b_ByGroundRemove) continue;
-    if (TopGeneration::instance && TopGeneration::instance->At(row + side.x, col + side.y)) continue;
+    if (TheLevel().topGeneration && TheLevel().topGeneration->At(row + side.x, col + side.y)) continue;
     if (Contains(piece->data.key, "NMB")) {
       if (checkmuban(key, piece->data.key)) hit.push_back(piece);
       continue;
@@ -111,8 +112,8 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
     return false;
   }
   const Vec2 position = DataManager::GetPositionByRowCol(piece.data.row(), piece.data.col());
-  if (skill == SkillType::None && removeStr.empty() && RemoveManager::instance) {
-    RemoveManager::instance->DesObjGame(piece, 0, SkillType::None);
+  if (skill == SkillType::None && removeStr.empty() && TheLevel().removeManager) {
+    TheLevel().removeManager->DesObjGame(piece, 0, SkillType::None);
   }
   if (!ObjText(key, DataGameObjType::s_Anim).empty()) FxRemoveObjEspecially(key, position);
   return true;
@@ -193,8 +194,8 @@ void ObjGeneration::IsGroundNT(std::vector<Obj*>& list, int row, int col, const 
 
 void ObjGeneration::FxRemoveObjEspecially(const std::string& key, Vec2 position) {
   const int type = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type);
-  if (!MyResources::instance) return;
-  const Template& effect = MyResources::instance->GetObj_Anim(type);
+  if (!TheLevel().myResources) return;
+  const Template& effect = TheLevel().myResources->GetObj_Anim(type);
   if (!effect) return;
   Object& copy = SpawnCopy(object(), "removal", effect).SetLocalPosition(position);
   const int variant = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::fxindex);

@@ -2,6 +2,7 @@
 
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
@@ -25,20 +26,20 @@ void DropManager::StartDetectDrop(bool isPdBz) {
 }
 
 Sequence DropManager::DetectDrop(bool isPdBz) {
-  if (GameManager::instance && GameManager::instance->bwinsendskill) co_await Seconds(kWinBonusWait);
-  if (GameUI::instance && GameUI::instance->wjjing) {
+  if (TheLevel().gameManager && TheLevel().gameManager->bwinsendskill) co_await Seconds(kWinBonusWait);
+  if (TheLevel().gameUI && TheLevel().gameUI->wjjing) {
     co_await Seconds(kCollectorWait);
-    if (GameUI::instance) GameUI::instance->wjjing = false;
+    if (TheLevel().gameUI) TheLevel().gameUI->wjjing = false;
   }
-  while (GameUI::instance && Ulti::gethaomiao() - GameUI::instance->nttime < kPanBreakMs)
+  while (TheLevel().gameUI && Ulti::gethaomiao() - TheLevel().gameUI->nttime < kPanBreakMs)
     co_await Seconds(kPanWait);
   // A plane's end asks for the passes again.
-  if (SkillManager::insance && SkillManager::insance->skillXFlying) {
+  if (TheLevel().skillManager && TheLevel().skillManager->skillXFlying) {
     dropCor = nullptr;
     co_return;
   }
   --dropCount;
-  if (ObjGeneration* board = ObjGeneration::instance) {
+  if (ObjGeneration* board = TheLevel().objGeneration) {
     std::vector<Ref<Obj>> falling;
     for (int col = 0; col < board->objArray.columns(); ++col) {
       for (int row = 0; row < board->objArray.rows(); ++row) {
@@ -51,25 +52,25 @@ Sequence DropManager::DetectDrop(bool isPdBz) {
     }
   }
   co_await EndOfFrame();
-  if (ObjGeneration* board = ObjGeneration::instance) {
+  if (ObjGeneration* board = TheLevel().objGeneration) {
     // The start's refill completes the deal.
     if (const auto requests = NewNewAddNewObjByCol(); !requests.empty()) board->BuildObj(requests, isPdBz);
   }
   co_await EndOfFrame();
   if (dropCount >= 1) {
     dropCor = StartSequence(DetectDrop(false));
-    if (isPdBz && GameManager::instance) GameManager::instance->StartWait(true);
+    if (isPdBz && TheLevel().gameManager) TheLevel().gameManager->StartWait(true);
   } else {
     dropCor = nullptr;
   }
-  if (GameManager::instance) GameManager::instance->GuideWarn();
+  if (TheLevel().gameManager) TheLevel().gameManager->GuideWarn();
 }
 
 std::vector<std::string> DropManager::NewNewAddNewObjByCol() const {
   std::vector<std::string> requests;
-  const LevelManager* level = LevelManager::instance;
-  const GridGeneration* grid = GridGeneration::instance;
-  const ObjGeneration* board = ObjGeneration::instance;
+  const LevelManager* level = TheLevel().levelManager;
+  const GridGeneration* grid = TheLevel().gridGeneration;
+  const ObjGeneration* board = TheLevel().objGeneration;
   if (level == nullptr || grid == nullptr || board == nullptr) return requests;
   const int rows = level->GribVisibleSize.height;
   const int cols = level->GribVisibleSize.width;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "legacy_board/core/legacy_level.h"
 
 namespace tilva::legacy {
 
@@ -8,8 +9,6 @@ namespace tilva::legacy {
 class DropManager final : public Component {
  public:
   static constexpr int kPassesPerRequest = 2;
-
-  static inline Ref<DropManager> instance;
 
   void StartDetectDrop(bool isPdBz);
   /// The refill requests of the board as it stands.
@@ -19,7 +18,7 @@ class DropManager final : public Component {
   int dropCount = 0;
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { TheLevel().dropManager = this; }
   Sequence DetectDrop(bool isPdBz);
 };
 

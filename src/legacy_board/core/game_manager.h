@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "foundation/player/level_handover.h"
 #include "foundation/store/store_seams.h"
+#include "legacy_board/core/legacy_level.h"
 
 namespace tilva {
 class Animator;
@@ -25,7 +26,6 @@ class obj_GT;
 /// The older engine's level controller: the set-up chain, the touch, the moves and what follows them.
 class GameManager final : public LegacyMoves, public tilva::GameManager {
  public:
-  static inline Ref<GameManager> instance;
   /// The old-format text that the next legacy scene plays, when a maker has given one.
   static inline std::optional<std::string>& levelText = GameStatic<std::optional<std::string>>();
   /// What stopped the set-up of the level in play; empty when it started.

@@ -9,6 +9,7 @@
 #include "foundation/util/strings.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
@@ -39,7 +40,7 @@ void FloorObj::InitFloorObj(int row, int col, const std::string& key) {
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
   floor = {key, {row, col}};
   object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
-  AddImg(object(), MyResources::instance->GetFloorImg((row + col) % 2));
+  AddImg(object(), TheLevel().myResources->GetFloorImg((row + col) % 2));
   SetOrerinLayer(kFloorOrder);
 }
 
@@ -54,10 +55,10 @@ GridGeneration::GridGeneration(Object& floorParent, Object& collectParent, Objec
       edgeParent(&edgeParent),
       chuansongParent(&chuansongParent) {}
 
-void GridGeneration::OnCreate() { instance = this; }
+void GridGeneration::OnCreate() { TheLevel().gridGeneration = this; }
 
 void GridGeneration::Init() {
-  LevelManager& level = *LevelManager::instance;
+  LevelManager& level = *TheLevel().levelManager;
   const int rows = level.GribVisibleSize.height;
   const int cols = level.GribVisibleSize.width;
   floorObjArray = Grid<Ref<FloorObj>>(rows, cols);
@@ -106,8 +107,8 @@ void GridGeneration::Init() {
     }
   }
   EdgeInit();
-  if (LevelManager::levelsType == LevelsType::_4 && MyResources::instance->h_Wave) {
-    SpawnCopy(*floorParent, "wave", MyResources::instance->h_Wave)
+  if (LevelManager::levelsType == LevelsType::_4 && TheLevel().myResources->h_Wave) {
+    SpawnCopy(*floorParent, "wave", TheLevel().myResources->h_Wave)
         .SetLocalPosition({0, DataManager::GetPositionByRowCol(0, 0).y});
   }
 }
@@ -135,20 +136,20 @@ bool GridGeneration::checkD(int row, int col) const {
 
 bool GridGeneration::checkDiaoluoD(int row, int col) const {
   if (!checkD(row, col) || row == 0) return false;
-  return HasTile(row - 1, col) && ObjGeneration::instance &&
-         ObjGeneration::instance->At(row - 1, col) == nullptr;
+  return HasTile(row - 1, col) && TheLevel().objGeneration &&
+         TheLevel().objGeneration->At(row - 1, col) == nullptr;
 }
 
 void GridGeneration::addDownList(int row, int col, std::vector<std::string>& list, int istate) const {
-  const ObjGeneration* board = ObjGeneration::instance;
+  const ObjGeneration* board = TheLevel().objGeneration;
   for (int r = row; r >= 0 && HasTile(r, col) && board->At(r, col) == nullptr; --r) {
     list.insert(list.begin(), fmt::format("{},{},{}", r, col, istate));
   }
 }
 
 bool GridGeneration::PD_portal_A(int row, int col) const {
-  return portal_Data_A.Contains(row, col) && portal_Data_A.at(row, col) != 0 && ObjGeneration::instance &&
-         ObjGeneration::instance->At(row, col) == nullptr;
+  return portal_Data_A.Contains(row, col) && portal_Data_A.at(row, col) != 0 && TheLevel().objGeneration &&
+         TheLevel().objGeneration->At(row, col) == nullptr;
 }
 
 Vec2i GridGeneration::Get_PortalPosA(int index) const {
@@ -168,14 +169,14 @@ bool GridGeneration::PD_portal_B(int row, int col) const {
 
 void GridGeneration::SetGridHightLayer(int row, int col) {
   if (FloorObj* tile = floorObjArray.at(row, col)) tile->SetOrerinLayer(Obj::kGuideOrder);
-  if (DownGeneration::instance) {
-    if (DownObj* down = DownGeneration::instance->downArray.at(row, col))
+  if (TheLevel().downGeneration) {
+    if (DownObj* down = TheLevel().downGeneration->downArray.at(row, col))
       down->SetOrerinLayer(Obj::kGuideOrder);
   }
-  if (ObjGeneration::instance) {
-    if (Obj* piece = ObjGeneration::instance->At(row, col)) {
+  if (TheLevel().objGeneration) {
+    if (Obj* piece = TheLevel().objGeneration->At(row, col)) {
       if (piece->data.skillType != SkillType::None && piece->img) {
-        const MyResources& art = *MyResources::instance;
+        const MyResources& art = *TheLevel().myResources;
         switch (piece->data.skillType) {
           case SkillType::X_SKILL:
             piece->img->SetPicture(art.GetSkillImg_X());
@@ -200,22 +201,22 @@ void GridGeneration::SetGridHightLayer(int row, int col) {
       piece->SetOrderLayer(false, Obj::kGuideOrder);
     }
   }
-  if (TopGeneration::instance) {
-    if (TopObj* cover = TopGeneration::instance->At(row, col)) cover->SetOrderLayer(Obj::kGuideOrder);
+  if (TheLevel().topGeneration) {
+    if (TopObj* cover = TheLevel().topGeneration->At(row, col)) cover->SetOrderLayer(Obj::kGuideOrder);
   }
 }
 
 void GridGeneration::ClearGridHightLayer(int row, int col) {
   if (FloorObj* tile = floorObjArray.at(row, col)) tile->SetOrerinLayer(kFloorOrder);
-  if (DownGeneration::instance) {
-    if (DownObj* down = DownGeneration::instance->downArray.at(row, col)) down->SetOrerinLayer(kDownOrder);
+  if (TheLevel().downGeneration) {
+    if (DownObj* down = TheLevel().downGeneration->downArray.at(row, col)) down->SetOrerinLayer(kDownOrder);
   }
-  if (ObjGeneration::instance) {
-    if (Obj* piece = ObjGeneration::instance->At(row, col))
+  if (TheLevel().objGeneration) {
+    if (Obj* piece = TheLevel().objGeneration->At(row, col))
       piece->SetOrderLayer(false, Obj::kGuideClearedOrder);
   }
-  if (TopGeneration::instance) {
-    if (TopObj* cover = TopGeneration::instance->At(row, col)) cover->SetOrderLayer(0);
+  if (TheLevel().topGeneration) {
+    if (TopObj* cover = TheLevel().topGeneration->At(row, col)) cover->SetOrderLayer(0);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "foundation/tables/my_data.h"
 #include "foundation/util/strings.h"
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/fx/board_camera.h"
 
@@ -11,17 +12,17 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 /// The cells of the level in play.
-LevelManager& Level() { return *LevelManager::instance; }
+LevelManager& Level() { return *TheLevel().levelManager; }
 
 }  // namespace
 
 LevelManager::LevelManager() = default;
 
-void LevelManager::OnCreate() { instance = this; }
+void LevelManager::OnCreate() { TheLevel().levelManager = this; }
 
 // The lists always exist here.
 void LevelManager::Init() {
-  if (CameraTr::instance) CameraTr::instance->Init(GribVisibleSize.width, GribVisibleSize.height);
+  if (TheLevel().cameraTr) TheLevel().cameraTr->Init(GribVisibleSize.width, GribVisibleSize.height);
   LoadDrop();
 }
 

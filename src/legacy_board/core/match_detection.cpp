@@ -4,6 +4,7 @@
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -19,10 +20,10 @@ constexpr int kNoVacatedCell = 100;
 constexpr int kMatchTypes = 6;
 const std::string kColourBombKey = "G";
 
-ObjGeneration& Board() { return *ObjGeneration::instance; }
+ObjGeneration& Board() { return *TheLevel().objGeneration; }
 
 TopObj* CoverAt(int row, int col) {
-  return TopGeneration::instance ? TopGeneration::instance->At(row, col) : nullptr;
+  return TheLevel().topGeneration ? TheLevel().topGeneration->At(row, col) : nullptr;
 }
 
 /// Only the cover "B" lets a piece join a group or a square.
@@ -55,7 +56,7 @@ bool RemoveManager::FindObjByList(const std::vector<Obj*>& list, const Obj& obj)
 
 bool RemoveManager::IsFSkill(const std::vector<Vec2i>& poss, int type, int n_row, int n_col, int y_row,
                              int y_col) const {
-  const Size size = LevelManager::instance->GribVisibleSize;
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   for (const Vec2i& cell : poss) {
     const int a = cell.x;
     const int b = cell.y;
@@ -191,7 +192,7 @@ bool RemoveManager::NewCheckObj(Obj& obj) {
   if (bestObj != nullptr) {
     const int br = bestObj->data.row();
     const int bc = bestObj->data.col();
-    DownGeneration* downs = DownGeneration::instance;
+    DownGeneration* downs = TheLevel().downGeneration;
     const auto down_at = [&]() -> DownObj* { return downs ? downs->downArray.at(br, bc).get() : nullptr; };
     if (LevelManager::affect() && down_at() &&
         DownText(down_at()->down.Key, DataGameDownType::b_AffectByObj) == "1") {
@@ -201,16 +202,16 @@ bool RemoveManager::NewCheckObj(Obj& obj) {
     if (LevelManager::iceDown() && down_at() &&
         DownText(down_at()->down.Key, DataGameDownType::b_RemoveByObj) == "1") {
       downs->DesDownObj(br, bc);
-      if (GridGeneration::instance) {
-        if (CollectObj* item = GridGeneration::instance->collectArray.at(br, bc);
+      if (TheLevel().gridGeneration) {
+        if (CollectObj* item = TheLevel().gridGeneration->collectArray.at(br, bc);
             item && item->PD_IsClear()) {
           DesCollectObj(br, bc);
         }
       }
     }
-    if (TopGeneration::instance) {
-      if (const auto covers = TopGeneration::instance->IsTopGround(br, bc); !covers.empty()) {
-        TopGeneration::instance->DesTopObj(covers, bestObj->data.removeStr, false);
+    if (TheLevel().topGeneration) {
+      if (const auto covers = TheLevel().topGeneration->IsTopGround(br, bc); !covers.empty()) {
+        TheLevel().topGeneration->DesTopObj(covers, bestObj->data.removeStr, false);
       }
     }
     if (!bestObj->data.b_ByGroundRemove) {

@@ -7,6 +7,7 @@
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/geometry/my_resources.h"
@@ -141,7 +142,7 @@ void ObjAnimManager::PortalExit() {
 void ObjAnimManager::PortalArrived() {
   if (!obj) return;
   obj->data.portalDropIng = false;
-  if (RemoveManager::instance) RemoveManager::instance->CheckObj(*obj);
+  if (TheLevel().removeManager) TheLevel().removeManager->CheckObj(*obj);
 }
 
 void ObjAnimManager::ChangeSkillMove(Vec2 target, int index) {
@@ -195,8 +196,8 @@ void ObjAnimManager::Exchange(Vec2 towards, Vec2 home) {
                      // Back at rest, it is looked at again: a jumper may have brought a piece of its colour
                      // beside it while it was away, and that piece found it on the move.
                      if (obj && obj->data.objState == ObjState::None && obj->StandsInItsCell() &&
-                         RemoveManager::instance) {
-                       RemoveManager::instance->CheckObj(*obj);
+                         TheLevel().removeManager) {
+                       TheLevel().removeManager->CheckObj(*obj);
                      }
                      Object& me = object();
                      const float z = me.rotation();
@@ -221,8 +222,8 @@ void ObjAnimManager::CloseShuffleAnim(Vec2 position) {
 void ObjAnimManager::LoadAnimator() {
   if (animator) return;
   animator = object().Get<Animator>();
-  if (!animator && MyResources::instance && !MyResources::instance->objAnimObj.empty()) {
-    animator = object().Add<Animator>(MyResources::instance->objAnimObj);
+  if (!animator && TheLevel().myResources && !TheLevel().myResources->objAnimObj.empty()) {
+    animator = object().Add<Animator>(TheLevel().myResources->objAnimObj);
   }
 }
 

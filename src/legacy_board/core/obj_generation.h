@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "legacy_board/core/grid.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/geometry/shuffle_junctions.h"
@@ -43,8 +44,6 @@ class ObjGeneration final : public Component {
  public:
   static constexpr int kFillPasses = 1001;
   static constexpr int kColourDraws = 1001;
-
-  static inline Ref<ObjGeneration> instance;
 
   // Level start.
   /// Fills the board; false when every pass failed.
@@ -214,7 +213,7 @@ class ObjGeneration final : public Component {
   void ClearCell(const Obj& piece);
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { TheLevel().objGeneration = this; }
   Sequence CandyProcess(std::vector<Obj*> list1, std::vector<Obj*> list2, Ref<Obj> first, Ref<Obj> second);
   Sequence IEClickMoveSkill(Ref<Obj> piece);
   Sequence ShuffleIE();

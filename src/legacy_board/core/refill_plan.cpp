@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "foundation/util/strings.h"
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
@@ -56,7 +57,7 @@ void ObjGeneration::BuildObj(const std::vector<std::string>& requests, bool comp
 void ObjGeneration::DebugCreateObj(const std::vector<std::string>& requests) {
   cobjArry = Grid<CObj>(objArray.rows(), objArray.columns());
   xn_marks_.assign(LevelManager::kMostColumns, false);
-  LevelManager& level = *LevelManager::instance;
+  LevelManager& level = *TheLevel().levelManager;
   for (const std::string& request : requests) {
     const auto fields = Split(request, ",");
     const int row = ParseInt(fields.at(0));
@@ -77,7 +78,7 @@ void ObjGeneration::DebugCreateObj(const std::vector<std::string>& requests) {
 }
 
 std::string ObjGeneration::checkTopConfig(int col) {
-  LevelManager& level = *LevelManager::instance;
+  LevelManager& level = *TheLevel().levelManager;
   if (level.dropdatastate && col < static_cast<int>(level.dropData.size()) && !level.dropData[col].empty()) {
     std::string key = level.dropData[col].back();
     level.dropData[col].pop_back();
@@ -100,7 +101,7 @@ std::string ObjGeneration::checkTopConfig(int col) {
 }
 
 std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
-  LevelManager& level = *LevelManager::instance;
+  LevelManager& level = *TheLevel().levelManager;
   for (const Quota& quota : Quotas()) {
     if (!(level.*quota.flag) || std::ranges::find(quota.keys, key) == quota.keys.end()) continue;
     if (level.*quota.counter < kQuotaClosesBelow) return "";
@@ -121,8 +122,8 @@ std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
 
 bool ObjGeneration::checkRW(const std::string& key) {
   if (std::ranges::find(rwoklist, key) != rwoklist.end()) return true;
-  if (!GameUI::instance) return false;
-  for (const Ref<TargetItem>& goal : GameUI::instance->newtargetObjList) {
+  if (!TheLevel().gameUI) return false;
+  for (const Ref<TargetItem>& goal : TheLevel().gameUI->newtargetObjList) {
     if (goal && goal->key == key && goal->numberint <= 0) {
       rwoklist.push_back(key);
       return true;
@@ -159,12 +160,12 @@ void ObjGeneration::FullInRand(bool completes_deal) {
 }
 
 bool ObjGeneration::getcrush3() const {
-  return Ulti::RandomInt(0, kPercent) < LevelManager::instance->crush3;
+  return Ulti::RandomInt(0, kPercent) < TheLevel().levelManager->crush3;
 }
 
 std::string ObjGeneration::getKeyNoCrush(int row, int col) const {
   std::vector<std::string> keys;
-  for (const LevelObject& entry : LevelManager::instance->gemSpawnChance) keys.push_back(entry.key);
+  for (const LevelObject& entry : TheLevel().levelManager->gemSpawnChance) keys.push_back(entry.key);
   // An empty table gives the colour that a weighted draw would.
   if (keys.empty()) return "A";
   Ulti::Shuffle(keys);
@@ -219,7 +220,7 @@ int CreateIdOf(const std::string& key) {
 }  // namespace
 
 Obj& ObjGeneration::ObjInstantiate_Top2(int row, int col, const std::string& key, bool) {
-  Object& game = *PoolManager::instance->OutObjStack().game;
+  Object& game = *TheLevel().poolManager->OutObjStack().game;
   game.SetScale(1);
   Obj& piece = *game.Get<Obj>();
   objArray.at(row, col) = piece;

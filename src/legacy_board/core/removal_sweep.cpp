@@ -9,6 +9,7 @@
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -22,20 +23,20 @@ namespace {
 
 constexpr std::string_view kPlainColours[] = {"A", "B", "C", "D", "E"};
 
-ObjGeneration& Board() { return *ObjGeneration::instance; }
+ObjGeneration& Board() { return *TheLevel().objGeneration; }
 
 TopObj* CoverAt(int row, int col) {
-  return TopGeneration::instance ? TopGeneration::instance->At(row, col) : nullptr;
+  return TheLevel().topGeneration ? TheLevel().topGeneration->At(row, col) : nullptr;
 }
 
 DownObj* DownAt(int row, int col) {
-  return DownGeneration::instance ? DownGeneration::instance->downArray.at(row, col).get() : nullptr;
+  return TheLevel().downGeneration ? TheLevel().downGeneration->downArray.at(row, col).get() : nullptr;
 }
 
 void HitCoversAround(int row, int col, const std::string& removeStr) {
-  if (!TopGeneration::instance) return;
-  if (const auto covers = TopGeneration::instance->IsTopGround(row, col); !covers.empty()) {
-    TopGeneration::instance->DesTopObj(covers, removeStr, false);
+  if (!TheLevel().topGeneration) return;
+  if (const auto covers = TheLevel().topGeneration->IsTopGround(row, col); !covers.empty()) {
+    TheLevel().topGeneration->DesTopObj(covers, removeStr, false);
   }
 }
 
@@ -65,7 +66,7 @@ void RemoveManager::SetDownAffect(const std::vector<Vec2i>& vsPos, const std::ve
     if (down == nullptr) continue;
     if (DownText(down->down.Key, DataGameDownType::b_AffectByObj) == "1") {
       const std::string key = down->down.Key;
-      for (const Vec2i& cell : vsPos) DownGeneration::instance->Affect(cell.x, cell.y, key, false);
+      for (const Vec2i& cell : vsPos) TheLevel().downGeneration->Affect(cell.x, cell.y, key, false);
     }
     return;
   }
@@ -95,7 +96,7 @@ Sequence RemoveManager::RemoveDes() {
     }
   }
   co_await EndOfFrame();
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
   co_await EndOfFrame();
   if (removeDesCountPool > 0) {
     removeDesCor = StartSequence(RemoveDes());
@@ -107,7 +108,7 @@ Sequence RemoveManager::RemoveDes() {
 bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, const std::string& skillid,
                            int downx, int downy, int crushindex) {
   if (downx != -1) {
-    if (DownGeneration::instance) DownGeneration::instance->DesDownObj(downx, downy);
+    if (TheLevel().downGeneration) TheLevel().downGeneration->DesDownObj(downx, downy);
     return false;
   }
   if (!Present(mObj)) return false;
@@ -125,7 +126,7 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
       return false;
     }
     if (CoverAt(row, col)) {
-      TopGeneration::instance->DesTopObj(row, col, removeStr, false);
+      TheLevel().topGeneration->DesTopObj(row, col, removeStr, false);
       piece.data.objState = ObjState::None;
       piece.Close_Shake();
       return false;
@@ -135,30 +136,30 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
     return false;
   }
   if (piece.data.objState != ObjState::ReMoveIng) return false;
-  if (LevelManager::instance && LevelManager::instance->isNQW) ClearQW(row, col);
+  if (TheLevel().levelManager && TheLevel().levelManager->isNQW) ClearQW(row, col);
   if (std::ranges::find(kPlainColours, piece.data.key) == std::end(kPlainColours)) {
     if (DownObj* down = DownAt(row, col)) down->down.crushtime = Ulti::gethaomiao();
   }
   if (CoverAt(row, col)) {
-    TopGeneration::instance->DesTopObj(row, col, removeStr, false);
+    TheLevel().topGeneration->DesTopObj(row, col, removeStr, false);
     piece.data.objState = ObjState::None;
     piece.Close_Shake();
     return false;
   }
   if (plain_or_colour) HitCoversAround(row, col, removeStr);
   if (DownAt(row, col)) {
-    DownGeneration::instance->DesDownObj(row, col);
+    TheLevel().downGeneration->DesDownObj(row, col);
     // A collected piece comes free where the under-layer may no longer hold it.
-    if ((LevelManager::affect() || LevelManager::iceDown()) && GridGeneration::instance) {
-      if (CollectObj* item = GridGeneration::instance->collectArray.at(row, col);
+    if ((LevelManager::affect() || LevelManager::iceDown()) && TheLevel().gridGeneration) {
+      if (CollectObj* item = TheLevel().gridGeneration->collectArray.at(row, col);
           item && item->PD_IsClear()) {
         DesCollectObj(row, col);
       }
     }
   }
   // Its particle sounds the next combo step, so each removed piece climbs the combo.
-  if (playfx && FxGeneration::instance)
-    FxGeneration::instance->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+  if (playfx && TheLevel().fxGeneration)
+    TheLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
   if (plain_or_colour && !piece.data.b_ByGroundRemove) {
     const auto ground = Board().IsObjGround(row, col, piece.data.key, isSkill, "");
     if (isSkill == SkillType::None && !ground.empty()) {
@@ -199,7 +200,7 @@ void RemoveManager::KillObj(Obj& obj) {
   Board().ClearCell(obj);
   Board().removeStr_List.erase(&obj);
   obj.object().SetScale(1);
-  if (PoolManager::instance) PoolManager::instance->AddObjStack(obj.object());
+  if (TheLevel().poolManager) TheLevel().poolManager->AddObjStack(obj.object());
 }
 
 void RemoveManager::ClearQW(int x, int y) {

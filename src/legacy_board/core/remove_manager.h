@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_static.h"
 #include "engine/core/math.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj.h"
 
 namespace tilva::legacy {
@@ -17,7 +18,6 @@ class RemoveManager final : public Component {
   static constexpr int kMostCombo = 20;
   static constexpr int kComboSounds = 12;
 
-  static inline Ref<RemoveManager> instance;
   static inline int& removeNumber = GameStatic(0);
 
   void Init() {}
@@ -72,7 +72,7 @@ class RemoveManager final : public Component {
   bool IsSweeping() const { return removeDesCor || removeDesCountPool > 0; }
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { TheLevel().removeManager = this; }
   Sequence RemoveDes();
   /// Ends a five-part piece's group one member after another.
   Sequence SjRemoveIE(std::vector<Ref<Obj>> objs);

@@ -4,6 +4,7 @@
 #include "foundation/player/user_data.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
@@ -29,8 +30,8 @@ constexpr int kLineNeighbours = 2;
 bool Movable(const Obj& piece) {
   if (piece.data.skillType != SkillType::None) return true;
   if (piece.data.type > kColourBombType) return false;
-  return !TopGeneration::instance ||
-         TopGeneration::instance->At(piece.data.row(), piece.data.col()) == nullptr;
+  return !TheLevel().topGeneration ||
+         TheLevel().topGeneration->At(piece.data.row(), piece.data.col()) == nullptr;
 }
 
 struct TypeGroup {
@@ -58,9 +59,9 @@ void Take(std::vector<Obj*>& pieces, const Obj* piece) { std::erase(pieces, piec
 }  // namespace
 
 bool ObjGeneration::xipai() {
-  if (FxGeneration::instance && !FxGeneration::instance->checkFxingisNull()) return false;
-  if (GameUI::instance && Ulti::gethaomiao() - GameUI::instance->nttime < kPanQuietMs) return false;
-  if (SkillManager::insance && SkillManager::insance->isCCSillIng) return false;
+  if (TheLevel().fxGeneration && !TheLevel().fxGeneration->checkFxingisNull()) return false;
+  if (TheLevel().gameUI && Ulti::gethaomiao() - TheLevel().gameUI->nttime < kPanQuietMs) return false;
+  if (TheLevel().skillManager && TheLevel().skillManager->isCCSillIng) return false;
   StartSequence(ShuffleIE());
   return true;
 }
@@ -80,7 +81,7 @@ void ObjGeneration::ShuffleInto(Obj& piece, Vec2 cell) {
 }
 
 Sequence ObjGeneration::ShuffleIE() {
-  GameManager* game = GameManager::instance;
+  GameManager* game = TheLevel().gameManager;
   if (game) game->shufflePlayIng = true;
 
   std::vector<Obj*> pieces;
@@ -179,15 +180,15 @@ Sequence ObjGeneration::ShuffleIE() {
   for (const Vec2& cell : dealt) ShuffleInto(*cell_of(cell), cell);
 
   co_await Seconds(kShuffleSettleSeconds);
-  if (RemoveManager::instance) RemoveManager::instance->RefreshRemoveObj();
-  if (GameManager::instance) GameManager::instance->shufflePlayIng = false;
+  if (TheLevel().removeManager) TheLevel().removeManager->RefreshRemoveObj();
+  if (TheLevel().gameManager) TheLevel().gameManager->shufflePlayIng = false;
 }
 
 void ObjGeneration::Lose() {
   auto& counts = GameUI::level_LoseCount;
   if (auto count = counts.find(UserData::DB_SelectLevel.Get()); count != counts.end()) ++count->second;
-  if (GameUI::instance) GameUI::instance->Lose();
-  if (GameManager::instance) GameManager::instance->wait = true;
+  if (TheLevel().gameUI) TheLevel().gameUI->Lose();
+  if (TheLevel().gameManager) TheLevel().gameManager->wait = true;
 }
 
 }  // namespace tilva::legacy

@@ -1,5 +1,6 @@
 // Plain pieces turned into specials by boosters and rewards.
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
@@ -14,7 +15,7 @@ std::vector<Obj*> ObjGeneration::PlainPieces() const {
       Obj* piece = At(row, col);
       if (piece != nullptr && piece->data.type <= 5 && piece->data.skillType == SkillType::None &&
           piece->data.objState == ObjState::None &&
-          !(TopGeneration::instance && TopGeneration::instance->At(row, col))) {
+          !(TheLevel().topGeneration && TheLevel().topGeneration->At(row, col))) {
         plain.push_back(piece);
       }
     }
@@ -27,8 +28,8 @@ Obj* ObjGeneration::RangeChangeSkill(SkillType type) {
   if (plain.empty()) return nullptr;
   Obj* chosen = plain[Ulti::RandomInt(0, static_cast<int>(plain.size()))];
   chosen->ChangeToSkill(type, true, 1, false, false);
-  if (type != SkillType::C_SKILL && FxGeneration::instance) {
-    FxGeneration::instance->RangeChangeSkillFx_Skill(
+  if (type != SkillType::C_SKILL && TheLevel().fxGeneration) {
+    TheLevel().fxGeneration->RangeChangeSkillFx_Skill(
         DataManager::GetPositionByRowCol(chosen->data.row(), chosen->data.col()));
   }
   return chosen;

@@ -5,6 +5,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fx_generation.h"
@@ -25,8 +26,8 @@ bool IsSpecial(const Obj* piece) { return piece != nullptr && piece->data.skillT
 
 // False on a board without its special-piece engine, where nothing goes off.
 bool ObjGeneration::FireSpecial(Obj& piece) {
-  if (!SkillManager::insance) return false;
-  SkillManager::insance->Skill_ClickPoint(piece);
+  if (!TheLevel().skillManager) return false;
+  TheLevel().skillManager->Skill_ClickPoint(piece);
   return true;
 }
 
@@ -39,7 +40,7 @@ Obj* ObjGeneration::GetTouchObj(Vec2 screen_point) const {
     if (std::abs(world.x - at.x) > half || std::abs(world.y - at.y) > half) continue;
     // A tutorial step takes touches only on the cells it marks.
     if (GuideUI::isGuideIng &&
-        !(GuideUI::instance && GuideUI::instance->TakesTouch(piece->data.row(), piece->data.col())))
+        !(TheLevel().guideUI && TheLevel().guideUI->TakesTouch(piece->data.row(), piece->data.col())))
       return nullptr;
     return piece.get();
   }
@@ -80,8 +81,8 @@ void ObjGeneration::Bounce(Obj& first, Obj& second) {
 }
 
 void ObjGeneration::ShowSwapEffect(Vec2 at, Vec2 towards) {
-  if (!FxGeneration::instance) return;
-  FxGeneration::instance->Fx_Swop(
+  if (!TheLevel().fxGeneration) return;
+  TheLevel().fxGeneration->Fx_Swop(
       DataManager::GetPositionByRowCol(static_cast<int>(at.x), static_cast<int>(at.y)),
       GetDirRotationZ(at, towards));
 }
@@ -107,7 +108,7 @@ std::vector<Obj*> ObjGeneration::LineList(Obj& piece, Vec2 cell) const {
 }
 
 bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
-  GameManager* game = GameManager::instance;
+  GameManager* game = TheLevel().gameManager;
   if (game != nullptr && game->debugMove) {
     PlaySwap(first, second);
     SwapCandyPosition(first, second);
@@ -125,7 +126,7 @@ bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
   const int code = static_cast<int>(Ulti::PD_IsCSkill(first, second));
   if (first.data.skillType == SkillType::C_SKILL) first.data.type = second.data.type;
   if (second.data.skillType == SkillType::C_SKILL) second.data.type = first.data.type;
-  const LevelManager* level = LevelManager::instance;
+  const LevelManager* level = TheLevel().levelManager;
   if (PD_CanRemove(first, second_cell, 2) || code > 0 || PD_CanRemove(second, first_cell, 2)) {
     PlaySwap(first, second);
     ShowSwapEffect(first_cell, second_cell);
@@ -155,7 +156,7 @@ bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
   }
   if (PD_CanRemove(first, second_cell, 1) || PD_CanRemove(second, first_cell, 1) ||
       first.data.skillType != SkillType::C_SKILL) {
-    const RemoveManager* removal = RemoveManager::instance;
+    const RemoveManager* removal = TheLevel().removeManager;
     Vec2 diagonal{-1, -1};
     const bool square =
         removal->Pd_FSkill(static_cast<int>(first_cell.x), static_cast<int>(first_cell.y), second.data.type,
@@ -183,7 +184,7 @@ bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
 
 void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
   if (code == 2 || code == 3) LevelManager::clearSkillPower();
-  SkillManager* skills = SkillManager::insance;
+  SkillManager* skills = TheLevel().skillManager;
   if (skills != nullptr) {
     switch (static_cast<Ulti::SkillTypeMax>(code)) {
       case Ulti::SkillTypeMax::C2Max:
@@ -235,8 +236,8 @@ Sequence ObjGeneration::CandyProcess(std::vector<Obj*> list1, std::vector<Obj*> 
   const bool special = IsSpecial(first.get()) || IsSpecial(second.get());
   // Each is looked at while it is there: the other may have left meanwhile, taken by a goal's sweep or a
   // blast, and the line of the one that stays would stand unmatched.
-  if (list1.size() > 1 && Present(first.get())) RemoveManager::instance->CheckObj(*first);
-  if (list2.size() > 1 && Present(second.get())) RemoveManager::instance->CheckObj(*second);
+  if (list1.size() > 1 && Present(first.get())) TheLevel().removeManager->CheckObj(*first);
+  if (list2.size() > 1 && Present(second.get())) TheLevel().removeManager->CheckObj(*second);
   // A plain piece that was held for the specials and made no line takes part again.
   if (Present(first.get()) && first->data.objState == ObjState::WaitRemove && !IsSpecial(first.get())) {
     first->data.objState = ObjState::None;
@@ -264,7 +265,7 @@ void ObjGeneration::ClickMoveSkill(Obj& piece, bool now) {
     return;
   }
   FireSpecial(piece);
-  if (GameManager::instance) GameManager::instance->ObjWait();
+  if (TheLevel().gameManager) TheLevel().gameManager->ObjWait();
 }
 
 }  // namespace tilva::legacy

@@ -4,6 +4,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/geometry/my_resources.h"
 
@@ -16,7 +17,7 @@ constexpr float kSwaySeconds = 1.6f;
 
 /// One copy of the water's cell for each column, centred on the board, that sways from side to side.
 void BuildWave(Object& made) {
-  const int columns = LevelManager::instance ? LevelManager::instance->GribVisibleSize.width : 0;
+  const int columns = TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize.width : 0;
   Object& band = made.AddChild("band");
   const float first = DataManager::GetPositionByRowCol(0, 0).x;
   for (int col = 0; col < columns; ++col) {

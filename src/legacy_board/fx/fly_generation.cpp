@@ -7,6 +7,7 @@
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
@@ -38,7 +39,7 @@ int PieceType(const std::string& key) {
 }
 
 Picture SkillPicture(SkillType skill) {
-  const MyResources& art = *MyResources::instance;
+  const MyResources& art = *TheLevel().myResources;
   switch (skill) {
     case SkillType::X_SKILL:
       return art.GetSkillImg_X();
@@ -111,11 +112,11 @@ void FlyGeneration::sendSkill(Object& StartT, Obj* obj, SkillType skillType) {
             {this, [this, target, flight, skillType] {
                const Vec2 landed = flight ? flight->LocalPosition() : Vec2();
                if (flight) flight->Destroy();
-               if (FxGeneration::instance) FxGeneration::instance->Fx_MoveWinHit(landed);
+               if (TheLevel().fxGeneration) TheLevel().fxGeneration->Fx_MoveWinHit(landed);
                if (!target || !target->IsOnBoard()) return;
                target->ChangeToSkill(skillType, true, 1, false, false);
-               if (skillType != SkillType::C_SKILL && FxGeneration::instance) {
-                 FxGeneration::instance->RangeChangeSkillFx_Skill(
+               if (skillType != SkillType::C_SKILL && TheLevel().fxGeneration) {
+                 TheLevel().fxGeneration->RangeChangeSkillFx_Skill(
                      DataManager::GetPositionByRowCol(target->data.row(), target->data.col()));
                }
              }});
@@ -124,7 +125,7 @@ void FlyGeneration::sendSkill(Object& StartT, Obj* obj, SkillType skillType) {
 void FlyGeneration::topflytop(Vec2 startPos, const std::string& key, TopObj& obj) {
   Object& copy = Make(flyPrefab, startPos);
   if (Sprite* image = ImageOf(copy))
-    image->SetPicture(PictureOf(MyResources::instance->objSprites, PieceType(key)));
+    image->SetPicture(PictureOf(TheLevel().myResources->objSprites, PieceType(key)));
   const Vec2 end = obj.object().LocalPosition() + obj.myTopSuoAddVectore;
   const bool leftwards = startPos.x > end.x;
   const Vec2 bow = GetCenterPost(startPos, end, kBow, leftwards);
@@ -162,8 +163,8 @@ void FlyGeneration::sendSkillWin(Object& StartT, Obj* obj) {
   tween::Path(copy, {side, to}, glm::distance(from, to) / kSendSpeed, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kLinear)
       .OnComplete({this, [target, flight, skillType] {
-                     if (flight && FxGeneration::instance)
-                       FxGeneration::instance->Fx_MoveWinHit(flight->LocalPosition());
+                     if (flight && TheLevel().fxGeneration)
+                       TheLevel().fxGeneration->Fx_MoveWinHit(flight->LocalPosition());
                      if (flight) flight->Destroy();
                      // A piece that is gone by then is passed over.
                      if (target && target->IsOnBoard())
@@ -187,15 +188,15 @@ Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*spr
 
 void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
                               TargetItem* obj, Obj* BaseObj, int crushindex) {
-  GameUI* ui = GameUI::instance;
-  if (ui == nullptr || !LevelManager::instance) return;
-  const int height = LevelManager::instance->GribVisibleSize.height;
+  GameUI* ui = TheLevel().gameUI;
+  if (ui == nullptr || !TheLevel().levelManager) return;
+  const int height = TheLevel().levelManager->GribVisibleSize.height;
   const auto bow = [startPos](Vec2 target) {
     const Vec2 middle = (startPos + target) / 2.f;
     return Vec2(middle.x - (middle.y - startPos.y) / 4, middle.y + (middle.x - startPos.x) / 4);
   };
 
-  if (GameManager::instance && GameManager::instance->bwinsendskill && !ui->isSkip) {
+  if (TheLevel().gameManager && TheLevel().gameManager->bwinsendskill && !ui->isSkip) {
     if (LevelManager::levelsType == LevelsType::_10) {
       ui->ShowWinNumber(++ui->NewTargetWinNumber);
       return;
@@ -213,7 +214,7 @@ void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture spri
         .OnComplete({this, [flight] {
                        AudioManage::Play3DME("coin_appear2");
                        if (flight) flight->Destroy();
-                       if (GameUI* screen = GameUI::instance)
+                       if (GameUI* screen = TheLevel().gameUI)
                          screen->ShowWinNumber(++screen->NewTargetWinNumber);
                      }});
     return;
@@ -224,7 +225,7 @@ void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture spri
     ui->RefreshTargetNumber_FlyEnd(startPos, key);
     return;
   }
-  const MyResources& art = *MyResources::instance;
+  const MyResources& art = *TheLevel().myResources;
   Picture picture;
   Vec2 target;
   if (LevelManager::checkNew()) {
@@ -271,7 +272,8 @@ void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture spri
       .OnComplete({this, [flight, startPos, key] {
                      AudioManage::Play3DME("rw0");
                      if (flight) flight->Destroy();
-                     if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(startPos, key);
+                     if (GameUI* screen = TheLevel().gameUI)
+                       screen->RefreshTargetNumber_FlyEnd(startPos, key);
                    }});
 }
 
@@ -281,7 +283,7 @@ void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) 
   const Vec2 end = obj.TNumber ? obj.TNumber->WorldPosition() : obj.object().WorldPosition();
   Object& copy = Make(flyPrefab, startPos);
   if (Sprite* image = ImageOf(copy))
-    image->SetPicture(PictureOf(MyResources::instance->objSprites, PieceType(key)));
+    image->SetPicture(PictureOf(TheLevel().myResources->objSprites, PieceType(key)));
   const bool leftwards = startPos.x > end.x;
   const Vec2 side = GetCenterPost(startPos, end, 2, leftwards);
   const Vec2 under = end + Vec2(leftwards ? 0.4f : -0.4f, -0.8f);
@@ -301,15 +303,15 @@ void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) 
 }
 
 void flyobj3::SetGT() {
-  if (img) img->SetPicture(PictureOf(MyResources::instance->R4SPrites, 18));
+  if (img) img->SetPicture(PictureOf(TheLevel().myResources->R4SPrites, 18));
 }
 
 void flyobj3::SetHDJ() {
-  if (img) img->SetPicture(PictureOf(MyResources::instance->R4SPrites, 19));
+  if (img) img->SetPicture(PictureOf(TheLevel().myResources->R4SPrites, 19));
 }
 
 void flyobj3::SetHFEID() {
-  if (img) img->SetPicture(PictureOf(MyResources::instance->objSprites, 131));
+  if (img) img->SetPicture(PictureOf(TheLevel().myResources->objSprites, 131));
 }
 
 }  // namespace tilva::legacy

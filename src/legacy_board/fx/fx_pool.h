@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/fx/fx_templates.h"
 
 namespace tilva::legacy {
@@ -12,7 +13,6 @@ namespace tilva::legacy {
 /// The removal particles of plain pieces, made ahead and reused oldest first. Objects are never destroyed.
 class fxpool final : public Component {
  public:
-  static inline Ref<fxpool> action;
   static constexpr int kInitialCapacity = 10;
 
   fxpool(Object& parent, Template particle) : fxParent(parent), fxobj1(particle) {}

@@ -8,6 +8,7 @@
 #include "foundation/util/strings.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
@@ -23,10 +24,10 @@ constexpr Vec2i kOuterSixteen[] = {{-2, 2}, {-1, 2},  {0, 2},  {1, 2},   {2, 2},
                                    {2, 0},  {-2, -1}, {2, -1}, {-2, -2}, {-1, -2}, {0, -2}, {1, -2}, {2, -2}};
 constexpr Vec2i kFour[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-Size BoardSize() { return LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{}; }
+Size BoardSize() { return TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize : Size{}; }
 bool HasDown(int x, int y) { return DownAt(x, y) != nullptr; }
 bool HasTile(int x, int y) {
-  return GridGeneration::instance && !GridGeneration::instance->CheckFloorNull(x, y);
+  return TheLevel().gridGeneration && !TheLevel().gridGeneration->CheckFloorNull(x, y);
 }
 
 template <class Offsets>
@@ -77,7 +78,7 @@ bool isDownNull(int x, int y, int) { return OnBoard(x, y) && !HasDown(x, y); }
 bool isFloorNull(int x, int y) {
   if (!OnBoard(x, y)) return false;
   const FloorObj* tile =
-      GridGeneration::instance ? GridGeneration::instance->floorObjArray.at(x, y).get() : nullptr;
+      TheLevel().gridGeneration ? TheLevel().gridGeneration->floorObjArray.at(x, y).get() : nullptr;
   return tile == nullptr || tile->floor.Key == "E";
 }
 
@@ -378,8 +379,8 @@ int getKeyIndex(const std::string& key) {
 
 int GetziCount() {
   int count = 0;
-  if (ObjGeneration::instance == nullptr) return count;
-  for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+  if (TheLevel().objGeneration == nullptr) return count;
+  for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
     count += piece && piece->data.type == 4 && piece->data.skillType == SkillType::None;
   }
   return count;

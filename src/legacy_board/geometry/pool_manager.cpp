@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/time/tween.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_anim_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -77,7 +78,7 @@ bool PoolManager::PDCon(std::string_view text) const {
 }
 
 void PoolManager::EndClear() {
-  const ObjGeneration* board = ObjGeneration::instance;
+  const ObjGeneration* board = TheLevel().objGeneration;
   std::erase_if(objs, [board](const Ref<Object>& entry) {
     if (!entry) return true;
     Obj* piece = entry->Get<Obj>();

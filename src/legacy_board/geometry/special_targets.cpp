@@ -1,6 +1,7 @@
 // The targets that are not a plane's: the cells for new "NXN" pieces, the pieces a colour bomb takes and
 // the free cells that hats pull from.
 
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
@@ -30,12 +31,12 @@ void Mark(Grid<char>& marks, Vec2 cell) {
 }  // namespace
 
 Vec2 GetListTopObj() {
-  if (!LevelManager::instance || !SkillManager::insance) return kNoTarget;
+  if (!TheLevel().levelManager || !TheLevel().skillManager) return kNoTarget;
   const Board board = BoardExtent();
   Positions top, lower;
   for (int x = board.rows - 1; x >= 0; --x) {
     for (int y = board.cols - 1; y >= 0; --y) {
-      if (Marked(SkillManager::insance->XNArray, x, y) || !HasFloorKey(x, y, "X")) continue;
+      if (Marked(TheLevel().skillManager->XNArray, x, y) || !HasFloorKey(x, y, "X")) continue;
       const Obj* piece = PieceAt(x, y);
       if (piece != nullptr &&
           (piece->data.key == "NXN" || IsSpecial(*piece) || piece->data.type > kHighestColour)) {
@@ -48,13 +49,13 @@ Vec2 GetListTopObj() {
   Positions& from = top.empty() ? lower : top;
   if (from.empty()) return kNoTarget;
   const Vec2 cell = UpsetArr(from).front();
-  Mark(SkillManager::insance->XNArray, cell);
+  Mark(TheLevel().skillManager->XNArray, cell);
   return cell;
 }
 
 Pieces GetObj_C_Skill(int c_type) {
   Pieces found;
-  if (!LevelManager::instance) return found;
+  if (!TheLevel().levelManager) return found;
   const Board board = BoardExtent();
   const bool quarter = LevelManager::levelsType == static_cast<LevelsType>(kQuarterLevel);
   std::vector<Pieces> colours(kHighestColour + 1);
@@ -93,7 +94,7 @@ Pieces GetObj_C_Skill(int c_type) {
 
 Positions GetMaoziObj(int c) {
   Positions cells;
-  if (!LevelManager::instance) return cells;
+  if (!TheLevel().levelManager) return cells;
   const Board board = BoardExtent();
   for (int x = 0; x < board.rows; ++x) {
     for (int y = 0; y < board.cols; ++y) {

@@ -8,6 +8,7 @@
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
@@ -38,11 +39,11 @@ constexpr int kCarriedGoalBase = 2;
 // A pan counts from this many layers.
 constexpr int kPanLayers = 4;
 
-LevelManager& Level() { return *LevelManager::instance; }
-bool Claimed(int x, int y) { return SkillManager::insance && SkillManager::insance->CheckFindX(x, y); }
+LevelManager& Level() { return *TheLevel().levelManager; }
+bool Claimed(int x, int y) { return TheLevel().skillManager && TheLevel().skillManager->CheckFindX(x, y); }
 void Claim(Vec2 cell) {
-  if (SkillManager::insance)
-    SkillManager::insance->AddFindX(static_cast<int>(cell.x), static_cast<int>(cell.y));
+  if (TheLevel().skillManager)
+    TheLevel().skillManager->AddFindX(static_cast<int>(cell.x), static_cast<int>(cell.y));
 }
 bool IsKey(const std::string& key, std::initializer_list<std::string_view> keys) {
   return std::ranges::find(keys, key) != keys.end();
@@ -108,12 +109,12 @@ Vec2 BestLine(const std::vector<int>& counters, bool rows) {
 
 std::vector<std::string> getRenwuKey() {
   std::vector<std::string> keys;
-  if (GameUI::instance) {
-    for (const Ref<TargetItem>& item : GameUI::instance->newtargetObjList) {
+  if (TheLevel().gameUI) {
+    for (const Ref<TargetItem>& item : TheLevel().gameUI->newtargetObjList) {
       if (item && item->numberint > 0) keys.push_back(item->key);
     }
   }
-  if (!LevelManager::instance) return keys;
+  if (!TheLevel().levelManager) return keys;
   if (Level().isNMAOZI && Level().iAddcolorZ > 0) keys.emplace_back("NMAOZI");
   if (Level().isSuo) {
     const Board board = BoardExtent();
@@ -128,8 +129,8 @@ std::vector<std::string> getRenwuKey() {
       }
     }
   }
-  if (Level().isWJJ && GameManager::instance) {
-    for (const Ref<Obj_WJJ>& collector : GameManager::instance->allwjj) {
+  if (Level().isWJJ && TheLevel().gameManager) {
+    for (const Ref<Obj_WJJ>& collector : TheLevel().gameManager->allwjj) {
       if (collector && collector->max > 0) keys.push_back(collector->mykey);
     }
   }
@@ -163,7 +164,7 @@ bool CheckFindYS(const Obj& obj, int h, int w) {
 }
 
 Vec2 GetObjGround_X_Skill() {
-  if (!LevelManager::instance) return kNoTarget;
+  if (!TheLevel().levelManager) return kNoTarget;
   const Board board = BoardExtent();
   const std::vector<std::string> goals = getRenwuKey();
   Buckets buckets;
@@ -228,7 +229,7 @@ void CellsBelow(int x, int y, Positions& into) {
 }  // namespace
 
 Vec2 GetObjGround_X_Skillbak() {
-  if (!LevelManager::instance) return kNoTarget;
+  if (!TheLevel().levelManager) return kNoTarget;
   const Board board = BoardExtent();
   const bool goals_apply = LevelManager::checkNew();
   const std::vector<std::string> goals = goals_apply ? getRenwuKey() : std::vector<std::string>{};
@@ -338,10 +339,10 @@ std::vector<int> LineCounters(bool rows) {
 }  // namespace
 
 Vec2 GetObjGround_H_SkillMax() {
-  return LevelManager::instance ? BestLine(LineCounters(true), true) : kNoTarget;
+  return TheLevel().levelManager ? BestLine(LineCounters(true), true) : kNoTarget;
 }
 Vec2 GetObjGround_V_SkillMax() {
-  return LevelManager::instance ? BestLine(LineCounters(false), false) : kNoTarget;
+  return TheLevel().levelManager ? BestLine(LineCounters(false), false) : kNoTarget;
 }
 
 float GetGroundCountTL(int x, int y, const std::vector<std::string>& goals) {
@@ -374,7 +375,7 @@ float GetGroundCountTL(int x, int y, const std::vector<std::string>& goals) {
 }
 
 Vec2 GetObjGround_TANDL_SkillMax() {
-  if (!LevelManager::instance || !LevelManager::checkNew()) return FirstFloorCell();
+  if (!TheLevel().levelManager || !LevelManager::checkNew()) return FirstFloorCell();
   const Board board = BoardExtent();
   const std::vector<std::string> goals = getRenwuKey();
   std::optional<Vec2> best;

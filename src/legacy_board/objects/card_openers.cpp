@@ -6,6 +6,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -33,7 +34,7 @@ constexpr int kBurst = 52;
 
 /// The last goal item of the key that still counts.
 TargetItem* LastGoalOf(const std::string& key) {
-  GameUI* screen = GameUI::instance;
+  GameUI* screen = TheLevel().gameUI;
   if (screen == nullptr) return nullptr;
   TargetItem* found = nullptr;
   for (const Ref<TargetItem>& item : screen->newtargetObjList) {
@@ -56,7 +57,7 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
 void SendCard(Object& opener, const Ref<Object>& bubble, TargetItem* goal, const char* key,
               const char* look) {
   const Vec2 start = bubble ? bubble->WorldPosition() : opener.WorldPosition();
-  if (ObjGeneration* board = ObjGeneration::instance) {
+  if (ObjGeneration* board = TheLevel().objGeneration) {
     board->StartSequence(FlyCard(start, opener.WorldPosition(), goal, key, look));
   }
 }
@@ -75,7 +76,7 @@ void BuildUfoBox(Object& made) {
 }
 
 void ob_feid::open(Obj&, SkillType skill) {
-  LevelManager* level = LevelManager::instance;
+  LevelManager* level = TheLevel().levelManager;
   if (skill == SkillType::None || level == nullptr || level->iFEIDCount <= 0 || !openstate) return;
   AudioManage::Play3DME("ui_card_fly");
   StartSequence(IEopen());
@@ -83,7 +84,7 @@ void ob_feid::open(Obj&, SkillType skill) {
   if (before == 1) {
     openstate = false;
     // The sweep outlives this box, which it takes off the board.
-    if (ObjGeneration* board = ObjGeneration::instance) board->StartSequence(IEClose());
+    if (ObjGeneration* board = TheLevel().objGeneration) board->StartSequence(IEClose());
   }
 }
 
@@ -98,7 +99,7 @@ namespace {
 /// A card from the object to its goal item, which counts it on arrival.
 Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key, std::string look,
                  Ref<Obj> leaving) {
-  FlyGeneration* flights = FlyGeneration::instance;
+  FlyGeneration* flights = TheLevel().flyGeneration;
   if (!target || flights == nullptr || !flights->flyParent) co_return;
   co_await Seconds(0.2f);
   if (!target) co_return;
@@ -122,21 +123,21 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
       .WithEase(Ease::kInOutSine);
   co_await Seconds(distance / kUnitsPerSecond);
   if (key == "NHDJ1") {
-    if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(from, key);
+    if (GameUI* screen = TheLevel().gameUI) screen->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
     AudioManage::Play3DME("rw0");
-    if (Present(leaving.get()) && leaving->objHdj && RemoveManager::instance) {
-      RemoveManager::instance->KillObj(*leaving);
-      if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+    if (Present(leaving.get()) && leaving->objHdj && TheLevel().removeManager) {
+      TheLevel().removeManager->KillObj(*leaving);
+      if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
     }
     co_return;
   }
   if (key == "NFEID") {
-    if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(from, key);
+    if (GameUI* screen = TheLevel().gameUI) screen->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
   } else {
     if (flying) flying->Destroy();
-    if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(from, key);
+    if (GameUI* screen = TheLevel().gameUI) screen->RefreshTargetNumber_FlyEnd(from, key);
   }
   AudioManage::Play3DME("rw0");
 }
@@ -145,7 +146,7 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
 
 Sequence ob_feid::IEClose() {
   co_await Seconds(kCloseWait);
-  if (SkillManager::insance) SkillManager::insance->CloseAllFEID();
+  if (TheLevel().skillManager) TheLevel().skillManager->CloseAllFEID();
 }
 
 void BuildMailBox(Object& made) {
@@ -161,7 +162,7 @@ void Obj_EScript::ShowOpen(bool open) {
 }
 
 void Obj_EScript::open(Obj&, TargetItem* goal) {
-  LevelManager* level = LevelManager::instance;
+  LevelManager* level = TheLevel().levelManager;
   if (level == nullptr || level->iNeCount <= 0) return;
   if (!openstate) {
     ShowOpen(false);
@@ -179,7 +180,7 @@ void Obj_EScript::open(Obj&, TargetItem* goal) {
 
 Sequence Obj_EScript::IEClose() {
   co_await Seconds(kMailCloseWait);
-  if (SkillManager::insance) SkillManager::insance->CloseAllEmail();
+  if (TheLevel().skillManager) TheLevel().skillManager->CloseAllEmail();
 }
 
 void Obj_EScript::closestate() {
@@ -200,7 +201,7 @@ void BuildGiftBox(Object& made) {
 }
 
 void obj_GT::open(Obj&, TargetItem* goal) {
-  LevelManager* level = LevelManager::instance;
+  LevelManager* level = TheLevel().levelManager;
   if (level == nullptr || level->iNGTCount <= 0) return;
   if (!openstate) {
     closestate();
@@ -211,13 +212,13 @@ void obj_GT::open(Obj&, TargetItem* goal) {
   const int before = level->iNGTCount--;
   if (before == 1) {
     openstate = false;
-    if (ObjGeneration* board = ObjGeneration::instance) board->StartSequence(IEClose());
+    if (ObjGeneration* board = TheLevel().objGeneration) board->StartSequence(IEClose());
   }
 }
 
 Sequence obj_GT::IEClose() {
   co_await Seconds(kGiftCloseWait);
-  if (SkillManager::insance) SkillManager::insance->CloseAllGT();
+  if (TheLevel().skillManager) TheLevel().skillManager->CloseAllGT();
 }
 
 void obj_GT::closestate() {
@@ -253,10 +254,10 @@ void Obj_HDJ::open(Obj&, TargetItem* goal) {
   if (flying || !objs) return;
   flying = true;
   AudioManage::Play3DME("ui_card_fly");
-  ObjGeneration* board = ObjGeneration::instance;
+  ObjGeneration* board = TheLevel().objGeneration;
   if (board == nullptr) return;
   Ref<Obj> anchor = objs;
-  if (MyResources* art = MyResources::instance) {
+  if (MyResources* art = TheLevel().myResources) {
     ShowEffect(art->GetObj_Anim(kBurst), DataManager::GetPositionByRowCol(x, y));
   }
   // The piece hides while its card flies, and leaves when the card has arrived.

@@ -6,6 +6,7 @@
 #include "engine/draw/sprite.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/down_generation.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -35,7 +36,7 @@ constexpr std::string_view kGrowerStages[] = {"elements/grower_3", "elements/gro
 bool PlainAtRest(const Obj& piece) { return piece.data.objState == ObjState::None && piece.data.type <= 3; }
 
 void CheckMatch(Obj& piece) {
-  if (RemoveManager::instance) RemoveManager::instance->CheckObj(piece);
+  if (TheLevel().removeManager) TheLevel().removeManager->CheckObj(piece);
 }
 
 template <size_t N>
@@ -66,7 +67,7 @@ Sequence Launcher::MaoziSKill(Ulti::Positions targets) {
     targets = Ulti::GetMaoziObj(kThrows);
     co_await Seconds(kNoTargetPause);
   }
-  ObjGeneration* board = ObjGeneration::instance;
+  ObjGeneration* board = TheLevel().objGeneration;
   SteadyPace pace(kThrowPace);
   for (const Vec2& cell : targets) {
     Object* fly = board ? board->MakeThrow(object().WorldPosition(), landing_) : nullptr;
@@ -124,7 +125,7 @@ void obj_maozi::showIndex(int index) {
     stateobj[index]->SetActive(true);
   if (index != kFiringLook) return;
   Ulti::Positions targets = Ulti::GetMaoziObj(kThrows);
-  if (LevelManager::instance) LevelManager::instance->iAddcolorZ -= kThrows;
+  if (TheLevel().levelManager) TheLevel().levelManager->iAddcolorZ -= kThrows;
   StartSequence(MaoziSKill(std::move(targets)));
 }
 
@@ -142,8 +143,8 @@ void obj_maozi::closemz() {
 }
 
 int obj_maozi::getrwcount() const {
-  if (!LevelManager::instance) return 0;
-  for (const LevelObject& goal : LevelManager::instance->NewTarget) {
+  if (!TheLevel().levelManager) return 0;
+  for (const LevelObject& goal : TheLevel().levelManager->NewTarget) {
     if (goal.key == "E") return goal.value;
   }
   return 0;
@@ -179,7 +180,7 @@ void BuildSpreader(Object& made) {
 
 void Obj_NG::open(Obj&, TargetItem*) {
   if (!openstate) return;
-  LevelManager* level = LevelManager::instance;
+  LevelManager* level = TheLevel().levelManager;
   if (Step() && level != nullptr) {
     if (level->iAddNG < kLowestSpreadBudget || !level->isNG) {
       // The budget is spent: it stops for good.
@@ -200,13 +201,13 @@ Obj_YC::Obj_YC()
     : StagedLauncher(
           {[](const Obj& piece) {
              return PlainAtRest(piece) &&
-                    !(DownGeneration::instance &&
-                      DownGeneration::instance->downArray.Find(piece.data.row(), piece.data.col()) &&
-                      *DownGeneration::instance->downArray.Find(piece.data.row(), piece.data.col()));
+                    !(TheLevel().downGeneration &&
+                      TheLevel().downGeneration->downArray.Find(piece.data.row(), piece.data.col()) &&
+                      *TheLevel().downGeneration->downArray.Find(piece.data.row(), piece.data.col()));
            },
            [](Obj& piece) {
-             if (DownGeneration::instance)
-               DownGeneration::instance->initDown(piece.data.row(), piece.data.col(), "NDC2", 0);
+             if (TheLevel().downGeneration)
+               TheLevel().downGeneration->initDown(piece.data.row(), piece.data.col(), "NDC2", 0);
            }}) {}
 
 void BuildGrower(Object& made) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/fx/fly_generation.h"
 
@@ -30,7 +31,7 @@ Object* Obj_Strawberry::Remove() {
   if (strawberryObjs.empty()) return nullptr;
   Sprite& berry = *strawberryObjs.back();
   strawberryObjs.pop_back();
-  if (FlyGeneration* flights = FlyGeneration::instance) {
+  if (FlyGeneration* flights = TheLevel().flyGeneration) {
     flights->NewFlyObj(LevelsType::_6, berry.object().WorldPosition(), {}, "", nullptr, nullptr, 0);
   }
   berry.object().Destroy();

@@ -6,6 +6,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/screen/game_ui.h"
@@ -57,8 +58,8 @@ void GameUI::CloseLastPropsSkill() {
 }
 
 void GameUI::CloseGameManagerSelectObj() {
-  if (GameManager::instance && GameManager::instance->selectObj)
-    GameManager::instance->selectObj->ClearSize();
+  if (TheLevel().gameManager && TheLevel().gameManager->selectObj)
+    TheLevel().gameManager->selectObj->ClearSize();
 }
 
 PropsSkillType GameUI::GetCurrentPropsSkillType() const { return propsSkillBG->GetCurrentPropsSkillType(); }
@@ -114,7 +115,7 @@ void GameUI::ClickAdFreeC_Skill() {
 }
 
 void GameUI::AdFreeC_SkillReward() {
-  if (ObjGeneration::instance) ObjGeneration::instance->RangeChangeSkill(SkillType::C_SKILL);
+  if (TheLevel().objGeneration) TheLevel().objGeneration->RangeChangeSkill(SkillType::C_SKILL);
   AdFreeC_SkillObj->SetActive(false);
 }
 

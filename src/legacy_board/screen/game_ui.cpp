@@ -24,6 +24,7 @@
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/legacy_scene.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
@@ -49,7 +50,7 @@ bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) =
 
 /// The picture of a goal of a multi-goal level.
 Picture GoalIcon(const std::string& key) {
-  const MyResources& art = *MyResources::instance;
+  const MyResources& art = *TheLevel().myResources;
   const auto r4 = [&art](size_t index) -> Picture {
     return index < art.R4SPrites.size() ? Picture(art.R4SPrites[index]) : Picture();
   };
@@ -100,7 +101,7 @@ bool Playable(const LevelManager& level) {
 SkillType RandomLine() { return RulesRandom().Float(0, 2) < 1 ? SkillType::H_SKILL : SkillType::V_SKILL; }
 
 void MakeSpecial(SkillType skill) {
-  if (ObjGeneration::instance) ObjGeneration::instance->RangeChangeSkill(skill);
+  if (TheLevel().objGeneration) TheLevel().objGeneration->RangeChangeSkill(skill);
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ void MakeSpecial(SkillType skill) {
 GameUI::GameUI() { BuildView(); }
 
 void GameUI::OnCreate() {
-  instance = *this;
+  TheLevel().gameUI = *this;
   current = *this;
   // A tutorial left running in another level must not reach this one.
   GuideUI::isGuideIng = false;
@@ -196,10 +197,10 @@ void GameUI::Init() {
   }
   Transition::currentSceneType = SceneType::tilvamatch3;
 
-  LevelManager& level = *LevelManager::instance;
+  LevelManager& level = *TheLevel().levelManager;
   if (!Playable(level)) {
     // The goals could not be shown or counted; the level is refused as the live board refuses one.
-    if (GameManager::instance) GameManager::instance->gamePaused = true;
+    if (TheLevel().gameManager) TheLevel().gameManager->gamePaused = true;
     MyUiManager::OpenUI<BrokenLevelPanel>();
     return;
   }
@@ -229,7 +230,7 @@ void GameUI::Init() {
     if (!currentTarget.targetItem) {
       targetItemPrefab->Init(
           static_cast<int>(LevelManager::levelsType), currentTarget.value,
-          MyResources::instance->GetTargetSprite(static_cast<int>(LevelManager::levelsType) - 1));
+          TheLevel().myResources->GetTargetSprite(static_cast<int>(LevelManager::levelsType) - 1));
       currentTarget.targetItem = targetItemPrefab;
       level.ObjTarget_Queue.targetItem = targetItemPrefab;
     }
@@ -270,7 +271,7 @@ void GameUI::SendSkill() {
 }
 
 void GameUI::ClickPaused() {
-  if (isWin || (GameManager::instance && GameManager::instance->gamePaused)) return;
+  if (isWin || (TheLevel().gameManager && TheLevel().gameManager->gamePaused)) return;
   AudioManage::Bt();
   isPaused = !isPaused;
   pausedMenu->SetActive(isPaused);

@@ -8,6 +8,7 @@
 #include "engine/core/game_static.h"
 #include "foundation/rewards/reward_types.h"
 #include "foundation/store/store_seams.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 
 namespace tilva {
@@ -35,7 +36,6 @@ class GameUI final : public LegacyLevelScreen {
   static constexpr Vec2 kTopBar{0, -245};
   static constexpr Vec2 kTallTopBar{0, -345};
 
-  static inline Ref<GameUI> instance;
   static inline std::map<int, int>& level_LoseCount = GameStatic<std::map<int, int>>();
 
   GameUI();

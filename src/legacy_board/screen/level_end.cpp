@@ -12,6 +12,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
@@ -41,14 +42,14 @@ bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) =
 /// The pieces on the board, row by row from the bottom, that stand under no cover.
 std::vector<Ref<Obj>> UncoveredPieces() {
   std::vector<Ref<Obj>> pieces;
-  if (!ObjGeneration::instance || !LevelManager::instance) return pieces;
-  const Size size = LevelManager::instance->GribVisibleSize;
+  if (!TheLevel().objGeneration || !TheLevel().levelManager) return pieces;
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
-      const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
+      const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
       if (cell == nullptr || !*cell) continue;
-      if (TopGeneration::instance) {
-        const Ref<TopObj>* cover = TopGeneration::instance->TopObjArray.Find(row, col);
+      if (TheLevel().topGeneration) {
+        const Ref<TopObj>* cover = TheLevel().topGeneration->TopObjArray.Find(row, col);
         if (cover != nullptr && *cover) continue;
       }
       pieces.push_back(*cell);
@@ -64,7 +65,7 @@ void GameUI::TargetEnd() {
   targetEnded = true;
   isWin = true;
   // The board takes no more input and makes no offer of moves.
-  if (GameManager::instance) GameManager::instance->levelWon = true;
+  if (TheLevel().gameManager) TheLevel().gameManager->levelWon = true;
   for (const Ref<Object>& shown : WinSkelo) {
     if (shown) shown->SetActive(true);
   }
@@ -150,11 +151,11 @@ Sequence GameUI::WinSkillingIE() {
     ClickSkip();
     co_return;
   }
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
   co_await Seconds(kSettleSeconds);
   if (isSkip) co_return;
 
-  if (GameManager::instance) GameManager::instance->bwinsendskill = true;
+  if (TheLevel().gameManager) TheLevel().gameManager->bwinsendskill = true;
   std::vector<Ref<Obj>> candidates;
   for (const Ref<Obj>& piece : UncoveredPieces()) {
     const Obj::Data& data = piece->data;
@@ -169,8 +170,8 @@ Sequence GameUI::WinSkillingIE() {
     RefreshMoveStep();
     AddScore(100 * (i + 1));
     AudioManage::Play3DME("madness_collect_fly");
-    if (candidates[i] && FlyGeneration::instance) {
-      FlyGeneration::instance->sendSkillWin(stepText->object(), candidates[i].get());
+    if (candidates[i] && TheLevel().flyGeneration) {
+      TheLevel().flyGeneration->sendSkillWin(stepText->object(), candidates[i].get());
     }
     if (isSkip) co_return;
     co_await sending.Next();
@@ -178,16 +179,16 @@ Sequence GameUI::WinSkillingIE() {
   co_await Seconds(1);
   if (isSkip) co_return;
 
-  if (ObjGeneration::instance && LevelManager::instance) {
-    const Size size = LevelManager::instance->GribVisibleSize;
+  if (TheLevel().objGeneration && TheLevel().levelManager) {
+    const Size size = TheLevel().levelManager->GribVisibleSize;
     SteadyPace setting_off(kSetOffPause);
     for (int row = 0; row < size.height; ++row) {
       for (int col = 0; col < size.width; ++col) {
         if (isSkip) co_return;
-        if (!ObjGeneration::instance || !SkillManager::insance) co_return;
-        const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
+        if (!TheLevel().objGeneration || !TheLevel().skillManager) co_return;
+        const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
         if (cell == nullptr || !*cell || (*cell)->data.skillType == SkillType::None) continue;
-        SkillManager::insance->RemoveObj(cell->get(), nullptr, SkillType::None, "0");
+        TheLevel().skillManager->RemoveObj(cell->get(), nullptr, SkillType::None, "0");
         co_await setting_off.Next();
       }
     }
@@ -220,7 +221,7 @@ void GameUI::ClickSkip() {
   if (bClickSkip) return;
   bClickSkip = true;
   if (!CLickauto) {
-    if (GameManager::instance) GameManager::instance->bwinsendskill = true;
+    if (TheLevel().gameManager) TheLevel().gameManager->bwinsendskill = true;
     int specials = 0;
     for (const Ref<Obj>& piece : UncoveredPieces()) specials += piece->data.skillType != SkillType::None;
     GameManager::gameEndData.coin = (specials + DataManager::moveStep()) * kSkipCoinsEach + WinNumberShown();
@@ -238,8 +239,8 @@ void GameUI::openwinui() {
 
 Sequence GameUI::TriggerWinObjSkill(Ref<Obj> piece) {
   co_await Seconds(1);
-  if (piece && piece->IsOnBoard() && piece->data.objState == ObjState::None && SkillManager::insance) {
-    SkillManager::insance->RemoveObj(piece.get(), nullptr, SkillType::None, "0");
+  if (piece && piece->IsOnBoard() && piece->data.objState == ObjState::None && TheLevel().skillManager) {
+    TheLevel().skillManager->RemoveObj(piece.get(), nullptr, SkillType::None, "0");
   }
 }
 
@@ -255,13 +256,13 @@ void GameUI::WinVideoReward() {
 }
 
 Sequence GameUI::WaitOpenWinIE() {
-  if (GameManager::instance && GameManager::instance->cameraAnim)
-    GameManager::instance->cameraAnim->SetTrigger("Win");
-  Object* board = ObjGeneration::instance ? &ObjGeneration::instance->object() : nullptr;
+  if (TheLevel().gameManager && TheLevel().gameManager->cameraAnim)
+    TheLevel().gameManager->cameraAnim->SetTrigger("Win");
+  Object* board = TheLevel().objGeneration ? &TheLevel().objGeneration->object() : nullptr;
   if (board != nullptr) board->SetActive(false);
   co_await Seconds(1);
-  if (ObjGeneration::instance) {
-    for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+  if (TheLevel().objGeneration) {
+    for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
       if (piece) piece->object().Destroy();
     }
   }

@@ -5,6 +5,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 
 namespace tilva::legacy {
@@ -15,7 +16,7 @@ constexpr float kStarSide = 64;
 constexpr float kMarkY = 4;
 
 float Third() {
-  return LevelManager::instance ? static_cast<float>(LevelManager::instance->levelMasteryScore3) : 0.f;
+  return TheLevel().levelManager ? static_cast<float>(TheLevel().levelManager->levelMasteryScore3) : 0.f;
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ GameStarTop::GameStarTop() {
 
 int GameStarTop::GetNextScore(int i) const {
   if (i == -1) i = index;
-  const LevelManager* level = LevelManager::instance;
+  const LevelManager* level = TheLevel().levelManager;
   if (level == nullptr) return 0;
   switch (i) {
     case 0:

@@ -21,6 +21,7 @@
 #include "home/counters/counter_view.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/screen/game_ui.h"
@@ -102,8 +103,8 @@ void qelWinPanel::Show(const PanelArgs& args) {
   addCoinText->SetText(fmt::format("+{}", result.coin));
   addaddCoinText->SetText(fmt::format("+{}", SaturatingAdd(result.coin, result.coin)));
   coinText->SetNumber(UserData::DB_Coin.Get());
-  instance = *this;
-  if (GameUI::instance && GameUI::instance->winAnim) GameUI::instance->winAnim->SetActive(false);
+  TheLevel().winPanel = *this;
+  if (TheLevel().gameUI && TheLevel().gameUI->winAnim) TheLevel().gameUI->winAnim->SetActive(false);
   AudioManage::Play3DME("cheer");
   MyUIBase::Show(args);
   btObj->SetActive(true);
@@ -270,7 +271,7 @@ void qelWinPanel::ClickStarBox() { MyUiManager::DesUI(*this); }
 
 void qelWinPanel::Close() {
   MyUiManager::CloseUI(*this);
-  if (GameUI::instance) LevelManager::SetLevel(GameUI::instance->nowplaylevel + 1);
+  if (TheLevel().gameUI) LevelManager::SetLevel(TheLevel().gameUI->nowplaylevel + 1);
   if (const auto booster = BoosterToShow()) {
     AudioManage::Play3DME("ui_sign7");
     MyUiManager::OpenUI<UnlockPanel>({static_cast<int>(*booster)});
@@ -305,7 +306,7 @@ void TimewinPanel::BuildView() {
 void TimewinPanel::clickcontinues() {
   Close();
   GameManager::gameEndData.coin = kTimedLevelCoins;
-  if (GameUI::instance) GameUI::instance->ClickSkip();
+  if (TheLevel().gameUI) TheLevel().gameUI->ClickSkip();
 }
 
 }  // namespace tilva::legacy

@@ -2,6 +2,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -23,7 +24,7 @@ constexpr float kClearEnd = 0.15f;
 
 void SkillManager::CC_SkillDesAllObj(int row_u, int col_l, int row_d, int col_r, Rings& bigC_DesList,
                                      int closeCount) {
-  const Size size = LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{};
+  const Size size = TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize : Size{};
   for (;;) {
     std::vector<Vec2i> ring;
     const auto take = [&ring](int row, int col) {
@@ -74,31 +75,31 @@ Sequence SkillManager::IEAddBigC_Skill(Ref<Obj> obj1, Ref<Obj> obj2) {
   obj1->SetOrderLayer(true, Obj::kLiftedOrder);
   obj2->SetOrderLayer(true, Obj::kLiftedOrder);
   AudioManage::Play3DME("lightball_lightball_combo");
-  if (RemoveManager::instance) {
-    RemoveManager::instance->KillObj(*obj2);
-    if (obj1) RemoveManager::instance->KillObj(*obj1);
+  if (TheLevel().removeManager) {
+    TheLevel().removeManager->KillObj(*obj2);
+    if (obj1) TheLevel().removeManager->KillObj(*obj1);
   }
   Rings rings;
   CC_SkillDesAllObj(centre.x + 1, centre.y - 1, centre.x - 1, centre.y + 1, rings, 0);
-  FxGeneration* fx = FxGeneration::instance;
+  FxGeneration* fx = TheLevel().fxGeneration;
   if (fx) fx->Fx_CC_Play2(middle);
   co_await Seconds(kPlaySeconds);
-  if (FxGeneration::instance) FxGeneration::instance->Fx_CC_Skill2(middle);
+  if (TheLevel().fxGeneration) TheLevel().fxGeneration->Fx_CC_Skill2(middle);
   StartSequence(CC_Des(std::move(rings)));
-  if (FxGeneration::instance) FxGeneration::instance->Fx_CC_Skill3(middle);
+  if (TheLevel().fxGeneration) TheLevel().fxGeneration->Fx_CC_Skill3(middle);
 }
 
 void SkillManager::ClearRingCell(Vec2i cell, const std::string& id) {
-  if (!ObjGeneration::instance) return;
-  const Ref<Obj>* found = ObjGeneration::instance->objArray.Find(cell.x, cell.y);
+  if (!TheLevel().objGeneration) return;
+  const Ref<Obj>* found = TheLevel().objGeneration->objArray.Find(cell.x, cell.y);
   if (found != nullptr && *found) {
     Obj& piece = **found;
     piece.data.objState = ObjState::ReMoveIng;
-    if (RemoveManager::instance)
-      RemoveManager::instance->Remove(&piece, false, SkillType::CC_SKILL, true, id, -1, -1, 0);
-  } else if (DownGeneration::instance) {
-    const Ref<DownObj>* down = DownGeneration::instance->downArray.Find(cell.x, cell.y);
-    if (down != nullptr && *down) DownGeneration::instance->DesDownObj(cell.x, cell.y);
+    if (TheLevel().removeManager)
+      TheLevel().removeManager->Remove(&piece, false, SkillType::CC_SKILL, true, id, -1, -1, 0);
+  } else if (TheLevel().downGeneration) {
+    const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(cell.x, cell.y);
+    if (down != nullptr && *down) TheLevel().downGeneration->DesDownObj(cell.x, cell.y);
   }
 }
 
@@ -113,8 +114,8 @@ Sequence SkillManager::CC_Des(Rings bigC_DesList) {
   co_await Seconds(kRingsEnd);
   co_await EndOfFrame();
   isCCSillIng = false;
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
-  if (RemoveManager::instance) RemoveManager::instance->RefreshRemoveObj();
+  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  if (TheLevel().removeManager) TheLevel().removeManager->RefreshRemoveObj();
 }
 
 void SkillManager::skillall(int row, int col) {
@@ -131,8 +132,8 @@ Sequence SkillManager::DesAll(Rings bigC_DesList) {
   }
   co_await Seconds(kClearEnd);
   co_await EndOfFrame();
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
-  if (RemoveManager::instance) RemoveManager::instance->RefreshRemoveObj();
+  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  if (TheLevel().removeManager) TheLevel().removeManager->RefreshRemoveObj();
 }
 
 }  // namespace tilva::legacy

@@ -4,6 +4,7 @@
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -22,8 +23,8 @@ constexpr float kDirectedShift = 0.38f;
 bool IsFresh(const Obj& piece, double ms) { return Ulti::gethaomiao() - piece.SkillTime < ms; }
 
 bool Covered(int row, int col) {
-  if (!TopGeneration::instance) return false;
-  const Ref<TopObj>* cover = TopGeneration::instance->TopObjArray.Find(row, col);
+  if (!TheLevel().topGeneration) return false;
+  const Ref<TopObj>* cover = TheLevel().topGeneration->TopObjArray.Find(row, col);
   return cover != nullptr && *cover;
 }
 
@@ -32,7 +33,7 @@ Vec2i CellOf(const Obj& piece) { return {piece.data.row(), piece.data.col()}; }
 }  // namespace
 
 void SkillManager::OnStart() {
-  const Size size = LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{};
+  const Size size = TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize : Size{};
   xArray = Grid<char>(size.height, size.width, false);
   XNArray = Grid<char>(size.height, size.width, false);
 }
@@ -50,12 +51,12 @@ void SkillManager::TriggerSkill(Obj& obj) {
 }
 
 void SkillManager::TriggerStateStart() {
-  if (GameManager::instance) GameManager::instance->skillPlayIng = true;
+  if (TheLevel().gameManager) TheLevel().gameManager->skillPlayIng = true;
 }
 
 void SkillManager::TriggerSkillEnd() {
-  if (GameManager::instance) GameManager::instance->skillPlayIng = false;
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  if (TheLevel().gameManager) TheLevel().gameManager->skillPlayIng = false;
+  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void SkillManager::Skill_Trigger(Obj& obj) {
@@ -109,8 +110,8 @@ void SkillManager::RemoveObj(Obj* desObj, Obj* obj, SkillType isSkill, const std
     return;
   }
   data.objState = ObjState::ReMoveIng;
-  if (RemoveManager::instance) {
-    RemoveManager::instance->Remove(desObj, isSkill != SkillType::None, isSkill, true, skillid, -1, -1, 0);
+  if (TheLevel().removeManager) {
+    TheLevel().removeManager->Remove(desObj, isSkill != SkillType::None, isSkill, true, skillid, -1, -1, 0);
   }
 }
 
@@ -173,18 +174,19 @@ std::vector<DownObj*> SkillManager::FindSkillRemoveTargetDown(SkillType skillTyp
   for (const Vec2& cell : cells) {
     const int r = static_cast<int>(cell.x);
     const int c = static_cast<int>(cell.y);
-    const Ref<Obj>* piece = ObjGeneration::instance ? ObjGeneration::instance->objArray.Find(r, c) : nullptr;
+    const Ref<Obj>* piece =
+        TheLevel().objGeneration ? TheLevel().objGeneration->objArray.Find(r, c) : nullptr;
     if (piece != nullptr && *piece) continue;
     const Ref<DownObj>* down =
-        DownGeneration::instance ? DownGeneration::instance->downArray.Find(r, c) : nullptr;
+        TheLevel().downGeneration ? TheLevel().downGeneration->downArray.Find(r, c) : nullptr;
     if (down != nullptr && *down) found.push_back(down->get());
   }
   return found;
 }
 
 void SkillManager::SetDownAffect(const std::vector<Obj*>& desObjs, const std::vector<Vec2i>& vector2s) {
-  if (desObjs.empty() || !RemoveManager::instance) return;
-  const std::string id = std::to_string(RemoveManager::instance->GetRemoveNumber());
+  if (desObjs.empty() || !TheLevel().removeManager) return;
+  const std::string id = std::to_string(TheLevel().removeManager->GetRemoveNumber());
   std::vector<Vec2i> cells;
   for (Obj* piece : desObjs) {
     piece->SetRemoveStr(id);
@@ -193,11 +195,11 @@ void SkillManager::SetDownAffect(const std::vector<Obj*>& desObjs, const std::ve
   for (const Vec2i& head : vector2s) {
     if (std::ranges::find(cells, head) == cells.end()) cells.push_back(head);
   }
-  RemoveManager::instance->SetDownAffect(cells, vector2s);
+  TheLevel().removeManager->SetDownAffect(cells, vector2s);
 }
 
 void SkillManager::BuildSkillFx(Vec2 worldPos, Vec2i pos, AllSkillType skillType, int type, int path) {
-  FxGeneration* fx = FxGeneration::instance;
+  FxGeneration* fx = TheLevel().fxGeneration;
   switch (skillType) {
     case AllSkillType::X_SKILL:
       if (fx) fx->Fx_Up_X_Skill(worldPos);
@@ -234,19 +236,19 @@ void SkillManager::BuildSkillFx(Vec2 worldPos, Vec2i pos, AllSkillType skillType
 }
 
 void SkillManager::ObjDeviationAnim_Hv(Vec2i pos, bool isH) {
-  if (ObjGeneration::instance) ObjGeneration::instance->ObjDeviationAnim_HV(Vec2(pos.x, pos.y), isH);
+  if (TheLevel().objGeneration) TheLevel().objGeneration->ObjDeviationAnim_HV(Vec2(pos.x, pos.y), isH);
 }
 
 void SkillManager::ObjDeviationAnim(Vec2 worldPos) {
-  if (ObjGeneration::instance) ObjGeneration::instance->ObjDeviationAnim(worldPos);
+  if (TheLevel().objGeneration) TheLevel().objGeneration->ObjDeviationAnim(worldPos);
 }
 
 void SkillManager::ObjDeviationAnim_T(Vec2i pos, Vec2 worldPos) {
-  if (ObjGeneration::instance) ObjGeneration::instance->ObjDeviationAnim_T(Vec2(pos.x, pos.y), worldPos);
+  if (TheLevel().objGeneration) TheLevel().objGeneration->ObjDeviationAnim_T(Vec2(pos.x, pos.y), worldPos);
 }
 
 void SkillManager::SkillUse_FX() {
-  if (GameManager::instance) GameManager::instance->ShakeCamera();
+  if (TheLevel().gameManager) TheLevel().gameManager->ShakeCamera();
 }
 
 void SkillManager::Skill_ClickPoint(Obj& obj) { RemoveObj(&obj, nullptr, SkillType::None, "0"); }
@@ -265,7 +267,7 @@ Sequence SkillManager::Skill_TriggerIE2(std::vector<Ref<Obj>> targetObjs, Ref<Ob
 
 void SkillManager::RemoveSource(Obj& obj, SkillType kind, const std::string& skillid) {
   obj.data.objState = ObjState::ReMoveIng;
-  if (RemoveManager::instance) RemoveManager::instance->Remove(&obj, true, kind, true, skillid, -1, -1, 0);
+  if (TheLevel().removeManager) TheLevel().removeManager->Remove(&obj, true, kind, true, skillid, -1, -1, 0);
 }
 
 }  // namespace tilva::legacy

@@ -15,6 +15,7 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "tools/editor/collect_target.h"
 #include "tools/editor/editor_log.h"
@@ -101,7 +102,7 @@ Sequence GameEditor::LoadLevel(int n) {
 }
 
 void GameEditor::ImportLegacyLevel(int n) {
-  Reader* reader = Reader::instance;
+  Reader* reader = legacy::TheLevel().levelManager;
   if (!reader) {
     LogWarning("there is no reader of old-format levels in this scene");
     return;
