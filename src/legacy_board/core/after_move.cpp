@@ -66,7 +66,7 @@ void GameManager::combosound() {
   }
   if (!voice.empty()) {
     AudioManage::PlayME(voice);
-    if (TheLevel().gameUI) TheLevel().gameUI->PlayGoods(word);
+    TheLevel().gameUI->PlayGoods(word);
   }
   TheLevel().removeManager->comboCount = 0;
 }
@@ -79,10 +79,8 @@ Sequence GameManager::IEmoveStepChangeState() {
       if (lamp) lamp->changecolor();
     }
   }
-  if (TheLevel().skillManager) {
-    if (TheLevel().levelManager->isHDJ) TheLevel().skillManager->ChangeHDJ();
-    if (TheLevel().levelManager->isDL) TheLevel().skillManager->ChangeDL();
-  }
+  if (TheLevel().levelManager->isHDJ) TheLevel().skillManager->ChangeHDJ();
+  if (TheLevel().levelManager->isDL) TheLevel().skillManager->ChangeDL();
 }
 
 Sequence GameManager::IETiao() {
@@ -118,10 +116,8 @@ void GameManager::ClearWarn() {
   if (warnKuang2) warnKuang2->SetActive(false);
   if (warnCor) warnCor->Stop();
   warnCor = StartSequence(tiptishiie());
-  if (TheLevel().objGeneration) {
-    for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
-      if (piece) piece->Close_Shake();
-    }
+  for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
+    if (piece) piece->Close_Shake();
   }
 }
 
@@ -172,12 +168,11 @@ bool GameManager::FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>&
 
 Sequence GameManager::tiptishiie() {
   // A pan that has just lost a layer may still break its neighbours.
-  while (TheLevel().gameUI && Ulti::gethaomiao() - TheLevel().gameUI->nttime < kPanQuietMs)
-    co_await Seconds(kBusyFirstWait);
+  while (Ulti::gethaomiao() - TheLevel().gameUI->nttime < kPanQuietMs) co_await Seconds(kBusyFirstWait);
   warnObj1 = nullptr;
   warnObj2 = nullptr;
   // A tutorial shows its own swap.
-  if (GuideUI::isGuideIng && TheLevel().guideUI && TheLevel().guideUI->game1) co_return;
+  if (GuideUI::isGuideIng && TheLevel().guideUI->game1) co_return;
   co_await Seconds(PayManager::tiptimes);
   if (GuideUI::isGuideIng) co_return;
   std::vector<Obj*> highlight;

@@ -99,7 +99,7 @@ bool Blocked(int row, int col) {
 }
 
 void ShowDebugText(Ref<Label> GameUI::*field, const std::string& text) {
-  if (TheLevel().gameUI && TheLevel().gameUI->*field) (TheLevel().gameUI->*field)->SetText(text);
+  if (TheLevel().gameUI->*field) (TheLevel().gameUI->*field)->SetText(text);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ bool ObjGeneration::ObjInit() {
   const auto planned = [&grid](int row, int col) {
     const FloorObj* tile = grid.floorObjArray.at(row, col);
     if (tile == nullptr) return false;
-    const bool covered = TheLevel().topGeneration && TheLevel().topGeneration->At(row, col);
+    const bool covered = TheLevel().topGeneration->At(row, col);
     if (FloorFlag(tile->floor.Key, static_cast<int>(DataGameFloorType::isnull)) && !covered) return false;
     return !(tile->floor.Key == "K" && LevelManager::GetObjKey_0(row, col) == "@");
   };
@@ -169,9 +169,7 @@ bool ObjGeneration::ReadyLineAtRest() const {
       drawn.at(row, col) =
           LevelManager::GetObjKey_0(row, col) == "@" && LevelManager::GetObjKey_3(row, col) == "@";
   }
-  const auto covered = [](int row, int col) {
-    return TheLevel().topGeneration && TheLevel().topGeneration->At(row, col) != nullptr;
-  };
+  const auto covered = [](int row, int col) { return TheLevel().topGeneration->At(row, col) != nullptr; };
   const auto drops = [](const std::string& key) {
     return DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::b_Drop) == "1";
   };

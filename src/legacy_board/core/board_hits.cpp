@@ -56,7 +56,7 @@ std::vector<Obj*> ObjGeneration::IsObjGround(int row, int col, const std::string
   for (const Vec2i& side : kSides) {
     Obj* piece = At(row + side.x, col + side.y);
     if (piece == nullptr || !piece->data.b_ByGroundRemove) continue;
-    if (TheLevel().topGeneration && TheLevel().topGeneration->At(row + side.x, col + side.y)) continue;
+    if (TheLevel().topGeneration->At(row + side.x, col + side.y)) continue;
     if (Contains(piece->data.key, "NMB")) {
       if (checkmuban(key, piece->data.key)) hit.push_back(piece);
       continue;
@@ -112,7 +112,7 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
     return false;
   }
   const Vec2 position = DataManager::GetPositionByRowCol(piece.data.row(), piece.data.col());
-  if (skill == SkillType::None && removeStr.empty() && TheLevel().removeManager) {
+  if (skill == SkillType::None && removeStr.empty()) {
     TheLevel().removeManager->DesObjGame(piece, 0, SkillType::None);
   }
   if (!ObjText(key, DataGameObjType::s_Anim).empty()) FxRemoveObjEspecially(key, position);
@@ -194,7 +194,6 @@ void ObjGeneration::IsGroundNT(std::vector<Obj*>& list, int row, int col, const 
 
 void ObjGeneration::FxRemoveObjEspecially(const std::string& key, Vec2 position) {
   const int type = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type);
-  if (!TheLevel().myResources) return;
   const Template& effect = TheLevel().myResources->GetObj_Anim(type);
   if (!effect) return;
   Object& copy = SpawnCopy(object(), "removal", effect).SetLocalPosition(position);

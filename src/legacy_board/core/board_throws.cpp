@@ -35,10 +35,8 @@ constexpr int kLastOrder = 5;
 Vec2 FloorWorld(Vec2 cell) {
   const int row = static_cast<int>(cell.x);
   const int col = static_cast<int>(cell.y);
-  if (TheLevel().gridGeneration) {
-    if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(row, col); floor && *floor) {
-      return (*floor)->object().WorldPosition();
-    }
+  if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(row, col); floor && *floor) {
+    return (*floor)->object().WorldPosition();
   }
   const Vec2 local = DataManager::GetPositionByRowCol(row, col);
   return TheLevel().objGeneration ? TheLevel().objGeneration->object().WorldTransform().Point(local) : local;
@@ -51,7 +49,6 @@ Landing TghLanding() {
 }
 
 void SweepE(ObjGeneration& board) {
-  if (!TheLevel().levelManager || !TheLevel().removeManager) return;
   const Size size = TheLevel().levelManager->GribVisibleSize;
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
@@ -103,7 +100,7 @@ void ObjGeneration::moveto(Ref<Object> fly, Vec2 cell, Landing landing) {
   const Vec2 bend{middle.x - (middle.y - from.y) * 0.25f, middle.y + (middle.x - from.x) * 0.25f};
   const int height = TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize.height : 0;
   const float seconds = (static_cast<float>(height) * 0.2f + 0.3f) * 0.45f;
-  if (TheLevel().gameUI) TheLevel().gameUI->SetWinflytime(static_cast<int>(seconds * 1000));
+  TheLevel().gameUI->SetWinflytime(static_cast<int>(seconds * 1000));
   AudioManage::Play3DME("coin_appear");
   tween::Path(*fly, {from + Vec2(-0.2f, -1), bend, target}, seconds, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kOutSine)
@@ -112,7 +109,7 @@ void ObjGeneration::moveto(Ref<Object> fly, Vec2 cell, Landing landing) {
                      fly->SetScale(1);
                      Obj* piece = At(static_cast<int>(cell.x), static_cast<int>(cell.y));
                      if (piece != nullptr && piece->IsOnBoard() && landing.suits(*piece)) {
-                       if (TheLevel().fxGeneration) TheLevel().fxGeneration->RangeChangeSkillFx_Skill(target);
+                       TheLevel().fxGeneration->RangeChangeSkillFx_Skill(target);
                        AudioManage::Play3DME("magic_self_blast");
                        landing.change(*piece);
                        fly->Destroy();
@@ -149,7 +146,6 @@ Sequence ObjGeneration::removeAllz() {
 }
 
 Obj_WJJ* ObjGeneration::clearWJJ(const std::string& key) {
-  if (!TheLevel().gameManager) return nullptr;
   for (int order = 1; order <= kLastOrder; ++order) {
     for (const Ref<Obj_WJJ>& collector : TheLevel().gameManager->allwjj) {
       if (collector && collector->mykey == key && collector->max > 0 && collector->order == order) {
@@ -164,7 +160,7 @@ Obj_WJJ* ObjGeneration::clearWJJ(const std::string& key) {
 bool ObjGeneration::WJJfly(const std::string& key, int row, int col) {
   Obj_WJJ* collector = clearWJJ(key);
   if (collector == nullptr) return false;
-  if (Obj* piece = At(row, col); piece != nullptr && TheLevel().flyGeneration) {
+  if (Obj* piece = At(row, col); piece != nullptr) {
     TheLevel().flyGeneration->wjjfly(piece->object().WorldPosition(), key, *collector);
   }
   return true;

@@ -108,7 +108,7 @@ bool DownGeneration::DesDownObj(int row, int col) {
           .Destroy(kAnimationSeconds);
     }
   }
-  if ((key == "NDC1" || key == "NZC1") && TheLevel().gameUI) {
+  if ((key == "NDC1" || key == "NZC1")) {
     TheLevel().gameUI->RefreshTargetNumber_FlyEnd(object_.object().WorldPosition(), key);
   }
   if (const std::string sound = DownText(key, DataGameDownType::s_SoundName); !sound.empty()) {

@@ -26,15 +26,14 @@ void DropManager::StartDetectDrop(bool isPdBz) {
 }
 
 Sequence DropManager::DetectDrop(bool isPdBz) {
-  if (TheLevel().gameManager && TheLevel().gameManager->bwinsendskill) co_await Seconds(kWinBonusWait);
-  if (TheLevel().gameUI && TheLevel().gameUI->wjjing) {
+  if (TheLevel().gameManager->bwinsendskill) co_await Seconds(kWinBonusWait);
+  if (TheLevel().gameUI->wjjing) {
     co_await Seconds(kCollectorWait);
-    if (TheLevel().gameUI) TheLevel().gameUI->wjjing = false;
+    TheLevel().gameUI->wjjing = false;
   }
-  while (TheLevel().gameUI && Ulti::gethaomiao() - TheLevel().gameUI->nttime < kPanBreakMs)
-    co_await Seconds(kPanWait);
+  while (Ulti::gethaomiao() - TheLevel().gameUI->nttime < kPanBreakMs) co_await Seconds(kPanWait);
   // A plane's end asks for the passes again.
-  if (TheLevel().skillManager && TheLevel().skillManager->skillXFlying) {
+  if (TheLevel().skillManager->skillXFlying) {
     dropCor = nullptr;
     co_return;
   }
@@ -59,11 +58,11 @@ Sequence DropManager::DetectDrop(bool isPdBz) {
   co_await EndOfFrame();
   if (dropCount >= 1) {
     dropCor = StartSequence(DetectDrop(false));
-    if (isPdBz && TheLevel().gameManager) TheLevel().gameManager->StartWait(true);
+    if (isPdBz) TheLevel().gameManager->StartWait(true);
   } else {
     dropCor = nullptr;
   }
-  if (TheLevel().gameManager) TheLevel().gameManager->GuideWarn();
+  TheLevel().gameManager->GuideWarn();
 }
 
 std::vector<std::string> DropManager::NewNewAddNewObjByCol() const {

@@ -88,7 +88,7 @@ Sequence GameManager::InitAllData() {
     co_return;
   }
   TheLevel().removeManager->Init();
-  if (TheLevel().gameUI) TheLevel().gameUI->Init();
+  TheLevel().gameUI->Init();
   co_await Seconds(kAfterBuild);
   // The goal icon of the level is the in-level screen's.
   co_await Seconds(kAfterGoalIcon);
@@ -102,19 +102,17 @@ void GameManager::StartGame() {
   warnCor = StartSequence(tiptishiie());
 }
 
-bool GameManager::NoBoardEffect() {
-  return !TheLevel().fxGeneration || TheLevel().fxGeneration->checkFxingisNull();
-}
+bool GameManager::NoBoardEffect() { return TheLevel().fxGeneration->checkFxingisNull(); }
 
 void GameManager::ClipToBoard() {
-  if (!TheLevel().poolManager || !TheLevel().poolManager->objParent) return;
+  if (!TheLevel().poolManager->objParent) return;
   // New pieces come in from above the board, unseen until they reach it. The pictures overhang their cells.
   constexpr Vec2 kOverhang{0.16f, 0.16f};
   const Rect board{DataManager::BoardRect().min - kOverhang, DataManager::BoardRect().max + kOverhang};
   TheLevel().poolManager->objParent->SetSize(board.size()).SetPivot(-board.min / board.size()).SetClips(true);
 }
 
-bool GameManager::IsWon() const { return levelWon || (TheLevel().gameUI && TheLevel().gameUI->isWin); }
+bool GameManager::IsWon() const { return levelWon || (TheLevel().gameUI->isWin); }
 
 bool GameManager::IsPlaying() const { return started && !gamePaused; }
 
@@ -140,15 +138,12 @@ bool GameManager::IsBoardQuiet() const {
     if (piece && (piece->data.objState != ObjState::None || piece->landingCheck || piece->jumping))
       return false;
   }
-  return board->swapChecks == 0 && NoBoardEffect() &&
-         !(TheLevel().dropManager && TheLevel().dropManager->dropCor) &&
-         !(TheLevel().removeManager && TheLevel().removeManager->IsSweeping()) && !skillPlayIng &&
-         !shufflePlayIng && !(TheLevel().skillManager && TheLevel().skillManager->PlanesInTheAir()) &&
-         !GoalSweeping();
+  return board->swapChecks == 0 && NoBoardEffect() && !(TheLevel().dropManager->dropCor) &&
+         !(TheLevel().removeManager->IsSweeping()) && !skillPlayIng && !shufflePlayIng &&
+         !(TheLevel().skillManager->PlanesInTheAir()) && !GoalSweeping();
 }
 
 bool GameManager::GoalSweeping() {
-  if (!TheLevel().gameUI) return false;
   return std::ranges::any_of(TheLevel().gameUI->newtargetObjList,
                              [](const Ref<TargetItem>& goal) { return goal && goal->sweeping; });
 }
@@ -177,7 +172,7 @@ void GameManager::winclearLose() { UserData::DB_LoseGame.Set(0); }
 void GameManager::AddFive() {
   DataManager::SetMoveStep(DataManager::moveStep() + kMovesBought);
   gamePaused = false;
-  if (TheLevel().objGeneration) TheLevel().objGeneration->RangeChangeSkill(SkillType::X_SKILL);
+  TheLevel().objGeneration->RangeChangeSkill(SkillType::X_SKILL);
 }
 
 }  // namespace tilva::legacy

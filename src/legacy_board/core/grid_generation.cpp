@@ -169,55 +169,43 @@ bool GridGeneration::PD_portal_B(int row, int col) const {
 
 void GridGeneration::SetGridHightLayer(int row, int col) {
   if (FloorObj* tile = floorObjArray.at(row, col)) tile->SetOrerinLayer(Obj::kGuideOrder);
-  if (TheLevel().downGeneration) {
-    if (DownObj* down = TheLevel().downGeneration->downArray.at(row, col))
-      down->SetOrerinLayer(Obj::kGuideOrder);
-  }
-  if (TheLevel().objGeneration) {
-    if (Obj* piece = TheLevel().objGeneration->At(row, col)) {
-      if (piece->data.skillType != SkillType::None && piece->img) {
-        const MyResources& art = *TheLevel().myResources;
-        switch (piece->data.skillType) {
-          case SkillType::X_SKILL:
-            piece->img->SetPicture(art.GetSkillImg_X());
-            break;
-          case SkillType::H_SKILL:
-            piece->img->SetPicture(art.GetSkillImg_H());
-            break;
-          case SkillType::V_SKILL:
-            piece->img->SetPicture(art.GetSkillImg_V());
-            break;
-          case SkillType::C_SKILL:
-            piece->img->SetPicture(art.GetSkillImg_C());
-            break;
-          case SkillType::L_SKILL:
-          case SkillType::T_SKILL:
-            piece->img->SetPicture(art.GetSkillImg_L());
-            break;
-          default:
-            break;
-        }
+  if (DownObj* down = TheLevel().downGeneration->downArray.at(row, col))
+    down->SetOrerinLayer(Obj::kGuideOrder);
+  if (Obj* piece = TheLevel().objGeneration->At(row, col)) {
+    if (piece->data.skillType != SkillType::None && piece->img) {
+      const MyResources& art = *TheLevel().myResources;
+      switch (piece->data.skillType) {
+        case SkillType::X_SKILL:
+          piece->img->SetPicture(art.GetSkillImg_X());
+          break;
+        case SkillType::H_SKILL:
+          piece->img->SetPicture(art.GetSkillImg_H());
+          break;
+        case SkillType::V_SKILL:
+          piece->img->SetPicture(art.GetSkillImg_V());
+          break;
+        case SkillType::C_SKILL:
+          piece->img->SetPicture(art.GetSkillImg_C());
+          break;
+        case SkillType::L_SKILL:
+        case SkillType::T_SKILL:
+          piece->img->SetPicture(art.GetSkillImg_L());
+          break;
+        default:
+          break;
       }
-      piece->SetOrderLayer(false, Obj::kGuideOrder);
     }
+    piece->SetOrderLayer(false, Obj::kGuideOrder);
   }
-  if (TheLevel().topGeneration) {
-    if (TopObj* cover = TheLevel().topGeneration->At(row, col)) cover->SetOrderLayer(Obj::kGuideOrder);
-  }
+  if (TopObj* cover = TheLevel().topGeneration->At(row, col)) cover->SetOrderLayer(Obj::kGuideOrder);
 }
 
 void GridGeneration::ClearGridHightLayer(int row, int col) {
   if (FloorObj* tile = floorObjArray.at(row, col)) tile->SetOrerinLayer(kFloorOrder);
-  if (TheLevel().downGeneration) {
-    if (DownObj* down = TheLevel().downGeneration->downArray.at(row, col)) down->SetOrerinLayer(kDownOrder);
-  }
-  if (TheLevel().objGeneration) {
-    if (Obj* piece = TheLevel().objGeneration->At(row, col))
-      piece->SetOrderLayer(false, Obj::kGuideClearedOrder);
-  }
-  if (TheLevel().topGeneration) {
-    if (TopObj* cover = TheLevel().topGeneration->At(row, col)) cover->SetOrderLayer(0);
-  }
+  if (DownObj* down = TheLevel().downGeneration->downArray.at(row, col)) down->SetOrerinLayer(kDownOrder);
+  if (Obj* piece = TheLevel().objGeneration->At(row, col))
+    piece->SetOrderLayer(false, Obj::kGuideClearedOrder);
+  if (TopObj* cover = TheLevel().topGeneration->At(row, col)) cover->SetOrderLayer(0);
 }
 
 }  // namespace tilva::legacy

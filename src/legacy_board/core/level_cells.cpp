@@ -22,7 +22,7 @@ void LevelManager::OnCreate() { TheLevel().levelManager = this; }
 
 // The lists always exist here.
 void LevelManager::Init() {
-  if (TheLevel().cameraTr) TheLevel().cameraTr->Init(GribVisibleSize.width, GribVisibleSize.height);
+  TheLevel().cameraTr->Init(GribVisibleSize.width, GribVisibleSize.height);
   LoadDrop();
 }
 

@@ -202,17 +202,12 @@ bool RemoveManager::NewCheckObj(Obj& obj) {
     if (LevelManager::iceDown() && down_at() &&
         DownText(down_at()->down.Key, DataGameDownType::b_RemoveByObj) == "1") {
       downs->DesDownObj(br, bc);
-      if (TheLevel().gridGeneration) {
-        if (CollectObj* item = TheLevel().gridGeneration->collectArray.at(br, bc);
-            item && item->PD_IsClear()) {
-          DesCollectObj(br, bc);
-        }
+      if (CollectObj* item = TheLevel().gridGeneration->collectArray.at(br, bc); item && item->PD_IsClear()) {
+        DesCollectObj(br, bc);
       }
     }
-    if (TheLevel().topGeneration) {
-      if (const auto covers = TheLevel().topGeneration->IsTopGround(br, bc); !covers.empty()) {
-        TheLevel().topGeneration->DesTopObj(covers, bestObj->data.removeStr, false);
-      }
+    if (const auto covers = TheLevel().topGeneration->IsTopGround(br, bc); !covers.empty()) {
+      TheLevel().topGeneration->DesTopObj(covers, bestObj->data.removeStr, false);
     }
     if (!bestObj->data.b_ByGroundRemove) {
       const auto ground = Board().IsObjGround(br, bc, bestObj->data.key, SkillType::None, "");

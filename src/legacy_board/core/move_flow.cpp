@@ -45,12 +45,10 @@ bool TableMovable(const Obj& piece) {
 
 bool GuideTakesSwapTo(const Obj& piece) {
   if (!GuideUI::isGuideIng) return true;
-  return TheLevel().guideUI && TheLevel().guideUI->TakesSwapTo(piece.data.row(), piece.data.col());
+  return TheLevel().guideUI->TakesSwapTo(piece.data.row(), piece.data.col());
 }
 
-bool Covered(const Obj& piece) {
-  return TheLevel().topGeneration && TheLevel().topGeneration->At(piece.data.row(), piece.data.col());
-}
+bool Covered(const Obj& piece) { return TheLevel().topGeneration->At(piece.data.row(), piece.data.col()); }
 
 /// The meter's step for a move made with `moves_left` still to make.
 float MeterStep(int gamend, int moves_left) {
@@ -144,7 +142,7 @@ bool GameManager::Selection(Vec2 pointer) {
   if (partner_moves) {
     if (!board.DistanceChecker(first, *partner)) return false;
     const bool stands = board.RuleChecker(first, *partner);
-    if (GuideUI::isGuideIng && TheLevel().guideUI) {
+    if (GuideUI::isGuideIng) {
       // The lifted cells come down with the swap; one that bounces moves the tutorial on, to a step that
       // then shows.
       TheLevel().guideUI->ClearGridHightLayer();
@@ -164,7 +162,7 @@ bool GameManager::Selection(Vec2 pointer) {
   return false;
 }
 
-bool GameManager::BoosterReady() { return TheLevel().gameUI && TheLevel().gameUI->propsSkillReadyIng; }
+bool GameManager::BoosterReady() { return TheLevel().gameUI->propsSkillReadyIng; }
 
 bool GameManager::BoosterStep(Obj& piece) {
   GameUI& ui = *TheLevel().gameUI;
@@ -172,7 +170,7 @@ bool GameManager::BoosterStep(Obj& piece) {
     selectObj = nullptr;
     return true;
   }
-  if (GuideUI::isGuideIng && TheLevel().guideUI && TheLevel().guideUI->GuideType == kGuideBoosterStep &&
+  if (GuideUI::isGuideIng && TheLevel().guideUI->GuideType == kGuideBoosterStep &&
       TheLevel().guideUI->CellMark(piece.data.row(), piece.data.col()) == "1") {
     TheLevel().guideUI->ClickNextStep();
   }
@@ -209,7 +207,7 @@ Sequence GameManager::WaitMoveEndIE(bool guide_goes_on) {
   do {
     co_await Seconds(kSettleLook);
   } while (!IsBoardQuiet());
-  if (TheLevel().gameUI) TheLevel().gameUI->StartSequence(TheLevel().gameUI->Clear());
+  TheLevel().gameUI->StartSequence(TheLevel().gameUI->Clear());
   GuideUI* guide = TheLevel().guideUI.get();
   if (!guide_goes_on || !GuideUI::isGuideIng || guide == nullptr) co_return;
   // On the level that opens the third booster, the step after the third comes a moment later.
@@ -223,7 +221,7 @@ Sequence GameManager::WaitMoveEndIE(bool guide_goes_on) {
 
 void GameManager::ObjWait() {
   ClearWarn();
-  if (TheLevel().topGeneration) TheLevel().topGeneration->Clear();
+  TheLevel().topGeneration->Clear();
   TheLevel().objGeneration->Clear();
   TheLevel().removeManager->Clear();
   StartWait(false);
@@ -240,10 +238,8 @@ void GameManager::ObjWait() {
   if (LevelManager::DropCreateSkill >= cap) LevelManager::DropCreateSkill = cap;
   DataManager::SetMoveStep(moves_left - 1);
   ++DataManager::alreadyMoveStep;
-  if (TheLevel().gameUI) {
-    TheLevel().gameUI->RefreshMoveStep();
-    TheLevel().gameUI->PD_AdFreeCSkillIsShow(input().pointer());
-  }
+  TheLevel().gameUI->RefreshMoveStep();
+  TheLevel().gameUI->PD_AdFreeCSkillIsShow(input().pointer());
   if (DataManager::moveStep() == 0) {
     gamePaused = true;
     StartSequence(IECheckWinSettled());
@@ -272,13 +268,13 @@ void GameManager::ClearAllData() {
   if (LevelManager::levelsType == LevelsType::_11) {
     if (moves_left == 1) {
       levelWon = true;
-      if (TheLevel().gameUI) TheLevel().gameUI->isWin = true;
+      TheLevel().gameUI->isWin = true;
     }
   } else if (moves_left <= 1 && !IsWon()) {
     gamePaused = true;
     OpenLoseBuyStepPanel();
   }
-  if (TheLevel().poolManager) TheLevel().poolManager->EndClear();
+  TheLevel().poolManager->EndClear();
 }
 
 void GameManager::OpenLoseBuyStepPanel() {
@@ -298,7 +294,7 @@ Sequence GameManager::IECheckWinSettled() {
   do {
     co_await Seconds(kSettleLook);
   } while (!IsBoardQuiet());
-  if (TheLevel().gameUI) TheLevel().gameUI->EndWhenWon();
+  TheLevel().gameUI->EndWhenWon();
 }
 
 void GameManager::DebugKeys() {

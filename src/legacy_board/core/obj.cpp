@@ -120,7 +120,7 @@ void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {
   }
   // The special board objects draw themselves once their templates are given; until then a piece shows
   // the picture of its type.
-  if (key == "G" && TheLevel().myResources && TheLevel().myResources->C_ChangeAnimObj) {
+  if (key == "G" && TheLevel().myResources->C_ChangeAnimObj) {
     SpawnCopy(*otherObj, "colour bomb", TheLevel().myResources->C_ChangeAnimObj);
     if (img) img->SetPicture({});
     return;
@@ -139,7 +139,6 @@ void Obj::SetPiecePicture(const Picture& picture) {
 }
 
 void Obj::ShowPicture(int type) {
-  if (!TheLevel().myResources) return;
   SetPiecePicture(TheLevel().myResources->GetObjImg(type));
   if (lightObj) lightObj->SetPicture(TheLevel().myResources->GetObjImg_Light(type));
   if (imgTr) imgTr->SetLocalPosition({0, 0});

@@ -142,7 +142,7 @@ void ObjAnimManager::PortalExit() {
 void ObjAnimManager::PortalArrived() {
   if (!obj) return;
   obj->data.portalDropIng = false;
-  if (TheLevel().removeManager) TheLevel().removeManager->CheckObj(*obj);
+  TheLevel().removeManager->CheckObj(*obj);
 }
 
 void ObjAnimManager::ChangeSkillMove(Vec2 target, int index) {
@@ -222,7 +222,7 @@ void ObjAnimManager::CloseShuffleAnim(Vec2 position) {
 void ObjAnimManager::LoadAnimator() {
   if (animator) return;
   animator = object().Get<Animator>();
-  if (!animator && TheLevel().myResources && !TheLevel().myResources->objAnimObj.empty()) {
+  if (!animator && !TheLevel().myResources->objAnimObj.empty()) {
     animator = object().Add<Animator>(TheLevel().myResources->objAnimObj);
   }
 }

@@ -23,9 +23,7 @@ constexpr int kJumpWaits = 20;
 /// Rows from the bottom at which a fish of level type 4 is collected.
 constexpr int kFishRows = 1;
 
-bool HasCover(int row, int col) {
-  return TheLevel().topGeneration && TheLevel().topGeneration->At(row, col) != nullptr;
-}
+bool HasCover(int row, int col) { return TheLevel().topGeneration->At(row, col) != nullptr; }
 
 }  // namespace
 
@@ -102,15 +100,13 @@ Sequence Obj::AfterLanding() {
   co_await Seconds(kLandingCheckDelay);
   landingCheck = false;
   // A piece that has moved on meanwhile is looked at where it comes to rest.
-  if (!StandsInItsCell() || !TheLevel().removeManager || data.objState != ObjState::None) co_return;
-  if (!TheLevel().removeManager->CheckObj(*this) && TheLevel().dropManager)
-    TheLevel().dropManager->StartDetectDrop(false);
+  if (!StandsInItsCell() || data.objState != ObjState::None) co_return;
+  if (!TheLevel().removeManager->CheckObj(*this)) TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void Obj::TriggerH() {
   if (LevelManager::levelsType != LevelsType::_4 || data.key != "H") return;
-  if (data.row() <= kFishRows && TheLevel().removeManager)
-    TheLevel().removeManager->DesHObj(data.row(), data.col());
+  if (data.row() <= kFishRows) TheLevel().removeManager->DesHObj(data.row(), data.col());
 }
 
 void Obj::TriggerXN() {
@@ -131,7 +127,7 @@ void Obj::TriggerXN() {
   if (!collected) return;
   const std::string key = data.key;
   TheLevel().objGeneration->FxRemoveObjEspecially(key, object().LocalPosition());
-  if (TheLevel().removeManager) TheLevel().removeManager->DesXNObj(row, col, key);
+  TheLevel().removeManager->DesXNObj(row, col, key);
 }
 
 Sequence Obj::Later(float seconds, void (Obj::*step)()) {
@@ -157,7 +153,7 @@ Sequence Obj::TryJump() {
   data.qwTiao = false;
   const LevelManager* level = TheLevel().levelManager;
   // One jump at a time.
-  if (level == nullptr || !TheLevel().objGeneration || data.objState == ObjState::MoveIng) co_return;
+  if (level == nullptr || data.objState == ObjState::MoveIng) co_return;
   const int top = level->GribVisibleSize.height - 1;
   if (data.row() >= top) co_return;
   if (const Obj* above = TheLevel().objGeneration->At(data.row() + 1, data.col());
@@ -184,7 +180,7 @@ Sequence Obj::TryJump() {
         if (piece == nullptr) continue;
         if (piece->data.objState != ObjState::MoveIng && piece->data.objState != ObjState::None) continue;
         piece->data.objState = ObjState::None;
-        if (piece->StandsInItsCell() && TheLevel().removeManager) TheLevel().removeManager->CheckObj(*piece);
+        if (piece->StandsInItsCell()) TheLevel().removeManager->CheckObj(*piece);
       }
       co_return;
     }

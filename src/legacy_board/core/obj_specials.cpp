@@ -24,7 +24,7 @@ constexpr int kMadeSpecialType = 100;
 constexpr int kSpecialLight = 6;
 
 /// Whether the win bonus is sending specials, which silences most of their sounds.
-bool WinBonusSends() { return TheLevel().gameManager && TheLevel().gameManager->bwinsendskill; }
+bool WinBonusSends() { return TheLevel().gameManager->bwinsendskill; }
 
 struct SkillLook {
   SkillType type;
@@ -72,7 +72,7 @@ bool RowOrColumnHolds(int row, int col, bool along_row, SkillType type, const Ob
 }  // namespace
 
 void Obj::ChangeToSkill(SkillType newSkill, bool sound, int icount, bool cline, bool cleardown) {
-  if (cline && TheLevel().objGeneration) {
+  if (cline) {
     if (newSkill == SkillType::H_SKILL &&
         RowOrColumnHolds(data.row(), data.col(), true, SkillType::H_SKILL, *this)) {
       newSkill = SkillType::V_SKILL;
@@ -80,7 +80,7 @@ void Obj::ChangeToSkill(SkillType newSkill, bool sound, int icount, bool cline, 
                RowOrColumnHolds(data.row(), data.col(), false, SkillType::V_SKILL, *this)) {
       newSkill = SkillType::H_SKILL;
     }
-  } else if (sound && TheLevel().removeManager) {
+  } else if (sound) {
     for (int i = 0; i < icount; ++i) TheLevel().removeManager->RenwuNewFly(*this, i);
   }
   if (newSkill != SkillType::None) {
@@ -95,10 +95,9 @@ void Obj::ChangeToSkill(SkillType newSkill, bool sound, int icount, bool cline, 
     if (sound && (look.sounds_in_win_bonus || !WinBonusSends())) AudioManage::Play3DME(look.sound);
     ShowSkillLook();
   }
-  if (TheLevel().gameManager) TheLevel().gameManager->ChangeSkill();
-  if (lightObj && TheLevel().myResources)
-    lightObj->SetPicture(TheLevel().myResources->GetObjImg_Light(kSpecialLight));
-  if (cleardown && TheLevel().downGeneration) {
+  TheLevel().gameManager->ChangeSkill();
+  if (lightObj) lightObj->SetPicture(TheLevel().myResources->GetObjImg_Light(kSpecialLight));
+  if (cleardown) {
     if (TheLevel().downGeneration->downArray.Find(data.row(), data.col()) &&
         TheLevel().downGeneration->downArray.at(data.row(), data.col())) {
       TheLevel().downGeneration->DesDownObj(data.row(), data.col());
@@ -107,7 +106,6 @@ void Obj::ChangeToSkill(SkillType newSkill, bool sound, int icount, bool cline, 
 }
 
 void Obj::ShowSkillLook() {
-  if (!TheLevel().myResources) return;
   const auto [look, picture] = LookOf(data.skillType);
   if (look == nullptr) return;
   clearChild();
@@ -127,7 +125,7 @@ void Obj::InitCreateSkill(int iCreateSkillType) {
 }
 
 void Obj::WinChangeToSkill() {
-  if (TheLevel().myResources && TheLevel().myResources->stepFx && otherObj) {
+  if (TheLevel().myResources->stepFx && otherObj) {
     SpawnCopy(*otherObj, "step", TheLevel().myResources->stepFx);
   }
 }
@@ -142,7 +140,7 @@ void Obj::ChangeSkillMoveEnd(int) {
   data.objState = ObjState::ReMoveIng;
   if (TheLevel().removeManager)
     TheLevel().removeManager->Remove(this, true, SkillType::None, false, "", -1, -1, -1);
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 }  // namespace tilva::legacy

@@ -81,7 +81,6 @@ void FlyOut(int row, int col, const std::string& key, const std::string& sound, 
 }
 
 void JamAt(int col) {
-  if (!TheLevel().fxGeneration) return;
   const Vec2 bottom = DataManager::GetPositionByRowCol(0, col);
   TheLevel().fxGeneration->JamFx({bottom.x, bottom.y + kJamRaise});
 }
@@ -101,7 +100,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
   const int col = piece.data.col();
   const std::string key = piece.data.key;
   bool sweep_after = false;
-  if (TheLevel().levelManager && TheLevel().levelManager->isNQW) ClearQW(row, col);
+  if (TheLevel().levelManager->isNQW) ClearQW(row, col);
   if (key == "NZHUA1" || (isSkill == SkillType::WJJ_SKILL && key == "NZHUA2")) DesNZHUA1Obj(piece, row, col);
   RenwuNewFly(piece, crushindex);
   if (key == "MB") {
@@ -168,10 +167,10 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
   piece.data.objState = ObjState::None;
   piece.ChangeToSkill(special, true, 1, false, false);
   piece.SkillTime = Ulti::gethaomiao();
-  if (special != SkillType::C_SKILL && TheLevel().fxGeneration) {
+  if (special != SkillType::C_SKILL) {
     TheLevel().fxGeneration->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
   }
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
@@ -181,13 +180,11 @@ Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
     if (!Present(member.get())) continue;
     // The part that ended the shell has sent its goal token already.
     const int crushindex = member == objs.front() ? -1 : 0;
-    if (TheLevel().fxGeneration) {
-      TheLevel().fxGeneration->PottingFx(
-          DataManager::GetPositionByRowCol(member->data.row(), member->data.col()));
-    }
+    TheLevel().fxGeneration->PottingFx(
+        DataManager::GetPositionByRowCol(member->data.row(), member->data.col()));
     DesObjGame(*member, crushindex, SkillType::None);
   }
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void RemoveManager::DesNZHUA1Obj(Obj& obj, int row, int col) {
@@ -205,7 +202,7 @@ void RemoveManager::createcx(Obj&, int x, int y) {
     under->initDown(row, col, "NZC1", Ulti::gethaomiao());
     if (DownObj* grass = under->downArray.at(row, col)) createdownani(grass->object(), static_cast<int>(i));
   }
-  if (TheLevel().gameUI) TheLevel().gameUI->TargetAdd("NZC1", static_cast<int>(cells.size()));
+  TheLevel().gameUI->TargetAdd("NZC1", static_cast<int>(cells.size()));
 }
 
 void RemoveManager::createdownani(Object& obj, int index) {
@@ -228,16 +225,16 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   FlyGeneration* flights = TheLevel().flyGeneration;
   const GameUI* screen = TheLevel().gameUI;
   if (flights == nullptr || screen == nullptr) return;
-  if (TheLevel().gameManager && TheLevel().gameManager->bwinsendskill && !screen->isSkip) {
+  if (TheLevel().gameManager->bwinsendskill && !screen->isSkip) {
     flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
     return;
   }
   if (crushindex == -1 || !LevelManager::checkNew()) return;
   const std::string key = piece.data.clearkey;
   // A collector of its colour takes it first; a piece that none takes flies into a lock that wants it.
-  const bool collected = TheLevel().levelManager && TheLevel().levelManager->isWJJ &&
-                         Board().WJJfly(key, piece.data.row(), piece.data.col());
-  if (!collected && TheLevel().topGeneration) {
+  const bool collected =
+      TheLevel().levelManager->isWJJ && Board().WJJfly(key, piece.data.row(), piece.data.col());
+  if (!collected) {
     TheLevel().topGeneration->topflytop(key, piece.data.row(), piece.data.col());
   }
   // Walk a copy: a flight can change the list.
@@ -258,7 +255,6 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
 }
 
 void RemoveManager::DesCollectObj(int row, int col) {
-  if (!TheLevel().gridGeneration) return;
   CollectObj* item = TheLevel().gridGeneration->collectArray.at(row, col);
   if (item == nullptr) return;
   AudioManage::Play3DME("obj_animal_out");
@@ -302,7 +298,7 @@ void RemoveManager::DesHObj(int row, int col) {
   TakeOff(*fish);
   JamAt(col);
   // Reached from a landing, outside any sweep: the column above falls on.
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
@@ -310,17 +306,17 @@ void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
   if (piece == nullptr || piece->data.key != key) return;
   AudioManage::Play3DME("qecrush");
   FlyGeneration* flights = TheLevel().flyGeneration;
-  if (flights && TheLevel().gameUI) {
+  if (flights) {
     const auto goals = TheLevel().gameUI->newtargetObjList;
     for (const Ref<TargetItem>& goal : goals) {
       if (!goal || goal->key != key || goal->numberint <= 0) continue;
       flights->NewFlyObj(LevelManager::levelsType, piece->GetImgPostion(), {}, key, goal.get(), nullptr, 0);
-      if (key == "NXN" && TheLevel().levelManager) ++TheLevel().levelManager->DropXn;
+      if (key == "NXN") ++TheLevel().levelManager->DropXn;
     }
   }
   TakeOff(*piece);
   JamAt(col);
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 }  // namespace tilva::legacy

@@ -122,7 +122,6 @@ std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
 
 bool ObjGeneration::checkRW(const std::string& key) {
   if (std::ranges::find(rwoklist, key) != rwoklist.end()) return true;
-  if (!TheLevel().gameUI) return false;
   for (const Ref<TargetItem>& goal : TheLevel().gameUI->newtargetObjList) {
     if (goal && goal->key == key && goal->numberint <= 0) {
       rwoklist.push_back(key);

@@ -34,7 +34,6 @@ DownObj* DownAt(int row, int col) {
 }
 
 void HitCoversAround(int row, int col, const std::string& removeStr) {
-  if (!TheLevel().topGeneration) return;
   if (const auto covers = TheLevel().topGeneration->IsTopGround(row, col); !covers.empty()) {
     TheLevel().topGeneration->DesTopObj(covers, removeStr, false);
   }
@@ -96,7 +95,7 @@ Sequence RemoveManager::RemoveDes() {
     }
   }
   co_await EndOfFrame();
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
   co_await EndOfFrame();
   if (removeDesCountPool > 0) {
     removeDesCor = StartSequence(RemoveDes());
@@ -108,7 +107,7 @@ Sequence RemoveManager::RemoveDes() {
 bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, const std::string& skillid,
                            int downx, int downy, int crushindex) {
   if (downx != -1) {
-    if (TheLevel().downGeneration) TheLevel().downGeneration->DesDownObj(downx, downy);
+    TheLevel().downGeneration->DesDownObj(downx, downy);
     return false;
   }
   if (!Present(mObj)) return false;
@@ -136,7 +135,7 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
     return false;
   }
   if (piece.data.objState != ObjState::ReMoveIng) return false;
-  if (TheLevel().levelManager && TheLevel().levelManager->isNQW) ClearQW(row, col);
+  if (TheLevel().levelManager->isNQW) ClearQW(row, col);
   if (std::ranges::find(kPlainColours, piece.data.key) == std::end(kPlainColours)) {
     if (DownObj* down = DownAt(row, col)) down->down.crushtime = Ulti::gethaomiao();
   }
@@ -150,7 +149,7 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
   if (DownAt(row, col)) {
     TheLevel().downGeneration->DesDownObj(row, col);
     // A collected piece comes free where the under-layer may no longer hold it.
-    if ((LevelManager::affect() || LevelManager::iceDown()) && TheLevel().gridGeneration) {
+    if ((LevelManager::affect() || LevelManager::iceDown())) {
       if (CollectObj* item = TheLevel().gridGeneration->collectArray.at(row, col);
           item && item->PD_IsClear()) {
         DesCollectObj(row, col);
@@ -158,8 +157,7 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
     }
   }
   // Its particle sounds the next combo step, so each removed piece climbs the combo.
-  if (playfx && TheLevel().fxGeneration)
-    TheLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+  if (playfx) TheLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
   if (plain_or_colour && !piece.data.b_ByGroundRemove) {
     const auto ground = Board().IsObjGround(row, col, piece.data.key, isSkill, "");
     if (isSkill == SkillType::None && !ground.empty()) {
@@ -200,7 +198,7 @@ void RemoveManager::KillObj(Obj& obj) {
   Board().ClearCell(obj);
   Board().removeStr_List.erase(&obj);
   obj.object().SetScale(1);
-  if (TheLevel().poolManager) TheLevel().poolManager->AddObjStack(obj.object());
+  TheLevel().poolManager->AddObjStack(obj.object());
 }
 
 void RemoveManager::ClearQW(int x, int y) {

@@ -59,9 +59,9 @@ void Take(std::vector<Obj*>& pieces, const Obj* piece) { std::erase(pieces, piec
 }  // namespace
 
 bool ObjGeneration::xipai() {
-  if (TheLevel().fxGeneration && !TheLevel().fxGeneration->checkFxingisNull()) return false;
-  if (TheLevel().gameUI && Ulti::gethaomiao() - TheLevel().gameUI->nttime < kPanQuietMs) return false;
-  if (TheLevel().skillManager && TheLevel().skillManager->isCCSillIng) return false;
+  if (!TheLevel().fxGeneration->checkFxingisNull()) return false;
+  if (Ulti::gethaomiao() - TheLevel().gameUI->nttime < kPanQuietMs) return false;
+  if (TheLevel().skillManager->isCCSillIng) return false;
   StartSequence(ShuffleIE());
   return true;
 }
@@ -180,15 +180,15 @@ Sequence ObjGeneration::ShuffleIE() {
   for (const Vec2& cell : dealt) ShuffleInto(*cell_of(cell), cell);
 
   co_await Seconds(kShuffleSettleSeconds);
-  if (TheLevel().removeManager) TheLevel().removeManager->RefreshRemoveObj();
-  if (TheLevel().gameManager) TheLevel().gameManager->shufflePlayIng = false;
+  TheLevel().removeManager->RefreshRemoveObj();
+  TheLevel().gameManager->shufflePlayIng = false;
 }
 
 void ObjGeneration::Lose() {
   auto& counts = GameUI::level_LoseCount;
   if (auto count = counts.find(UserData::DB_SelectLevel.Get()); count != counts.end()) ++count->second;
-  if (TheLevel().gameUI) TheLevel().gameUI->Lose();
-  if (TheLevel().gameManager) TheLevel().gameManager->wait = true;
+  TheLevel().gameUI->Lose();
+  TheLevel().gameManager->wait = true;
 }
 
 }  // namespace tilva::legacy

@@ -26,7 +26,6 @@ bool IsSpecial(const Obj* piece) { return piece != nullptr && piece->data.skillT
 
 // False on a board without its special-piece engine, where nothing goes off.
 bool ObjGeneration::FireSpecial(Obj& piece) {
-  if (!TheLevel().skillManager) return false;
   TheLevel().skillManager->Skill_ClickPoint(piece);
   return true;
 }
@@ -39,8 +38,7 @@ Obj* ObjGeneration::GetTouchObj(Vec2 screen_point) const {
     const Vec2 at = piece->object().WorldPosition();
     if (std::abs(world.x - at.x) > half || std::abs(world.y - at.y) > half) continue;
     // A tutorial step takes touches only on the cells it marks.
-    if (GuideUI::isGuideIng &&
-        !(TheLevel().guideUI && TheLevel().guideUI->TakesTouch(piece->data.row(), piece->data.col())))
+    if (GuideUI::isGuideIng && !(TheLevel().guideUI->TakesTouch(piece->data.row(), piece->data.col())))
       return nullptr;
     return piece.get();
   }
@@ -81,7 +79,6 @@ void ObjGeneration::Bounce(Obj& first, Obj& second) {
 }
 
 void ObjGeneration::ShowSwapEffect(Vec2 at, Vec2 towards) {
-  if (!TheLevel().fxGeneration) return;
   TheLevel().fxGeneration->Fx_Swop(
       DataManager::GetPositionByRowCol(static_cast<int>(at.x), static_cast<int>(at.y)),
       GetDirRotationZ(at, towards));
@@ -265,7 +262,7 @@ void ObjGeneration::ClickMoveSkill(Obj& piece, bool now) {
     return;
   }
   FireSpecial(piece);
-  if (TheLevel().gameManager) TheLevel().gameManager->ObjWait();
+  TheLevel().gameManager->ObjWait();
 }
 
 }  // namespace tilva::legacy

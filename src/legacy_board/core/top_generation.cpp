@@ -71,7 +71,7 @@ void TopGeneration::Init() {
   std::vector<Ref<TopObj>> heads;
   for (int row = 0; row < TopObjArray.rows(); ++row) {
     for (int col = 0; col < TopObjArray.columns(); ++col) {
-      if (TheLevel().gridGeneration && !TheLevel().gridGeneration->CheckFloorNull(row, col)) {
+      if (!TheLevel().gridGeneration->CheckFloorNull(row, col)) {
         TopInstantiate(row, col, heads);
       }
     }
@@ -255,13 +255,13 @@ void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bo
   TopObjArray.at(row, col) = nullptr;
   if (Obj* piece = PieceAt(row, col)) {
     if (LevelManager::levelsType == LevelsType::_3 && piece->data.key == "J") {
-      if (TheLevel().removeManager) TheLevel().removeManager->DesJObj(row, col);
+      TheLevel().removeManager->DesJObj(row, col);
     } else {
       piece->data.objState = ObjState::None;
     }
     // The piece under it may have gone with a "J".
     if (Obj* freed = FreePieceUnder(row, col)) {
-      if (TheLevel().removeManager) TheLevel().removeManager->CheckObj(*freed);
+      TheLevel().removeManager->CheckObj(*freed);
     }
   }
   RefreshTopData();

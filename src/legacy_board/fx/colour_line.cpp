@@ -41,7 +41,7 @@ BandStyle Beam() {
 bool Present(const Ref<Obj>& piece) { return piece && piece->IsOnBoard(); }
 
 void Burst(Vec2 at) {
-  if (!TheLevel().fxGeneration || !TheLevel().fxGeneration->fxParent) return;
+  if (!TheLevel().fxGeneration->fxParent) return;
   Object& burst = TheLevel().fxGeneration->fxParent->AddChild("c_removep");
   burst.SetWorldPosition(at);
   AddView(burst, "colour_ball", "LightballUseAnimation");
@@ -86,7 +86,7 @@ Sequence FX_C_Skill::enumerator(SkillType skillType) {
 }
 
 void FX_C_Skill::SetDownAffect(const std::vector<Ref<Obj>>& desObjs, const std::vector<Vec2i>& vector2s) {
-  if (desObjs.empty() || !TheLevel().removeManager) return;
+  if (desObjs.empty()) return;
   const std::string id = std::to_string(TheLevel().removeManager->GetRemoveNumber());
   std::vector<Vec2i> cells;
   for (const Ref<Obj>& piece : desObjs) {
@@ -101,7 +101,7 @@ void FX_C_Skill::SetDownAffect(const std::vector<Ref<Obj>>& desObjs, const std::
 }
 
 void FX_C_Skill::RemoveBomb() {
-  if (!Present(obj) || !TheLevel().removeManager) return;
+  if (!Present(obj)) return;
   // Marked again: the bomb may have fallen meanwhile, and a piece that lands is at rest once more.
   obj->data.objState = ObjState::ReMoveIng;
   TheLevel().removeManager->Remove(obj.get(), true, SkillType::C_SKILL, true, "0", -1, -1, 0);
@@ -125,7 +125,7 @@ Sequence FX_C_Skill::End(SkillType skillType) {
     if (Present(obj)) obj->data.objState = ObjState::ReMoveIng;
     co_await EndOfFrame();
     RemoveBomb();
-    if (TheLevel().fxGeneration) TheLevel().fxGeneration->FxEndRemoveObj();
+    TheLevel().fxGeneration->FxEndRemoveObj();
   } else {
     SteadyPace pace(kTurnedPace);
     for (const Ref<Obj>& target : objs) {
@@ -137,7 +137,7 @@ Sequence FX_C_Skill::End(SkillType skillType) {
     co_await EndOfFrame();
     RemoveBomb();
     // The sweep is still asked for, so that nothing waits on a bomb that has gone.
-    if (!Present(obj) && TheLevel().fxGeneration) TheLevel().fxGeneration->FxEndRemoveObj();
+    if (!Present(obj)) TheLevel().fxGeneration->FxEndRemoveObj();
   }
   const Vec2 at = mainQImg->WorldPosition();
   object().Destroy();

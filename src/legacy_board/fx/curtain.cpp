@@ -64,7 +64,7 @@ void Fx_ChuangLian::Sub() {
     }
   }
   ObjGeneration* board = TheLevel().objGeneration;
-  if (Obj* piece = board ? board->At(cell.x, cell.y) : nullptr; piece && TheLevel().removeManager) {
+  if (Obj* piece = board ? board->At(cell.x, cell.y) : nullptr; piece) {
     TheLevel().removeManager->CheckObj(*piece);
   }
 }

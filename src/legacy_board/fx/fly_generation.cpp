@@ -112,10 +112,10 @@ void FlyGeneration::sendSkill(Object& StartT, Obj* obj, SkillType skillType) {
             {this, [this, target, flight, skillType] {
                const Vec2 landed = flight ? flight->LocalPosition() : Vec2();
                if (flight) flight->Destroy();
-               if (TheLevel().fxGeneration) TheLevel().fxGeneration->Fx_MoveWinHit(landed);
+               TheLevel().fxGeneration->Fx_MoveWinHit(landed);
                if (!target || !target->IsOnBoard()) return;
                target->ChangeToSkill(skillType, true, 1, false, false);
-               if (skillType != SkillType::C_SKILL && TheLevel().fxGeneration) {
+               if (skillType != SkillType::C_SKILL) {
                  TheLevel().fxGeneration->RangeChangeSkillFx_Skill(
                      DataManager::GetPositionByRowCol(target->data.row(), target->data.col()));
                }
@@ -163,8 +163,7 @@ void FlyGeneration::sendSkillWin(Object& StartT, Obj* obj) {
   tween::Path(copy, {side, to}, glm::distance(from, to) / kSendSpeed, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kLinear)
       .OnComplete({this, [target, flight, skillType] {
-                     if (flight && TheLevel().fxGeneration)
-                       TheLevel().fxGeneration->Fx_MoveWinHit(flight->LocalPosition());
+                     if (flight) TheLevel().fxGeneration->Fx_MoveWinHit(flight->LocalPosition());
                      if (flight) flight->Destroy();
                      // A piece that is gone by then is passed over.
                      if (target && target->IsOnBoard())
@@ -189,14 +188,14 @@ Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*spr
 void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
                               TargetItem* obj, Obj* BaseObj, int crushindex) {
   GameUI* ui = TheLevel().gameUI;
-  if (ui == nullptr || !TheLevel().levelManager) return;
+  if (ui == nullptr) return;
   const int height = TheLevel().levelManager->GribVisibleSize.height;
   const auto bow = [startPos](Vec2 target) {
     const Vec2 middle = (startPos + target) / 2.f;
     return Vec2(middle.x - (middle.y - startPos.y) / 4, middle.y + (middle.x - startPos.x) / 4);
   };
 
-  if (TheLevel().gameManager && TheLevel().gameManager->bwinsendskill && !ui->isSkip) {
+  if (TheLevel().gameManager->bwinsendskill && !ui->isSkip) {
     if (LevelManager::levelsType == LevelsType::_10) {
       ui->ShowWinNumber(++ui->NewTargetWinNumber);
       return;

@@ -87,8 +87,7 @@ Sequence FxGeneration::PortalExit(Vec2 posUp) {
 
 void FxGeneration::Fx_ObjRemove(Vec2 pos, int skillColor) {
   if (skillColor < 0 || skillColor >= kParticleColours) return;
-  if (TheLevel().removeManager) TheLevel().removeManager->removesound();
-  if (!TheLevel().fxPool) return;
+  TheLevel().removeManager->removesound();
   Object& particle =
       TheLevel().fxPool->GetObjFromPool(fxParent->WorldTransform().Point(pos), "Obj_RemoveObj");
   if (auto* colours = particle.Get<objparticle>()) colours->InitColor(skillColor);
@@ -97,12 +96,12 @@ void FxGeneration::Fx_ObjRemove(Vec2 pos, int skillColor) {
 
 Sequence FxGeneration::GiveBack(Ref<Object> particle) {
   co_await Seconds(kParticleSeconds);
-  if (particle && TheLevel().fxPool) TheLevel().fxPool->Recycle(*particle);
+  if (particle) TheLevel().fxPool->Recycle(*particle);
 }
 
 void FxGeneration::Fx_X_Skill(Vec2 /*pos*/, Vec2 pos2, int /*skillColor*/) {
   FlyGeneration* flights = TheLevel().flyGeneration;
-  if (flights == nullptr || !flights->flyParent || !TheLevel().objGeneration) return;
+  if (flights == nullptr || !flights->flyParent) return;
   Vec2 start{};
   if (const Ref<Obj>* corner = TheLevel().objGeneration->objArray.Find(1, 1); corner && *corner) {
     start = (*corner)->GetImgPostion() + (*corner)->object().WorldPosition();
@@ -171,9 +170,7 @@ PropsSwop* FxGeneration::Fx_PropsSwop_Skill(Obj* obj1, Obj* obj2) {
   return hands;
 }
 
-void FxGeneration::FxEndRemoveObj() {
-  if (TheLevel().removeManager) TheLevel().removeManager->AddRemobeDes();
-}
+void FxGeneration::FxEndRemoveObj() { TheLevel().removeManager->AddRemobeDes(); }
 
 bool FxGeneration::checkFxingisNull() const {
   if (!fxParent) return true;

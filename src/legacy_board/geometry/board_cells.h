@@ -20,7 +20,6 @@ struct Board {
   int rows = 0, cols = 0;
 };
 inline Board BoardExtent() {
-  if (!TheLevel().levelManager) return {};
   return {TheLevel().levelManager->GribVisibleSize.height, TheLevel().levelManager->GribVisibleSize.width};
 }
 inline Obj* PieceAt(int x, int y) {
@@ -30,7 +29,6 @@ inline TopObj* CoverAt(int x, int y) {
   return TheLevel().topGeneration ? TheLevel().topGeneration->At(x, y) : nullptr;
 }
 inline const DownObj* DownAt(int x, int y) {
-  if (!TheLevel().downGeneration) return nullptr;
   const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(x, y);
   return down != nullptr && *down ? down->get() : nullptr;
 }

@@ -26,9 +26,7 @@ constexpr Vec2i kFour[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 Size BoardSize() { return TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize : Size{}; }
 bool HasDown(int x, int y) { return DownAt(x, y) != nullptr; }
-bool HasTile(int x, int y) {
-  return TheLevel().gridGeneration && !TheLevel().gridGeneration->CheckFloorNull(x, y);
-}
+bool HasTile(int x, int y) { return !TheLevel().gridGeneration->CheckFloorNull(x, y); }
 
 template <class Offsets>
 Pieces Around(const Obj& obj, const Offsets& offsets, bool keep_type) {

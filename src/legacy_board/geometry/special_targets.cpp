@@ -31,7 +31,6 @@ void Mark(Grid<char>& marks, Vec2 cell) {
 }  // namespace
 
 Vec2 GetListTopObj() {
-  if (!TheLevel().levelManager || !TheLevel().skillManager) return kNoTarget;
   const Board board = BoardExtent();
   Positions top, lower;
   for (int x = board.rows - 1; x >= 0; --x) {
@@ -55,7 +54,6 @@ Vec2 GetListTopObj() {
 
 Pieces GetObj_C_Skill(int c_type) {
   Pieces found;
-  if (!TheLevel().levelManager) return found;
   const Board board = BoardExtent();
   const bool quarter = LevelManager::levelsType == static_cast<LevelsType>(kQuarterLevel);
   std::vector<Pieces> colours(kHighestColour + 1);
@@ -94,7 +92,6 @@ Pieces GetObj_C_Skill(int c_type) {
 
 Positions GetMaoziObj(int c) {
   Positions cells;
-  if (!TheLevel().levelManager) return cells;
   const Board board = BoardExtent();
   for (int x = 0; x < board.rows; ++x) {
     for (int y = 0; y < board.cols; ++y) {

@@ -40,7 +40,7 @@ constexpr int kCarriedGoalBase = 2;
 constexpr int kPanLayers = 4;
 
 LevelManager& Level() { return *TheLevel().levelManager; }
-bool Claimed(int x, int y) { return TheLevel().skillManager && TheLevel().skillManager->CheckFindX(x, y); }
+bool Claimed(int x, int y) { return TheLevel().skillManager->CheckFindX(x, y); }
 void Claim(Vec2 cell) {
   if (TheLevel().skillManager)
     TheLevel().skillManager->AddFindX(static_cast<int>(cell.x), static_cast<int>(cell.y));
@@ -109,12 +109,9 @@ Vec2 BestLine(const std::vector<int>& counters, bool rows) {
 
 std::vector<std::string> getRenwuKey() {
   std::vector<std::string> keys;
-  if (TheLevel().gameUI) {
-    for (const Ref<TargetItem>& item : TheLevel().gameUI->newtargetObjList) {
-      if (item && item->numberint > 0) keys.push_back(item->key);
-    }
+  for (const Ref<TargetItem>& item : TheLevel().gameUI->newtargetObjList) {
+    if (item && item->numberint > 0) keys.push_back(item->key);
   }
-  if (!TheLevel().levelManager) return keys;
   if (Level().isNMAOZI && Level().iAddcolorZ > 0) keys.emplace_back("NMAOZI");
   if (Level().isSuo) {
     const Board board = BoardExtent();
@@ -129,7 +126,7 @@ std::vector<std::string> getRenwuKey() {
       }
     }
   }
-  if (Level().isWJJ && TheLevel().gameManager) {
+  if (Level().isWJJ) {
     for (const Ref<Obj_WJJ>& collector : TheLevel().gameManager->allwjj) {
       if (collector && collector->max > 0) keys.push_back(collector->mykey);
     }
@@ -164,7 +161,6 @@ bool CheckFindYS(const Obj& obj, int h, int w) {
 }
 
 Vec2 GetObjGround_X_Skill() {
-  if (!TheLevel().levelManager) return kNoTarget;
   const Board board = BoardExtent();
   const std::vector<std::string> goals = getRenwuKey();
   Buckets buckets;
@@ -229,7 +225,6 @@ void CellsBelow(int x, int y, Positions& into) {
 }  // namespace
 
 Vec2 GetObjGround_X_Skillbak() {
-  if (!TheLevel().levelManager) return kNoTarget;
   const Board board = BoardExtent();
   const bool goals_apply = LevelManager::checkNew();
   const std::vector<std::string> goals = goals_apply ? getRenwuKey() : std::vector<std::string>{};
@@ -375,7 +370,7 @@ float GetGroundCountTL(int x, int y, const std::vector<std::string>& goals) {
 }
 
 Vec2 GetObjGround_TANDL_SkillMax() {
-  if (!TheLevel().levelManager || !LevelManager::checkNew()) return FirstFloorCell();
+  if (!LevelManager::checkNew()) return FirstFloorCell();
   const Board board = BoardExtent();
   const std::vector<std::string> goals = getRenwuKey();
   std::optional<Vec2> best;

@@ -77,9 +77,9 @@ void Obj_BZ::ddall() {
   for (const Ref<Obj>& member : members) {
     if (!member) continue;
     if (Ref<Obj_BZ> box = member.get()->*field) ShowEffect(box->fxremove22, box->object().WorldPosition());
-    if (TheLevel().removeManager) TheLevel().removeManager->KillObj(*member);
+    TheLevel().removeManager->KillObj(*member);
   }
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void Obj_BZ::dd() {

@@ -103,7 +103,7 @@ std::function<void(Obj&, Object&)> AtCell(Ref<T> Obj::*field) {
     object->x = piece.data.row();
     object->y = piece.data.col();
     if constexpr (std::is_same_v<T, Obj_BZ>) {
-      if (TheLevel().levelManager) TheLevel().levelManager->isBz = true;
+      TheLevel().levelManager->isBz = true;
     }
   };
 }
@@ -115,12 +115,12 @@ const std::vector<Kind>& Kinds() {
          obj_maozi* hat = made.Get<obj_maozi>();
          piece._obj_maozi = hat;
          hat->Init(piece.data.pos);
-         if (TheLevel().objGeneration) TheLevel().objGeneration->AllMaozi.emplace_back(hat);
+         TheLevel().objGeneration->AllMaozi.emplace_back(hat);
        }},
       {Is("NNG"), &MyResources::Obj_NG, false,
        [](Obj& piece, Object& made) {
          piece.objNG = made.Get<Obj_NG>();
-         if (TheLevel().levelManager) TheLevel().levelManager->isNG = true;
+         TheLevel().levelManager->isNG = true;
        }},
       {Is("NYC"), &MyResources::Obj_YC, false, Into(&Obj::objYC)},
       {Is("MQ"), &MyResources::obj_MQ, false,
@@ -138,8 +138,8 @@ const std::vector<Kind>& Kinds() {
          collector->order = read.order;
          collector->x = piece.data.row();
          collector->y = piece.data.col();
-         if (TheLevel().levelManager) TheLevel().levelManager->isWJJ = true;
-         if (TheLevel().gameManager) TheLevel().gameManager->allwjj.emplace_back(collector);
+         TheLevel().levelManager->isWJJ = true;
+         TheLevel().gameManager->allwjj.emplace_back(collector);
        }},
       {Is("CM"), &MyResources::obj_Strawberry, true, Into(&Obj::strawberryObj)},
       {Is("NPANZI"), &MyResources::obj_Panzi, true, Into(&Obj::_Obj_panzi)},
@@ -180,7 +180,7 @@ const std::vector<Kind>& Kinds() {
        [](Obj& piece, Object& made) {
          piece.objHdj = made.Get<Obj_HDJ>();
          piece.objHdj->SetInit(piece.data.key == "NHDJ1", piece.data.row(), piece.data.col(), piece);
-         if (TheLevel().levelManager) TheLevel().levelManager->isHDJ = true;
+         TheLevel().levelManager->isHDJ = true;
        }},
       {IsLamp, &MyResources::obj_D, true,
        [](Obj& piece, Object& made) {
@@ -189,7 +189,7 @@ const std::vector<Kind>& Kinds() {
          lamp->initData(piece.data.key);
          lamp->x = piece.data.row();
          lamp->y = piece.data.col();
-         if (TheLevel().gameManager) TheLevel().gameManager->alldeng.emplace_back(lamp);
+         TheLevel().gameManager->alldeng.emplace_back(lamp);
        }},
   };
   return kinds;
@@ -242,7 +242,7 @@ void FillObjectTemplates(MyResources& art) {
 
 bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) {
   const MyResources* art = TheLevel().myResources;
-  if (IsLamp(key) && TheLevel().levelManager) TheLevel().levelManager->isdeng = true;
+  if (IsLamp(key)) TheLevel().levelManager->isdeng = true;
   for (const Kind& kind : Kinds()) {
     if (!kind.keys(key)) continue;
     if (kind.anchorOnly && BlockMark(row, col) != "1") return true;

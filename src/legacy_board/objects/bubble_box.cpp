@@ -54,10 +54,9 @@ Sequence Fuse(Ref<Obj> anchor) {
   const int col = anchor->data.col();
   for (const Vec2i& cell : kBlockCells) {
     Obj* piece = board ? board->At(row + cell.x, col + cell.y) : nullptr;
-    if (piece != nullptr && piece->data.key == "NBP" && TheLevel().removeManager)
-      TheLevel().removeManager->KillObj(*piece);
+    if (piece != nullptr && piece->data.key == "NBP") TheLevel().removeManager->KillObj(*piece);
   }
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 }  // namespace

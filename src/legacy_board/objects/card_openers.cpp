@@ -126,9 +126,9 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
     if (GameUI* screen = TheLevel().gameUI) screen->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
     AudioManage::Play3DME("rw0");
-    if (Present(leaving.get()) && leaving->objHdj && TheLevel().removeManager) {
+    if (Present(leaving.get()) && leaving->objHdj) {
       TheLevel().removeManager->KillObj(*leaving);
-      if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+      TheLevel().dropManager->StartDetectDrop(false);
     }
     co_return;
   }
@@ -146,7 +146,7 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
 
 Sequence ob_feid::IEClose() {
   co_await Seconds(kCloseWait);
-  if (TheLevel().skillManager) TheLevel().skillManager->CloseAllFEID();
+  TheLevel().skillManager->CloseAllFEID();
 }
 
 void BuildMailBox(Object& made) {
@@ -180,7 +180,7 @@ void Obj_EScript::open(Obj&, TargetItem* goal) {
 
 Sequence Obj_EScript::IEClose() {
   co_await Seconds(kMailCloseWait);
-  if (TheLevel().skillManager) TheLevel().skillManager->CloseAllEmail();
+  TheLevel().skillManager->CloseAllEmail();
 }
 
 void Obj_EScript::closestate() {
@@ -218,7 +218,7 @@ void obj_GT::open(Obj&, TargetItem* goal) {
 
 Sequence obj_GT::IEClose() {
   co_await Seconds(kGiftCloseWait);
-  if (TheLevel().skillManager) TheLevel().skillManager->CloseAllGT();
+  TheLevel().skillManager->CloseAllGT();
 }
 
 void obj_GT::closestate() {

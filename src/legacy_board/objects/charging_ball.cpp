@@ -97,12 +97,12 @@ Sequence Obj_MQ::End(std::vector<Ref<Obj>> objs) {
   std::erase_if(objs, [](const Ref<Obj>& piece) { return !Present(piece.get()); });
   SetDownAffect(objs);
   for (const Ref<Obj>& target : objs) {
-    if (Present(target.get()) && TheLevel().skillManager) {
+    if (Present(target.get())) {
       TheLevel().skillManager->RemoveObj(target.get(), nullptr, SkillType::None, "0");
     }
   }
   co_await EndOfFrame();
-  if (TheLevel().fxGeneration) TheLevel().fxGeneration->FxEndRemoveObj();
+  TheLevel().fxGeneration->FxEndRemoveObj();
   AudioManage::Play3DME("magic_self_blast");
   for (const Ref<Object>& line : line_Objs) {
     if (line) line->Destroy();
@@ -113,7 +113,7 @@ Sequence Obj_MQ::End(std::vector<Ref<Obj>> objs) {
 }
 
 void Obj_MQ::SetDownAffect(const std::vector<Ref<Obj>>& objs) {
-  if (objs.empty() || !TheLevel().removeManager) return;
+  if (objs.empty()) return;
   const std::string id = std::to_string(TheLevel().removeManager->GetRemoveNumber());
   std::vector<Vec2i> cells;
   for (const Ref<Obj>& piece : objs) {

@@ -203,7 +203,7 @@ void Obj_WJJ::Remove() {
   }
   if (TNumber) TNumber->SetActive(false);
   if (rr) rr->object().SetActive(false);
-  if (TheLevel().gameUI) TheLevel().gameUI->wjjing = true;
+  TheLevel().gameUI->wjjing = true;
   StartSequence(Line());
   StartSequence(SelfRemoval());
 }
@@ -222,7 +222,7 @@ Sequence Obj_WJJ::Line() {
     const int row = static_cast<int>(cell.x);
     const int col = static_cast<int>(cell.y);
     Obj* piece = TheLevel().objGeneration ? TheLevel().objGeneration->At(row, col) : nullptr;
-    if (Present(piece) && TheLevel().skillManager) {
+    if (Present(piece)) {
       TheLevel().skillManager->RemoveObj(piece, nullptr, SkillType::WJJ_SKILL, skillid);
     } else if (TheLevel().downGeneration) {
       TheLevel().downGeneration->DesDownObj(row, col);
@@ -231,8 +231,8 @@ Sequence Obj_WJJ::Line() {
     co_await pace.Next();
     AudioManage::Play3DME("st2");
   }
-  if (TheLevel().gameUI) TheLevel().gameUI->wjjing = false;
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().gameUI->wjjing = false;
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 Sequence Obj_WJJ::SelfRemoval() {
@@ -250,7 +250,7 @@ Sequence Obj_WJJ::SelfRemoval() {
     removal->KillObj(*beside);
   // The anchor goes last: it holds this object.
   if (own_anchor) removal->KillObj(*anchor);
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void Obj_WJJ::SetHightLayer(int order) {

@@ -35,9 +35,7 @@ constexpr std::string_view kGrowerStages[] = {"elements/grower_3", "elements/gro
 /// A plain colour piece at rest.
 bool PlainAtRest(const Obj& piece) { return piece.data.objState == ObjState::None && piece.data.type <= 3; }
 
-void CheckMatch(Obj& piece) {
-  if (TheLevel().removeManager) TheLevel().removeManager->CheckObj(piece);
-}
+void CheckMatch(Obj& piece) { TheLevel().removeManager->CheckObj(piece); }
 
 template <size_t N>
 void AddStages(Object& made, StagedLauncher& launcher, const std::string_view (&stages)[N]) {
@@ -125,7 +123,7 @@ void obj_maozi::showIndex(int index) {
     stateobj[index]->SetActive(true);
   if (index != kFiringLook) return;
   Ulti::Positions targets = Ulti::GetMaoziObj(kThrows);
-  if (TheLevel().levelManager) TheLevel().levelManager->iAddcolorZ -= kThrows;
+  TheLevel().levelManager->iAddcolorZ -= kThrows;
   StartSequence(MaoziSKill(std::move(targets)));
 }
 
@@ -143,7 +141,6 @@ void obj_maozi::closemz() {
 }
 
 int obj_maozi::getrwcount() const {
-  if (!TheLevel().levelManager) return 0;
   for (const LevelObject& goal : TheLevel().levelManager->NewTarget) {
     if (goal.key == "E") return goal.value;
   }

@@ -47,7 +47,7 @@ void EndPan(Obj& piece, Ref<Obj_NT> Obj::*field) {
   const int row = piece.data.row();
   const int col = piece.data.col();
   const std::string key = piece.data.key;
-  if (TheLevel().removeManager) TheLevel().removeManager->KillObj(piece);
+  TheLevel().removeManager->KillObj(piece);
   std::vector<Obj*> beside;
   board->IsGroundNT(beside, row, col, key);
   int k = 0;
@@ -57,7 +57,7 @@ void EndPan(Obj& piece, Ref<Obj_NT> Obj::*field) {
     board->StartSequence(BreakPan(next, field, kChainStep * static_cast<float>(k + 1)));
     ++k;
   }
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 Sequence BreakPan(Ref<Obj> piece, Ref<Obj_NT> Obj::*field, float delay) {

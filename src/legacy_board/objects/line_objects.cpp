@@ -87,8 +87,8 @@ void LineObject::Shorten() {
 
 void LineObject::OnMoved(std::string_view event) {
   if (event != "moved" || ilen > 0 || !obj) return;
-  if (TheLevel().removeManager) TheLevel().removeManager->DesObjGame(*obj, 0, SkillType::None);
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().removeManager->DesObjGame(*obj, 0, SkillType::None);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 Sequence LineObject::IERemove() {
@@ -97,8 +97,8 @@ Sequence LineObject::IERemove() {
   if (RemoveListObj.empty()) co_return;
   Ref<Obj> farthest = RemoveListObj.back();
   RemoveListObj.pop_back();
-  if (TheLevel().removeManager) TheLevel().removeManager->KillObj(*farthest);
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().removeManager->KillObj(*farthest);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 bool Obj_DJ::checktime() {

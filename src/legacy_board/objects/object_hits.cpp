@@ -58,7 +58,7 @@ void EndBlock(Obj& anchor) {
   AudioManage::Play3DME("obj_berrybox");
   ClearBlock(anchor);
   // The emptied cells fill from above, also when no sweep is running.
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 template <class T>
@@ -97,12 +97,12 @@ void RemoveDeng(Obj& hit, const std::string& mainkey, bool skillRemove, const st
   for (int down = 0; down < 3; ++down) {
     for (int right = 0; right < 3; ++right) {
       Obj* piece = board->At(row - down, col + right);
-      if (piece != nullptr && piece->data.key.starts_with("NCD") && TheLevel().removeManager) {
+      if (piece != nullptr && piece->data.key.starts_with("NCD")) {
         TheLevel().removeManager->KillObj(*piece);
       }
     }
   }
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, con
       block->Remove(skillRemove, skillid);
       if (block && block->PD_Count()) {
         // Used up, it throws its four shards from where it stood.
-        if (TheLevel().objGeneration) TheLevel().objGeneration->tghfly(block->object().WorldPosition());
+        TheLevel().objGeneration->tghfly(block->object().WorldPosition());
         EndBlock(*anchor);
       }
     }

@@ -58,8 +58,7 @@ void GameUI::CloseLastPropsSkill() {
 }
 
 void GameUI::CloseGameManagerSelectObj() {
-  if (TheLevel().gameManager && TheLevel().gameManager->selectObj)
-    TheLevel().gameManager->selectObj->ClearSize();
+  if (TheLevel().gameManager->selectObj) TheLevel().gameManager->selectObj->ClearSize();
 }
 
 PropsSkillType GameUI::GetCurrentPropsSkillType() const { return propsSkillBG->GetCurrentPropsSkillType(); }
@@ -115,7 +114,7 @@ void GameUI::ClickAdFreeC_Skill() {
 }
 
 void GameUI::AdFreeC_SkillReward() {
-  if (TheLevel().objGeneration) TheLevel().objGeneration->RangeChangeSkill(SkillType::C_SKILL);
+  TheLevel().objGeneration->RangeChangeSkill(SkillType::C_SKILL);
   AdFreeC_SkillObj->SetActive(false);
 }
 

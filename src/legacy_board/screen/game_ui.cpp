@@ -100,9 +100,7 @@ bool Playable(const LevelManager& level) {
 
 SkillType RandomLine() { return RulesRandom().Float(0, 2) < 1 ? SkillType::H_SKILL : SkillType::V_SKILL; }
 
-void MakeSpecial(SkillType skill) {
-  if (TheLevel().objGeneration) TheLevel().objGeneration->RangeChangeSkill(skill);
-}
+void MakeSpecial(SkillType skill) { TheLevel().objGeneration->RangeChangeSkill(skill); }
 
 }  // namespace
 
@@ -200,7 +198,7 @@ void GameUI::Init() {
   LevelManager& level = *TheLevel().levelManager;
   if (!Playable(level)) {
     // The goals could not be shown or counted; the level is refused as the live board refuses one.
-    if (TheLevel().gameManager) TheLevel().gameManager->gamePaused = true;
+    TheLevel().gameManager->gamePaused = true;
     MyUiManager::OpenUI<BrokenLevelPanel>();
     return;
   }
@@ -271,7 +269,7 @@ void GameUI::SendSkill() {
 }
 
 void GameUI::ClickPaused() {
-  if (isWin || (TheLevel().gameManager && TheLevel().gameManager->gamePaused)) return;
+  if (isWin || (TheLevel().gameManager->gamePaused)) return;
   AudioManage::Bt();
   isPaused = !isPaused;
   pausedMenu->SetActive(isPaused);

@@ -24,7 +24,6 @@ bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) =
 
 /// The pieces on the board whose key is one of `keys`.
 int CountOnBoard(std::initializer_list<std::string_view> keys) {
-  if (!TheLevel().objGeneration || !TheLevel().levelManager) return 0;
   const Size size = TheLevel().levelManager->GribVisibleSize;
   int count = 0;
   for (int row = 0; row < size.height; ++row) {
@@ -76,12 +75,12 @@ void GameUI::RefreshTargetNumber_FlyEnd(Vec2 /*position*/, const std::string& ke
   } else if (key.empty()) {
     // Every flight of a single-goal level sends no key; what else credits here is another layer's own goal.
     currentTarget.value = std::max(0, currentTarget.value - 1);
-    if (TheLevel().levelManager) TheLevel().levelManager->ObjTarget_Queue.value = currentTarget.value;
+    TheLevel().levelManager->ObjTarget_Queue.value = currentTarget.value;
     if (currentTarget.targetItem) currentTarget.targetItem->RefreshCount(currentTarget.value);
   }
   if (checkwinstate()) {
     EndWhenWon();
-  } else if (IsLevelType(4) || (TheLevel().levelManager && TheLevel().levelManager->isXN)) {
+  } else if (IsLevelType(4) || (TheLevel().levelManager->isXN)) {
     StartSequence(LaterVNewObj());
   }
 }
@@ -109,7 +108,7 @@ bool GameUI::checkwinstate() const {
 }
 
 void GameUI::VNewObj() {
-  if (!IsLevelType(4) || !TheLevel().poolManager) return;
+  if (!IsLevelType(4)) return;
   if (currentTarget.value - CountOnBoard({"H"}) > 0) TheLevel().poolManager->AddObjKey("H");
 }
 
@@ -120,7 +119,7 @@ Sequence GameUI::Clear() {
 }
 
 void GameUI::YUBuild() {
-  if (!TheLevel().poolManager || TheLevel().poolManager->PDCon("YU")) return;
+  if (TheLevel().poolManager->PDCon("YU")) return;
   const int need = currentCountLs - CountOnBoard({"YU1", "YU2", "YU3"});
   LogInfo("YU还差 生成 {}", need);
   for (int made = 0; made < need;) {

@@ -66,7 +66,6 @@ const nlohmann::json& Member(const nlohmann::json& object, const std::string& na
 }
 
 Obj* PieceAt(int row, int col) {
-  if (!TheLevel().objGeneration) return nullptr;
   const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
   return cell ? cell->get() : nullptr;
 }
@@ -112,7 +111,7 @@ void GuideUI::OnStart() {
   nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   if (starts > 1 || text.empty() || parsed.is_discarded()) {
     isGuideIng = false;
-    if (TheLevel().gameUI) TheLevel().gameUI->SendSkill();
+    TheLevel().gameUI->SendSkill();
     object().Destroy();
     return;
   }
@@ -157,12 +156,10 @@ void GuideUI::ClearGridHightLayer() {
   maskPanel->SetActive(false);
   guiWarnPanel->SetActive(false);
   const Size size = BoardSize();
-  if (TheLevel().gridGeneration) {
-    for (int row = 0; row < size.height; ++row) {
-      for (int col = 0; col < size.width; ++col) TheLevel().gridGeneration->ClearGridHightLayer(row, col);
-    }
+  for (int row = 0; row < size.height; ++row) {
+    for (int col = 0; col < size.width; ++col) TheLevel().gridGeneration->ClearGridHightLayer(row, col);
   }
-  if (TheLevel().gameUI) TheLevel().gameUI->ClearHightLayer();
+  TheLevel().gameUI->ClearHightLayer();
 }
 
 void GuideUI::Skip() {
@@ -175,7 +172,7 @@ void GuideUI::Close() {
   ClearGridHightLayer();
   isGuideIng = false;
   object().Destroy();
-  if (TheLevel().gameUI) TheLevel().gameUI->SendSkill();
+  TheLevel().gameUI->SendSkill();
 }
 
 void GuideUI::NextData() {
@@ -246,7 +243,7 @@ void GuideUI::Next() {
   game2 = nullptr;
   isGuideIng = true;
   // A hint found before the tutorial began would point elsewhere; its restart ends while the tutorial runs.
-  if (TheLevel().gameManager) TheLevel().gameManager->ClearWarn();
+  TheLevel().gameManager->ClearWarn();
   const nlohmann::json& step =
       Member(Member(guideJsonData, Field("Guide_3")), fmt::format("Step{}", stepNumber));
   GuideType = TextOf(Member(step, Field("Guide_4")));
@@ -281,7 +278,7 @@ void GuideUI::Next() {
     }
   } else if (GuideType == "2") {
     fishui_hand->SetLocalPosition({20, -70});
-    if (TheLevel().gameUI) TheLevel().gameUI->SetTargetHightLayer();
+    TheLevel().gameUI->SetTargetHightLayer();
   } else if (GuideType == "3" || GuideType == "4" || GuideType == "5" || GuideType == "14") {
     PresentBooster(GuideType == "14" ? 3 : std::stoi(GuideType) - 3);
   } else if (GuideType == "6") {
@@ -326,7 +323,6 @@ void GuideUI::PresentBooster(int index) {
   fishui_hand->SetLocalPosition({20, -70});
   guiWarnBt->SetActive(false);
   propsIndex = index;
-  if (!TheLevel().gameUI) return;
   const Vec2 at = TheLevel().gameUI->SetPropsHightLayer(index);
   HandClickAnim(at.x, at.y);
 }
@@ -347,7 +343,7 @@ void GuideUI::HightLayerShow(bool click) {
   for (int row = 0; row < GuideObj->rows(); ++row) {
     for (int col = 0; col < GuideObj->columns(); ++col) {
       const std::string& mark = GuideObj->at(row, col);
-      if (mark != "0" && TheLevel().gridGeneration) TheLevel().gridGeneration->SetGridHightLayer(row, col);
+      if (mark != "0") TheLevel().gridGeneration->SetGridHightLayer(row, col);
       if (mark == "1" && click && PieceAt(row, col)) {
         const Vec2 at = DataManager::GetPositionByRowCol(row, col);
         const Vec2 world = TheLevel().objGeneration->object().WorldTransform().Point(at);

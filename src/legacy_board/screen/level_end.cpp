@@ -42,16 +42,13 @@ bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) =
 /// The pieces on the board, row by row from the bottom, that stand under no cover.
 std::vector<Ref<Obj>> UncoveredPieces() {
   std::vector<Ref<Obj>> pieces;
-  if (!TheLevel().objGeneration || !TheLevel().levelManager) return pieces;
   const Size size = TheLevel().levelManager->GribVisibleSize;
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
       const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
       if (cell == nullptr || !*cell) continue;
-      if (TheLevel().topGeneration) {
-        const Ref<TopObj>* cover = TheLevel().topGeneration->TopObjArray.Find(row, col);
-        if (cover != nullptr && *cover) continue;
-      }
+      const Ref<TopObj>* cover = TheLevel().topGeneration->TopObjArray.Find(row, col);
+      if (cover != nullptr && *cover) continue;
       pieces.push_back(*cell);
     }
   }
@@ -65,7 +62,7 @@ void GameUI::TargetEnd() {
   targetEnded = true;
   isWin = true;
   // The board takes no more input and makes no offer of moves.
-  if (TheLevel().gameManager) TheLevel().gameManager->levelWon = true;
+  TheLevel().gameManager->levelWon = true;
   for (const Ref<Object>& shown : WinSkelo) {
     if (shown) shown->SetActive(true);
   }
@@ -151,11 +148,11 @@ Sequence GameUI::WinSkillingIE() {
     ClickSkip();
     co_return;
   }
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
   co_await Seconds(kSettleSeconds);
   if (isSkip) co_return;
 
-  if (TheLevel().gameManager) TheLevel().gameManager->bwinsendskill = true;
+  TheLevel().gameManager->bwinsendskill = true;
   std::vector<Ref<Obj>> candidates;
   for (const Ref<Obj>& piece : UncoveredPieces()) {
     const Obj::Data& data = piece->data;
@@ -170,7 +167,7 @@ Sequence GameUI::WinSkillingIE() {
     RefreshMoveStep();
     AddScore(100 * (i + 1));
     AudioManage::Play3DME("madness_collect_fly");
-    if (candidates[i] && TheLevel().flyGeneration) {
+    if (candidates[i]) {
       TheLevel().flyGeneration->sendSkillWin(stepText->object(), candidates[i].get());
     }
     if (isSkip) co_return;
@@ -179,18 +176,15 @@ Sequence GameUI::WinSkillingIE() {
   co_await Seconds(1);
   if (isSkip) co_return;
 
-  if (TheLevel().objGeneration && TheLevel().levelManager) {
-    const Size size = TheLevel().levelManager->GribVisibleSize;
-    SteadyPace setting_off(kSetOffPause);
-    for (int row = 0; row < size.height; ++row) {
-      for (int col = 0; col < size.width; ++col) {
-        if (isSkip) co_return;
-        if (!TheLevel().objGeneration || !TheLevel().skillManager) co_return;
-        const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
-        if (cell == nullptr || !*cell || (*cell)->data.skillType == SkillType::None) continue;
-        TheLevel().skillManager->RemoveObj(cell->get(), nullptr, SkillType::None, "0");
-        co_await setting_off.Next();
-      }
+  const Size size = TheLevel().levelManager->GribVisibleSize;
+  SteadyPace setting_off(kSetOffPause);
+  for (int row = 0; row < size.height; ++row) {
+    for (int col = 0; col < size.width; ++col) {
+      if (isSkip) co_return;
+      const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
+      if (cell == nullptr || !*cell || (*cell)->data.skillType == SkillType::None) continue;
+      TheLevel().skillManager->RemoveObj(cell->get(), nullptr, SkillType::None, "0");
+      co_await setting_off.Next();
     }
   }
   co_await Seconds(1);
@@ -221,7 +215,7 @@ void GameUI::ClickSkip() {
   if (bClickSkip) return;
   bClickSkip = true;
   if (!CLickauto) {
-    if (TheLevel().gameManager) TheLevel().gameManager->bwinsendskill = true;
+    TheLevel().gameManager->bwinsendskill = true;
     int specials = 0;
     for (const Ref<Obj>& piece : UncoveredPieces()) specials += piece->data.skillType != SkillType::None;
     GameManager::gameEndData.coin = (specials + DataManager::moveStep()) * kSkipCoinsEach + WinNumberShown();
@@ -239,7 +233,7 @@ void GameUI::openwinui() {
 
 Sequence GameUI::TriggerWinObjSkill(Ref<Obj> piece) {
   co_await Seconds(1);
-  if (piece && piece->IsOnBoard() && piece->data.objState == ObjState::None && TheLevel().skillManager) {
+  if (piece && piece->IsOnBoard() && piece->data.objState == ObjState::None) {
     TheLevel().skillManager->RemoveObj(piece.get(), nullptr, SkillType::None, "0");
   }
 }
@@ -256,15 +250,12 @@ void GameUI::WinVideoReward() {
 }
 
 Sequence GameUI::WaitOpenWinIE() {
-  if (TheLevel().gameManager && TheLevel().gameManager->cameraAnim)
-    TheLevel().gameManager->cameraAnim->SetTrigger("Win");
+  if (TheLevel().gameManager->cameraAnim) TheLevel().gameManager->cameraAnim->SetTrigger("Win");
   Object* board = TheLevel().objGeneration ? &TheLevel().objGeneration->object() : nullptr;
   if (board != nullptr) board->SetActive(false);
   co_await Seconds(1);
-  if (TheLevel().objGeneration) {
-    for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
-      if (piece) piece->object().Destroy();
-    }
+  for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
+    if (piece) piece->object().Destroy();
   }
   MyUiManager::OpenUI<qelWinPanel>({DataManager::star});
 }

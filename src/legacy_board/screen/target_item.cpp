@@ -121,8 +121,7 @@ void TargetItem::ClearNow(const std::string& clearKey) {
     if (level->isHDJ && clearKey == "NHDJ1") level->isHDJ = false;
     if (level->isDL && clearKey == "NDL1") level->isDL = false;
     // The hats have made all the "E" pieces the level wants.
-    if (level->isNMAOZI && clearKey == "E" && TheLevel().objGeneration)
-      TheLevel().objGeneration->closeMaoziAll();
+    if (level->isNMAOZI && clearKey == "E") TheLevel().objGeneration->closeMaoziAll();
   }
   for (const Sweep& sweep : kSweeps) {
     if (std::ranges::find(sweep.met, clearKey) == sweep.met.end()) continue;
@@ -136,7 +135,7 @@ Sequence TargetItem::RemoveClear(std::string swept) {
   sweeping = true;
   co_await Seconds(0.1f);
   for (int pass = 0; pass < 2; ++pass) {
-    if (!TheLevel().levelManager || !TheLevel().objGeneration) {
+    if (!TheLevel().objGeneration) {
       sweeping = false;
       co_return;
     }
@@ -144,7 +143,7 @@ Sequence TargetItem::RemoveClear(std::string swept) {
     SteadyPace pace(kSweepPause);
     for (int row = 0; row < size.height; ++row) {
       for (int col = 0; col < size.width; ++col) {
-        if (!TheLevel().objGeneration || !TheLevel().removeManager) {
+        if (!TheLevel().removeManager) {
           sweeping = false;
           co_return;
         }
@@ -155,7 +154,7 @@ Sequence TargetItem::RemoveClear(std::string swept) {
         co_await pace.Next();
       }
     }
-    if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+    TheLevel().dropManager->StartDetectDrop(false);
     // Under way until its last pass: a board that rests between the passes is not done.
     co_await Seconds(kPassPause);
   }

@@ -18,9 +18,7 @@ constexpr float kRowBrushLead = 0.05f;
 constexpr float kBrushStep = 0.075f;
 constexpr float kHammerDelay = 0.8f;
 
-void SetBoosterRunning(bool running) {
-  if (TheLevel().gameManager) TheLevel().gameManager->propsSkillIng = running;
-}
+void SetBoosterRunning(bool running) { TheLevel().gameManager->propsSkillIng = running; }
 
 }  // namespace
 
@@ -70,12 +68,11 @@ Sequence SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
 Sequence SkillManager::Skill_PointRemove(Ref<Obj> obj) {
   AudioManage::Play3DME("prop_hammer");
   SetBoosterRunning(true);
-  if (obj && TheLevel().fxGeneration)
-    TheLevel().fxGeneration->Fx_PropsPointRemove_Skill(obj->object().LocalPosition());
+  if (obj) TheLevel().fxGeneration->Fx_PropsPointRemove_Skill(obj->object().LocalPosition());
   co_await Seconds(kHammerDelay);
   if (obj && obj->IsOnBoard()) RemoveObj(obj.get(), nullptr, SkillType::X_SKILL, "0");
   co_await EndOfFrame();
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
   SetBoosterRunning(false);
 }
 

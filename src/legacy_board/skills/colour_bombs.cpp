@@ -48,7 +48,7 @@ Sequence SkillManager::C_SkillLoopIE() {
 Sequence SkillManager::C_SkillIE(SkillQueueData job) {
   if (!job.obj || !job.obj->IsOnBoard()) co_return;
   Obj& bomb = *job.obj;
-  if (job.obj2 && job.obj2->IsOnBoard() && TheLevel().downGeneration) {
+  if (job.obj2 && job.obj2->IsOnBoard()) {
     const Ref<DownObj>* down =
         TheLevel().downGeneration->downArray.Find(job.obj2->data.row(), job.obj2->data.col());
     if (down != nullptr && *down) {
@@ -65,7 +65,7 @@ Sequence SkillManager::C_SkillIE(SkillQueueData job) {
     targets.emplace_back(piece);
   }
   co_await Seconds(kEffectDelay);
-  if (!job.obj || !job.obj->IsOnBoard() || !TheLevel().fxGeneration) co_return;
+  if (!job.obj || !job.obj->IsOnBoard()) co_return;
   TheLevel().fxGeneration->Fx_C_Skill(job.obj, std::move(targets), job.skillType, job.obj2);
 }
 

@@ -12,7 +12,7 @@ void Lift(Obj& piece) { piece.SetOrderLayer(true, Obj::kLiftedOrder); }
 void RemoveAs(Obj& piece, SkillType kind) {
   if (!piece.IsOnBoard()) return;
   piece.data.objState = ObjState::ReMoveIng;
-  if (TheLevel().removeManager) TheLevel().removeManager->Remove(&piece, true, kind, true, "0", -1, -1, 0);
+  TheLevel().removeManager->Remove(&piece, true, kind, true, "0", -1, -1, 0);
 }
 
 int Direction(const Obj& obj1, const Obj& obj2) {

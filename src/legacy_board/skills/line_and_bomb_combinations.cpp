@@ -27,7 +27,7 @@ using combination::RemoveAs;
 
 /// Where a line of the line and bomb combination shows its blast: its floor cell, or beside the centre.
 std::pair<Vec2, Vec2i> LineStart(Vec2 centre, Vec2i cell, Vec2 step) {
-  if (Ulti::OnBoard(cell.x, cell.y) && TheLevel().gridGeneration) {
+  if (Ulti::OnBoard(cell.x, cell.y)) {
     if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y); floor && *floor) {
       return {(*floor)->object().WorldPosition(), cell};
     }

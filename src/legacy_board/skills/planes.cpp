@@ -45,19 +45,16 @@ constexpr float kLandingScale = 1.1f;
 constexpr float kLandingStep = 0.01f;
 
 Obj* PieceAt(int row, int col) {
-  if (!TheLevel().objGeneration) return nullptr;
   const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
   return cell ? cell->get() : nullptr;
 }
 
 bool HasDown(int row, int col) {
-  if (!TheLevel().downGeneration) return false;
   const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(row, col);
   return down != nullptr && *down;
 }
 
 TopObj* CoverAt(int row, int col) {
-  if (!TheLevel().topGeneration) return nullptr;
   const Ref<TopObj>* cover = TheLevel().topGeneration->TopObjArray.Find(row, col);
   return cover ? cover->get() : nullptr;
 }
@@ -67,10 +64,8 @@ Vec2i CellOf(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(cel
 int FlyOnLimit() { return LevelManager::levelsType == LevelsType::_10 ? 3 : 1; }
 
 Vec2 FloorWorld(Vec2i cell) {
-  if (TheLevel().gridGeneration) {
-    if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y); floor && *floor) {
-      return (*floor)->object().WorldPosition();
-    }
+  if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y); floor && *floor) {
+    return (*floor)->object().WorldPosition();
   }
   const Vec2 local = DataManager::GetPositionByRowCol(cell.x, cell.y);
   return TheLevel().objGeneration ? TheLevel().objGeneration->object().WorldTransform().Point(local) : local;
@@ -113,7 +108,7 @@ Sequence SkillManager::SkillRemoveIE_X(Ref<Obj> obj) {
   co_await Seconds(0.01f);
   TriggerSkillEnd();
   while (Ulti::gethaomiao() - flytime < kChainMs) co_await Seconds(kPollSeconds);
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void SkillManager::SkillXPlay(Obj& obj, int time) {
@@ -134,11 +129,10 @@ void SkillManager::SkillXplayNoFlay(Obj& obj, int row, int col) {
 
 void SkillManager::SkillXplayNoFlay(Vec2 world, Vec2i cell, int type, int row, int col) {
   BuildSkillFx(world, cell, AllSkillType::X_SKILL, type, 1);
-  if (!TheLevel().objGeneration) return;
   const std::optional<std::vector<Obj*>> found = TheLevel().objGeneration->IsObjGroundAllforX(row, col);
   if (!found || found->empty()) return;
   const std::vector<Obj*>& neighbours = *found;
-  if (TheLevel().levelManager && TheLevel().levelManager->isNQW && TheLevel().removeManager) {
+  if (TheLevel().levelManager->isNQW) {
     for (Obj* piece : neighbours) TheLevel().removeManager->ClearQW(piece->data.row(), piece->data.col());
   }
   StartSequence(IERemoveX4(std::vector<Ref<Obj>>(neighbours.begin(), neighbours.end())));
@@ -179,7 +173,7 @@ Sequence SkillManager::feijioneIE(Ref<Object> flyTr, SkillType kind, int time) {
   if (target.x == -1) {
     if (flyTr) flyTr->Destroy();
     skillXFlying = false;
-    if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+    TheLevel().dropManager->StartDetectDrop(false);
     co_return;
   }
   if (flyTr) FJFlyx(*flyTr, target, kind, 0, 0);
@@ -233,14 +227,12 @@ bool SkillManager::checkRenwu(Vec2i vs, int bcount) const {
     const std::vector<std::string> goals = Ulti::getRenwuKey();
     if (!goals.empty() && std::ranges::find(goals, piece->data.clearkey) != goals.end()) return false;
   }
-  if (TheLevel().levelManager) {
-    const int height = TheLevel().levelManager->GribVisibleSize.height;
-    for (int up = row; up < height; ++up) {
-      const Obj* above = PieceAt(up, col);
-      if (above == nullptr) continue;
-      if (TheLevel().levelManager->isXN && above->data.key == "NXN") return false;
-      if (TheLevel().levelManager->isNQW && above->data.key == "NQW") return false;
-    }
+  const int height = TheLevel().levelManager->GribVisibleSize.height;
+  for (int up = row; up < height; ++up) {
+    const Obj* above = PieceAt(up, col);
+    if (above == nullptr) continue;
+    if (TheLevel().levelManager->isXN && above->data.key == "NXN") return false;
+    if (TheLevel().levelManager->isNQW && above->data.key == "NQW") return false;
   }
   if (HasDown(row, col)) return false;
   if (const TopObj* cover = CoverAt(row, col)) {
@@ -302,7 +294,7 @@ void SkillManager::Land(Object& plane, Vec2i topos, SkillType kind, int flycount
       const Vec2i next = CellOf(Ulti::GetObjGround_X_Skill());
       if (next.x == -1) {
         skillXFlying = false;
-        if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+        TheLevel().dropManager->StartDetectDrop(false);
         plane.Destroy();
         return;
       }
@@ -310,27 +302,27 @@ void SkillManager::Land(Object& plane, Vec2i topos, SkillType kind, int flycount
       return;
     }
     tween::Scale(plane, 0, kLandingStep);
-    if (TheLevel().objGeneration) TheLevel().objGeneration->Clear();
+    TheLevel().objGeneration->Clear();
     AudioManage::Play3DME("flyhit");
     tlivamatchAPI::dd3();
     if (piece != nullptr) {
       piece->data.objState = ObjState::ReMoveIng;
-      if (TheLevel().fxGeneration) TheLevel().fxGeneration->Fx_XDown_Skill(piece->object().LocalPosition());
+      TheLevel().fxGeneration->Fx_XDown_Skill(piece->object().LocalPosition());
       if (piece->data.skillType != SkillType::None) {
         piece->data.objState = ObjState::None;
         TriggerSkill(*piece);
       } else if (TheLevel().removeManager) {
         TheLevel().removeManager->Remove(piece, true, SkillType::X_SKILL, true, "0", -1, -1, 0);
       }
-    } else if (down && TheLevel().removeManager) {
+    } else if (down) {
       TheLevel().removeManager->Remove(nullptr, true, SkillType::X_SKILL, true, "x", row, col, 0);
     }
-    if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+    TheLevel().dropManager->StartDetectDrop(false);
   } else {
     tween::Scale(plane, 0, kLandingStep);
     const Vec2 floor = FloorWorld(topos);
     const Vec2 local = DataManager::GetPositionByRowCol(row, col);
-    if (TheLevel().fxGeneration) TheLevel().fxGeneration->Fx_XDown_Skill(local);
+    TheLevel().fxGeneration->Fx_XDown_Skill(local);
     tlivamatchAPI::dd3();
     if (kind == SkillType::L_SKILL || kind == SkillType::T_SKILL) {
       AudioManage::Play3DME("tnt3");
@@ -349,7 +341,7 @@ void SkillManager::Land(Object& plane, Vec2i topos, SkillType kind, int flycount
   }
   plane.Destroy();
   skillXFlying = false;
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 }  // namespace tilva::legacy

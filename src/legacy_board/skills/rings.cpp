@@ -75,22 +75,19 @@ Sequence SkillManager::IEAddBigC_Skill(Ref<Obj> obj1, Ref<Obj> obj2) {
   obj1->SetOrderLayer(true, Obj::kLiftedOrder);
   obj2->SetOrderLayer(true, Obj::kLiftedOrder);
   AudioManage::Play3DME("lightball_lightball_combo");
-  if (TheLevel().removeManager) {
-    TheLevel().removeManager->KillObj(*obj2);
-    if (obj1) TheLevel().removeManager->KillObj(*obj1);
-  }
+  TheLevel().removeManager->KillObj(*obj2);
+  if (obj1) TheLevel().removeManager->KillObj(*obj1);
   Rings rings;
   CC_SkillDesAllObj(centre.x + 1, centre.y - 1, centre.x - 1, centre.y + 1, rings, 0);
   FxGeneration* fx = TheLevel().fxGeneration;
   if (fx) fx->Fx_CC_Play2(middle);
   co_await Seconds(kPlaySeconds);
-  if (TheLevel().fxGeneration) TheLevel().fxGeneration->Fx_CC_Skill2(middle);
+  TheLevel().fxGeneration->Fx_CC_Skill2(middle);
   StartSequence(CC_Des(std::move(rings)));
-  if (TheLevel().fxGeneration) TheLevel().fxGeneration->Fx_CC_Skill3(middle);
+  TheLevel().fxGeneration->Fx_CC_Skill3(middle);
 }
 
 void SkillManager::ClearRingCell(Vec2i cell, const std::string& id) {
-  if (!TheLevel().objGeneration) return;
   const Ref<Obj>* found = TheLevel().objGeneration->objArray.Find(cell.x, cell.y);
   if (found != nullptr && *found) {
     Obj& piece = **found;
@@ -114,8 +111,8 @@ Sequence SkillManager::CC_Des(Rings bigC_DesList) {
   co_await Seconds(kRingsEnd);
   co_await EndOfFrame();
   isCCSillIng = false;
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
-  if (TheLevel().removeManager) TheLevel().removeManager->RefreshRemoveObj();
+  TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().removeManager->RefreshRemoveObj();
 }
 
 void SkillManager::skillall(int row, int col) {
@@ -132,8 +129,8 @@ Sequence SkillManager::DesAll(Rings bigC_DesList) {
   }
   co_await Seconds(kClearEnd);
   co_await EndOfFrame();
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
-  if (TheLevel().removeManager) TheLevel().removeManager->RefreshRemoveObj();
+  TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().removeManager->RefreshRemoveObj();
 }
 
 }  // namespace tilva::legacy

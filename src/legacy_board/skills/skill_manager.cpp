@@ -23,7 +23,6 @@ constexpr float kDirectedShift = 0.38f;
 bool IsFresh(const Obj& piece, double ms) { return Ulti::gethaomiao() - piece.SkillTime < ms; }
 
 bool Covered(int row, int col) {
-  if (!TheLevel().topGeneration) return false;
   const Ref<TopObj>* cover = TheLevel().topGeneration->TopObjArray.Find(row, col);
   return cover != nullptr && *cover;
 }
@@ -50,13 +49,11 @@ void SkillManager::TriggerSkill(Obj& obj) {
   Skill_Trigger(obj);
 }
 
-void SkillManager::TriggerStateStart() {
-  if (TheLevel().gameManager) TheLevel().gameManager->skillPlayIng = true;
-}
+void SkillManager::TriggerStateStart() { TheLevel().gameManager->skillPlayIng = true; }
 
 void SkillManager::TriggerSkillEnd() {
-  if (TheLevel().gameManager) TheLevel().gameManager->skillPlayIng = false;
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().gameManager->skillPlayIng = false;
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void SkillManager::Skill_Trigger(Obj& obj) {
@@ -110,9 +107,7 @@ void SkillManager::RemoveObj(Obj* desObj, Obj* obj, SkillType isSkill, const std
     return;
   }
   data.objState = ObjState::ReMoveIng;
-  if (TheLevel().removeManager) {
-    TheLevel().removeManager->Remove(desObj, isSkill != SkillType::None, isSkill, true, skillid, -1, -1, 0);
-  }
+  TheLevel().removeManager->Remove(desObj, isSkill != SkillType::None, isSkill, true, skillid, -1, -1, 0);
 }
 
 std::vector<Obj*> SkillManager::FindSkillRemoveTarget(SkillType skillType, Obj* obj, int c_type) {
@@ -185,7 +180,7 @@ std::vector<DownObj*> SkillManager::FindSkillRemoveTargetDown(SkillType skillTyp
 }
 
 void SkillManager::SetDownAffect(const std::vector<Obj*>& desObjs, const std::vector<Vec2i>& vector2s) {
-  if (desObjs.empty() || !TheLevel().removeManager) return;
+  if (desObjs.empty()) return;
   const std::string id = std::to_string(TheLevel().removeManager->GetRemoveNumber());
   std::vector<Vec2i> cells;
   for (Obj* piece : desObjs) {
@@ -236,20 +231,16 @@ void SkillManager::BuildSkillFx(Vec2 worldPos, Vec2i pos, AllSkillType skillType
 }
 
 void SkillManager::ObjDeviationAnim_Hv(Vec2i pos, bool isH) {
-  if (TheLevel().objGeneration) TheLevel().objGeneration->ObjDeviationAnim_HV(Vec2(pos.x, pos.y), isH);
+  TheLevel().objGeneration->ObjDeviationAnim_HV(Vec2(pos.x, pos.y), isH);
 }
 
-void SkillManager::ObjDeviationAnim(Vec2 worldPos) {
-  if (TheLevel().objGeneration) TheLevel().objGeneration->ObjDeviationAnim(worldPos);
-}
+void SkillManager::ObjDeviationAnim(Vec2 worldPos) { TheLevel().objGeneration->ObjDeviationAnim(worldPos); }
 
 void SkillManager::ObjDeviationAnim_T(Vec2i pos, Vec2 worldPos) {
-  if (TheLevel().objGeneration) TheLevel().objGeneration->ObjDeviationAnim_T(Vec2(pos.x, pos.y), worldPos);
+  TheLevel().objGeneration->ObjDeviationAnim_T(Vec2(pos.x, pos.y), worldPos);
 }
 
-void SkillManager::SkillUse_FX() {
-  if (TheLevel().gameManager) TheLevel().gameManager->ShakeCamera();
-}
+void SkillManager::SkillUse_FX() { TheLevel().gameManager->ShakeCamera(); }
 
 void SkillManager::Skill_ClickPoint(Obj& obj) { RemoveObj(&obj, nullptr, SkillType::None, "0"); }
 
@@ -267,7 +258,7 @@ Sequence SkillManager::Skill_TriggerIE2(std::vector<Ref<Obj>> targetObjs, Ref<Ob
 
 void SkillManager::RemoveSource(Obj& obj, SkillType kind, const std::string& skillid) {
   obj.data.objState = ObjState::ReMoveIng;
-  if (TheLevel().removeManager) TheLevel().removeManager->Remove(&obj, true, kind, true, skillid, -1, -1, 0);
+  TheLevel().removeManager->Remove(&obj, true, kind, true, skillid, -1, -1, 0);
 }
 
 }  // namespace tilva::legacy

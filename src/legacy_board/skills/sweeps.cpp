@@ -59,7 +59,7 @@ void BurstOff(Obj& piece) {
         TheLevel().objGeneration ? TheLevel().objGeneration->object().WorldTransform().Point(at) : at;
     ShowEffect(art->GetObj_Anim(kCardBurst), world, false, kCardBurstSeconds);
   }
-  if (TheLevel().removeManager) TheLevel().removeManager->KillObj(piece);
+  TheLevel().removeManager->KillObj(piece);
 }
 
 Vec2i WholeCell(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
@@ -96,7 +96,7 @@ void SkillManager::CloseAllGT() {
   for (const Ref<Obj>& piece : BoardPieces()) {
     if (piece && piece->data.key == "NGT" && piece->objGt) BurstOff(*piece);
   }
-  if (TheLevel().dropManager) TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void SkillManager::CloseAllFEID() {
@@ -123,7 +123,7 @@ void SkillManager::XNFlyTOp() {
     Object& copy = SpawnCopy(*flights->flyParent, kXNFlightName, flights->flyPrefab);
     moveto(copy, start, cell);
   }
-  if (!TheLevel().gameUI || flights == nullptr) return;
+  if (flights == nullptr) return;
   for (const Ref<TargetItem>& goal : TheLevel().gameUI->newtargetObjList) {
     if (!goal || goal->numberint <= 0 || goal->key != "NNW") continue;
     flights->NewFlyObj(LevelManager::levelsType, start, {}, "NNW", goal.get(), nullptr, 0);
@@ -139,17 +139,15 @@ float SkillManager::XNFlightSeconds() {
 void SkillManager::moveto(Object& flyTr, Vec2 startPos, Vec2i target) {
   flyTr.SetWorldPosition(startPos);
   Vec2 goal = DataManager::GetPositionByRowCol(target.x, target.y);
-  if (TheLevel().gridGeneration) {
-    if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(target.x, target.y);
-        floor && *floor) {
-      goal = (*floor)->object().WorldPosition();
-    }
+  if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(target.x, target.y);
+      floor && *floor) {
+    goal = (*floor)->object().WorldPosition();
   }
   AudioManage::Play3DME("target_fly");
   const Vec2 middle = (startPos + goal) / 2.f;
   const Vec2 bend{middle.x - kXNBend * (middle.y - startPos.y), middle.y + kXNBend * (middle.x - startPos.x)};
   const float seconds = XNFlightSeconds();
-  if (TheLevel().gameUI) TheLevel().gameUI->SetWinflytime(static_cast<int>(seconds * 1000));
+  TheLevel().gameUI->SetWinflytime(static_cast<int>(seconds * 1000));
   AudioManage::Play3DME("madness_collect_fly");
   const Ref<Object> flight = flyTr;
   tween::Path(flyTr, {bend, goal}, seconds, tween::PathShape::kCatmullRom)
@@ -163,7 +161,7 @@ void SkillManager::moveto(Object& flyTr, Vec2 startPos, Vec2i target) {
                                                            : nullptr;
                      if (piece != nullptr && piece->data.type <= 5 && piece->data.key != "NXN" &&
                          piece->data.objState == ObjState::None) {
-                       if (TheLevel().fxGeneration) TheLevel().fxGeneration->RangeChangeSkillFx_Skill(goal);
+                       TheLevel().fxGeneration->RangeChangeSkillFx_Skill(goal);
                        piece->changeXN();
                        flight->Destroy();
                        return;

@@ -25,7 +25,7 @@ Vec2i Cell(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.
 }  // namespace
 
 void SkillManager::HitCell(Vec2 cell, Obj* source, SkillType kind, const std::string& skillid) {
-  if (!OnTheBoard(cell) || !TheLevel().objGeneration) return;
+  if (!OnTheBoard(cell)) return;
   const Vec2i at = Cell(cell);
   const Ref<Obj>* piece = TheLevel().objGeneration->objArray.Find(at.x, at.y);
   if (piece != nullptr && *piece) {
@@ -70,7 +70,7 @@ Sequence SkillManager::LineWave(Vec2 worldPos, Vec2i cell, Ulti::Positions targe
   BuildSkillFx(worldPos, cell, skillType, 1, 1);
   co_await Seconds(kLineStart);
   if (source && source->IsOnBoard()) RemoveSource(*source, SkillType::H_SKILL, skillid);
-  if (TheLevel().levelManager && TheLevel().levelManager->isNQW && TheLevel().removeManager) {
+  if (TheLevel().levelManager->isNQW) {
     for (const Vec2& each : targetObjs) {
       if (OnTheBoard(each))
         TheLevel().removeManager->ClearQW(static_cast<int>(each.x), static_cast<int>(each.y));
