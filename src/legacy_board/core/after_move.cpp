@@ -36,7 +36,7 @@ bool AnyPieceBusy() {
 }
 
 bool JumpBlocked(int row, int col) {
-  const TopObj* cover = TheLevel().topGeneration ? TheLevel().topGeneration->At(row, col) : nullptr;
+  const TopObj* cover = TheLevel().topGeneration->At(row, col);
   return cover != nullptr && (cover->top.Key == "NTS" || cover->top.Key == "NTS1");
 }
 

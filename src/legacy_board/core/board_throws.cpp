@@ -39,7 +39,7 @@ Vec2 FloorWorld(Vec2 cell) {
     return (*floor)->object().WorldPosition();
   }
   const Vec2 local = DataManager::GetPositionByRowCol(row, col);
-  return TheLevel().objGeneration ? TheLevel().objGeneration->object().WorldTransform().Point(local) : local;
+  return TheLevel().objGeneration->object().WorldTransform().Point(local);
 }
 
 /// The "TGH1" throw turns a plain idle piece.
@@ -98,7 +98,7 @@ void ObjGeneration::moveto(Ref<Object> fly, Vec2 cell, Landing landing) {
   AudioManage::Play3DME("target_fly");
   const Vec2 middle = (from + target) / 2.f;
   const Vec2 bend{middle.x - (middle.y - from.y) * 0.25f, middle.y + (middle.x - from.x) * 0.25f};
-  const int height = TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize.height : 0;
+  const int height = TheLevel().levelManager->GribVisibleSize.height;
   const float seconds = (static_cast<float>(height) * 0.2f + 0.3f) * 0.45f;
   TheLevel().gameUI->SetWinflytime(static_cast<int>(seconds * 1000));
   AudioManage::Play3DME("coin_appear");

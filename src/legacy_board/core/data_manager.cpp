@@ -7,7 +7,7 @@ namespace tilva::legacy {
 
 void DataManager::GameDataInit() {
   alreadyMoveStep = 0;
-  SetMoveStep(TheLevel().levelManager ? TheLevel().levelManager->moveStep : 0);
+  SetMoveStep(TheLevel().levelManager->moveStep);
   score = 0;
   star = 0;
 }

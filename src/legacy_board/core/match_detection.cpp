@@ -22,9 +22,7 @@ const std::string kColourBombKey = "G";
 
 ObjGeneration& Board() { return *TheLevel().objGeneration; }
 
-TopObj* CoverAt(int row, int col) {
-  return TheLevel().topGeneration ? TheLevel().topGeneration->At(row, col) : nullptr;
-}
+TopObj* CoverAt(int row, int col) { return TheLevel().topGeneration->At(row, col); }
 
 /// Only the cover "B" lets a piece join a group or a square.
 bool CoverCuts(int row, int col) {

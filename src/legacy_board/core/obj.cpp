@@ -168,7 +168,7 @@ void Obj::RefreshKeyImg(const std::string& key) {
     ReportError("Obj::RefreshKeyImg", "data.skillType != SkillType.None");
   if (key == "MQ") {
     if (img) img->SetPicture({});
-  } else if (TheLevel().myResources) {
+  } else {
     SetPiecePicture(TheLevel().myResources->GetObjImg(type));
     if (lightObj) lightObj->SetPicture(TheLevel().myResources->GetObjImg_Light(kSpecialLight));
   }

@@ -14,7 +14,7 @@ namespace {
 
 /// Matches pass through a cell that has no cover, or one whose table lets them.
 bool MatchesPass(int row, int col) {
-  const TopObj* cover = TheLevel().topGeneration ? TheLevel().topGeneration->At(row, col) : nullptr;
+  const TopObj* cover = TheLevel().topGeneration->At(row, col);
   return cover == nullptr || TopFlag(cover->top.Key, static_cast<int>(DataGameTopType::b_DownMatch));
 }
 

@@ -138,8 +138,7 @@ void Obj::ChangeSkillMove(Vec2 position, int index) {
 void Obj::ChangeSkillMoveEnd(int) {
   // A merged piece leaves as a removed one would.
   data.objState = ObjState::ReMoveIng;
-  if (TheLevel().removeManager)
-    TheLevel().removeManager->Remove(this, true, SkillType::None, false, "", -1, -1, -1);
+  TheLevel().removeManager->Remove(this, true, SkillType::None, false, "", -1, -1, -1);
   TheLevel().dropManager->StartDetectDrop(false);
 }
 

@@ -110,8 +110,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
     return;
   } else if (key == "MQ") {
     // Its ball charges; a piece without one ends as a plain piece of its key.
-    if (TheLevel().fxGeneration)
-      TheLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+    TheLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
     if (piece.obj_MQ) piece.obj_MQ->Add();
   } else if (key == "NMAOZI") {
     // A collector's line charges a hat all at once.

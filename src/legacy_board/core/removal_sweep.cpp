@@ -25,13 +25,9 @@ constexpr std::string_view kPlainColours[] = {"A", "B", "C", "D", "E"};
 
 ObjGeneration& Board() { return *TheLevel().objGeneration; }
 
-TopObj* CoverAt(int row, int col) {
-  return TheLevel().topGeneration ? TheLevel().topGeneration->At(row, col) : nullptr;
-}
+TopObj* CoverAt(int row, int col) { return TheLevel().topGeneration->At(row, col); }
 
-DownObj* DownAt(int row, int col) {
-  return TheLevel().downGeneration ? TheLevel().downGeneration->downArray.at(row, col).get() : nullptr;
-}
+DownObj* DownAt(int row, int col) { return TheLevel().downGeneration->downArray.at(row, col).get(); }
 
 void HitCoversAround(int row, int col, const std::string& removeStr) {
   if (const auto covers = TheLevel().topGeneration->IsTopGround(row, col); !covers.empty()) {

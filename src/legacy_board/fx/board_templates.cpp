@@ -17,7 +17,7 @@ constexpr float kSwaySeconds = 1.6f;
 
 /// One copy of the water's cell for each column, centred on the board, that sways from side to side.
 void BuildWave(Object& made) {
-  const int columns = TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize.width : 0;
+  const int columns = TheLevel().levelManager->GribVisibleSize.width;
   Object& band = made.AddChild("band");
   const float first = DataManager::GetPositionByRowCol(0, 0).x;
   for (int col = 0; col < columns; ++col) {

@@ -22,12 +22,8 @@ struct Board {
 inline Board BoardExtent() {
   return {TheLevel().levelManager->GribVisibleSize.height, TheLevel().levelManager->GribVisibleSize.width};
 }
-inline Obj* PieceAt(int x, int y) {
-  return TheLevel().objGeneration ? TheLevel().objGeneration->At(x, y) : nullptr;
-}
-inline TopObj* CoverAt(int x, int y) {
-  return TheLevel().topGeneration ? TheLevel().topGeneration->At(x, y) : nullptr;
-}
+inline Obj* PieceAt(int x, int y) { return TheLevel().objGeneration->At(x, y); }
+inline TopObj* CoverAt(int x, int y) { return TheLevel().topGeneration->At(x, y); }
 inline const DownObj* DownAt(int x, int y) {
   const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(x, y);
   return down != nullptr && *down ? down->get() : nullptr;

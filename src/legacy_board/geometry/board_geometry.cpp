@@ -75,8 +75,7 @@ bool isDownNull(int x, int y, int) { return OnBoard(x, y) && !HasDown(x, y); }
 
 bool isFloorNull(int x, int y) {
   if (!OnBoard(x, y)) return false;
-  const FloorObj* tile =
-      TheLevel().gridGeneration ? TheLevel().gridGeneration->floorObjArray.at(x, y).get() : nullptr;
+  const FloorObj* tile = TheLevel().gridGeneration->floorObjArray.at(x, y).get();
   return tile == nullptr || tile->floor.Key == "E";
 }
 

@@ -42,8 +42,7 @@ constexpr int kPanLayers = 4;
 LevelManager& Level() { return *TheLevel().levelManager; }
 bool Claimed(int x, int y) { return TheLevel().skillManager->CheckFindX(x, y); }
 void Claim(Vec2 cell) {
-  if (TheLevel().skillManager)
-    TheLevel().skillManager->AddFindX(static_cast<int>(cell.x), static_cast<int>(cell.y));
+  TheLevel().skillManager->AddFindX(static_cast<int>(cell.x), static_cast<int>(cell.y));
 }
 bool IsKey(const std::string& key, std::initializer_list<std::string_view> keys) {
   return std::ranges::find(keys, key) != keys.end();

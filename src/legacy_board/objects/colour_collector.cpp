@@ -221,10 +221,10 @@ Sequence Obj_WJJ::Line() {
   for (const Vec2& cell : cells) {
     const int row = static_cast<int>(cell.x);
     const int col = static_cast<int>(cell.y);
-    Obj* piece = TheLevel().objGeneration ? TheLevel().objGeneration->At(row, col) : nullptr;
+    Obj* piece = TheLevel().objGeneration->At(row, col);
     if (Present(piece)) {
       TheLevel().skillManager->RemoveObj(piece, nullptr, SkillType::WJJ_SKILL, skillid);
-    } else if (TheLevel().downGeneration) {
+    } else {
       TheLevel().downGeneration->DesDownObj(row, col);
     }
     AudioManage::Play3DME("st2");

@@ -203,8 +203,7 @@ Obj_YC::Obj_YC()
                       *TheLevel().downGeneration->downArray.Find(piece.data.row(), piece.data.col()));
            },
            [](Obj& piece) {
-             if (TheLevel().downGeneration)
-               TheLevel().downGeneration->initDown(piece.data.row(), piece.data.col(), "NDC2", 0);
+             TheLevel().downGeneration->initDown(piece.data.row(), piece.data.col(), "NDC2", 0);
            }}) {}
 
 void BuildGrower(Object& made) {

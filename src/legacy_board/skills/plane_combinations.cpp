@@ -20,9 +20,7 @@ constexpr float kCarrierEnd = 1;
 
 /// Where the swap left the second piece: the piece standing on that cell, or the cell itself.
 Vec2 WorldOfCell(const Obj& obj2) {
-  if (const Obj* there = TheLevel().objGeneration
-                             ? TheLevel().objGeneration->At(obj2.data.row(), obj2.data.col())
-                             : nullptr) {
+  if (const Obj* there = TheLevel().objGeneration->At(obj2.data.row(), obj2.data.col())) {
     return there->object().WorldPosition();
   }
   return obj2.object().WorldPosition();

@@ -68,7 +68,7 @@ Vec2 FloorWorld(Vec2i cell) {
     return (*floor)->object().WorldPosition();
   }
   const Vec2 local = DataManager::GetPositionByRowCol(cell.x, cell.y);
-  return TheLevel().objGeneration ? TheLevel().objGeneration->object().WorldTransform().Point(local) : local;
+  return TheLevel().objGeneration->object().WorldTransform().Point(local);
 }
 
 }  // namespace
@@ -94,8 +94,7 @@ Sequence SkillManager::SkillRemoveIE_X(Ref<Obj> obj) {
     std::vector<Obj*> chain;
     if (obj->data.objState != ObjState::ReMoveIng) chain.push_back(obj.get());
     obj->data.objState = ObjState::ReMoveIng;
-    if (TheLevel().objGeneration)
-      TheLevel().objGeneration->IsObjGroundXAll(chain, obj->data.row(), obj->data.col());
+    TheLevel().objGeneration->IsObjGroundXAll(chain, obj->data.row(), obj->data.col());
     const int delay = static_cast<int>(chain.size()) > kLongChain ? kLongChainDelayMs : 0;
     std::vector<Ref<Obj>> planes(chain.begin(), chain.end());
     SteadyPace pace(kChainPace);
@@ -116,8 +115,7 @@ void SkillManager::SkillXPlay(Obj& obj, int time) {
   if (!obj.data.CXSKILL) SkillXplayNoFlay(obj, -1, -1);
   const Vec2 position = obj.object().WorldPosition();
   AudioManage::PlayME("flyup");
-  if (TheLevel().removeManager)
-    TheLevel().removeManager->Remove(&obj, false, SkillType::X_SKILL, true, "0", -1, -1, 0);
+  TheLevel().removeManager->Remove(&obj, false, SkillType::X_SKILL, true, "0", -1, -1, 0);
   movetoRemoveX(position, SkillType::X_SKILL, 0, time);
 }
 
@@ -311,7 +309,7 @@ void SkillManager::Land(Object& plane, Vec2i topos, SkillType kind, int flycount
       if (piece->data.skillType != SkillType::None) {
         piece->data.objState = ObjState::None;
         TriggerSkill(*piece);
-      } else if (TheLevel().removeManager) {
+      } else {
         TheLevel().removeManager->Remove(piece, true, SkillType::X_SKILL, true, "0", -1, -1, 0);
       }
     } else if (down) {

@@ -92,9 +92,8 @@ void SkillManager::ClearRingCell(Vec2i cell, const std::string& id) {
   if (found != nullptr && *found) {
     Obj& piece = **found;
     piece.data.objState = ObjState::ReMoveIng;
-    if (TheLevel().removeManager)
-      TheLevel().removeManager->Remove(&piece, false, SkillType::CC_SKILL, true, id, -1, -1, 0);
-  } else if (TheLevel().downGeneration) {
+    TheLevel().removeManager->Remove(&piece, false, SkillType::CC_SKILL, true, id, -1, -1, 0);
+  } else {
     const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(cell.x, cell.y);
     if (down != nullptr && *down) TheLevel().downGeneration->DesDownObj(cell.x, cell.y);
   }

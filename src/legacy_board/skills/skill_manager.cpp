@@ -169,11 +169,9 @@ std::vector<DownObj*> SkillManager::FindSkillRemoveTargetDown(SkillType skillTyp
   for (const Vec2& cell : cells) {
     const int r = static_cast<int>(cell.x);
     const int c = static_cast<int>(cell.y);
-    const Ref<Obj>* piece =
-        TheLevel().objGeneration ? TheLevel().objGeneration->objArray.Find(r, c) : nullptr;
+    const Ref<Obj>* piece = TheLevel().objGeneration->objArray.Find(r, c);
     if (piece != nullptr && *piece) continue;
-    const Ref<DownObj>* down =
-        TheLevel().downGeneration ? TheLevel().downGeneration->downArray.Find(r, c) : nullptr;
+    const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(r, c);
     if (down != nullptr && *down) found.push_back(down->get());
   }
   return found;

@@ -55,8 +55,7 @@ std::vector<Ref<Obj>> BoardPieces() {
 void BurstOff(Obj& piece) {
   if (MyResources* art = TheLevel().myResources) {
     const Vec2 at = DataManager::GetPositionByRowCol(piece.data.row(), piece.data.col());
-    const Vec2 world =
-        TheLevel().objGeneration ? TheLevel().objGeneration->object().WorldTransform().Point(at) : at;
+    const Vec2 world = TheLevel().objGeneration->object().WorldTransform().Point(at);
     ShowEffect(art->GetObj_Anim(kCardBurst), world, false, kCardBurstSeconds);
   }
   TheLevel().removeManager->KillObj(piece);
@@ -132,7 +131,7 @@ void SkillManager::XNFlyTOp() {
 }
 
 float SkillManager::XNFlightSeconds() {
-  const int rows = TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize.height : 0;
+  const int rows = TheLevel().levelManager->GribVisibleSize.height;
   return (static_cast<float>(rows) * kXNSecondsPerRow + kXNSecondsBase) * kXNSecondsShare;
 }
 
@@ -157,8 +156,7 @@ void SkillManager::moveto(Object& flyTr, Vec2 startPos, Vec2i target) {
                      flight->SetScale(1);
                      if (XNArray.Contains(target.x, target.y)) XNArray.at(target.x, target.y) = false;
                      AudioManage::Play3DME("rw0");
-                     Obj* piece = TheLevel().objGeneration ? TheLevel().objGeneration->At(target.x, target.y)
-                                                           : nullptr;
+                     Obj* piece = TheLevel().objGeneration->At(target.x, target.y);
                      if (piece != nullptr && piece->data.type <= 5 && piece->data.key != "NXN" &&
                          piece->data.objState == ObjState::None) {
                        TheLevel().fxGeneration->RangeChangeSkillFx_Skill(goal);

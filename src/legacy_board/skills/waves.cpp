@@ -30,7 +30,7 @@ void SkillManager::HitCell(Vec2 cell, Obj* source, SkillType kind, const std::st
   const Ref<Obj>* piece = TheLevel().objGeneration->objArray.Find(at.x, at.y);
   if (piece != nullptr && *piece) {
     RemoveObj(piece->get(), source, kind, skillid);
-  } else if (TheLevel().downGeneration) {
+  } else {
     const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(at.x, at.y);
     if (down != nullptr && *down) TheLevel().downGeneration->DesDownObj(at.x, at.y);
   }
