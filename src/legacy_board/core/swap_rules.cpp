@@ -24,7 +24,7 @@ bool IsSpecial(const Obj* piece) { return piece != nullptr && piece->data.skillT
 
 }  // namespace
 
-// The special-piece engine sets specials off, once it is on this board.
+// False on a board without its special-piece engine, where nothing goes off.
 bool ObjGeneration::FireSpecial(Obj& piece) {
   if (!SkillManager::insance) return false;
   SkillManager::insance->Skill_ClickPoint(piece);
