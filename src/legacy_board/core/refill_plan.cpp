@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/completing_cells.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
@@ -164,20 +165,10 @@ std::string ObjGeneration::getKeyNoCrush(int row, int col) const {
   // An empty table gives the colour that a weighted draw would.
   if (keys.empty()) return "A";
   Ulti::Shuffle(keys);
-  constexpr std::array<std::array<std::pair<int, int>, 3>, 8> kGroups{{
-      {{{1, 0}, {2, 0}, {1, 0}}},
-      {{{-1, 0}, {-2, 0}, {-1, 0}}},
-      {{{0, 1}, {0, 2}, {0, 1}}},
-      {{{0, -1}, {0, -2}, {0, -1}}},
-      {{{-1, 0}, {1, 0}, {-1, 0}}},
-      {{{0, -1}, {0, 1}, {0, -1}}},
-      {{{0, -1}, {-1, -1}, {-1, 0}}},
-      {{{0, 1}, {1, 1}, {1, 0}}},
-  }};
   for (const std::string& key : keys) {
-    const bool rejected = std::ranges::any_of(kGroups, [&](const auto& group) {
+    const bool rejected = std::ranges::any_of(kRefillAvoids, [&](const auto& group) {
       return std::ranges::all_of(
-          group, [&](auto offset) { return GetDropTmpKey(row + offset.first, col + offset.second) == key; });
+          group, [&](CellOffset offset) { return GetDropTmpKey(row + offset.row, col + offset.col) == key; });
     });
     if (!rejected) return key;
   }
