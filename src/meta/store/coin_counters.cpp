@@ -1,6 +1,7 @@
 #include "meta/store/coin_counters.h"
 
 #include "engine/draw/label.h"
+#include "engine/services/settings_store.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
 #include "foundation/store/store_seams.h"
@@ -37,6 +38,7 @@ bool PayOrOpenCoinShop(int price) {
     return false;
   }
   UserData::DB_Coin.Add(-price);
+  UserData::Store().KeepCopyAfterCommit();
   RefreshCoinCounters();
   return true;
 }
