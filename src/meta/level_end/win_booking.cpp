@@ -53,10 +53,10 @@ void BookAnew() {
   PayManager::GameWin();
   if (UserData::QelIsInCrownActiveIng()) UserData::DB_QelCrownNumber.Add(1);
   if (UserData::QelIsInKeyBoxActiveIng()) GameManager::gameEndData.key = 1;
-  if (booking.first_clear) {
-    DB_PassLevel.Set(std::min(level + 1, Configuration::maxLevel));
-  } else {
+  if (level < DB_PassLevel.Get()) {
     GameManager::gameEndState = GameEndState::Win2;
+  } else {
+    DB_PassLevel.Set(std::min(level + 1, Configuration::maxLevel));
   }
   UserData::DB_QelStarBoxCount.Add(1);
   UserData::DB_NewStar.Add(1);

@@ -14,6 +14,7 @@
 #include "foundation/scenes/transition.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/text/text.h"
+#include "foundation/util/saturating.h"
 #include "foundation/util/ulti.h"
 #include "home/flights/coin_shower.h"
 #include "meta/battle_pass/pass_rules.h"
@@ -42,12 +43,14 @@ void WINUIPanel::Show(const PanelArgs& args) {
   win_booking::BookForPanel();
   const int level = DB_SelectLevel.Get();
   firstPlay = win_booking::FirstClear();
-  SetCoins(win_booking::BaseCoins() + win_booking::BonusCoins());
+  // Only a first clear hands coins to the home, so only a first clear shows any: a replay, or a level played
+  // ahead of the pass level as the debug bar allows, shows what it pays, none.
+  SetCoins(firstPlay ? win_booking::BaseCoins() + win_booking::BonusCoins() : 0);
   AudioManage::PlayME("cheer");
   title_->SetText(Text("Level") + std::to_string(level));
   coinItem->SetActive(true);
   AddGoldText->SetText(fmt::format("+{}", coins_));
-  AddGoldTextX2->SetText(fmt::format("+{}", 2 * coins_));
+  AddGoldTextX2->SetText(fmt::format("+{}", SaturatingAdd(coins_, coins_)));
   MyGoldText->SetNumber(UserData::DB_Coin.Get());
   MyUIBase::Show(args);
   ShowButtons();
@@ -94,7 +97,7 @@ void WINUIPanel::clickAdsReward() {
 
 void WINUIPanel::rewardwinads2gold() {
   if (!TakesInput()) return;
-  SetCoins(2 * coins_);
+  SetCoins(SaturatingAdd(coins_, coins_));
   clickwincountiue();
 }
 
