@@ -117,6 +117,8 @@ TEST_F(Animation, AFaultInAFileIsToldWithItsPlace) {
       {"clip a then b", "there is no clip b"},
       {"bone a on b\nbone b on a", "hangs on nothing"},
       {"include bad", "includes itself"},
+      {"when a = 1e30 play b\nclip b", "bad.anim:1: \"1e30\" is not a whole number"},
+      {"when a = 0.5 play b\nclip b", "bad.anim:1: \"0.5\" is not a whole number"},
   };
   for (const auto& [text, message] : cases) {
     game.files.extra["animation/bad.anim"] = text;
