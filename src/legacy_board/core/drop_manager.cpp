@@ -52,7 +52,8 @@ Sequence DropManager::DetectDrop(bool isPdBz) {
   }
   co_await EndOfFrame();
   if (ObjGeneration* board = ObjGeneration::instance) {
-    if (const auto requests = NewNewAddNewObjByCol(); !requests.empty()) board->BuildObj(requests);
+    // The start's refill completes the deal.
+    if (const auto requests = NewNewAddNewObjByCol(); !requests.empty()) board->BuildObj(requests, isPdBz);
   }
   co_await EndOfFrame();
   if (dropCount >= 1) {

@@ -52,7 +52,8 @@ constexpr float kStarLabelSeconds = 1;
 
 void OpenPanel(std::string_view panel, const PanelArgs& args = {}) { MyUiManager::OpenUI(panel, args); }
 
-/// Whether a panel of that name can be opened: the older engine's come later.
+/// Whether a panel of that name can be opened: the older engine's are there once the game has wired that
+/// engine.
 bool IsRegistered(std::string_view panel) {
   return std::ranges::any_of(MyUiManager::Registered(),
                              [panel](const PanelKind& kind) { return kind.name == panel; });

@@ -105,7 +105,7 @@ TEST_F(Import, ReadsFloorsAndPiecesByTheirKeys) {
                {}};
   level.down = {{}, {}, {}, {}, {"NDD1", "D", "ICE1", "NDC2"}};
   level.top = {{}, {}, {}, {}, {}, {"NHTOP", "NTS", "NTS1", "A"}};
-  level.targets = Json::array({{{"NMB1", 5}}, {{"NDD1", 9}}});
+  level.targets = Json::array({{{"NMBA1", 5}}, {{"NDD1", 9}}});
   level.weights = {{"A", 30}, {"B", 2}, {"D", 125}, {"E", 0}};
   Import_(4, level);
 
@@ -158,7 +158,7 @@ TEST_F(Import, ReadsFloorsAndPiecesByTheirKeys) {
   EXPECT_THAT(weights, testing::ElementsAre("3", "2", "1", "0", "0", "0"));
   std::vector<std::pair<int, int>> goals;
   for (const auto& goal : TheBoard().collectionNode->cts) goals.emplace_back(goal->id, goal->count);
-  EXPECT_THAT(goals, testing::ElementsAre(std::pair(6, 5), std::pair(70, 9)));
+  EXPECT_THAT(goals, testing::ElementsAre(std::pair(25, 5), std::pair(70, 9)));
 }
 
 TEST(LegacyKeys, TranslateByTheFirstRuleThatHolds) {
@@ -253,15 +253,15 @@ TEST_F(Import, StepsBackToTheFirstLevelAfterHalfASecond) {
 TEST_F(Import, AnImportedLevelSavesAndPlays) {
   OldLevel level;
   level.floor = {"XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX"};
-  level.obj = {{}, {}, {}, {}, {"NMB1", "NMB1", "NMB1"}, {}};
-  level.targets = Json::array({{{"NMB1", 3}}, {{"A", 10}}});
+  level.obj = {{}, {}, {}, {}, {"NMBA1", "NMBA1", "NMBA1"}, {}};
+  level.targets = Json::array({{{"NMBA1", 3}}, {{"A", 10}}});
   Import_(5, level);
   game.editor().setLevel->SetText("5");
   game.editor().SaveClick();
   EXPECT_THAT(game.Log(), testing::Contains("保存成功"));
   const std::optional<LevelData> saved = level_folder::Read(5);
   ASSERT_TRUE(saved);
-  EXPECT_THAT(saved->collects, testing::ElementsAre(CollectData{1, 10}, CollectData{6, 3}));
+  EXPECT_THAT(saved->collects, testing::ElementsAre(CollectData{1, 10}, CollectData{25, 3}));
   game.Run(2.5f);
   game.editor().Play();
   const Outcome outcome = Bot([this] { game.Step(); }).PlayLevel(5);
