@@ -25,7 +25,7 @@ void DropManager::StartDetectDrop(bool isPdBz) {
 }
 
 Sequence DropManager::DetectDrop(bool isPdBz) {
-  if (GameUI::instance && GameUI::instance->bwinsendskill) co_await Seconds(kWinBonusWait);
+  if (GameManager::instance && GameManager::instance->bwinsendskill) co_await Seconds(kWinBonusWait);
   if (GameUI::instance && GameUI::instance->wjjing) {
     co_await Seconds(kCollectorWait);
     if (GameUI::instance) GameUI::instance->wjjing = false;

@@ -166,16 +166,6 @@ bool GridGeneration::PD_portal_B(int row, int col) const {
   return group > 0 && Get_PortalPosA(group - 1).x >= 0;
 }
 
-bool GridGeneration::PD_IsPortal(int row, int col, Vec2i& exit) const {
-  if (!portal_Data_B.Contains(row, col)) return false;
-  const int group = portal_Data_B.at(row, col);
-  if (group <= 0) return false;
-  const Vec2i found = Get_PortalPosA(group - 1);
-  if (found.x < 0) return false;
-  exit = found;
-  return true;
-}
-
 void GridGeneration::SetGridHightLayer(int row, int col) {
   if (FloorObj* tile = floorObjArray.at(row, col)) tile->SetOrerinLayer(Obj::kGuideOrder);
   if (DownGeneration::instance) {

@@ -87,7 +87,6 @@ class GridGeneration final : public Component {
   bool PD_portal_A(int row, int col) const;
   Vec2i Get_PortalPosA(int index) const;
   bool PD_portal_B(int row, int col) const;
-  bool PD_IsPortal(int row, int col, Vec2i& exit) const;
   void SetGridHightLayer(int row, int col);
   void ClearGridHightLayer(int row, int col);
 

@@ -41,7 +41,6 @@ class FlyGeneration final : public Component {
   /// A point beside the line from `start` to `end`, on its left when `bOrientation` is set.
   static Vec2 GetCenterPost(Vec2 start, Vec2 end, int r, bool bOrientation);
   static float FramesToSeconds(float frames) { return frames / 60; }
-  void ShowAndHideText() {}
 
   Ref<Object> flyParent;
   Template flyPrefab, flyPrefab2, flyPrefabGB, flyWinPrefab, flyPrefabNMAOZI, flyPrefab3zz, flyfeijiPrefab,

@@ -17,8 +17,6 @@ class TargetItem;
 class ob_feid final : public Component {
  public:
   void open(Obj& piece, SkillType skill);
-  void closestate() {}
-  void SetHightLayer(int) {}
 
   bool openstate = true;
   /// Where the card starts.

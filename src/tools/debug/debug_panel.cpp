@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/draw/label.h"
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
@@ -89,8 +90,13 @@ void DebugPanel::Clickz1tongxingzhengPanel() { OpenPanel("tongxingzhengPanel"); 
 void DebugPanel::clickgoumaibushu() { OpenPanel(panel::kRating); }
 
 void DebugPanel::clickhaop1() {
-  // The wait ends with the panel, which is then no longer open.
-  After(kRatingDelay, [] { MyUiManager::OpenUI(panel::kRating); });
+  // The maker closes this panel to see the prompt come, so the wait outlives it, though not the scene.
+  Callback<> open(&SceneRoot(), [] { MyUiManager::OpenUI(panel::kRating); });
+  if (tlivamatchAPI::Instance) {
+    tlivamatchAPI::Instance->After(kRatingDelay, std::move(open));
+  } else {
+    After(kRatingDelay, std::move(open));
+  }
 }
 
 void DebugPanel::ClickHot1() { OpenPanel(panel::kHotSale1); }
@@ -169,6 +175,8 @@ void DebugPanel::newaddstar() {
 void DebugPanel::clickaddnewstart() {
   UserData::DB_NewStar.Add(kStarsStored);
   if (TopUIPanel::instance) TopUIPanel::instance->resfishcoin();
+  // The slider homes show the stored stars in their own counter, and in the star chest's bar.
+  if (Star::star) Star::star->UpdateStarText();
 }
 
 void DebugPanel::ClickFish() {

@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devtools/drive/legacy_play.h"
 #include "engine/core/scene.h"
+#include "engine/services/packaged_files.h"
 #include "foundation/player/configuration.h"
+#include "foundation/util/strings.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/level_manager.h"
+#include "platform/desktop/folders.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_engine.h"
 
@@ -279,6 +283,27 @@ TEST_F(LevelReader, ReadsTheEditorsFolder) {
   reader.LoadLevelData(7);
   EXPECT_EQ(reader.iLev, 7);
   EXPECT_EQ(reader.GribVisibleSize.width, 3);
+}
+
+TEST_F(LevelReader, EveryPackagedLevelNumbersItsPiecesAsTheFormatDoes) {
+  const FolderFiles files(ContentFolders(""));
+  const std::vector<int> fixtures = LegacyFixtureNumbers();
+  int pieces = 0;
+  for (const int fixture : fixtures) {
+    const auto text = files.Read(fmt::format("tilvalegacy/lv{}.txt", fixture));
+    ASSERT_TRUE(text) << fixture;
+    reader.LoadLevelText(*text, fixture);
+    for (int row = 0; row < reader.GribVisibleSize.height; ++row) {
+      for (int col = 0; col < reader.GribVisibleSize.width; ++col) {
+        if (LevelManager::GetObjKey_0(row, col) == "@") continue;
+        ++pieces;
+        // A piece's second field is its number; the editor's import passes over a piece without one.
+        EXPECT_TRUE(TryParseInt(LevelManager::GetObjKey_1(row, col)))
+            << "level " << fixture << ", (" << row << ", " << col << "): " << reader.obj.at(row, col);
+      }
+    }
+  }
+  EXPECT_GT(pieces, 40) << "the levels place pieces of their own";
 }
 
 TEST_F(LevelReader, ReadsTheDropListsAsTheyStand) {
