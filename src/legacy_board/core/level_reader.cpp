@@ -233,6 +233,8 @@ void LevelManager::LoadLevelText(std::string_view text, int itemplv) {
   const int type = RequiredInt(refuse, objective, "\"Objective\"", "levelTpye");
   if (type < 1 || type > kMostLevelType) refuse("\"levelTpye\" {} is not 1 to {}", type, kMostLevelType);
   const int moves = RequiredInt(refuse, objective, "\"Objective\"", "imove");
+  // No level has fewer than none; later levels take two off, for which the least int has no room.
+  if (moves < 0) refuse("\"imove\" {} is not 0 or more", moves);
   const int score1 = RequiredInt(refuse, data, "the level", "levelMasteryScore1");
   const int score2 = RequiredInt(refuse, data, "the level", "levelMasteryScore2");
   const int score3 = RequiredInt(refuse, data, "the level", "levelMasteryScore3");

@@ -185,7 +185,7 @@ void Renderer::ForgetUnseen(std::int64_t frames) {
 Renderer::Placed Renderer::Uploaded(const Texture& texture, int level) {
   if (texture.uploaded == nullptr) {
     auto reductions = std::make_unique<Reductions>();
-    reductions->keeping = std::make_shared<Keeping>(texture, FrameNumber());
+    reductions->keeping = std::make_shared<Keeping>(Keeping{texture, FrameNumber()});
     kept_.push_back(reductions->keeping);
     texture.uploaded = std::move(reductions);
   }
