@@ -34,6 +34,8 @@ class Renderer {
 
   using GlFlush = void (*)();
 
+  /// How many frames have been handed to the driver.
+  std::int64_t frames_handed_over() const { return frames_handed_over_; }
   /// How many calls the last `Draw` took.
   int draw_calls() const { return std::ssize(calls_); }
   /// How many pixels the last `Draw` painted, counting each time that one is painted over.
@@ -114,6 +116,7 @@ class Renderer {
   /// `PresentLater` handed over a frame that is not shown yet.
   bool is_handed_over_ = false;
   double painted_pixels_ = 0;
+  std::int64_t frames_handed_over_ = 0;
   std::int64_t last_forgetting_ = 0;
   /// The frame that last let go of pixels to spare the atlas a texture.
   std::int64_t last_making_room_ = -1;

@@ -30,6 +30,7 @@ Rect Joined(const Rect& first, const Rect& second) {
 
 void Renderer::HandOver() {
   if (!std::exchange(is_built_, false)) return;
+  ++frames_handed_over_;
   // The frame before is still to be shown from where this one is drawn.
   ShowPresented();
   SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
