@@ -12,6 +12,7 @@ find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
 
 pkg_check_modules(DEFLATE REQUIRED libdeflate)
+pkg_check_modules(ICU REQUIRED icu-uc)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(PANGO REQUIRED pangocairo)
 pkg_check_modules(SDL REQUIRED sdl2 SDL2_image SDL2_mixer)

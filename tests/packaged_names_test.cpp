@@ -32,12 +32,13 @@ const Names kOtherFolders{"animation",      "art",      "audio",      "levels", 
 /// The game has none of these. Their callers look before they use them.
 const Names kAbsentPanels{panel::kSettings};
 
-/// The paths of the files in a packaged folder, without their endings.
-Names FilesIn(std::string_view name) {
+/// The paths of the files in a packaged folder, without their endings; only those of `ending` if it is given.
+Names FilesIn(std::string_view name, std::string_view ending = "") {
   const std::filesystem::path folder = std::filesystem::path(ContentFolder()) / name;
   Names files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.insert(entry.path().lexically_relative(folder).replace_extension());
+    if (!entry.is_regular_file() || !entry.path().string().ends_with(ending)) continue;
+    files.insert(entry.path().lexically_relative(folder).replace_extension());
   }
   return files;
 }
@@ -72,7 +73,7 @@ class PackagedNamesTest : public testing::Test {
   void SetUp() override {
     game.Boot();
     pictures = FilesIn("art");
-    clip_sets = FilesIn("animation");
+    clip_sets = FilesIn("animation", ".anim");
     for (const std::string& set : clip_sets) {
       for (const Clip& clip : ClipSet::Named(set).clips) clips.emplace(clip.name);
     }

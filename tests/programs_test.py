@@ -4,6 +4,7 @@ import functools
 import http.server
 import json
 import os
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -93,11 +94,25 @@ class ProgramsTest(unittest.TestCase):
             ("requires --debug", "tilva", "--home", "hub"),
             ("requires --debug", "tilva", "--team-mode"),
             ("requires --debug", "tilva", "--scene", "castle"),
+            ("no scene named nosuch", "tilva-drive", "--scene", "nosuch"),
+            ("no scene named nosuch", "tilva", "--debug", "--scene", "nosuch"),
+            ("Klingon is not a language", "tilva-drive", "--language", "Klingon"),
+            *[("/nonexistent", "tilva-pack", kind, "/nonexistent", str(self.home / "out"))
+              for kind in ("levels", "tables", "texts")],
+            ("--benchmark_format=bogus", "tilva-bench", "--benchmark_format=bogus"),
+            ("--benchmark_out_format=bogus", "tilva-bench", "--benchmark_out_format=bogus"),
+            ("--benchmark_time_unit=parsecs", "tilva-bench", "--benchmark_time_unit=parsecs"),
+            ("--benchmark_repetitions=-1", "tilva-bench", "--benchmark_repetitions=-1"),
+            (r"--gtest_filter=\(: no test", "tilva-tests", "--gtest_filter=("),
         ]:
             with self.subTest(command):
                 result = self.run_program(*command)
                 self.assertEqual(result.returncode, 1)
                 self.assertRegex(result.stderr, rf"\A{command[0]}: .*{complaint}.*\n\Z")
+        # A window's driver may say more before it; the program's own line is last.
+        result = self.run_program("tilva-bare-loop", "a.png", "b.png")
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, r"(\A|\n)tilva-bare-loop: (a\.png|cannot open a window): [^\n]*\n\Z")
 
     def test_every_program_answers_a_bad_word_and_help(self):
         # The words before a stray one, for programs that take words of their own.
@@ -385,16 +400,21 @@ g grass form=1
             time.sleep(0.05)
         self.assertEqual(ask("get tilvakey_movecount_5")["value"], 17)
 
-    def test_damaged_packaged_content_is_refused_at_start(self):
-        # A game of its own, whose packaged files are links to the real ones but for the one damaged.
+    def content_farm(self):
+        """A game of its own, whose packaged files are links to the real ones: unlink one to damage it."""
         (self.home / "bin").mkdir()
-        shutil.copy(PROGRAMS / "tilva", self.home / "bin")
+        for program in ("tilva", "tilva-drive"):
+            shutil.copy(PROGRAMS / program, self.home / "bin")
         farm = self.home / "content"
         for source in CONTENT.rglob("*"):
             target = farm / source.relative_to(CONTENT)
             if not source.is_dir():
                 target.parent.mkdir(parents=True, exist_ok=True)
                 target.symlink_to(source)
+        return farm
+
+    def test_damaged_packaged_content_is_refused_at_start(self):
+        farm = self.content_farm()
         damaged = [(path, damaged_table) for path in sorted(CONTENT.glob("tilvadb/*.data"))]
         lists = [CONTENT / "art/index.txt", CONTENT / "sounds.txt", *sorted(CONTENT.rglob("*.anim"))]
         damaged += [(path, damaged_text) for path in lists]
@@ -436,6 +456,53 @@ g grass form=1
         self.assertLess(values["tilvaResidueTime"], start + 1800 + 60)
         for key in ("tilvaquenbrol_Pass_EndTime", "tilvaquenbrol_Book_EndTime"):
             self.assertGreater(int(values[key]), 66_000_000_000)
+
+    def test_packaged_content_is_read_whole_at_start(self):
+        farm = self.content_farm()
+        propeller = (CONTENT / "animation/effects/propeller.anim").read_bytes()
+        piece = (CONTENT / "animation/elements/piece.anim").read_bytes()
+        piece_lines = piece.splitlines(keepends=True)
+        sign = (CONTENT / "tilvadb/tilvaDataSign.data").read_bytes()
+        collect = (CONTENT / "tilvadb/tilvaDataGameCollect.data").read_bytes()
+        cases = [
+            *[(f"{path.name} deleted", str(path.relative_to(CONTENT)), None, path.name)
+              for path in sorted(CONTENT.glob("tilvadb/*.data"))],
+            ("piece cut", "animation/elements/piece.anim", piece[: len(piece) // 3], "piece.anim"),
+            ("piece cut at a line", "animation/elements/piece.anim", b"".join(piece_lines[:-1]), "piece.anim"),
+            ("piece emptied", "animation/elements/piece.anim", b"", "piece.anim"),
+            ("piece deleted", "animation/elements/piece.anim", None, "piece.anim"),
+            ("piece with a line added", "animation/elements/piece.anim",
+             piece + b"  sprite alpha 0: 0\n", "piece.anim"),
+            ("piece with a line repeated", "animation/elements/piece.anim",
+             b"".join(piece_lines[:9] + piece_lines[8:]), "piece.anim"),
+            ("piece of random bytes", "animation/elements/piece.anim", os.urandom(3000), "piece.anim"),
+            ("propeller cut in half", "animation/effects/propeller.anim", propeller[: len(propeller) // 2],
+             "effects/propeller.anim"),
+            ("propeller emptied", "animation/effects/propeller.anim", b"", "effects/propeller.anim"),
+            ("list of sets deleted", "animation/sets.txt", None, "animation/sets.txt"),
+            ("list of sets cut", "animation/sets.txt",
+             b"".join((CONTENT / "animation/sets.txt").read_bytes().splitlines(keepends=True)[:-3]), ".anim"),
+            ("index emptied", "art/index.txt", b"", "art/index.txt"),
+            ("sounds emptied", "sounds.txt", b"", "sounds.txt"),
+            ("a count that is text", "tilvadb/tilvaDataSign.data",
+             with_table_text(sign, lambda text: text.replace(b"|100|", b"|lots|", 1)), "tilvaDataSign.data"),
+            ("a sound that is no key", "tilvadb/tilvaDataGameCollect.data",
+             with_table_text(collect, lambda text: text.replace(b"obj_animal_out", b"obj_nothing", 1)),
+             "tilvaDataGameCollect.data"),
+        ]
+        for case, path, damaged, named in cases:
+            target = farm / path
+            target.unlink()
+            if damaged is not None:
+                target.write_bytes(damaged)
+            for command in [[self.home / "bin/tilva"], [self.home / "bin/tilva-drive"]]:
+                with self.subTest(case, program=command[0].name):
+                    result = self.run_program(*command, lines="get tilvaCoin\n")
+                    self.assertEqual((result.returncode, result.stdout), (1, ""))
+                    self.assertRegex(result.stderr, rf"\A{command[0].name}: [ -~]*{re.escape(named)}[ -~]*\n\Z")
+                    self.assertNotIn("carrier", result.stderr)
+            target.unlink(missing_ok=True)
+            target.symlink_to(CONTENT / path)
 
     def test_a_table_that_ends_in_a_line_feed_is_whole(self):
         (self.home / "tilvadb").mkdir()

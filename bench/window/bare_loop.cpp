@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <stdexcept>
+#include <string_view>
 
 #include "app/run_program.h"
 #include "bench/window/frame_meter.h"
@@ -20,11 +22,11 @@ constexpr int kFrames = 600;
 /// The background once, and the sprites.
 constexpr double kScreensPainted = 1 + double(kSprites) * kSpriteSide * kSpriteSide / (kWidth * kHeight);
 
+/// `made`, or an exception that names what could not be made and why.
 template <class T>
-T* Require(T* made) {
+T* Require(T* made, std::string_view what) {
   if (made != nullptr) return made;
-  fmt::print(stderr, "{}\n", SDL_GetError());
-  std::exit(EXIT_FAILURE);
+  throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
 void Draw(SDL_Renderer* renderer, SDL_Texture* background, SDL_Texture* sprite, int frame) {
@@ -39,10 +41,12 @@ void Draw(SDL_Renderer* renderer, SDL_Texture* background, SDL_Texture* sprite, 
 
 int Run(const std::string& background_file, const std::string& sprite_file) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Window* window = Require(SDL_CreateWindow("Bare loop", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL));
-  SDL_Renderer* renderer = Require(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
-  SDL_Texture* background = Require(IMG_LoadTexture(renderer, background_file.c_str()));
-  SDL_Texture* sprite = Require(IMG_LoadTexture(renderer, sprite_file.c_str()));
+  SDL_Window* window = Require(SDL_CreateWindow("Bare loop", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL),
+                               "cannot open a window");
+  SDL_Renderer* renderer =
+      Require(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), "cannot make a renderer");
+  SDL_Texture* background = Require(IMG_LoadTexture(renderer, background_file.c_str()), background_file);
+  SDL_Texture* sprite = Require(IMG_LoadTexture(renderer, sprite_file.c_str()), sprite_file);
 
   tilva::FrameMeter meter;
   for (int frame = -kWarmUpFrames; frame < kFrames; ++frame) {

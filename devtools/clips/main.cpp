@@ -1,7 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "app/run_program.h"
+#include "engine/animation/clip_list.h"
 #include "engine/animation/clip_reader.h"
 #include "engine/core/errors.h"
 #include "engine/services/packaged_files.h"
@@ -27,13 +30,21 @@ void CheckPictures(const ClipSet& set, const fs::path& content) {
 void Package(const fs::path& sources, const fs::path& content) {
   const FolderFiles files({sources});
   const fs::path folder = sources / "animation";
+  std::set<std::string> names;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
     const fs::path name = entry.path().lexically_relative(folder).replace_extension();
     CheckPictures(ReadClipSet(files, name.generic_string()), content);
+    names.insert(name.generic_string());
   }
   fs::remove_all(content / "animation");
   fs::copy(folder, content / "animation", fs::copy_options::recursive);
+  std::string list;
+  for (const std::string& name : names) {
+    list += ClipListLine(name, files.Read(fmt::format("animation/{}.anim", name)).value());
+  }
+  if (!(std::ofstream(content / kClipListFile, std::ios::binary) << list))
+    Fail("{} cannot be written", kClipListFile);
 }
 
 }  // namespace

@@ -94,13 +94,19 @@ Json GridOf(int rows, int cols, Cells cell) {
   return grid;
 }
 
+/// Every piece at rest, nothing in the air and nothing left of the last move to run.
+bool AtRest() {
+  const legacy::GameManager& game = *legacy::GameManager::instance;
+  return game.IsBoardQuiet() && !FlightsInTheAir() && !game.AfterMoveRunning();
+}
+
 }  // namespace
 
 bool LegacyBoardSettled() {
   if (MyUiManager::GetUICount() > 0) return true;
   const legacy::GameManager& game = *legacy::GameManager::instance;
   if (!game.setupError.empty()) return true;
-  if (!game.IsBoardQuiet() || FlightsInTheAir() || game.AfterMoveRunning()) return false;
+  if (!AtRest()) return false;
   return TakesInput() || (game.started && legacy::DataManager::moveStep() == 0);
 }
 
@@ -246,8 +252,9 @@ void command::Legacy(const CommandCall& call) {
   if (!HasLegacyBoard()) Fail("the legacy scene did not load");
   const bool started = call.game.RunUntil(
       [] {
+        // The start's first fall and refill come to rest before the board is handed over.
         return !legacy::GameManager::setupError.empty() ||
-               (legacy::GameManager::instance->IsPlaying() && TakesInput());
+               (legacy::GameManager::instance->IsPlaying() && AtRest() && TakesInput());
       },
       kMostStartSeconds);
   if (!legacy::GameManager::setupError.empty()) Fail("{}", legacy::GameManager::setupError);

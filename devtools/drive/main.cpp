@@ -4,12 +4,25 @@
 #include "app/packaged_content.h"
 #include "devtools/drive/commands.h"
 #include "devtools/drive/iso_time.h"
+#include "devtools/sampler/sampler_scene.h"
 #include "engine/core/errors.h"
 #include "engine/services/packaged_files.h"
+#include "foundation/text/language.h"
 #include "platform/desktop/folders.h"
 
 namespace tilva {
 namespace {
+
+/// Empty for a language of the texts or one that a system names.
+std::string KnownLanguage(const std::string& name) {
+  constexpr std::string_view kSystemOnly[] = {"ChineseSimplified", "ChineseTraditional"};
+  const auto texts = std::ranges::find(kLanguageNames, name);
+  if ((texts != std::end(kLanguageNames) && texts != std::begin(kLanguageNames)) ||
+      std::ranges::find(kSystemOnly, name) != std::end(kSystemOnly)) {
+    return {};
+  }
+  return fmt::format("{} is not a language of the texts", name);
+}
 
 /// Answers each line of standard input, and tells whether all of them succeeded.
 bool Converse(const HeadlessOptions& options) {
@@ -37,10 +50,12 @@ int Main(int argc, char** argv) {
   program.add_option_function<std::string>(
       "--clock", [&](const std::string& time) { options.clock = ClockAt(time); },
       "The wall clock (default: 2027-03-02T10:00:00+00:00)");
-  program.add_option("--language", options.language,
-                     "The system's language, or any of the texts' (default: English)");
+  program
+      .add_option("--language", options.language,
+                  "The system's language, or any of the texts' (default: English)")
+      ->check(CLI::Validator(KnownLanguage, "LANGUAGE"));
   AddSizeOption(program, size, "The window's size (default: 1080x1920)");
-  program.add_option("--scene", options.start.first_scene, "The first scene, in place of the boot scene");
+  AddSceneOption(program, options.start.first_scene, {kSamplerScene});
   program.add_flag("--debug", options.start.debug, "Debug mode");
   AddHomeOptions(program, options.start);
   program.add_flag_callback(

@@ -36,6 +36,9 @@ std::string PlayFixture(int fixture, int seed) {
     return kRefusedMark + started["error"].get<std::string>();
   }
   const bool lines = !LegacyBoardHasLocks();
+  // The board is handed over at rest, as dealt: whole, and with no line standing.
+  if (const std::vector<std::string> dealt = LegacyBoardFaults(lines); !dealt.empty())
+    return fmt::format("{}as dealt: {:.400}", kFaultMark, dealt.front());
   int settles = 0;
   std::string fault;
   try {

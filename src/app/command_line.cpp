@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
+
+#include "app/scene_names.h"
 
 namespace tilva {
 namespace {
@@ -45,6 +48,19 @@ std::vector<CLI::Option*> AddHomeOptions(CLI::App& program, StartOptions& option
                                                 "The home that levels return to (default: fish)")
               ->type_name(kinds),
           program.add_flag("--team-mode", options.team_mode, "The team pages of the homes")};
+}
+
+CLI::Option* AddSceneOption(CLI::App& program, std::string& scene, const std::vector<std::string>& more) {
+  std::vector<std::string> names = GameSceneNames();
+  names.insert(names.end(), more.begin(), more.end());
+  std::ranges::sort(names);
+  const auto known = [names](const std::string& name) -> std::string {
+    if (std::ranges::binary_search(names, name)) return {};
+    return fmt::format("there is no scene named {}", name);
+  };
+  return program.add_option("--scene", scene, "The first scene, in place of the boot scene")
+      ->type_name("NAME")
+      ->check(CLI::Validator(known, "NAME"));
 }
 
 void AddSizeOption(CLI::App& program, std::optional<Vec2i>& size, const std::string& help) {

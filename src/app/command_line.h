@@ -17,4 +17,7 @@ void AddSizeOption(CLI::App& program, std::optional<Vec2i>& size, const std::str
 /// Adds the makers' `--home KIND` and `--team-mode`, and gives back the options that they add.
 std::vector<CLI::Option*> AddHomeOptions(CLI::App& program, StartOptions& options);
 
+/// Adds `--scene NAME`, which takes one of the game's scenes or of `more`.
+CLI::Option* AddSceneOption(CLI::App& program, std::string& scene, const std::vector<std::string>& more = {});
+
 }  // namespace tilva

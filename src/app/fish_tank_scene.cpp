@@ -4,6 +4,7 @@
 #include "foundation/player/configuration.h"
 #include "home/arrival/return_sequence.h"
 #include "home/counters/chest_buttons.h"
+#include "home/counters/star.h"
 #include "home/flights/star_flights.h"
 #include "home/home_manager.h"
 #include "home/home_scene.h"
@@ -55,6 +56,8 @@ void JoinBattlePass(const HomePlaces& home) {
 void JoinChests(const HomePlaces& home) {
   // The bar of the star chest is the home's own, and shows the stars owned.
   auto& star_box = home.main.star_chest->object().Add<StarBox>(nullptr);
+  StarProgressBox& own_bar = *home.main.star_chest;
+  home.main.stars->Get<Star>()->starsShown.Connect(&own_bar, &StarProgressBox::ShowStarsOwned);
   home.manager.star_landed.Connect(&star_box, [&star_box] { star_box.Refresh(); });
   home.main.level_chest->object().Add<LevelBox>(home.main.level_chest->progresssBox);
 }

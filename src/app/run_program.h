@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <functional>
 
+#include "engine/core/printable.h"
+
 namespace tilva {
 
 /// The body of a `main`: reads the flags and gives the exit status of `run`. Bad flags and exceptions are
-/// told in one line that names the program, and the status is then not zero; `--help` gives 0. Header-only,
-/// so that the programs of the build can use it without the game.
+/// told in one printable line that names the program, and the status is then not zero; `--help` gives 0.
+/// Header-only, so that the programs of the build can use it without the game.
 inline int RunProgram(CLI::App& program, int argc, char** argv, const std::function<int()>& run) {
   try {
     try {
@@ -27,7 +29,7 @@ inline int RunProgram(CLI::App& program, int argc, char** argv, const std::funct
   } catch (const CLI::Success& help_or_version) {
     return program.exit(help_or_version);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", program.get_name(), error.what());
+    fmt::print(stderr, "{}: {}\n", program.get_name(), Printable(error.what()));
     return EXIT_FAILURE;
   }
 }

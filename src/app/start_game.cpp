@@ -43,6 +43,7 @@ void StartGame(const StartOptions& options) {
   const std::string levels =
       !options.editor_levels.empty() ? options.editor_levels : options.data_folder + "/levels";
   Configuration::dataPath = levels + "/tilva";
+  Configuration::playsEditorLevels = !options.editor_levels.empty();
   Editor_AutoPLay::persistentDataPath = options.data_folder;
   if (const auto* store = dynamic_cast<const SqliteStore*>(&services().store)) ShowStoreNotices(*store);
 

@@ -25,8 +25,6 @@ namespace {
 
 constexpr float kBoosterBarHeight = 230;
 constexpr float kSettingsX = 448;
-/// Of the canvas that stays bright while the board's mask dims the rest.
-constexpr int kAboveMaskOrder = 10;
 
 /// Binds the panels to this scene's camera.
 class Game_Settings final : public Component {
@@ -76,8 +74,9 @@ void BuildLevelScene(Object& root) {
       .AddChild("low moves")
       .At(0, 12)
       .Add<Game_RandomSkill>();
-  Skill_UI& bar = AddBoosterBar(hud, AddCanvas(root, "above mask", Layer::kGuide, kAboveMaskOrder));
-  AddCanvas(root, "tutorial", Layer::kGuide, kAboveMaskOrder + 1).Add<GuideUIInGame>();
+  Skill_UI& bar =
+      AddBoosterBar(hud, AddCanvas(root, "above mask", kAboveMaskSorting.layer, kAboveMaskSorting.order));
+  AddCanvas(root, "tutorial", kTutorialSorting.layer, kTutorialSorting.order).Add<GuideUIInGame>();
   root.AddChild("delivery").Add<SendSkill>(*bar.noMaskUI);
   board.started.Connect(&loader, [&loader] {
     if (TheBoard().cellMatrix && !LevelGuide::SetCurrentLevel(loader.level)) SendSkill::self->Enabled();

@@ -1,11 +1,15 @@
 #include "level/load_level.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "board/records/level_file.h"
 #include "engine/core/log.h"
 #include "engine/services/packaged_files.h"
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "level/board_assembly.h"
 #include "level/broken_level_panel.h"
@@ -24,9 +28,23 @@ constexpr PropsSkillType kBoosters[] = {PropsSkillType::PropsSkill_0, PropsSkill
                                         PropsSkillType::PropsSkill_2, PropsSkillType::PropsSkill_3,
                                         PropsSkillType::PropsSkill_4};
 
+/// In debug mode, a level that the maker saved in the editor's folder is played in place of the packaged one.
+std::optional<std::string> ReadEditorLevel(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
 std::shared_ptr<const LevelData> ReadLevel(int level) {
-  const std::string path = fmt::format("{}/{}", kLevelFolder, LevelFileName(level));
-  const std::optional<std::string> bytes = services().files.Read(path);
+  std::string path = fmt::format("{}{}.t", Configuration::dataPath, level);
+  std::optional<std::string> bytes;
+  if (Configuration::debugmode && Configuration::playsEditorLevels) bytes = ReadEditorLevel(path);
+  if (bytes) {
+    LogInfo("level {} is the editor's {}", level, path);
+  } else {
+    path = fmt::format("{}/{}", kLevelFolder, LevelFileName(level));
+    bytes = services().files.Read(path);
+  }
   if (!bytes) {
     LogWarning("{} is missing", path);
     return nullptr;

@@ -107,9 +107,9 @@ Block& PooledPiece(Developer& board, const PieceKind& kind, ObjectPools::Pieces&
   for (const Ref<Block>& free : pool) {
     if (!free || free->object().IsActive()) continue;
     Block& piece = *free;
-    const bool again = piece.reseted;
+    // Made ahead and never placed, or placed before: either way it wakes as a new piece does, to fall.
     piece.ResetUse();
-    if (again) piece.ResetAwake();
+    piece.ResetAwake();
     return piece;
   }
   Block& piece = board.MakePiece(kind);

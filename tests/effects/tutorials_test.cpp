@@ -60,9 +60,17 @@ class Tutorial : public ScreenTest {
     return bubble.WorldTransform().Bounds(bubble.LocalRect());
   }
 
-  /// The bubble leaves the rows of the lit squares in view.
+  /// The bubble leaves the rows of the lit squares in view, and the arrow lies on none of its words.
   static void ExpectTheBubbleClearOfTheStep() {
     const std::optional<Rect> bubble = Bubble();
+    const TutorialArrow& arrow = *GuideUIInGame::self->guideArrow;
+    if (bubble && arrow.object().IsActive()) {
+      const Rect reach = arrow.Reach();
+      EXPECT_TRUE(reach.min.y >= bubble->max.y || reach.max.y <= bubble->min.y ||
+                  reach.min.x >= bubble->max.x || reach.max.x <= bubble->min.x)
+          << "the arrow, " << reach.min.y << " to " << reach.max.y << ", lies on the bubble, "
+          << bubble->min.y << " to " << bubble->max.y;
+    }
     const Rect lit = LevelGuideOperate::self->LitArea();
     if (!bubble || lit.empty()) return;
     EXPECT_TRUE(bubble->min.y >= lit.max.y || bubble->max.y <= lit.min.y)

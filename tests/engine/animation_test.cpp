@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 constexpr const char* kDoor = R"(
@@ -117,11 +118,43 @@ TEST_F(Animation, AFaultInAFileIsToldWithItsPlace) {
       {"clip a then b", "there is no clip b"},
       {"bone a on b\nbone b on a", "hangs on nothing"},
       {"include bad", "includes itself"},
+      {"clip a\nclip a", "bad.anim:2: the clip a comes twice"},
+      {"bone a\nbone a", "bad.anim:2: the bone a comes twice"},
+      {"clip a\n  lid x 0: 1\n  lid x 0: 2", "bad.anim:3: the clip a moves lid x twice"},
   };
   for (const auto& [text, message] : cases) {
     game.files.extra["animation/bad.anim"] = text;
     EXPECT_THAT([] { ClipSet::Named("bad"); }, ThrowsMessage<GameError>(HasSubstr(message))) << text;
   }
+}
+
+TEST_F(Animation, AFaultOfAnIncludedFileNamesThatFileAlone) {
+  game.files.extra["animation/cut.anim"] = "clip a\n  lid position 0: 1";
+  game.files.extra["animation/dangling.anim"] = "bone a on gone";
+  for (const auto& [text, message] :
+       {std::pair{"include cut\nclip b", "animation/cut.anim:2: the line ends too early"},
+        {"include dangling", "animation/dangling.anim: the bone a hangs on nothing"}}) {
+    game.files.extra["animation/whole.anim"] = text;
+    EXPECT_THAT([] { ClipSet::Named("whole"); }, ThrowsMessage<GameError>(testing::StrEq(message))) << text;
+  }
+}
+
+TEST_F(Animation, AFaultIsToldInOnePrintableLine) {
+  std::string bytes = "\x01\xff\x1b[2J\v\f\xc3Z";
+  while (bytes.size() < 300) bytes += "\x80Z";
+  game.files.extra["animation/bad.anim"] = "clip a\n  lid " + bytes + " 0: 1";
+  try {
+    ClipSet::Named("bad");
+    FAIL() << "read";
+  } catch (const GameError& error) {
+    const std::string message = error.what();
+    EXPECT_THAT(message, StartsWith("animation/bad.anim:2: \"\\x01\\xff\\x1b[2J"));
+    EXPECT_LT(message.size(), 120u);
+    EXPECT_TRUE(std::ranges::all_of(message, [](char c) { return c >= 0x20 && c < 0x7f; })) << message;
+  }
+  // Whole characters of other scripts are shown as they are.
+  game.files.extra["animation/bad.anim"] = "clip a\n  lid 角 0: 1";
+  EXPECT_THAT([] { ClipSet::Named("bad"); }, ThrowsMessage<GameError>(HasSubstr("\"角\" is not a property")));
 }
 
 }  // namespace

@@ -276,14 +276,28 @@ TEST_F(BridgeTest, ASkippedLevelNeedsNoPanelAndStopsAtTheHighestLevel) {
   EXPECT_TRUE(game.RunUntil([] { return IsSceneLoaded(SceneType::fishmap); }));
 }
 
-TEST_F(BridgeTest, TheKeyChestKeyActsOnlyInDebugMode) {
+TEST_F(BridgeTest, TheKeyChestKeyActsOnlyInAHomeInDebugMode) {
   MyUiManager::Register<BlankPanel>(panel::kKeyChest);
-  for (const bool debug : {false, true}) {
-    Bridge::Receive(debug ? "debugandroid" : "debugandroidfalse");
+  const struct {
+    SceneType scene;
+    bool debug, opens;
+  } cases[] = {{SceneType::fishmap, false, false},
+               {SceneType::fishmap, true, true},
+               {SceneType::Scroll, true, true},
+               {SceneType::fishedit, true, false},
+               {SceneType::tilvamatch3, true, false}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(SceneName(test.scene));
+    RegisterScene(SceneName(test.scene), [](Object&) {});
+    LoadScene(test.scene);
+    ASSERT_TRUE(game.RunUntil([&] { return IsSceneLoaded(test.scene); }));
+    Bridge::Receive(test.debug ? "debugandroid" : "debugandroidfalse");
     input().SetKey(KeyOf('Z'), true);
     input().SetKey(KeyOf('Z'), false);
     game.Step(2);
-    EXPECT_EQ(IsShown(panel::kKeyChest), debug);
+    EXPECT_EQ(IsShown(panel::kKeyChest), test.opens);
+    if (MyUIBase* shown = MyUiManager::GetUI(panel::kKeyChest)) MyUiManager::CloseUI(*shown);
+    game.Step(2);
   }
 }
 

@@ -57,6 +57,15 @@ class AreasPageTest : public testing::Test {
   TestGame game{{.start = {.first_scene = "fishmap", .home = HomeKind::hub, .team_mode = true}}};
 };
 
+TEST_F(AreasPageTest, EachTeamPagesTabSaysWhatItsPageIsCalled) {
+  for (const auto& [tab, title] : {std::pair{"menu_ranks", "Ranking"}, {"menu_team", "Areas"}}) {
+    game.Do(std::string("press ") + tab);
+    game.Run(2);
+    // The selected tab shows its name, and the page its title.
+    EXPECT_EQ(std::ranges::count(VisibleTexts(), title), 2) << tab;
+  }
+}
+
 TEST_F(AreasPageTest, CardsShowTheAreasDoneTheCurrentOneAndThoseToCome) {
   ASSERT_TRUE(AreasPage::areasPage);
   for (int area : {0, 1}) {

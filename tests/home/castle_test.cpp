@@ -225,6 +225,25 @@ TEST_F(CastleTest, TheOtherPagesWork) {
   EXPECT_THAT(VisibleTexts(), Not(Contains("Marisol")));
 }
 
+TEST(CastleAreas, InEveryScriptTheAreasPictureStandsClearOfItsName) {
+  for (const char* language : {"English", "Arabic", "Thai"}) {
+    SCOPED_TRACE(language);
+    TestGame game({.start = {.first_scene = "castle"}, .language = language});
+    game.Run(.5);
+    game.Do("press page_areas");
+    game.Run(1);
+    for (const char* name : {"area1", "area2", "area3"}) {
+      const Object& button = *SceneRoot().FindDescendant(name);
+      const Object& picture = *button.FindDescendant(fmt::format("area_{}", name[4] - '0'));
+      Label& words = *button.GetAllInTree<Label>().front();
+      // In the button's units: the text stands in the middle of its label.
+      EXPECT_LE(picture.LocalPosition().x + picture.Size().x / 2,
+                words.object().LocalPosition().x - words.TextSize().x / 2)
+          << name;
+    }
+  }
+}
+
 TEST(CastleScreenFit, TheDesignsOwnScreenLeavesAllAsItIs) {
   TestGame game;
   game.Boot();

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
@@ -131,8 +132,24 @@ TEST_F(FishLevelMapTest, PositionsRepeatEveryFourTiles) {
   EXPECT_NE(Map().mapposTmp[52], Map().mapposTmp[1]);
   for (int level = 1; level <= 52; ++level) {
     const Vec2 at = Map().mapposTmp[level];
-    EXPECT_TRUE(at.x >= 30 && at.x <= 690 && at.y >= 60 && at.y <= 1220) << level;
+    EXPECT_TRUE(at.x >= 100 && at.x <= 620 && at.y >= 60 && at.y <= 1280) << level;
   }
+}
+
+TEST_F(FishLevelMapTest, TheFirstLevelWithItsStarsAndMarkersLiesWhollyInView) {
+  Open(1);
+  game->Run(1);
+  const Rect view = Map().scroll->scrollRect->object().WorldRect();
+  const std::function<void(const Object&)> expect_in_view = [&](const Object& object) {
+    if (!object.IsActiveInScene()) return;
+    const Rect drawn = object.WorldRect();
+    if (drawn.size().x > 0) {
+      EXPECT_TRUE(view.Contains(drawn.min) && view.Contains(drawn.max)) << object.name();
+    }
+    for (const Object* child : object.children()) expect_in_view(*child);
+  };
+  ASSERT_NE(ButtonOf(1), nullptr);
+  expect_in_view(*ButtonOf(1));
 }
 
 TEST_F(FishLevelMapTest, TwoTilesUpTheCloudsCoverTheMapUntilItIsBuiltAgain) {

@@ -59,6 +59,10 @@ TEST_F(HubTest, TabsIconsAndSwipesReachEveryPage) {
     Press(tabs[page]);
     game.Run(1);
     EXPECT_EQ(Page(), page);
+    // A page that lists things has its title under the top bar, as well as its tab's name.
+    if (const char* title = page == 0 ? "Shop" : page == 1 ? "Maps" : page == 3 ? "Cat" : nullptr) {
+      EXPECT_EQ(std::ranges::count(VisibleTexts(), title), 2);
+    }
     // The selected tab takes its own slot and the next; the others close up round it.
     for (int tab = 0; tab < 5; ++tab) {
       const float slot = -300 + 120.f * static_cast<float>(tab < page ? tab : tab + 1);

@@ -1,6 +1,7 @@
 #include "home/level_map/main_page_animation_show.h"
 
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/draw/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/player/configuration.h"
@@ -160,6 +161,23 @@ TEST_F(LevelMapTest, AScrollFromTheFirstLevelToTheLastLeavesNoTileBehind) {
   const Object& stop = Page().fiveMap[page % 5]->buttons[button]->object();
   const float from_middle = stop.WorldPosition().y - Page().rect->WorldPosition().y;
   EXPECT_NEAR(from_middle / Page().rect->WorldTransform().Vector({0, 1}).y, 0, 4);
+}
+
+TEST_F(LevelMapTest, TheCountersStandOnABarThatHidesTheMapOnEveryScreen) {
+  for (const Vec2i& size : {Vec2i{1080, 1920}, Vec2i{1080, 2400}}) {
+    SCOPED_TRACE(size.y);
+    Open(5, 5, size);
+    game->Run(1);
+    const Object* bar = SceneRoot().FindDescendant("map_top_bar");
+    ASSERT_NE(bar, nullptr);
+    const Rect under = bar->WorldRect();
+    for (const char* counter : {"Heart", "Gold", "Star"}) {
+      const Rect over = SceneRoot().FindDescendant(counter)->WorldRect();
+      EXPECT_TRUE(under.Contains(over.min) && under.Contains(over.max)) << counter;
+    }
+    // Up to the top of the screen.
+    EXPECT_GE(under.max.y, Page().object().WorldRect().max.y);
+  }
 }
 
 TEST_F(LevelMapTest, ALockedLevelOpensNothing) {

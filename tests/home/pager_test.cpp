@@ -158,6 +158,36 @@ TEST_F(PagerTest, ATallScreenLowersThePagesTopsOnce) {
   EXPECT_EQ(SettingPage::settingPage->topBlock->Size().y, usual);
 }
 
+TEST_F(PagerTest, OnATallScreenTheShopAndTheSettingsFillTheirPages) {
+  // What is left between the foot of the lowest thing shown and the top of the menu bar, in the page's units.
+  const auto room_below = [](const SidePage& page, const Object& lowest) {
+    const Rect body = page.body->WorldRect();
+    return (lowest.WorldRect().min.y - body.min.y) / body.size().y * page.body->Size().y;
+  };
+  const auto lowest_card = [] {
+    const Object* lowest = nullptr;
+    for (const Object* card : ShopPage::shopPage->buy->children()) {
+      if (card->IsActive() && (!lowest || card->WorldRect().min.y < lowest->WorldRect().min.y)) lowest = card;
+    }
+    return lowest;
+  };
+  for (const int height : {1920, 2400}) {
+    SCOPED_TRACE(height);
+    game.Boot();
+    SetWindowSize({1080, height});
+    game.Run(1);
+    const Object& card = *SettingPage::settingPage->body->FindDescendant("buttons")->parent();
+    EXPECT_LT(room_below(*SettingPage::settingPage, card), 60);
+    // The shop's list runs on below the page, or the page holds every offer that fits it whole.
+    EXPECT_LT(room_below(*ShopPage::shopPage, *lowest_card()), 200);
+    Store("tilvapayokShop_box1", 1);
+    ShopPage::shopPage->UpdateBox1();
+    game.Run(1);
+    EXPECT_LT(room_below(*ShopPage::shopPage, *lowest_card()), 200);
+    game.Restart();
+  }
+}
+
 TEST_F(PagerTest, TheSettingsPageSwitchesMusicWritesMailAndShares) {
   Press("menu_settings");
   game.Run(3);
@@ -181,11 +211,18 @@ TEST_F(PagerTest, TheSettingsPageSwitchesMusicWritesMailAndShares) {
   Press("save");
   EXPECT_THAT(VisibleTexts(), Contains("Progress saved"));
 
-  // The list closes up under the switches.
+  // The share says that it went through. The list closes up under the switches, but only once the page is
+  // left, for a tap that follows at once must still reach the button that was under it.
   const Vec2 language = PointOfButton("language");
   const Vec2 save = PointOfButton("save");
   const Vec2 share = PointOfButton("share");
   Press("share");
+  EXPECT_TRUE(game.RunUntil([] { return std::ranges::count(VisibleTexts(), "Thanks for sharing!") > 0; }));
+  EXPECT_THAT(ButtonNames(), Not(Contains("share")));
+  EXPECT_EQ(PointOfButton("save"), save);
+  Press("menu_tank");
+  game.Run(2);
+  Press("menu_settings");
   game.Run(3);
   EXPECT_THAT(ButtonNames(), Not(Contains("share")));
   EXPECT_EQ(PointOfButton("language"), language);

@@ -27,6 +27,7 @@ TEST(LegacyBoosters, TheRowBrushHitsTheTappedPieceThenItsRowFromTheRight) {
   for (size_t i = 1; i < std::size(order); ++i) {
     EXPECT_NEAR(at(order[i]) - at(order[i - 1]), 0.075, 2 * kFrame) << "column " << order[i];
   }
+  EXPECT_NEAR(at(0) - at(3), 6 * 0.075, kFrame) << "the steps keep their pace between the frames";
   game.Do("settle");
   EXPECT_FALSE(GameManager::instance->propsSkillIng);
   game.ExpectWholeBoard();

@@ -197,7 +197,7 @@ TEST(LegacyWin, TheBonusTurnsTheMovesLeftIntoSpecialsAndAReplayKeepsThePassLevel
   game.Run(1.2f);
   EXPECT_EQ(DataManager::moveStep(), 0);
   EXPECT_EQ(DataManager::score - score, 100 + 200 + 300 + 400);
-  EXPECT_TRUE(ui.bwinsendskill);
+  EXPECT_TRUE(GameManager::instance->bwinsendskill);
   ASSERT_TRUE(game.RunUntil([] {
     const MyUIBase* win = MyUiManager::GetUI("WINUIPanel");
     return win != nullptr && win->isOpenIng();
@@ -207,6 +207,28 @@ TEST(LegacyWin, TheBonusTurnsTheMovesLeftIntoSpecialsAndAReplayKeepsThePassLevel
   game.Run(1);
   EXPECT_EQ(UserData::DB_PassLevel.Get(), 5) << "a replay does not raise the pass level";
   EXPECT_EQ(UserData::DB_SelectLevel.Get(), 5);
+}
+
+TEST(LegacyWin, TheBonusSetsItsLineAndBombSpecialsOffWithoutTheirMakingSounds) {
+  // On this seed the first level is won with six moves left, which the bonus sends as row, column and bomb
+  // specials; a colour bomb or an L would still sound.
+  TestGame game(HeadlessOptions{.seed = 3});
+  game.Do("legacy 1");
+  ASSERT_TRUE(game.Ask("autoplay")["won"]);
+  game.Do("wait 5");
+  bool won = false;
+  int sent = 0;
+  std::vector<std::string> made;
+  const auto heard = game.Ask("sounds");
+  for (const auto& sound : heard["sounds"]) {
+    const std::string clip = sound["clip"];
+    const std::string name = clip.substr(clip.rfind('/') + 1);
+    won = won || name == "ui_win";
+    if (won && name == "madness_collect_fly") ++sent;
+    if (sent > 0 && (name == "hvcreate2" || name == "tnt2")) made.push_back(name);
+  }
+  EXPECT_EQ(sent, 6);
+  EXPECT_THAT(made, IsEmpty());
 }
 
 TEST(LegacyWin, ALevelOfTypeElevenIsWonByALastMoveThatCreditsNothing) {

@@ -33,7 +33,7 @@ TEST(LegacySpecials, ARowSpecialGoesAt5HundredthsAndHitsItsRowOutwardsEvery3) {
   EXPECT_LT(at(5), at(0));
   EXPECT_LE(at(0), at(6));
   EXPECT_GE(at(6), 0.26);
-  EXPECT_NEAR(at(6), 0.26, 3 * kFrame) << "the last cell";
+  EXPECT_NEAR(at(6), 0.26, kFrame) << "the last cell: the steps keep their pace between the frames";
   for (int row : {0, 1, 3, 4}) EXPECT_FALSE(timeline.Reached(row, 3)) << "row " << row;
   game.Do("settle");
   EXPECT_FALSE(GameManager::instance->skillPlayIng);

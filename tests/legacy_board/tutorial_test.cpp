@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/object.h"
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
+#include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
+#include "legacy_board/core/obj_generation.h"
 #include "legacy_board/screen/guide_ui.h"
+#include "tests/support/legacy_game.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_game.h"
 
@@ -32,13 +37,24 @@ Json FullGrid() {
 
 struct LegacyTutorial : testing::Test {
   /// Starts the first packaged level with `steps` as its tutorial, and waits until it shows.
-  void Start(std::vector<Json> steps) {
+  /// Starts the first packaged level, or `level` as level 1, with `steps` as its tutorial, and waits until
+  /// it shows.
+  void Start(std::vector<Json> steps, const std::optional<Json>& level = std::nullopt) {
     Json text{{"count", steps.size()}, {"steps", Json::object()}};
     for (size_t i = 0; i < steps.size(); ++i) text["steps"][fmt::format("Step{}", i + 1)] = steps[i];
     std::filesystem::create_directories(folder / "hguide");
     std::ofstream(folder / "hguide/Guid_1") << text.dump();
     game.emplace(HeadlessOptions{.content_folder = folder.path()});
-    game->Do("legacy 1");
+    if (level) {
+      // The drive's arguments part at spaces, which the folder's name may hold.
+      const std::filesystem::path file =
+          std::filesystem::temp_directory_path() / fmt::format("guided-level-{}.txt", getpid());
+      std::ofstream(file) << level->dump();
+      game->Do(fmt::format("legacy {} 1", file.string()));
+      std::filesystem::remove(file);
+    } else {
+      game->Do("legacy 1");
+    }
     game->Run(2.6f);
   }
 
@@ -86,6 +102,42 @@ TEST_F(LegacyTutorial, AGridSmallerThanTheBoardClosesIt) {
   Start({Step("11", Json::array({Json::array({1, 0})}))});
   EXPECT_FALSE(GuideUI::isGuideIng);
   EXPECT_FALSE(GuideUI::instance);
+}
+
+TEST_F(LegacyTutorial, AGuidedSwapTakesOnlyTheCellsItLights) {
+  // Two swaps stand on this board: the lit (1, 2) up onto the lit (2, 2), and (1, 2) with the unlit (1, 1).
+  const std::vector<std::string> rows = {"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"};
+  Json lit = Json::array();
+  for (int i = 0; i < 5; ++i) lit.push_back(Json::array({0, 0, 0, 0, 0}));
+  lit[5 - 1 - 1][2] = 2;
+  lit[5 - 1 - 2][2] = 2;
+  Start({Step("1", lit), Step("0")}, LevelOf(rows));
+  ASSERT_TRUE(GuideUI::instance);
+  ASSERT_EQ(GuideUI::instance->stepNumber, 2);
+  const auto keys = [] {
+    std::vector<std::string> all;
+    for (const Ref<Obj>& piece : ObjGeneration::instance->objArray)
+      all.push_back(piece ? piece->data.key : ".");
+    return all;
+  };
+  const auto before = keys();
+  for (const std::string_view swap : {"swap 1 1 1 2", "swap 1 2 1 1"}) {
+    game->Do(swap);
+    game->Run(1);
+    EXPECT_EQ(DataManager::moveStep(), 20) << swap << ": no move is spent";
+    EXPECT_EQ(keys(), before) << swap;
+    ASSERT_TRUE(GuideUI::instance);
+    EXPECT_EQ(GuideUI::instance->stepNumber, 2) << swap << ": the step stays";
+  }
+  game->Do("swap 1 2 2 2");
+  game->Run(0.1f);
+  EXPECT_EQ(DataManager::moveStep(), 19);
+  EXPECT_EQ(GuideUI::instance->stepNumber, 2) << "it goes on once the board has settled";
+  game->Do("settle");
+  game->Run(0.2f);
+  ASSERT_TRUE(GuideUI::instance);
+  EXPECT_EQ(GuideUI::instance->stepNumber, 3);
+  EXPECT_TRUE(GuideUI::isGuideIng);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/text/markup.h"
 #include "platform/text/outline.h"
 #include "platform/text/pango_typesetter.h"
+#include "platform/text/whole_words.h"
 
 namespace tilva {
 namespace {
@@ -55,6 +56,27 @@ TEST(PangoTypesetterTest, HebrewBeginsOnTheRightAndTheOutlineSurroundsIt) {
   EXPECT_GT(first_word.min.x, second_word.max.x);
   EXPECT_NEAR(outline.max.x, first_word.max.x + 10, 2);
   EXPECT_NEAR(outline.min.x, second_word.min.x - 10, 2);
+}
+
+TEST(WholeWordsTest, LettersOfAWordInAnUnspacedScriptAreJoined) {
+  const std::string join = "\u2060";
+  EXPECT_EQ(KeepWordsWhole("ここの"), "こ" + join + "この");
+  EXPECT_EQ(KeepWordsWhole("上方的目标"), "上" + join + "方的目" + join + "标");
+  for (const std::string spaced : {"Collect the goals", "мой дом", "ก่อนตาเดินหมด", "", "1 < 2"})
+    EXPECT_EQ(KeepWordsWhole(spaced), spaced);
+}
+
+TEST(PangoTypesetterTest, WrappedJapaneseAndChineseLinesBreakBetweenWords) {
+  // At this width, a break between any two letters would split the red word across the lines.
+  for (const char* text : {"手数がなくなる前に、<color=#ff0000>ここ</color>の目標を集めよう。",
+                           "在步数用完前收集上方的<color=#ff0000>目标</color>。"}) {
+    const TextBlock block{text, {.size = 46, .wraps = true, .markup = true}, 1, 620};
+    const Bitmap bitmap = PangoTypesetter().Rasterise(block, 1);
+    const Rect word = Where(bitmap, {255, 0, 0, 255});
+    ASSERT_GT(word.size().x, 0) << text;
+    EXPECT_LT(word.size().y, 46 * 1.25f) << text;
+    EXPECT_GT(bitmap.height, 2 * 46) << text;
+  }
 }
 
 TEST(OutlineTest, ADotGrowsIntoASoftDiscThatTheEdgesCut) {

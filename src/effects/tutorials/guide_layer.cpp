@@ -84,12 +84,27 @@ void Guide_Text::SetPosition(float y, const Rect& subject, const Rect& board) {
   object().At(0, y);
 }
 
+void Guide_Text::KeepBelow(const Rect& above) {
+  const Object& layer = *object().parent();
+  const float bottom = layer.WorldTransform().Inverse().Bounds(above).min.y;
+  const float highest = bottom - kGapAbove - kBubbleSize.y / 2;
+  if (object().LocalPosition().y > highest) object().At(0, highest);
+}
+
 TutorialArrow::TutorialArrow() { kit::Box(object()).Icon("ui/arrow", 150).Turned(-90).At(0, 50); }
 
 void TutorialArrow::Init(Vec2 position, bool turned) {
   h = 0;
   origin_ = position;
   object().SetRotation(turned ? 180 : 0).SetWorldPosition(position);
+}
+
+Rect TutorialArrow::Reach() const {
+  Rect reach = object().children().front()->WorldRect();
+  // Init leaves it in the middle of its bob.
+  reach.min.y -= kBobHeight;
+  reach.max.y += kBobHeight;
+  return reach;
 }
 
 void TutorialArrow::OnUpdate() {

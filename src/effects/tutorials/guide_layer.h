@@ -27,6 +27,9 @@ class Guide_Text final : public Component {
   /// board, where it fits between the top bar and the booster bar; else as near to `y` as it can be without
   /// hiding the rows of `subject`.
   void SetPosition(float y, const Rect& subject, const Rect& board);
+  /// Lowers it, if need be, until it stands below the world's rectangle `above`, so that nothing that points
+  /// at something over the bubble lies on its words.
+  void KeepBelow(const Rect& above);
 
  private:
   Ref<Label> text;
@@ -39,6 +42,8 @@ class TutorialArrow final : public Component {
 
   /// Bobs round a point of the world, pointing down, or up when it is `turned`.
   void Init(Vec2 position, bool turned);
+  /// All that it covers of the world as it bobs.
+  Rect Reach() const;
 
  private:
   void OnUpdate() override;

@@ -107,6 +107,7 @@ void LevelGuide::ShowStep(const TutorialStep& step) {
   if (!step.text_y) return;
   layer.guide_Text->SetText(level, times);
   layer.guide_Text->SetPosition(*step.text_y, runner.LitArea(), BoardArea());
+  if (step.points_at_goals) layer.guide_Text->KeepBelow(layer.guideArrow->Reach());
 }
 
 void LevelGuide::OffGuide() {

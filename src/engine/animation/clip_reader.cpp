@@ -5,12 +5,26 @@
 #include <optional>
 
 #include "engine/core/errors.h"
+#include "engine/core/printable.h"
 #include "engine/services/packaged_files.h"
 
 namespace tilva {
 namespace {
 
 constexpr int kDeepestInclusion = 8;
+/// Of a word that an error quotes: a damaged file can hold a line of any length.
+constexpr size_t kLongestQuote = 40;
+
+/// A word as an error quotes it.
+std::string Quoted(std::string_view word) { return '"' + Printable(word, kLongestQuote) + '"'; }
+/// A name as an error gives it.
+std::string Named(std::string_view name) { return Printable(name, kLongestQuote); }
+
+/// A fault that names its file already, which the files that include it pass on as it is.
+class FileFault : public GameError {
+ public:
+  using GameError::GameError;
+};
 
 constexpr std::pair<std::string_view, Property> kProperties[] = {
     {"position", Property::kPosition}, {"x", Property::kX},           {"y", Property::kY},
@@ -49,7 +63,7 @@ class Words {
   float Number() {
     const std::string_view word = Take();
     const std::optional<float> number = Parse(word);
-    if (!number) Fail("\"{}\" is not a number", word);
+    if (!number) Fail("{} is not a number", Quoted(word));
     return *number;
   }
 
@@ -69,7 +83,7 @@ class Words {
     std::uint32_t rgb = 0;
     if (word.size() != 7 || word[0] != '#' ||
         std::from_chars(&word[1], word.end(), rgb, 16).ptr != word.end()) {
-      Fail("\"{}\" is not a colour like #ff8800", word);
+      Fail("{} is not a colour like #ff8800", Quoted(word));
     }
     return Color::Hex(rgb);
   }
@@ -99,8 +113,13 @@ void ReadTrack(Words& words, Clip& clip) {
   Track track{.target = words.Take()};
   const std::string_view property = words.Take();
   const auto known = std::ranges::find(kProperties, property, [](const auto& row) { return row.first; });
-  if (known == std::end(kProperties)) Fail("\"{}\" is not a property", property);
+  if (known == std::end(kProperties)) Fail("{} is not a property", Quoted(property));
   track.property = known->second;
+  const auto same = [&track](const Track& other) {
+    return other.target == track.target && other.property == track.property;
+  };
+  if (std::ranges::any_of(clip.tracks, same))
+    Fail("the clip {} moves {} {} twice", Named(clip.name), Named(track.target), property);
 
   do {
     Track::Key key{.time = words.Number()};
@@ -153,7 +172,7 @@ Bone ReadBone(Words& words) {
     else if (word == "additive")
       bone.additive = true;
     else
-      Fail("a bone has no \"{}\"", word);
+      Fail("a bone has no {}", Quoted(word));
   }
   return bone;
 }
@@ -166,38 +185,72 @@ ClipSet::Rule ReadRule(Words& words) {
   return rule;
 }
 
+/// The names that the lines of one file have given, which may not come twice in it.
+using OwnNames = std::vector<std::string_view>;
+
 /// Adds `item`, or puts it in the place of an included one of its name.
 template <class T>
-T& Put(std::vector<T>& items, T item) {
+T& Put(std::vector<T>& items, T item, OwnNames& own, std::string_view kind) {
+  if (std::ranges::find(own, item.name) != own.end()) Fail("the {} {} comes twice", kind, Named(item.name));
+  own.push_back(item.name);
   const auto same = std::ranges::find(items, item.name, &T::name);
   return same == items.end() ? items.emplace_back(std::move(item)) : *same = std::move(item);
 }
 
-/// Reads a set's file, and the files that it includes, into one `ClipSet`.
+/// Reads a set's file, and the files that it includes, into one `ClipSet`, and names the file of a fault.
 class SetReader {
  public:
   SetReader(const PackagedFiles& files, ClipSet& set) : files_(files), set_(set) {}
 
   void ReadFile(std::string_view name, int depth) {
-    const std::string path = fmt::format("animation/{}.anim", name);
-    std::optional<std::string> text = files_.Read(path);
-    if (!text) Fail("there is no file {}", path);
-    if (depth > kDeepestInclusion) Fail("{} includes itself", path);
+    const std::string file = fmt::format("animation/{}.anim", name);
+    // An included name comes from the file, which may be damaged.
+    const std::string path = Printable(file);
+    std::optional<std::string> text = files_.Read(file);
+    if (!text) throw FileFault(fmt::format("there is no file {}", path));
+    if (depth > kDeepestInclusion) throw FileFault(fmt::format("{} includes itself", path));
     std::string_view rest = *set_.sources.emplace_back(std::make_shared<std::string>(std::move(*text)));
+    paths_.push_back(path);
+    // What an included file brings may be replaced, but not what this one has.
+    OwnNames clips, bones;
     for (int number = 1; !rest.empty(); ++number) {
       const std::string_view line = rest.substr(0, rest.find('\n'));
       rest.remove_prefix(std::min(line.size() + 1, rest.size()));
       try {
-        ReadLine(line, depth);
+        ReadLine(line, depth, clips, bones);
+      } catch (const FileFault&) {
+        throw;
       } catch (const GameError& error) {
-        Fail("{}:{}: {}", path, number, error.what());
+        throw FileFault(fmt::format("{}:{}: {}", path, number, error.what()));
       }
     }
     clip_ = nullptr;
   }
 
+  /// Every state that the set names is one of its clips, and every bone comes to a root.
+  void CheckNames() const {
+    const auto check_state = [this](std::string_view state) {
+      if (!state.empty() && !set_.Find(state))
+        throw FileFault(fmt::format("{}: there is no clip {}", PathOf(state), Named(state)));
+    };
+    check_state(set_.first_state);
+    for (const Clip& clip : set_.clips) check_state(clip.next);
+    for (const ClipSet::Rule& rule : set_.rules) check_state(rule.state);
+
+    for (const Bone& bone : set_.bones) {
+      std::size_t steps_up = 0;
+      for (const Bone* above = &bone; !above->parent.empty();
+           above = &set_.bones[set_.BoneIndex(above->parent)]) {
+        if (set_.BoneIndex(above->parent) < 0 || ++steps_up > set_.bones.size()) {
+          throw FileFault(
+              fmt::format("{}: the bone {} hangs on nothing", PathOf(above->parent), Named(above->name)));
+        }
+      }
+    }
+  }
+
  private:
-  void ReadLine(std::string_view line, int depth) {
+  void ReadLine(std::string_view line, int depth, OwnNames& clips, OwnNames& bones) {
     Words words(line);
     if (words.AtEnd()) return;
     if (line.starts_with(' ')) {
@@ -205,16 +258,16 @@ class SetReader {
       words.TakeIf("event") ? ReadEvent(words, *clip_) : ReadTrack(words, *clip_);
     } else {
       clip_ = nullptr;
-      ReadHeading(words, depth);
+      ReadHeading(words, depth, clips, bones);
     }
-    if (!words.AtEnd()) Fail("\"{}\" is not expected", words.Peek());
+    if (!words.AtEnd()) Fail("{} is not expected", Quoted(words.Peek()));
   }
 
-  void ReadHeading(Words& words, int depth) {
+  void ReadHeading(Words& words, int depth, OwnNames& clips, OwnNames& bones) {
     if (words.TakeIf("clip"))
-      clip_ = &Put(set_.clips, ReadClipHeading(words));
+      clip_ = &Put(set_.clips, ReadClipHeading(words), clips, "clip");
     else if (words.TakeIf("bone"))
-      Put(set_.bones, ReadBone(words));
+      Put(set_.bones, ReadBone(words), bones, "bone");
     else if (words.TakeIf("when"))
       set_.rules.push_back(ReadRule(words));
     else if (words.TakeIf("start"))
@@ -225,36 +278,32 @@ class SetReader {
       set_.cosmetic = true;
   }
 
+  /// The file whose text holds `name`, a view into one of the sources.
+  const std::string& PathOf(std::string_view name) const {
+    for (size_t index = 0; index < set_.sources.size(); ++index) {
+      const std::string& source = *set_.sources[index];
+      const std::less_equal<const char*> at_or_before;
+      if (at_or_before(source.data(), name.data()) &&
+          at_or_before(name.data(), source.data() + source.size()))
+        return paths_[index];
+    }
+    return paths_.front();
+  }
+
   const PackagedFiles& files_;
   ClipSet& set_;
+  /// Of each of the set's sources.
+  std::vector<std::string> paths_;
   Clip* clip_ = nullptr;
 };
-
-void CheckNames(const ClipSet& set) {
-  const auto check_state = [&set](std::string_view state) {
-    if (!state.empty() && !set.Find(state)) Fail("animation/{}.anim: there is no clip {}", set.name, state);
-  };
-  check_state(set.first_state);
-  for (const Clip& clip : set.clips) check_state(clip.next);
-  for (const ClipSet::Rule& rule : set.rules) check_state(rule.state);
-
-  for (const Bone& bone : set.bones) {
-    std::size_t steps_up = 0;
-    for (const Bone* above = &bone; !above->parent.empty();
-         above = &set.bones[set.BoneIndex(above->parent)]) {
-      if (set.BoneIndex(above->parent) < 0 || ++steps_up > set.bones.size()) {
-        Fail("animation/{}.anim: the bone {} hangs on nothing", set.name, bone.name);
-      }
-    }
-  }
-}
 
 }  // namespace
 
 ClipSet ReadClipSet(const PackagedFiles& files, std::string_view name) {
   ClipSet set{.name = std::string(name)};
-  SetReader(files, set).ReadFile(name, 0);
-  CheckNames(set);
+  SetReader reader(files, set);
+  reader.ReadFile(name, 0);
+  reader.CheckNames();
   return set;
 }
 

@@ -35,6 +35,12 @@ void RegisterScene(std::string_view name, Template build) { scenes[std::string(n
 
 bool HasScene(std::string_view name) { return scenes.contains(name); }
 
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, build] : scenes) names.push_back(name);
+  return names;
+}
+
 void SetSceneBasics(Template build) { scene_basics = std::move(build); }
 
 void LoadScene(std::string_view name) {

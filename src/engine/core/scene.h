@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -15,6 +16,8 @@ using Template = std::function<void(Object&)>;
 void RegisterScene(std::string_view name, Template build);
 /// Whether a scene of that name has been registered.
 bool HasScene(std::string_view name);
+/// The names of the scenes, in order.
+std::vector<std::string> SceneNames();
 /// Replaces the scene as the next frame begins. Throws for a name that is not registered.
 void LoadScene(std::string_view name);
 /// The scene that is loaded now; empty before the first.

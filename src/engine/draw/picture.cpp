@@ -52,6 +52,7 @@ std::shared_ptr<Picture::Data> ReadIndexLine(std::string_view line) {
 Catalogue ReadIndex(const PackagedFiles& files) {
   const std::optional<std::string> text = files.Read(kIndexFile);
   if (!text) Fail("{}: the index of pictures is missing", kIndexFile);
+  if (text->empty()) Fail("{}: the index of pictures is empty", kIndexFile);
   Catalogue read;
   std::string_view rest = *text;
   for (int line = 1; !rest.empty(); ++line) {

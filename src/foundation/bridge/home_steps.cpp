@@ -57,7 +57,11 @@ void tlivamatchAPI::update1(std::string_view event) {
 }
 
 void tlivamatchAPI::OnUpdate() {
-  if (Configuration::debugmode && input().WentDown(KeyOf('Z'))) MyUiManager::OpenUI(panel::kKeyChest);
+  // A maker's key of the homes: elsewhere, as over the editor, the Z may be typed or meant for a tool.
+  constexpr SceneType kHomes[] = {SceneType::fishmap, SceneType::HomeMap, SceneType::Scroll};
+  const bool in_a_home = std::ranges::any_of(kHomes, [](SceneType home) { return IsSceneLoaded(home); });
+  if (Configuration::debugmode && in_a_home && input().WentDown(KeyOf('Z')))
+    MyUiManager::OpenUI(panel::kKeyChest);
 }
 
 }  // namespace tilva

@@ -19,6 +19,9 @@ inline bool& isChinaAndroid = GameStatic(false);
 inline bool& buy = GameStatic(true);
 /// The editor's level files are this text, the level's number and ".t".
 inline std::string& dataPath = GameStatic(std::string("levels/tilva"));
+/// The maker named the editor's folder: in debug mode the game plays a level saved there in place of the
+/// packaged one.
+inline bool& playsEditorLevels = GameStatic(false);
 
 // Homes: the level map if `mapstate`, else the fish tank if `mapfishstate`, else the hub.
 

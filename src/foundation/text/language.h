@@ -27,4 +27,9 @@ inline constexpr std::string_view kLanguageNames[] = {
 
 static_assert(std::size(kLanguageNames) == static_cast<size_t>(DataLangaugeType::Vietnamese) + 1);
 
+/// Its readers read bars, as they read lines, from the right.
+constexpr bool WritesRightToLeft(DataLangaugeType language) {
+  return language == DataLangaugeType::Arabic || language == DataLangaugeType::Hebrew;
+}
+
 }  // namespace tilva

@@ -224,9 +224,9 @@ void BuildAreasPage(Object& page, InitUIScale& fit, Object& buttons, NetGameScen
     shown.ani = BuildAreaScene(place, picture, area);
     manager.areases.push_back(shown);
 
-    const auto button = area_buttons.Button("area" + std::to_string(area + 1), Text("Area *", area + 1), {},
-                                            kit::Tone::kOrange, {420, 120});
-    button.Icon(picture, 100).At(-150, 6);
+    // The picture goes before the words, whichever way they read, and takes none of their room.
+    const auto button = area_buttons.Button("area" + std::to_string(area + 1), picture,
+                                            Text("Area *", area + 1), {}, kit::Tone::kOrange, {420, 120});
     Object& pressed = button.At(0, 300 - 300.f * static_cast<float>(area)).object();
     auto& area_button = pressed.Add<AreasButton>();
     area_button.AreasNum = area;

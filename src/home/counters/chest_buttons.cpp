@@ -12,6 +12,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_names.h"
 #include "foundation/player/user_data.h"
+#include "foundation/text/text_table.h"
 #include "home/hub/hub.h"
 #include "home/pages/entry.h"
 
@@ -23,6 +24,8 @@ bool HubIsBusy() { return LevelSceneUI::instance && LevelSceneUI::instance->isAn
 
 constexpr float kGlideRate = 2.5f;
 constexpr float kCloseEnough = .01f;
+/// Of a pill of 156: the words keep clear of its round ends, and shrink if they must.
+constexpr float kLabelWidth = 116;
 /// Keeps 7/10 of 10, which is just under 7 as a float, from reading 6.
 constexpr float kRoundingSlack = 1e-4f;
 
@@ -41,7 +44,7 @@ ProgresssBox& ProgresssBox::Build(Object& object) {
   const kit::Box parts(object);
   parts.Picture("ui/bar_back", object.Size());
   box.image = parts.Picture("ui/bar_green", object.Size() - Vec2(8, 8));
-  box.text = parts.Label("", 30, 136);
+  box.text = parts.Label("", 30, kLabelWidth);
   return box;
 }
 
@@ -62,11 +65,20 @@ void ProgresssBox::UpdateText(bool countration) {
 }
 
 void ProgresssBox::BackWidth() {
+  FillFromTheReadersSide();
   image->SetFill(value);
   SetEnabled(false);
 }
 
+// In a language read from the right, the fill grows from there, and so it lies under the words rather than
+// under the count that follows them.
+void ProgresssBox::FillFromTheReadersSide() {
+  const bool from_right = WritesRightToLeft(DataMathLangauge::Instance().languageKey());
+  image->SetFillFrom(from_right ? Sprite::FillFrom::kRight : Sprite::FillFrom::kLeft);
+}
+
 void ProgresssBox::OnUpdate() {
+  FillFromTheReadersSide();
   const float left = value - image->fill();
   if (std::abs(left) <= kCloseEnough) return BackWidth();
   image->SetFill(image->fill() + speed * left * kGlideRate * DeltaTime());
@@ -79,7 +91,7 @@ StarProgressBox& StarProgressBox::Build(Object& place) {
   return chest;
 }
 
-void StarProgressBox::OnStart() {
+void StarProgressBox::ShowStarsOwned() {
   const int max = progresssBox->max;
   progresssBox->DirectSetValue(static_cast<float>(UserData::DB_NewStar.Get() % max) / max, true);
 }

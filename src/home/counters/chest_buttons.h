@@ -27,6 +27,7 @@ class ProgresssBox final : public Component {
 
  private:
   void OnUpdate() override;
+  void FillFromTheReadersSide();
 };
 
 /// The button of the star chest. Its bar shows the stars that the player owns, modulo the bar's `max`.
@@ -35,11 +36,13 @@ class StarProgressBox final : public Buttons {
   static StarProgressBox& Build(Object& place);
 
   void Click() override;
+  /// The bar shows the stars owned towards the next chest, as the slider homes have it.
+  void ShowStarsOwned();
 
   Ref<ProgresssBox> progresssBox;
 
  private:
-  void OnStart() override;
+  void OnStart() override { ShowStarsOwned(); }
 };
 
 /// The button of the level chest. Its bar is filled by the meta game's widget.

@@ -29,8 +29,11 @@ struct CounterView {
 /// Sparks at the middle of `object`, for something that has arrived there.
 Particles& AddArrivalSparks(Object& object);
 
-/// Flights count the number that is shown up or down; what is stored has changed already.
+/// Flights count the number that is shown up or down; what is stored has changed already. The sum stops at
+/// the limits of a stock, as the stock does.
 int ShownNumber(const Label& label);
 void AddToShownNumber(Label& label, int amount);
+/// Counts the number shown to `to` in `seconds`, and ends on it exactly.
+void CountTo(Label& label, int to, float seconds);
 
 }  // namespace tilva

@@ -39,6 +39,7 @@ void Star::UpdateStarText() {
   starCountText->SetNumber(UserData::DB_NewStar.Get());
   if (AreaButton::areaButton) AreaButton::areaButton->UpdateState();
   starUpdate();
+  starsShown();
 }
 
 void Star::AddStar(int count) {

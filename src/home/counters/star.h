@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
+#include "engine/core/signal.h"
 #include "foundation/panels/panel.h"
 #include "home/buttons.h"
 
@@ -30,6 +31,8 @@ class Star final : public Buttons {
   Ref<Object> icon;
   /// Called after each `UpdateStarText`.
   Callback<> starUpdate;
+  /// Raised after each `UpdateStarText`, for the other places that show the stars owned.
+  Signal<> starsShown;
 
  private:
   void OnCreate() override;

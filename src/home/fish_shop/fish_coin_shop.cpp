@@ -10,6 +10,7 @@
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/text/text.h"
+#include "home/hub/hub.h"
 
 namespace tilva {
 namespace {
@@ -122,6 +123,7 @@ void BuyFishWarnPanel::Purchase() {
   UserData::DB_FishCoin.Add(-count);
   UserData::DB_FishCount(index, 1, true);
   fish_bought();
+  if (LevelSceneUI::instance) LevelSceneUI::instance->resweiyubtn();
   Close();
   if (!BuyFishPanel::action) return;
   BuyFishPanel::action->show_hub_tab(kTabAfterBuying);

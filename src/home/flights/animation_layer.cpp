@@ -45,6 +45,16 @@ UnlockAreasBoxItmeAni& AnimationLayer::AddItemAni(Object& parent) {
 
 GoldAni& AnimationLayer::AddGoldAni(Object& parent) { return Launch<GoldAni>(*this, parent, "coin"); }
 
+int64_t AnimationLayer::CoinsInFlight() const {
+  int64_t coins = 0;
+  for (const Object* flight : animationParent->children()) {
+    if (flight->IsBeingDestroyed()) continue;
+    if (const auto* coin = flight->Get<GoldAni>()) coins += coin->value;
+    if (const auto* item = flight->Get<UnlockAreasBoxItmeAni>()) coins += item->goldCount;
+  }
+  return coins;
+}
+
 void AnimationLayer::AddAllAni() {
   Pages::pages->AddControl();
   ++all_ani_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -27,6 +28,8 @@ class AnimationLayer final : public Component {
   void RemoveAllAni();
   /// How many flights hold the lock.
   int allAni() const { return all_ani_; }
+  /// Coins that are stored already, and that the home's counter will add as they land.
+  int64_t CoinsInFlight() const;
 
   /// Plays the bubbles that bring in a new map: over this layer, or over any other screen-wide `parent`.
   void PlayAreaUnlockEffect();

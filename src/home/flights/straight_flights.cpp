@@ -56,6 +56,9 @@ void GoldAni::OnUpdate() {
   AudioManager::PlayAudio("coin_collect");
   if (locking_layer) locking_layer->RemoveAllAni();
   AddToShownNumber(*Gold::gold->goldCountText, value);
+  // The last to land leaves the stored coins, which a full stock may have taken fewer of than flew.
+  const AnimationLayer* layer = AnimationLayer::animationLayer.get();
+  if (!layer || layer->CoinsInFlight() == 0) Gold::gold->UpdateGold();
   Gold::gold->PlayCollect();
 }
 
@@ -110,7 +113,10 @@ void UnlockAreasBoxItmeAni::OnUpdate() {
 }
 
 void UnlockAreasBoxItmeAni::CountCoins() {
-  goldCountText->SetNumber(std::min(static_cast<int>(goldCount / kCoinCountTime * t), goldCount));
+  // In doubles, for the share of a large amount can pass what an int holds before it is cut to the amount.
+  const double counted =
+      std::min(static_cast<double>(goldCount) / kCoinCountTime * t, static_cast<double>(goldCount));
+  goldCountText->SetNumber(static_cast<long long>(counted));
   if (!std::exchange(playGoldAudio, true)) AudioManager::PlayAudio("homecoin_appear");
 }
 

@@ -65,14 +65,9 @@ class LevelSceneUI final : public HubDisplay {
   bool GetFullWindow() const;
   /// Fits the pages to the screen's shape.
   void InitUIScale();
-  // Hooks that do nothing.
-  void hideother(int) {}
-  void GoMap(int) {}
-  void OpenLevelScroll() {}
-  void CloseLevelScroll() {}
+  /// Told of each fish bought for fish coins. Nothing of the hub's own shows that count: the top bar's fish
+  /// coins follow by themselves.
   void resweiyubtn() {}
-  void ClickSaleFish() {}
-  void SaleFish(int) {}
 
   // The feature buttons.
   void ClcikOpenPlayUI();

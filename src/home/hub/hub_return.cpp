@@ -17,6 +17,7 @@
 #include "foundation/rewards/reward_pictures.h"
 #include "foundation/scenes/loading_overlay.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "foundation/util/saturating.h"
 #include "home/hub/hub.h"
 #include "home/hub/top_bar.h"
 
@@ -58,6 +59,10 @@ Object& CopyOf(const Object& model) {
 std::vector<Vec2> PathOf(Vec2 start, Vec2 end) { return {start + end * .5f, end}; }
 
 bool IsAWin(GameEndState state) { return state == GameEndState::Win || state == GameEndState::Win2; }
+
+/// What a counter shows once the flyer `k` from `before` has landed: no more than is stored, which a full
+/// stock kept from growing.
+int CountedUpTo(int before, int k, int stored) { return std::min(SaturatingAdd(before, k + 1), stored); }
 
 }  // namespace
 
@@ -155,7 +160,8 @@ Sequence LevelSceneUI::FlyToCounter(Ref<Object> flyer, Ref<Object> target, int k
 Sequence LevelSceneUI::FlyStar(Ref<Object> star, int k, bool last, int lastStar) {
   AudioManage::Play3DME("ui_star_" + std::to_string(k + 1));
   co_await FlyToCounter(star, starTarget, k, kStarSpread);
-  if (chests.refresh_stars) chests.refresh_stars(lastStar + k + 1);
+  if (chests.refresh_stars)
+    chests.refresh_stars(CountedUpTo(lastStar, k, UserData::DB_QelStarBoxCount.Get()));
   if (last) starAnim = false;
   AudioManage::Play3DME("ui_card_end");
 }
@@ -163,7 +169,7 @@ Sequence LevelSceneUI::FlyStar(Ref<Object> star, int k, bool last, int lastStar)
 Sequence LevelSceneUI::FlyKey(Ref<Object> key, int k, bool last, int lastKey) {
   AudioManage::Play3DME("ui_key_out");
   co_await FlyToCounter(key, keyTarget, k, kKeySpread);
-  if (chests.refresh_keys) chests.refresh_keys(lastKey + k + 1);
+  if (chests.refresh_keys) chests.refresh_keys(CountedUpTo(lastKey, k, UserData::DB_QelKeyBoxCount.Get()));
   if (last) keyAnim = false;
   AudioManage::PlayME("ui_key_fly");
 }

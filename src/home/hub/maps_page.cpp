@@ -9,6 +9,7 @@
 #include "home/hub/hub.h"
 #include "home/hub/hub_units.h"
 #include "home/hub/map_areas.h"
+#include "home/hub/page_title.h"
 
 namespace tilva {
 namespace {
@@ -32,11 +33,8 @@ MapOpenBtn& BuildMapIcon(Object& parent) {
 void BuildMapsPage(Object& page) {
   const kit::Box box(page);
   // The title sits under the top bar, as the cat page's does, and the list between it and the icons.
-  constexpr float kTitleHeight = 120;
-  const float list_top = kTopBandHeight + kTitleHeight;
-  box.Picture("home/title_bar", {kDesignWidth, kTitleHeight})
-      .At(anchor::kTop, 0, -(kTopBandHeight + kTitleHeight / 2))
-      .Label(Text("Maps"), 52, 500);
+  const float list_top = kTopBandHeight + kPageTitleHeight;
+  AddPageTitle(page, Text("Maps"));
   Object& view = box.Group("list", {kDesignWidth, page.Size().y - list_top - kBottomBandHeight})
                      .At(0, (kBottomBandHeight - list_top) / 2)
                      .object();

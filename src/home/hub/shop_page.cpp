@@ -8,10 +8,12 @@
 #include "engine/ui/scroll_view.h"
 #include "foundation/kit/kit.h"
 #include "foundation/player/user_data.h"
+#include "foundation/text/text.h"
 #include "home/fish_shop/fish_coin_shop.h"
 #include "home/hub/hub.h"
 #include "home/hub/hub_units.h"
 #include "home/hub/page_scroller.h"
+#include "home/hub/page_title.h"
 
 namespace tilva {
 namespace {
@@ -33,13 +35,15 @@ Object& AddFirstFishGuide(Object& shop, BuyFishPanel& panel, float fit) {
 }  // namespace
 
 void BuildShopPage(Object& page, LevelSceneUI& hub) {
-  // The shop is laid out for a whole screen; here it fits between the top bar and the icons.
+  // The shop is laid out for a whole screen; here it fits between its title and the icons.
   constexpr float kShopHeight = 960;
-  const float room = page.Size().y - kTopBandHeight - kBottomBandHeight;
+  AddPageTitle(page, Text("Shop"));
+  const float top = kTopBandHeight + kPageTitleHeight;
+  const float room = page.Size().y - top - kBottomBandHeight;
   const float fit = std::min(1.f, room / kShopHeight);
   Object& shop = page.AddChild("BuyFishPanel")
                      .SetScale(fit * kPixel)
-                     .At(0, (kBottomBandHeight - kTopBandHeight) / 2)
+                     .At(0, (kBottomBandHeight - top) / 2)
                      .SetSize(page.Size() * kDesignScale);
   auto& panel = shop.Add<BuyFishPanel>();
   panel.show_hub_tab = {&hub, [&hub](int tab) { hub.DownBtClick(tab); }};

@@ -7,7 +7,6 @@
 #include "engine/core/object.h"
 #include "engine/draw/label.h"
 #include "engine/input/input.h"
-#include "engine/time/tween.h"
 #include "foundation/kit/kit.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_names.h"
@@ -109,19 +108,9 @@ void TopUIPanel::Refresh(int coins) { coinText->SetNumber(coins); }
 
 void TopUIPanel::resfishcoin() { fishstarText->SetNumber(UserData::DB_NewStar.Get()); }
 
-void TopUIPanel::RefreshAnim(float seconds) {
-  Label& text = *coinText;
-  tween::Kill(text);
-  tween::Number(text, static_cast<float>(ShownNumber(text)), static_cast<float>(UserData::DB_Coin.Get()),
-                seconds, [&text](float value) { text.SetNumber(static_cast<long long>(value)); });
-}
+void TopUIPanel::RefreshAnim(float seconds) { CountTo(*coinText, UserData::DB_Coin.Get(), seconds); }
 
-void TopUIPanel::RefreshYuAnim(float seconds) {
-  Label& text = *fishstarText;
-  tween::Kill(text);
-  tween::Number(text, static_cast<float>(ShownNumber(text)), static_cast<float>(UserData::DB_NewStar.Get()),
-                seconds, [&text](float value) { text.SetNumber(static_cast<long long>(value)); });
-}
+void TopUIPanel::RefreshYuAnim(float seconds) { CountTo(*fishstarText, UserData::DB_NewStar.Get(), seconds); }
 
 void TopUIPanel::RefreshLive() {
   StopLoops();

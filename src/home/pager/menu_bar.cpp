@@ -16,8 +16,8 @@ struct ButtonLook {
   std::string_view text;
 };
 constexpr ButtonLook kButtonLooks[kPageCount] = {
-    {"menu_shop", "Shop"}, {"menu_ranks", "Ranking"},     {"menu_tank", "Aquarium"},
-    {"menu_team", "Team"}, {"menu_settings", "Settings"},
+    {"menu_shop", "Shop"},  {"menu_ranks", "Ranking"},     {"menu_tank", "Aquarium"},
+    {"menu_team", "Areas"}, {"menu_settings", "Settings"},
 };
 
 constexpr Vec2 kSelectedIconPosition{0, 38};

@@ -31,6 +31,9 @@ constexpr float kPlayRowY = 335;
 constexpr float kAreaRowY = 540;
 
 constexpr float kCounterPitch = 350;
+/// The bar under the counters on the map: its foot, below the top of the screen, and its height.
+constexpr float kMapTopBarFoot = 175;
+constexpr float kMapTopBarHeight = 600;
 constexpr float kColumnX = 446;
 
 Object& AddPlace(const kit::Box& parent, std::string_view name, Vec2 size, Vec2 anchor, float x, float y) {
@@ -140,6 +143,13 @@ MainPage MainPage::Build(Object& page, MapManagerUI& manager, SliderHome kind) {
                  .SetPivot(anchor::kTop)
                  .SetSize({MainPageAnimationShow::kMapWidth, 0});
   band.node = top.Group("Band");
+  // The map scrolls under the counters, which let it show through: on the map they stand on a bar that
+  // reaches up past the top of the screen, for the band drops on a tall one.
+  if (kind == SliderHome::kLevelMap)
+    kit::Box(*band.node)
+        .Picture("home/title_bar", {MainPageAnimationShow::kMapWidth, kMapTopBarHeight})
+        .Named("map_top_bar")
+        .At(anchor::kTop, 0, kMapTopBarHeight / 2 - kMapTopBarFoot);
   AddTopBar(kit::Box(*band.node), places);
   manager.uiAni = page.Add<Animator>("home/interface");
   return places;

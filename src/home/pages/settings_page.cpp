@@ -8,6 +8,7 @@
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/pointer_target.h"
 #include "foundation/bridge/bridge.h"
 #include "foundation/network/addresses.h"
 #include "foundation/panels/panel_manager.h"
@@ -32,7 +33,15 @@ void SettingPage::clickSkiplevel() {
 
 void SupportButton::OnStart() {
   if (services().store.GetInt("tilvasharefacebook") == 1) hidebtn();
-  tlivamatchAPI::share_completed.Connect(this, &SupportButton::hidebtn);
+  tlivamatchAPI::share_completed.Connect(this, [this] {
+    if (!fbshareobj || !fbshareobj->IsActive()) return;
+    hidebtn();
+    UI_TextSystem::self->Play("Thanks for sharing!");
+  });
+}
+
+void SupportButton::OnUpdate() {
+  if (close_up_ && (!Pages::pages || Pages::pages->index != kSettingsPage)) CloseUp();
 }
 
 void SupportButton::Click() {
@@ -60,12 +69,16 @@ void SupportButton::clicksharefacebook() {
 
 void SupportButton::hidebtn() {
   if (!fbshareobj || !fbshareobj->IsActive()) return;
+  // Its row stays, empty, while the player is on the page.
+  fbshareobj->SetAlpha(0);
+  fbshareobj->Add<InputGroup>().interactable = false;
+  close_up_ = true;
+}
+
+// The page fits its card to the buttons that are left, and keeps its top where it was.
+void SupportButton::CloseUp() {
+  close_up_ = false;
   fbshareobj->SetActive(false);
-  // The card, its object, gives up the button's row and keeps its top where it was.
-  const float row = fbshareobj->Size().y + fbshareobj->parent()->Get<StackLayout>()->options.spacing;
-  Object& card = object();
-  card.SetSize(card.Size() - Vec2{0, row});
-  card.SetAnchoredPosition(card.AnchoredPosition() + Vec2{0, row / 2});
 }
 
 void SupportButton::clicksavedata() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "home/buttons.h"
 #include "home/pages/side_page.h"
 
@@ -19,6 +21,16 @@ class SettingPage final : public SidePage {
 
  private:
   void OnCreate() override { settingPage = this; }
+  void OnLateUpdate() override;
+  /// Lays the cards out in the body, whose height the screen decides, for the buttons that are shown.
+  void Fit();
+
+  Ref<Object> profile_;
+  Ref<Object> card_;
+  std::array<Ref<Object>, 2> switches_;
+  Ref<Object> buttons_;
+  /// The body's height and the number of buttons of the last fitting.
+  Vec2 fitted_{};
 };
 
 /// The settings page's buttons for the language, mail, sharing and saving.
@@ -28,7 +40,8 @@ class SupportButton final : public Buttons {
   void Click() override;
   void ClickEmail();
   void clicksharefacebook();
-  /// Hides the share button, once the player has shared.
+  /// Hides the share button, once the player has shared. The buttons below close up only once the page is
+  /// left, so that none moves under the pointer.
   void hidebtn();
   void clicksavedata();
   /// One of the hidden run of taps that keeps the debug entry of later scenes.
@@ -40,8 +53,11 @@ class SupportButton final : public Buttons {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
+  void CloseUp();
 
   int idebugcount = 0;
+  bool close_up_ = false;
 };
 
 /// The switch for the music or for the sound effects.

@@ -1,5 +1,7 @@
 #include "home/pages/shop_page.h"
 
+#include <algorithm>
+
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "engine/ui/layout.h"
@@ -72,6 +74,37 @@ void ShopPage::MoreButton() {
   AudioManage::Bt();
   for (Object* card : allItem) card->SetActive(true);
   more_->SetActive(false);
+}
+
+void ShopPage::OnLateUpdate() {
+  const auto shown = static_cast<float>(std::ranges::count_if(buy->children(), &Object::IsActive));
+  if (Vec2{body->Size().y, shown} != fitted_) FillRoom();
+}
+
+// A tall screen shows, of the offers behind "More offers", those that fit on it whole, in their order.
+void ShopPage::FillRoom() {
+  if (more_->IsActive()) {
+    for (Object* card : shown_for_room_) card->SetActive(false);
+    shown_for_room_.clear();
+    const float room = body->Size().y;
+    for (Object* card : allItem) {
+      card->SetActive(true);
+      if (ListHeight() > room) {
+        card->SetActive(false);
+      } else {
+        shown_for_room_.push_back(card);
+      }
+    }
+    if (shown_for_room_.size() == allItem.size()) more_->SetActive(false);
+    ListHeight();
+  }
+  fitted_ = {body->Size().y, static_cast<float>(std::ranges::count_if(buy->children(), &Object::IsActive))};
+}
+
+float ShopPage::ListHeight() {
+  buy->Get<StackLayout>()->Arrange();
+  scroll->content().Get<StackLayout>()->Arrange();
+  return scroll->content().Size().y;
 }
 
 }  // namespace tilva

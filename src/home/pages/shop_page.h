@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/core/math.h"
 #include "home/pages/side_page.h"
 
 namespace tilva {
@@ -32,12 +33,20 @@ class ShopPage final : public SidePage {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnLateUpdate() override;
 
   void AddCards();
+  void FillRoom();
+  /// Of the list as it is laid out now.
+  float ListHeight();
 
   std::vector<Ref<Object>> cards;
   std::vector<Ref<Object>> allItem;
   Ref<Object> more_;
+  /// The offers behind "More offers" that the screen has room for.
+  std::vector<Ref<Object>> shown_for_room_;
+  /// The body's height and the number of cards shown at the last filling.
+  Vec2 fitted_{};
 };
 
 }  // namespace tilva

@@ -1,5 +1,7 @@
 // The board manager's grid and the fill of a level's board without ready lines or squares.
 
+#include <utility>
+
 #include "engine/core/object.h"
 #include "engine/time/random.h"
 #include "foundation/tables/legacy_tables.h"
@@ -81,6 +83,8 @@ bool ObjGeneration::ObjInit() {
       if (planned(row, col) && ObjInstantiateInit(row, col) == kCreateError) return false;
     }
   }
+  // The plan looks at the cells where the pieces stand now; the first fall moves some of them.
+  if (ReadyLineAtRest()) return false;
   isInitEnd = true;
   objArray = Grid<Ref<Obj>>(size.height, size.width);
   for (int row = 0; row < size.height; ++row) {
@@ -150,6 +154,92 @@ std::string ObjGeneration::GetMapKey(int row, int col) const {
     return BaseColour(_ObjArray.at(row, col));
   }
   return BaseColour(LevelManager::GetObjKey_0(row, col));
+}
+
+bool ObjGeneration::ReadyLineAtRest() const {
+  const GridGeneration& grid = *GridGeneration::instance;
+  const int rows = _ObjArray.rows();
+  const int cols = _ObjArray.columns();
+  Grid<std::string> keys = _ObjArray;
+  // A line that the level itself lays out is the maker's; only a line with a drawn colour is the deal's.
+  Grid<char> drawn(rows, cols);
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < cols; ++col)
+      drawn.at(row, col) =
+          LevelManager::GetObjKey_0(row, col) == "@" && LevelManager::GetObjKey_3(row, col) == "@";
+  }
+  const auto covered = [](int row, int col) {
+    return TopGeneration::instance && TopGeneration::instance->At(row, col) != nullptr;
+  };
+  const auto drops = [](const std::string& key) {
+    return DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::b_Drop) == "1";
+  };
+  // Pieces fall straight down, over empty tiles and the holes that let pieces through, as they do in play.
+  for (int col = 0; col < cols; ++col) {
+    for (int row = 1; row < rows; ++row) {
+      if (keys.at(row, col).empty() || !drops(keys.at(row, col)) || covered(row, col)) continue;
+      int landing = -1;
+      for (int below = row - 1; below >= 0; --below) {
+        if (!keys.at(below, col).empty() || covered(below, col)) break;
+        if (!grid.CheckFloorNull(below, col)) {
+          landing = below;
+        } else if (!grid.CheckFloorIs_MoveDown(below, col)) {
+          break;
+        }
+      }
+      if (landing < 0) continue;
+      keys.at(landing, col) = std::exchange(keys.at(row, col), std::string());
+      drawn.at(landing, col) = std::exchange(drawn.at(row, col), 0);
+    }
+  }
+  constexpr std::array<std::array<Offset, 4>, 3> kReadyGroups{{
+      {{{0, 0}, {0, 1}, {0, 2}, {0, 2}}},
+      {{{0, 0}, {1, 0}, {2, 0}, {2, 0}}},
+      {{{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+  }};
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < cols; ++col) {
+      for (const auto& group : kReadyGroups) {
+        const std::string colour = BaseColour(keys.at(row, col));
+        bool ready = !colour.empty();
+        bool dealt = false;
+        for (const Offset offset : group) {
+          const int r = row + offset.row;
+          const int c = col + offset.col;
+          if (!keys.Contains(r, c) || BaseColour(keys.at(r, c)) != colour) {
+            ready = false;
+            break;
+          }
+          dealt = dealt || drawn.at(r, c);
+        }
+        if (ready && dealt) return true;
+      }
+    }
+  }
+  return false;
+}
+
+std::string ObjGeneration::DealtKey(int row, int col) const {
+  std::vector<std::string> keys;
+  for (const LevelObject& entry : LevelManager::instance->gemSpawnChance) keys.push_back(entry.key);
+  if (keys.empty()) return "A";
+  Ulti::Shuffle(keys);
+  // The board's pieces, and the colours already planned for this refill.
+  const auto shows = [this](int r, int c) {
+    if (!cobjArry.Contains(r, c)) return std::string(kOffBoard);
+    const CObj& planned = cobjArry.at(r, c);
+    if (!planned.IsObj && !planned.key.empty() && planned.key != "@") return BaseColour(planned.key);
+    const Obj* piece = At(r, c);
+    return piece != nullptr ? BaseColour(piece->data.key) : std::string(kOffBoard);
+  };
+  for (const std::string& key : keys) {
+    const bool rejected = std::ranges::any_of(kFillGroups, [&](const auto& group) {
+      return std::ranges::all_of(
+          group, [&](Offset offset) { return shows(row + offset.row, col + offset.col) == key; });
+    });
+    if (!rejected) return key;
+  }
+  return keys.back();
 }
 
 std::string ObjGeneration::getRandKey() const {

@@ -14,6 +14,7 @@
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/objects/launchers.h"
@@ -70,11 +71,12 @@ Sequence ObjGeneration::MaoziSKill(std::vector<Vec2> targets, Vec2 world) {
     co_await Seconds(kNoTargetPause);
   }
   const Landing landing = TghLanding();
+  SteadyPace pace(kThrowPace);
   for (const Vec2& cell : targets) {
     Object* fly = MakeThrow(world, landing);
     if (fly == nullptr) co_return;
     moveto(*fly, cell, landing);
-    co_await Seconds(kThrowPace);
+    co_await pace.Next();
   }
   AudioManage::Play3DME("magic_double");
 }

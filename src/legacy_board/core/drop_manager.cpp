@@ -25,7 +25,7 @@ void DropManager::StartDetectDrop(bool isPdBz) {
 }
 
 Sequence DropManager::DetectDrop(bool isPdBz) {
-  if (GameUI::instance && GameUI::instance->bwinsendskill) co_await Seconds(kWinBonusWait);
+  if (GameManager::instance && GameManager::instance->bwinsendskill) co_await Seconds(kWinBonusWait);
   if (GameUI::instance && GameUI::instance->wjjing) {
     co_await Seconds(kCollectorWait);
     if (GameUI::instance) GameUI::instance->wjjing = false;
@@ -52,7 +52,8 @@ Sequence DropManager::DetectDrop(bool isPdBz) {
   }
   co_await EndOfFrame();
   if (ObjGeneration* board = ObjGeneration::instance) {
-    if (const auto requests = NewNewAddNewObjByCol(); !requests.empty()) board->BuildObj(requests);
+    // The start's refill completes the deal.
+    if (const auto requests = NewNewAddNewObjByCol(); !requests.empty()) board->BuildObj(requests, isPdBz);
   }
   co_await EndOfFrame();
   if (dropCount >= 1) {

@@ -19,6 +19,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
@@ -153,10 +154,11 @@ bool GameManager::GoalSweeping() {
 
 Sequence GameManager::IECenter() {
   co_await Seconds(kCentreFirstWait);
+  SteadyPace pace(kCentreWait);
   for (;;) {
     // `Center` leaves a piece where it stands, so only the look is taken here.
     (void)AnyPlainPieceBusy();
-    co_await Seconds(kCentreWait);
+    co_await pace.Next();
   }
 }
 

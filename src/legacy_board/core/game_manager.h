@@ -78,6 +78,9 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   bool started = false;
   /// The level is won: the in-level screen decides it, and type 11 by its last move.
   bool levelWon = false;
+  /// The win bonus sends the moves left as specials, which then come silently and fly coins for their goal
+  /// credits. The in-level screen sets it.
+  bool bwinsendskill = false;
   bool IsWon() const;
 
   // The touch.
@@ -122,6 +125,9 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   /// The last move may credit nothing, so that no flight asks whether the level is won: it is asked once
   /// the board has settled.
   Sequence IECheckWinSettled();
+  /// A running tutorial goes on once the board has settled after a player's move.
+  void GuideAfterMove();
+  Sequence WaitMoveEndIE();
   Sequence IECombo();
   Sequence IEmoveStepChangeState();
   Sequence IETiao();

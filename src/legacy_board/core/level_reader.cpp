@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/core/errors.h"
@@ -57,16 +59,51 @@ const Json& Required(const Refusal& refuse, const Json& parent, std::string_view
   return parent[std::string(key)];
 }
 
-int RequiredInt(const Refusal& refuse, const Json& parent, std::string_view parent_name,
-                std::string_view key) {
+/// Whether a whole number of the text lies in [least, most]. It is compared as the text has it, so
+/// that no number wraps on its way into an int.
+bool Within(const Json& number, int64_t least, int64_t most) {
+  if (!number.is_number_integer()) return false;
+  if (number.is_number_unsigned()) {
+    const auto value = number.get<uint64_t>();
+    return most >= 0 && value <= static_cast<uint64_t>(most) &&
+           (least <= 0 || value >= static_cast<uint64_t>(least));
+  }
+  const auto value = number.get<int64_t>();
+  return value >= least && value <= most;
+}
+
+const Json& RequiredWhole(const Refusal& refuse, const Json& parent, std::string_view parent_name,
+                          std::string_view key) {
   const Json& value = Required(refuse, parent, parent_name, key);
   if (!value.is_number_integer()) refuse("\"{}\" is not a whole number", key);
+  return value;
+}
+
+int RequiredInt(const Refusal& refuse, const Json& parent, std::string_view parent_name,
+                std::string_view key) {
+  const Json& value = RequiredWhole(refuse, parent, parent_name, key);
+  if (!Within(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
+    refuse("\"{}\" {} is not a number a level can hold", key, value.dump());
+  }
   return value.get<int>();
 }
 
 int OptionalInt(const Json& parent, std::string_view key, int fallback) {
-  if (!parent.contains(key) || !parent[std::string(key)].is_number_integer()) return fallback;
-  return parent[std::string(key)].get<int>();
+  if (!parent.contains(key)) return fallback;
+  const Json& value = parent[std::string(key)];
+  if (!Within(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) return fallback;
+  return value.get<int>();
+}
+
+/// A goal's count: a whole number, 0 or more.
+void CheckGoal(const Refusal& refuse, const std::string& key, const Json& count) {
+  if (!Within(count, 0, std::numeric_limits<int>::max())) {
+    refuse("the goal \"{}\" has a count of {}, not a whole number of 0 or more", key, count.dump());
+  }
+  // A goal is met by removing pieces, covers, under-layers or collect pieces of its key.
+  const bool known = DataGameObj::Instance().HasRow(key) || DataGameTop::Instance().HasRow(key) ||
+                     DataGameDown::Instance().HasRow(key) || DataGameCollect::Instance().HasRow(key);
+  if (!known) refuse("the goal \"{}\" is no piece of the board", key);
 }
 
 bool IsInteger(std::string_view text) { return TryParseInt(text).has_value(); }
@@ -109,6 +146,9 @@ void CheckCell(const Refusal& refuse, std::string_view layer, const std::string&
   const auto in_board = [&size](int r, int c) {
     return r >= 0 && c >= 0 && r < size.height && c < size.width;
   };
+  if (layer == "floor" && !DataGameFloor::Instance().HasRow(fields[0])) {
+    refuse.AtCell(layer, row, col, "\"{}\" is no floor of the board", fields[0]);
+  }
   if (layer == "obj") {
     if (fields.size() < kObjFields) refuse.AtCell(layer, row, col, "\"{}\" has not four fields", text);
     const std::string_view part = fields[1];
@@ -175,11 +215,15 @@ void LevelManager::LoadLevelText(std::string_view text, int itemplv) {
   }
   const Json& board = Required(refuse, data, "the level", "board");
   const Json& visible = Required(refuse, board, "\"board\"", "visibleSize");
-  const Size size{RequiredInt(refuse, visible, "\"visibleSize\"", "width"),
-                  RequiredInt(refuse, visible, "\"visibleSize\"", "height")};
-  if (size.width < 1 || size.width > kMostColumns)
-    refuse("a width of {} is not 1 to {}", size.width, kMostColumns);
-  if (size.height < 1) refuse("a height of {} has no rows", size.height);
+  const Json& width = RequiredWhole(refuse, visible, "\"visibleSize\"", "width");
+  const Json& height = RequiredWhole(refuse, visible, "\"visibleSize\"", "height");
+  if (!Within(width, 1, kMostColumns)) refuse("a width of {} is not 1 to {}", width.dump(), kMostColumns);
+  if (!Within(height, 1, std::numeric_limits<int64_t>::max()))
+    refuse("a height of {} has no rows", height.dump());
+  if (!Within(height, 1, std::numeric_limits<int>::max())) {
+    refuse("a height of {} is more rows than a board holds", height.dump());
+  }
+  const Size size{width.get<int>(), height.get<int>()};
   for (const std::string_view layer : kLayers) {
     const Json& rows = Required(refuse, board, "\"board\"", layer);
     if (!rows.is_array() || static_cast<int>(rows.size()) != size.height) {
@@ -221,7 +265,19 @@ void LevelManager::LoadLevelText(std::string_view text, int itemplv) {
     }
   }
 
-  // Steps 1 to 10.
+  // The goals that the level reads: every key of a multi-goal level, the first of each entry otherwise.
+  const Json empty = Json::array();
+  const Json& targets =
+      objective.contains("target") && objective["target"].is_array() ? objective["target"] : empty;
+  for (const Json& entry : targets) {
+    if (!entry.is_object()) continue;
+    for (const auto& [key, value] : entry.items()) {
+      CheckGoal(refuse, key, value);
+      if (!multi_goal) break;
+    }
+  }
+
+  // The level is sound: it replaces the one held, layer by layer, then its goals and its features.
   ObjTargetPeople.clear();
   gemSpawnChance.clear();
   gemSpawnChanceAll.clear();
@@ -293,14 +349,11 @@ void LevelManager::LoadLevelText(std::string_view text, int itemplv) {
     }
   }
 
-  const Json empty = Json::array();
-  const Json& targets =
-      objective.contains("target") && objective["target"].is_array() ? objective["target"] : empty;
   if (checkNew()) {
     for (const Json& entry : targets) {
       if (!entry.is_object()) continue;
       for (const auto& [key, value] : entry.items()) {
-        NewTarget.push_back({key, value.is_number_integer() ? value.get<int>() : 0});
+        NewTarget.push_back({key, value.get<int>()});
         if (key == "NXN" || key == "NNW") isXN = true;
         if (key == "NJD") isJD = true;
         if (key == "NHP1") isNHP1 = true;
@@ -326,7 +379,7 @@ void LevelManager::LoadLevelText(std::string_view text, int itemplv) {
     for (const Json& entry : targets) {
       if (!entry.is_object() || entry.empty()) continue;
       const auto first = entry.begin();
-      LevelObject goal{first.key(), first.value().is_number_integer() ? first.value().get<int>() : 0};
+      LevelObject goal{first.key(), first.value().get<int>()};
       if (goal.value == 0 || levelsType == LevelsType::_6) {
         goal.value = GetTargetCount();
         if (levelsType == LevelsType::_1) {

@@ -35,9 +35,16 @@ constexpr float kOfferLookAgain = 0.5f;
 constexpr float kSettleLook = 0.1f;
 /// The tutorial step that waits for a booster's piece.
 constexpr char kGuideBoosterStep[] = "6";
+/// The tutorial step number that waits a moment after a move on the level that opens the third booster.
+constexpr int kGuideWaitingStep = 4;
 
 bool TableMovable(const Obj& piece) {
   return DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Change) == "1";
+}
+
+bool GuideTakesSwapTo(const Obj& piece) {
+  if (!GuideUI::isGuideIng) return true;
+  return GuideUI::instance && GuideUI::instance->TakesSwapTo(piece.data.row(), piece.data.col());
 }
 
 bool Covered(const Obj& piece) {
@@ -75,6 +82,7 @@ void GameManager::OnUpdate() {
     if (ObjGeneration::FireSpecial(*piece)) {
       selectObj = nullptr;
       ObjWait();
+      GuideAfterMove();
     }
   }
   jiaohuanstate = false;
@@ -129,14 +137,23 @@ bool GameManager::Selection(Vec2 pointer) {
     return false;
   }
   nextObj = partner;
-  // A partner that falls, merges or is being removed cannot take part in a swap.
+  // A partner that falls, merges or is being removed cannot take part in a swap, nor one that a tutorial
+  // step does not mark.
   const bool partner_moves = partner->data.b_Change && TableMovable(*partner) && !Covered(*partner) &&
-                             partner->data.objState == ObjState::None;
+                             partner->data.objState == ObjState::None && GuideTakesSwapTo(*partner);
   if (partner_moves) {
     if (!board.DistanceChecker(first, *partner)) return false;
-    if (board.RuleChecker(first, *partner)) {
+    const bool stands = board.RuleChecker(first, *partner);
+    if (GuideUI::isGuideIng && GuideUI::instance) {
+      // The lifted cells come down with the swap; one that bounces moves the tutorial on, to a step that
+      // then shows.
+      GuideUI::instance->ClearGridHightLayer();
+      if (!stands) GuideUI::instance->ClickNextStep();
+    }
+    if (stands) {
       jiaohuanstate = true;
       ObjWait();
+      GuideAfterMove();
     }
     return false;
   }
@@ -185,6 +202,25 @@ bool GameManager::BoosterStep(Obj& piece) {
   ObjWait();
   if (CatTaskManager::instance) CatTaskManager::instance->UseProp();
   return true;
+}
+
+void GameManager::GuideAfterMove() {
+  if (GuideUI::isGuideIng) StartSequence(WaitMoveEndIE());
+}
+
+Sequence GameManager::WaitMoveEndIE() {
+  do {
+    co_await Seconds(kSettleLook);
+  } while (!IsBoardQuiet());
+  GuideUI* guide = GuideUI::instance.get();
+  if (!GuideUI::isGuideIng || guide == nullptr) co_return;
+  // On the level that opens the third booster, the step after the third comes a moment later.
+  if (guide->stepNumber == kGuideWaitingStep &&
+      LevelManager::level() == UserData::GetPropsOpenLevel(PropsSkillType::PropsSkill_2)) {
+    guide->StartSequence(guide->Wait());
+  } else {
+    guide->ClickNextStep();
+  }
 }
 
 void GameManager::ObjWait() {

@@ -54,13 +54,20 @@ class ObjGeneration final : public Component {
   Obj& ObjInstantiate(int row, int col, const std::string& key, int createSkill, std::string_view field2);
   std::string RandomCandy(int row, int col, const std::string& avoid);
   std::string GetMapKey(int row, int col) const;
+  /// Whether the planned board holds a ready line or square of drawn colours once its pieces have fallen
+  /// into the cells that the level leaves empty at the start.
+  bool ReadyLineAtRest() const;
   std::string getRandKey() const;
 
   // Refill.
-  void BuildObj(const std::vector<std::string>& requests);
+  /// `completes_deal`: the refill at the start of play, of the cells that the deal leaves empty. Like the
+  /// deal, it makes no ready line or square, with the board nor within itself.
+  void BuildObj(const std::vector<std::string>& requests, bool completes_deal = false);
   void DebugCreateObj(const std::vector<std::string>& requests);
   void FullObjInTempObj();
-  void FullInRand();
+  void FullInRand(bool completes_deal = false);
+  /// A colour for a cell of the refill at the start of play: none that completes a line or a square.
+  std::string DealtKey(int row, int col) const;
   void CreateTopDropKey();
   std::string checkTopConfig(int col);
   std::string GetDDOverKey(const std::string& key, int col);

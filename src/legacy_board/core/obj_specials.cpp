@@ -22,9 +22,8 @@ namespace {
 constexpr int kMadeSpecialType = 100;
 constexpr int kSpecialLight = 6;
 
-/// Whether the win bonus is sending specials, which silences most of their sounds. Only the in-level
-/// screen sends them, and it is not on this board yet.
-bool WinBonusSends() { return false; }
+/// Whether the win bonus is sending specials, which silences most of their sounds.
+bool WinBonusSends() { return GameManager::instance && GameManager::instance->bwinsendskill; }
 
 struct SkillLook {
   SkillType type;

@@ -8,6 +8,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -17,6 +18,7 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/charging_ball.h"
@@ -172,8 +174,9 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
 }
 
 Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
+  SteadyPace pace(kGroupStepSeconds);
   for (const Ref<Obj>& member : objs) {
-    co_await Seconds(kGroupStepSeconds);
+    co_await pace.Next();
     if (!Present(member.get())) continue;
     // The part that ended the shell has sent its goal token already.
     const int crushindex = member == objs.front() ? -1 : 0;
@@ -224,7 +227,7 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   FlyGeneration* flights = FlyGeneration::instance;
   const GameUI* screen = GameUI::instance;
   if (flights == nullptr || screen == nullptr) return;
-  if (screen->bwinsendskill && !screen->isSkip) {
+  if (GameManager::instance && GameManager::instance->bwinsendskill && !screen->isSkip) {
     flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
     return;
   }

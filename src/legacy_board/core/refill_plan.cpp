@@ -45,11 +45,11 @@ constexpr std::string_view kNoSecondDrop[] = {"NJD",  "NHP2",   "NPIG", "NBS2",
 
 int ObjGeneration::RandomInt(int start, int end) { return Ulti::RandomInt(start, end); }
 
-void ObjGeneration::BuildObj(const std::vector<std::string>& requests) {
+void ObjGeneration::BuildObj(const std::vector<std::string>& requests, bool completes_deal) {
   DebugCreateObj(requests);
   FullObjInTempObj();
   CreateSkill();
-  FullInRand();
+  FullInRand(completes_deal);
   CreateTopDropKey();
 }
 
@@ -144,11 +144,15 @@ void ObjGeneration::FullObjInTempObj() {
   }
 }
 
-void ObjGeneration::FullInRand() {
+void ObjGeneration::FullInRand(bool completes_deal) {
   for (int row = 0; row < cobjArry.rows(); ++row) {
     for (int col = 0; col < cobjArry.columns(); ++col) {
       CObj& cell = cobjArry.at(row, col);
       if (cell.key != "@") continue;
+      if (completes_deal) {
+        cell.key = DealtKey(row, col);
+        continue;
+      }
       cell.key = getcrush3() ? getRandKey() : getKeyNoCrush(row, col);
     }
   }

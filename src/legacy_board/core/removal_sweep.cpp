@@ -13,6 +13,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
 
@@ -155,8 +156,9 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
       }
     }
   }
-  // The removal effect comes with the board's effects.
-  (void)playfx;
+  // Its particle sounds the next combo step, so each removed piece climbs the combo.
+  if (playfx && FxGeneration::instance)
+    FxGeneration::instance->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
   if (plain_or_colour && !piece.data.b_ByGroundRemove) {
     const auto ground = Board().IsObjGround(row, col, piece.data.key, isSkill, "");
     if (isSkill == SkillType::None && !ground.empty()) {

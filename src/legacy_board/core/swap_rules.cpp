@@ -9,6 +9,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/screen/guide_ui.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -35,7 +36,12 @@ Obj* ObjGeneration::GetTouchObj(Vec2 screen_point) const {
   for (const Ref<Obj>& piece : objArray) {
     if (!piece || !piece->object().IsActiveInScene()) continue;
     const Vec2 at = piece->object().WorldPosition();
-    if (std::abs(world.x - at.x) <= half && std::abs(world.y - at.y) <= half) return piece.get();
+    if (std::abs(world.x - at.x) > half || std::abs(world.y - at.y) > half) continue;
+    // A tutorial step takes touches only on the cells it marks.
+    if (GuideUI::isGuideIng &&
+        !(GuideUI::instance && GuideUI::instance->TakesTouch(piece->data.row(), piece->data.col())))
+      return nullptr;
+    return piece.get();
   }
   return nullptr;
 }

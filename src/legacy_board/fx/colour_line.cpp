@@ -10,6 +10,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/skills/skill_manager.h"
 
@@ -68,6 +69,7 @@ void FX_C_Skill::Fx_C_Skill(Ref<Obj> bomb, std::vector<Ref<Obj>> targets, SkillT
 }
 
 Sequence FX_C_Skill::enumerator(SkillType skillType) {
+  SteadyPace pace(kLinePace);
   for (size_t i = 0;; ++i) {
     if (i >= objs.size() || !Present(obj)) {
       StartSequence(End(skillType));
@@ -78,7 +80,7 @@ Sequence FX_C_Skill::enumerator(SkillType skillType) {
     Object& made = object().AddChild("line");
     made.SetWorldPosition(obj->object().WorldPosition());
     made.Add<FX_C_Skill_Line>().Init(objs[i], skillType);
-    co_await Seconds(kLinePace);
+    co_await pace.Next();
   }
 }
 
@@ -124,8 +126,9 @@ Sequence FX_C_Skill::End(SkillType skillType) {
     RemoveBomb();
     if (FxGeneration::instance) FxGeneration::instance->FxEndRemoveObj();
   } else {
+    SteadyPace pace(kTurnedPace);
     for (const Ref<Obj>& target : objs) {
-      if (skillType != SkillType::X_SKILL) co_await Seconds(kTurnedPace);
+      if (skillType != SkillType::X_SKILL) co_await pace.Next();
       hit(target);
     }
     if (Present(obj)) obj->data.objState = ObjState::ReMoveIng;
@@ -188,11 +191,12 @@ void FX_C_Skill_Line::ChangeToSkill(bool cline) {
 
 Sequence FX_C_Skill_Line::enumerator() {
   co_await Seconds(kFadeDelay);
+  SteadyPace pace(kFadeStep);
   for (float a = 1; line && a > 0;) {
     a -= kFadeShare;
     line->style.start_color.a = a;
     line->style.end_color.a = a;
-    co_await Seconds(kFadeStep);
+    co_await pace.Next();
   }
 }
 

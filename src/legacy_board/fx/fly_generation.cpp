@@ -6,6 +6,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
@@ -194,7 +195,7 @@ void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture spri
     return Vec2(middle.x - (middle.y - startPos.y) / 4, middle.y + (middle.x - startPos.x) / 4);
   };
 
-  if (ui->bwinsendskill && !ui->isSkip) {
+  if (GameManager::instance && GameManager::instance->bwinsendskill && !ui->isSkip) {
     if (LevelManager::levelsType == LevelsType::_10) {
       ui->ShowWinNumber(++ui->NewTargetWinNumber);
       return;

@@ -8,6 +8,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
@@ -151,10 +152,11 @@ void Obj_BP::RemoveAni() {
 }
 
 Sequence Obj_BP::Blink() {
+  SteadyPace pace;
   for (const BlinkStep& step : kBlink) {
     if (bb2) bb2->SetActive(step.shown);
     if (step.sound) AudioManage::Play3DME("bp1");
-    if (step.wait > 0) co_await Seconds(step.wait);
+    if (step.wait > 0) co_await pace.Next(step.wait);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/colour_line.h"
 #include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/skills/skill_manager.h"
 
@@ -63,13 +64,14 @@ Sequence Obj_MQ::TriggerSkill() {
     piece->data.objState = ObjState::WaitRemove;
     targets.emplace_back(piece);
   }
+  SteadyPace pace(kLinePace);
   for (const Ref<Obj>& target : targets) {
     if (!target || !target->IsOnBoard()) continue;
     Object& line = object().AddChild("line");
     line.SetWorldPosition(object().WorldPosition());
     line.Add<FX_C_Skill_Line>().Init(target, SkillType::None);
     line_Objs.emplace_back(line);
-    co_await Seconds(kLinePace);
+    co_await pace.Next();
   }
   AudioManage::Play3DME("magic_double");
   StartSequence(End(targets));

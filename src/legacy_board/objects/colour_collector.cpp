@@ -16,6 +16,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
@@ -215,6 +216,7 @@ Sequence Obj_WJJ::Line() {
   std::erase(cells, Vec2(static_cast<float>(own.x), static_cast<float>(own.y)));
   co_await Seconds(kLinePause);
   const std::string skillid = SkillManager::NewSkillId("HV");
+  SteadyPace pace(kHitPace);
   for (const Vec2& cell : cells) {
     const int row = static_cast<int>(cell.x);
     const int col = static_cast<int>(cell.y);
@@ -225,7 +227,7 @@ Sequence Obj_WJJ::Line() {
       DownGeneration::instance->DesDownObj(row, col);
     }
     AudioManage::Play3DME("st2");
-    co_await Seconds(kHitPace);
+    co_await pace.Next();
     AudioManage::Play3DME("st2");
   }
   if (GameUI::instance) GameUI::instance->wjjing = false;

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
@@ -73,11 +74,12 @@ Sequence obj_deng::Fade() {
   co_await Seconds(0.5f);
   co_await Seconds(0.05f);
   float f = 1;
-  co_await Seconds(kFadeStep);
+  SteadyPace pace(kFadeStep);
+  co_await pace.Next();
   while (f > kLowest + 0.01f) {
     f -= 0.1f;
     SetAlpha(denglist, f);
-    co_await Seconds(kFadeStep);
+    co_await pace.Next();
   }
   ChangeColorInit(std::to_string(colour));
   // The key the matches are judged by turns with the pictures, so that the colour shown is the one that
@@ -86,7 +88,7 @@ Sequence obj_deng::Fade() {
   while (f <= 1) {
     f += 0.1f;
     SetAlpha(denglist, f);
-    co_await Seconds(kFadeStep);
+    co_await pace.Next();
   }
 }
 

@@ -9,6 +9,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/objects/object_looks.h"
 
@@ -66,11 +67,12 @@ Sequence Launcher::MaoziSKill(Ulti::Positions targets) {
     co_await Seconds(kNoTargetPause);
   }
   ObjGeneration* board = ObjGeneration::instance;
+  SteadyPace pace(kThrowPace);
   for (const Vec2& cell : targets) {
     Object* fly = board ? board->MakeThrow(object().WorldPosition(), landing_) : nullptr;
     if (fly == nullptr) break;
     board->moveto(*fly, cell, landing_);
-    co_await Seconds(kThrowPace);
+    co_await pace.Next();
   }
   AudioManage::Play3DME("magic_double");
   --volleys;

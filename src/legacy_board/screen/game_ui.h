@@ -165,7 +165,6 @@ class GameUI final : public LegacyLevelScreen {
   bool isSkip = false;
   bool CLickauto = false;
   bool bClickSkip = false;
-  bool bwinsendskill = false;
   Ref<RunningSequence> winCor;
   int winLeftStep = 0;
   double winflytime = 0;

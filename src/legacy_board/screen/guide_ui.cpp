@@ -31,6 +31,10 @@ constexpr float kContinueRise = -160;
 constexpr float kAdvanceDelay = 0.3f;
 constexpr float kWaitSeconds = 1.2f;
 constexpr int kMaskOrder = 1000;
+/// The cell marks of a step's grid: the pieces of the guided swap, and the cell for a booster.
+constexpr char kSwapMark[] = "2";
+constexpr char kBoosterMark[] = "1";
+constexpr char kBoosterOnBoardStep[] = "6";
 
 std::string Field(std::string_view id) { return DataKey::Instance().GetKeyAndType(id, DataKeyType::OutKey); }
 
@@ -219,6 +223,16 @@ std::string GuideUI::CellMark(int row, int col) const {
   if (!GuideObj) return "0";
   const std::string* cell = GuideObj->Find(row, col);
   return cell ? *cell : "0";
+}
+
+bool GuideUI::TakesTouch(int row, int col) const {
+  if (!GuideObj || GuideObj->rows() == 0) return false;
+  const std::string mark = CellMark(row, col);
+  return mark == kSwapMark || (mark == kBoosterMark && GuideType == kBoosterOnBoardStep);
+}
+
+bool GuideUI::TakesSwapTo(int row, int col) const {
+  return !GuideObj || GuideObj->rows() == 0 || CellMark(row, col) == kSwapMark;
 }
 
 void GuideUI::Next() {

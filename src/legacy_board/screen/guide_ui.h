@@ -38,6 +38,11 @@ class GuideUI final : public Component {
   void HightLayerShow(bool click);
   /// The text of a step's cell, "0" where the step has no grid or the cell is off it.
   std::string CellMark(int row, int col) const;
+  /// Whether a touch on the cell goes through while a step shows: only on a cell marked for the swap, or
+  /// on one marked for the booster in a booster step. A step without a grid takes no touch on the board.
+  bool TakesTouch(int row, int col) const;
+  /// Whether a guided swap may end on the cell: with a grid, only on one marked for the swap.
+  bool TakesSwapTo(int row, int col) const;
 
   int stepNumber = 1;
   int GuideCount = 0;

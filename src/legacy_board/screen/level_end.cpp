@@ -16,6 +16,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fly_generation.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -153,7 +154,7 @@ Sequence GameUI::WinSkillingIE() {
   co_await Seconds(kSettleSeconds);
   if (isSkip) co_return;
 
-  bwinsendskill = true;
+  if (GameManager::instance) GameManager::instance->bwinsendskill = true;
   std::vector<Ref<Obj>> candidates;
   for (const Ref<Obj>& piece : UncoveredPieces()) {
     const Obj::Data& data = piece->data;
@@ -162,6 +163,7 @@ Sequence GameUI::WinSkillingIE() {
   }
   Ulti::UpsetArr(candidates);
   winLeftStep = DataManager::moveStep();
+  SteadyPace sending(kSendPause);
   for (int i = 0; i < static_cast<int>(candidates.size()) && i < winLeftStep && !isSkip; ++i) {
     if (DataManager::moveStep() > 0) DataManager::SetMoveStep(DataManager::moveStep() - 1);
     RefreshMoveStep();
@@ -171,13 +173,14 @@ Sequence GameUI::WinSkillingIE() {
       FlyGeneration::instance->sendSkillWin(stepText->object(), candidates[i].get());
     }
     if (isSkip) co_return;
-    co_await Seconds(kSendPause);
+    co_await sending.Next();
   }
   co_await Seconds(1);
   if (isSkip) co_return;
 
   if (ObjGeneration::instance && LevelManager::instance) {
     const Size size = LevelManager::instance->GribVisibleSize;
+    SteadyPace setting_off(kSetOffPause);
     for (int row = 0; row < size.height; ++row) {
       for (int col = 0; col < size.width; ++col) {
         if (isSkip) co_return;
@@ -185,7 +188,7 @@ Sequence GameUI::WinSkillingIE() {
         const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
         if (cell == nullptr || !*cell || (*cell)->data.skillType == SkillType::None) continue;
         SkillManager::insance->RemoveObj(cell->get(), nullptr, SkillType::None, "0");
-        co_await Seconds(kSetOffPause);
+        co_await setting_off.Next();
       }
     }
   }
@@ -217,7 +220,7 @@ void GameUI::ClickSkip() {
   if (bClickSkip) return;
   bClickSkip = true;
   if (!CLickauto) {
-    bwinsendskill = true;
+    if (GameManager::instance) GameManager::instance->bwinsendskill = true;
     int specials = 0;
     for (const Ref<Obj>& piece : UncoveredPieces()) specials += piece->data.skillType != SkillType::None;
     GameManager::gameEndData.coin = (specials + DataManager::moveStep()) * kSkipCoinsEach + WinNumberShown();

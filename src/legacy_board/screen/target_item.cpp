@@ -16,6 +16,7 @@
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/geometry/steady_pace.h"
 
 namespace tilva::legacy {
 namespace {
@@ -134,12 +135,12 @@ Sequence TargetItem::RemoveClear(std::string swept) {
   sweeping = true;
   co_await Seconds(0.1f);
   for (int pass = 0; pass < 2; ++pass) {
-    sweeping = true;
     if (!LevelManager::instance || !ObjGeneration::instance) {
       sweeping = false;
       co_return;
     }
     const Size size = LevelManager::instance->GribVisibleSize;
+    SteadyPace pace(kSweepPause);
     for (int row = 0; row < size.height; ++row) {
       for (int col = 0; col < size.width; ++col) {
         if (!ObjGeneration::instance || !RemoveManager::instance) {
@@ -150,13 +151,14 @@ Sequence TargetItem::RemoveClear(std::string swept) {
         Obj* piece = cell != nullptr ? cell->get() : nullptr;
         if (piece == nullptr || piece->data.key != swept) continue;
         RemoveManager::instance->KillObj(*piece);
-        co_await Seconds(kSweepPause);
+        co_await pace.Next();
       }
     }
     if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
-    sweeping = false;
+    // Under way until its last pass: a board that rests between the passes is not done.
     co_await Seconds(kPassPause);
   }
+  sweeping = false;
 }
 
 void TargetItem::SetHightLayer() { object().SetSorting(Layer::kGuide, kHighlightOrder); }

@@ -16,7 +16,9 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/store/store_seams.h"
 #include "foundation/text/text.h"
+#include "foundation/util/saturating.h"
 #include "home/arrival/unlock_panel.h"
+#include "home/counters/counter_view.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
@@ -98,7 +100,7 @@ void qelWinPanel::Show(const PanelArgs& args) {
   if (LevelManager::levelsType == LevelsType::_10) result.coin = kTimedLevelCoins;
   if (GameManager::gameEndState == GameEndState::Win2) result.coin = kReplayCoins;
   addCoinText->SetText(fmt::format("+{}", result.coin));
-  addaddCoinText->SetText(fmt::format("+{}", 2 * result.coin));
+  addaddCoinText->SetText(fmt::format("+{}", SaturatingAdd(result.coin, result.coin)));
   coinText->SetNumber(UserData::DB_Coin.Get());
   instance = *this;
   if (GameUI::instance && GameUI::instance->winAnim) GameUI::instance->winAnim->SetActive(false);
@@ -219,11 +221,7 @@ Sequence qelWinPanel::FlyCoinIE(int i, bool last) {
   co_await Seconds(0.5f);
   if (!flying) co_return;
   tween::Scale(*flying, 0, 0.2f);
-  const int shown = std::stoi(coinText->text().empty() ? "0" : coinText->text());
-  tween::Number(*coinText, static_cast<float>(shown), static_cast<float>(UserData::DB_Coin.Get()), 0.5f,
-                [label = Ref(*coinText)](float value) {
-                  if (label) label->SetNumber(static_cast<int>(value));
-                });
+  CountTo(*coinText, UserData::DB_Coin.Get(), 0.5f);
   AudioManage::Play3DME("ui_coin_reward");
   co_await Seconds(0.2f);
   if (flying) flying->Destroy();

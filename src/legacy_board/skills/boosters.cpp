@@ -5,6 +5,7 @@
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/skills/skill_manager.h"
 
@@ -53,8 +54,9 @@ Sequence SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
     co_await Seconds(kRowBrushLead);
     std::reverse(hits.begin(), hits.end());
   }
+  SteadyPace pace(kBrushStep);
   for (const Ref<Obj>& piece : hits) {
-    co_await Seconds(kBrushStep);
+    co_await pace.Next();
     // What has gone since it was chosen, or come out of the pool elsewhere, is passed over.
     if (piece && piece->IsOnBoard()) RemoveObj(piece.get(), nullptr, SkillType::X_SKILL, "0");
   }

@@ -14,6 +14,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/objects/slot_boxes.h"
@@ -101,10 +102,11 @@ Sequence SkillManager::SkillRemoveIE_X(Ref<Obj> obj) {
       ObjGeneration::instance->IsObjGroundXAll(chain, obj->data.row(), obj->data.col());
     const int delay = static_cast<int>(chain.size()) > kLongChain ? kLongChainDelayMs : 0;
     std::vector<Ref<Obj>> planes(chain.begin(), chain.end());
+    SteadyPace pace(kChainPace);
     for (const Ref<Obj>& piece : planes) {
       AudioManage::PlayME("flyfly");
       if (piece) SkillXPlay(*piece, delay);
-      co_await Seconds(kChainPace);
+      co_await pace.Next();
     }
   }
   co_await Seconds(0.01f);

@@ -6,6 +6,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/skills/skill_manager.h"
 
@@ -104,8 +105,9 @@ void SkillManager::ClearRingCell(Vec2i cell, const std::string& id) {
 Sequence SkillManager::CC_Des(Rings bigC_DesList) {
   SkillUse_FX();
   const std::string id = NewSkillId("CC");
+  SteadyPace pace(kRingPace);
   for (const std::vector<Vec2i>& ring : bigC_DesList) {
-    co_await Seconds(kRingPace);
+    co_await pace.Next();
     for (const Vec2i& cell : ring) ClearRingCell(cell, id);
   }
   co_await Seconds(kRingsEnd);

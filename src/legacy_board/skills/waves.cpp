@@ -3,6 +3,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/skills/skill_manager.h"
 
@@ -75,8 +76,9 @@ Sequence SkillManager::LineWave(Vec2 worldPos, Vec2i cell, Ulti::Positions targe
     }
   }
   StampCells(targetObjs, {cell, cell});
+  SteadyPace pace(kLineStep);
   for (const Vec2& each : targetObjs) {
-    co_await Seconds(kLineStep);
+    co_await pace.Next();
     HitCell(each, source.get(), SkillType::H_SKILL, skillid);
   }
   co_await Seconds(kLineEnd);
@@ -89,8 +91,9 @@ Sequence SkillManager::SkillRemoveIE_HVFly(Vec2 worldPos, Vec2i pos, Ulti::Posit
   const std::string id = NewSkillId("FHV");
   BuildSkillFx(worldPos, pos, skillType, 1, 1);
   co_await Seconds(kLineStart);
+  SteadyPace pace(kLineStep);
   for (const Vec2& each : targetObjs) {
-    co_await Seconds(kLineStep);
+    co_await pace.Next();
     HitCell(each, nullptr, SkillType::H_SKILL, id);
   }
   StampCells(targetObjs, {});

@@ -60,12 +60,14 @@ void WINUIPanel::Show(const PanelArgs& args) {
   const int level = DB_SelectLevel.Get();
   firstPlay = level == DB_PassLevel.Get();
   coins_owed_before_ = kCoinsForHome.Get();
-  SetCoins((firstPlay ? tagCount(level) : 0) + BonusCoins());
+  // Only a first clear hands coins to the home, so only a first clear shows any: a replay, or a level played
+  // ahead of the pass level as the debug bar allows, shows what it pays, none.
+  SetCoins(firstPlay ? tagCount(level) + BonusCoins() : 0);
   AudioManage::PlayME("cheer");
   title_->SetText(Text("Level") + std::to_string(level));
   coinItem->SetActive(true);
   AddGoldText->SetText(fmt::format("+{}", coins_));
-  AddGoldTextX2->SetText(fmt::format("+{}", 2 * coins_));
+  AddGoldTextX2->SetText(fmt::format("+{}", SaturatingAdd(coins_, coins_)));
   MyGoldText->SetNumber(UserData::DB_Coin.Get());
   MyUIBase::Show(args);
   BookWin();
@@ -131,7 +133,7 @@ void WINUIPanel::clickAdsReward() {
 
 void WINUIPanel::rewardwinads2gold() {
   if (!TakesInput()) return;
-  SetCoins(2 * coins_);
+  SetCoins(SaturatingAdd(coins_, coins_));
   clickwincountiue();
 }
 

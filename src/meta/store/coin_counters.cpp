@@ -1,32 +1,24 @@
 #include "meta/store/coin_counters.h"
 
+#include <algorithm>
+
 #include "engine/draw/label.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
 #include "foundation/store/store_seams.h"
 #include "home/counters/gold.h"
 #include "home/flights/animation_layer.h"
-#include "home/flights/straight_flights.h"
 
 namespace tilva {
-namespace {
-
-/// Coins that are stored already, and that the home's counter will add as they land.
-int CoinsInFlight() {
-  if (!AnimationLayer::animationLayer) return 0;
-  int coins = 0;
-  for (const Object* flight : AnimationLayer::animationLayer->animationParent->children()) {
-    if (flight->IsBeingDestroyed()) continue;
-    if (const auto* coin = flight->Get<GoldAni>()) coins += coin->value;
-    if (const auto* item = flight->Get<UnlockAreasBoxItmeAni>()) coins += item->goldCount;
-  }
-  return coins;
-}
-
-}  // namespace
 
 void RefreshCoinCounters() {
-  if (Gold::gold) Gold::gold->goldCountText->SetNumber(UserData::DB_Coin.Get() - CoinsInFlight());
+  if (Gold::gold) {
+    const int64_t in_flight =
+        AnimationLayer::animationLayer ? AnimationLayer::animationLayer->CoinsInFlight() : 0;
+    // What flies is added as it lands, up to the stored coins; a full stock took less than flies.
+    const int64_t stored = UserData::DB_Coin.Get();
+    Gold::gold->goldCountText->SetNumber(std::max<int64_t>(stored - in_flight, 0));
+  }
   if (HubDisplay::current) HubDisplay::current->Refresh();
   coin_counters_refreshed();
 }

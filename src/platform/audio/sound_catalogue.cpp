@@ -16,6 +16,7 @@ constexpr char kListFile[] = "sounds.txt";
 SoundCatalogue::SoundCatalogue(const PackagedFiles& files) : files_(files) {
   const std::optional<std::string> list = files.Read(kListFile);
   if (!list) Fail("{}: the list of sounds is missing", kListFile);
+  if (list->empty()) Fail("{}: the list of sounds is empty", kListFile);
   std::istringstream lines(*list);
   int number = 0;
   for (std::string line; std::getline(lines, line);) {

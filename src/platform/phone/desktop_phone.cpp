@@ -22,6 +22,7 @@ using Column = DataShopProductType;
 
 constexpr float kVideoSeconds = 3;
 constexpr float kInterstitialSeconds = 2;
+constexpr float kShareSeconds = 2;
 
 std::string PriceOf(const TableRow& product) { return "$" + product[Column::jiage]; }
 
@@ -126,11 +127,11 @@ Sequence DesktopPhone::ShowInterstitial() {
                                 Text("The game goes on in a moment."));
 }
 
+// The phone's share sheet takes the game away for a while; the share counts when the game comes back.
 Sequence DesktopPhone::Share() {
-  co_await NextFrame();
-  SetAppPaused(true);
-  co_await NextFrame();
-  SetAppPaused(covered_);
+  bool shared = false;
+  co_await Cover<PlaceholderAd>("Share", shared, kShareSeconds, Text("The game goes on in a moment."),
+                                Text("Share"), "home/setting_share");
 }
 
 }  // namespace tilva

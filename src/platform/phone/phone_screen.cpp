@@ -67,13 +67,14 @@ TestStoreSheet::TestStoreSheet(std::string_view product_key, std::string_view na
       .At(225, -235 - extra / 2);
 }
 
-PlaceholderAd::PlaceholderAd(float seconds, std::string_view caption)
+PlaceholderAd::PlaceholderAd(float seconds, std::string_view caption, std::string_view title,
+                             std::string_view picture)
     : seconds_(seconds), end_time_(UnscaledTime() + seconds) {
   const kit::Box screen(object());
   screen.Blocker()->Add<Sprite>(kNight);
   screen.Rays(1000).At(0, 200).Faded(0.35f);
-  screen.Icon("ui/video", 340).At(0, 200).Pulsing();
-  screen.Label(Text("Advertisement"), 84, 940).At(0, -150);
+  screen.Icon(std::string(picture), 340).At(0, 200).Pulsing();
+  screen.Label(title.empty() ? Text("Advertisement") : std::string(title), 84, 940).At(0, -150);
   screen.Label(caption, 48, 940).At(0, -260);
   bar_ = screen.Bar({720, 56}, kit::Tone::kBlue).At(0, -400);
   screen.PictureButton("close", "ui/close", {this, [this] { End(false); }}).At(anchor::kTopRight, -110, -110);

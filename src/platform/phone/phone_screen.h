@@ -31,10 +31,12 @@ class TestStoreSheet final : public PhoneScreen {
   TestStoreSheet(std::string_view product_key, std::string_view name, std::string_view price);
 };
 
-/// Stands in for a video or an interstitial for a few seconds.
+/// Stands in for a video, an interstitial or the phone's share sheet for a few seconds.
 class PlaceholderAd final : public PhoneScreen {
  public:
-  PlaceholderAd(float seconds, std::string_view caption);
+  /// Under a picture, the title and the caption; an advertisement's unless others are given.
+  PlaceholderAd(float seconds, std::string_view caption, std::string_view title = {},
+                std::string_view picture = "ui/video");
 
  private:
   void OnUpdate() override;

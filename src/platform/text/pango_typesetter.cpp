@@ -9,6 +9,7 @@
 
 #include "platform/text/markup.h"
 #include "platform/text/outline.h"
+#include "platform/text/whole_words.h"
 
 namespace tilva {
 namespace {
@@ -77,9 +78,10 @@ void SetRuns(PangoLayout& layout, const TextBlock& block) {
   std::string text;
   for (const TextRun& run :
        block.style.markup ? ParseMarkup(valid.get()) : std::vector<TextRun>{{valid.get()}}) {
+    const std::string words = KeepWordsWhole(run.text);
     const auto apply = [&](PangoAttribute* attribute) {
       attribute->start_index = text.size();
-      attribute->end_index = text.size() + run.text.size();
+      attribute->end_index = text.size() + words.size();
       pango_attr_list_insert(attributes.get(), attribute);
     };
     const float size = run.size ? *run.size * block.shrink / ScaleOf(block) : kLayoutSize;
@@ -89,7 +91,7 @@ void SetRuns(PangoLayout& layout, const TextBlock& block) {
     apply(pango_attr_foreground_new(PangoShare(color.r), PangoShare(color.g), PangoShare(color.b)));
     // To Pango, an alpha of 0 means that none is set.
     apply(pango_attr_foreground_alpha_new(std::max<guint16>(PangoShare(color.a), 1)));
-    text += run.text;
+    text += words;
   }
   pango_layout_set_text(&layout, text.data(), std::ssize(text));
   pango_layout_set_attributes(&layout, attributes.get());

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/draw/label.h"
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
@@ -52,7 +53,8 @@ constexpr float kStarLabelSeconds = 1;
 
 void OpenPanel(std::string_view panel, const PanelArgs& args = {}) { MyUiManager::OpenUI(panel, args); }
 
-/// Whether a panel of that name can be opened: the older engine's come later.
+/// Whether a panel of that name can be opened: the older engine's are there once the game has wired that
+/// engine.
 bool IsRegistered(std::string_view panel) {
   return std::ranges::any_of(MyUiManager::Registered(),
                              [panel](const PanelKind& kind) { return kind.name == panel; });
@@ -88,8 +90,13 @@ void DebugPanel::Clickz1tongxingzhengPanel() { OpenPanel("tongxingzhengPanel"); 
 void DebugPanel::clickgoumaibushu() { OpenPanel(panel::kRating); }
 
 void DebugPanel::clickhaop1() {
-  // The wait ends with the panel, which is then no longer open.
-  After(kRatingDelay, [] { MyUiManager::OpenUI(panel::kRating); });
+  // The maker closes this panel to see the prompt come, so the wait outlives it, though not the scene.
+  Callback<> open(&SceneRoot(), [] { MyUiManager::OpenUI(panel::kRating); });
+  if (tlivamatchAPI::Instance) {
+    tlivamatchAPI::Instance->After(kRatingDelay, std::move(open));
+  } else {
+    After(kRatingDelay, std::move(open));
+  }
 }
 
 void DebugPanel::ClickHot1() { OpenPanel(panel::kHotSale1); }
@@ -168,6 +175,8 @@ void DebugPanel::newaddstar() {
 void DebugPanel::clickaddnewstart() {
   UserData::DB_NewStar.Add(kStarsStored);
   if (TopUIPanel::instance) TopUIPanel::instance->resfishcoin();
+  // The slider homes show the stored stars in their own counter, and in the star chest's bar.
+  if (Star::star) Star::star->UpdateStarText();
 }
 
 void DebugPanel::ClickFish() {

@@ -121,15 +121,6 @@ class DebugPanel final : public MyUIBase {
   void sdkclicDowngg();
   void sdkclicupgg();
 
-  // These do nothing, and have no button.
-  void clickfb() {}
-  void teamcreate() {}
-  void teamtestall() {}
-  void teamedit() {}
-  void clickads() {}
-  void clickadsadmob() {}
-  void GetSkillBlock(int /*count*/) {}
-
   /// A typed number; `tMP_InputField1` holds the pass level.
   Ref<TextInput> tMP_InputField;
   Ref<TextInput> tMP_InputField1;

@@ -13,6 +13,7 @@
 #include "foundation/scenes/transition.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/util/strings.h"
+#include "level/level_scene.h"
 #include "level/screen/top_bar.h"
 #include "tools/debug/debug_widgets.h"
 
@@ -173,6 +174,10 @@ void AddLevelDebugBar(UI_Top_Auto& top_bar) {
                                 kit::Tone::kGrey, kFoldSize)
                         .At(0, kUnderCard);
   AddFrameRate(top_bar.moves_card()).object().At(0, kUnderCard);
+  // A maker's bar stays in reach while a tutorial lies over the level.
+  const Sorting above_tutorials{kTutorialSorting.layer, kTutorialSorting.order + 1};
+  strip->object().SetSorting(above_tutorials);
+  fold->object().SetSorting(above_tutorials);
   top_bar.DebugObj.push_back(strip);
   top_bar.DebugObj.push_back(fold);
 }

@@ -12,7 +12,9 @@
 #include "engine/services/services.h"
 #include "engine/services/wall_clock.h"
 #include "engine/time/game_time.h"
+#include "engine/ui/toggle.h"
 #include "foundation/sound/board_sounds.h"
+#include "tools/editor/editor_log.h"
 #include "tools/editor/game_editor.h"
 #include "tools/editor/level_folder.h"
 
@@ -35,13 +37,18 @@ void Editor_AutoPLay::OnUpdate() {
   if (!on || !editor || !editor->play || wait <= 0) return;
   wait -= DeltaTime();
   if (wait > 0) return;
-  wait = kPassInterval;
+  // What this frame ran past the check counts toward the next wait, so that the checks keep their pace.
+  const float overshoot = -wait;
+  const auto wait_for = [this, overshoot](float seconds) {
+    wait = std::max(seconds - overshoot, kLeastWait);
+  };
+  wait_for(kPassInterval);
   Developer& board = TheBoard();
   const CollectionNode& goals = *board.collectionNode;
   const auto next = [&] {
-    wait = kFirstWait;
+    wait_for(kFirstWait);
     max = setMax;
-    editor->NextLevel(1, true);
+    WalkOn(*editor);
   };
   if (goals.completed) return next();
   const auto is_coin = [](const Ref<CollectedTarget>& goal) { return goal && goal->id == 0; };
@@ -52,14 +59,13 @@ void Editor_AutoPLay::OnUpdate() {
     Bomb();
     return;
   }
-  wait = kPassInterval;
   max = setMax;
   LogInfo("{}关卡警告-20次失败，进行下一关", editor->level);
   for (const Ref<CollectedTarget>& goal : goals.cts) {
     if (goal && goal->count > 0) LogInfo("为收集完成的物品ID: {}", goal->id);
   }
   if (capture) {
-    editor->NextLevel(1, true);
+    WalkOn(*editor);
     return;
   }
   capture = true;
@@ -127,7 +133,19 @@ Sequence Editor_AutoPLay::SaveCustomCenter01() {
   }
   LogInfo("打印完成!!!!!!!!!!!");
   capture = false;
-  if (GameEditor::gameEditor) GameEditor::gameEditor->NextLevel(1, true);
+  if (GameEditor::gameEditor) WalkOn(*GameEditor::gameEditor);
+}
+
+void Editor_AutoPLay::WalkOn(GameEditor& editor) {
+  if (const std::optional<int> next = level_folder::NextAfter(editor.level)) {
+    editor.NextLevel(*next - editor.level, true);
+    return;
+  }
+  // Past the last file there is only a board without goals, which a save would write as a level.
+  on = false;
+  if (toggle) toggle->SetOnSilently(false);
+  editor.Stop();
+  Editor_Logs::Log(fmt::format("自动测试完成：第 {} 关是最后一关", editor.level), Editor_Logs::successful);
 }
 
 }  // namespace tilva

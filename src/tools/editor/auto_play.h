@@ -13,6 +13,8 @@ namespace tilva {
 
 class Block;
 class CellMatrix;
+class GameEditor;
+class Toggle;
 
 /// Plays the editor's test play by force, a pass of hits every 1.5 s, and walks on from level to level. A
 /// level still unsolved after its passes is reported, with a picture of the screen in the data folder.
@@ -21,6 +23,8 @@ class Editor_AutoPLay final : public Component {
   static constexpr float kPassInterval = 1.5f;
   static constexpr float kFirstWait = 0.3f;
   static constexpr int kSetMax = 21;
+  /// A wait never ends at 0, which would switch the tester off, however long a frame.
+  static constexpr float kLeastWait = 1e-3f;
 
   static inline Ref<Editor_AutoPLay> self;
 
@@ -42,11 +46,15 @@ class Editor_AutoPLay final : public Component {
   bool capture = false;
   std::string fileName;
   std::string filePath;
+  /// The switch that turns it on, which it turns off after the last level file.
+  Ref<Toggle> toggle;
 
  private:
   void OnCreate() override { self = this; }
   void OnUpdate() override;
   Sequence SaveCustomCenter01();
+  /// The next level that has a file, in test play; after the last, the tester stops on the last.
+  void WalkOn(GameEditor& editor);
   void Hit(Block& piece);
   void HitUnder(Block* under);
 };

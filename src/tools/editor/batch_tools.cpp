@@ -1,9 +1,12 @@
 // The batch jobs over the saved level files: the goal-count repair, the weight clamp and the safety scan.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/developer.h"
 #include "board/records/level_file.h"
@@ -190,7 +193,8 @@ void GameEditor::RepairStep() {
     LogInfo("一完成所有关卡收集数修复");
   }
   Show(setLevel, next);
-  fixtime = kRepairInterval;
+  // What the frame ran past the step counts toward the next.
+  fixtime += kRepairInterval;
 }
 
 void GameEditor::ClampStep() {
@@ -203,16 +207,20 @@ void GameEditor::ClampStep() {
   }
   if (!level) {
     toone = false;
+    Editor_Logs::Log(fmt::format("权重修正结束：第 {} 关没有关卡文件", tooneLevel), Editor_Logs::successful);
     return;
   }
-  bool changed = false;
-  for (int* weight :
-       {&level->redProbability, &level->greenProbability, &level->blueProbability, &level->yellowProbability,
-        &level->purpleProbability, &level->eggProbability, &level->coinProbability}) {
+  const std::pair<int*, const char*> weights[] = {
+      {&level->redProbability, "红"},    {&level->greenProbability, "绿"},  {&level->blueProbability, "蓝"},
+      {&level->yellowProbability, "黄"}, {&level->purpleProbability, "紫"}, {&level->eggProbability, "蛋"},
+      {&level->coinProbability, "金币"}};
+  std::vector<std::string> changes;
+  for (const auto& [weight, name] : weights) {
     if (*weight <= kHeaviestWeight) continue;
+    changes.push_back(fmt::format("{} {}→1", name, *weight));
     *weight = 1;
-    changed = true;
   }
+  const bool changed = !changes.empty();
   if (changed) {
     try {
       level_folder::Write(tooneLevel, *level);
@@ -221,6 +229,8 @@ void GameEditor::ClampStep() {
       toone = false;
       return;
     }
+    Editor_Logs::Log(fmt::format("第 {} 关权重修正：{}", tooneLevel, fmt::join(changes, "，")),
+                     Editor_Logs::orange);
   }
   Show(d_level_text, tooneLevel + 1);
 }
@@ -229,11 +239,22 @@ void GameEditor::SafetyDetection() {
   if (!d_play) return;
   d_timer += DeltaTime();
   if (d_timer <= d_time) return;
-  d_timer = 0;
+  // What the frame ran past the step counts toward the next, up to one interval: a long frame brings no
+  // burst.
+  d_timer = std::min(d_timer - d_time, d_time);
   std::optional<LevelData> level;
+  bool unreadable = false;
   try {
     level = level_folder::Read(d_level);
   } catch (const std::exception&) {
+    unreadable = true;
+  }
+  if (!level && !unreadable) {
+    // Past the last file: every file before it has passed.
+    D_Stop();
+    Editor_Logs::Log(fmt::format("检测完成，没有非法数据：第 {} 关没有关卡文件", d_level),
+                     Editor_Logs::successful);
+    return;
   }
   const std::string_view broken =
       level ? BrokenRule(*level, generateDetection->IsOn(), detectionMask->IsOn(), *this) : kBadData;

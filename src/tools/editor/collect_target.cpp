@@ -179,6 +179,13 @@ void Editor_CollectTarget::ShowRow(int id) {
   useid.at(id) = std::max(useid[id], 1);
 }
 
+void Editor_CollectTarget::HideAll() {
+  for (const Ref<Sprite>& image : images) image->object().SetActive(false);
+  ResetTextCount();
+  useid.fill(0);
+  ids.fill(-1);
+}
+
 void Editor_CollectTarget::Arrange() {
   int shown = 0;
   for (const Ref<Sprite>& image : images) {

@@ -49,6 +49,8 @@ class Editor_CollectTarget final : public Component {
   void UpdateImages();
   /// Shows row `id` with the picture of its kind.
   void ShowRow(int id);
+  /// Hides every row and forgets its count, so that no refresh brings it back.
+  void HideAll();
   /// Places the shown rows one after another.
   void Arrange();
 

@@ -10,6 +10,7 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "foundation/kit/kit.h"
+#include "level/screen/moves_counter.h"
 #include "tools/debug/debug_widgets.h"
 #include "tools/editor/auto_play.h"
 #include "tools/editor/collect_target.h"
@@ -32,6 +33,8 @@ using editor_kit::Panel;
 using editor_kit::Switch;
 
 constexpr int kSkillButtons = 3;
+/// The level's moves counter is drawn for its top bar; this brings it to the size of the panel's rows.
+constexpr float kMovesScale = .3f;
 
 Callback<> Call(GameEditor& editor, void (GameEditor::*operation)()) { return {&editor, operation}; }
 
@@ -170,10 +173,19 @@ void AddPlayPanel(GameEditor& editor, const kit::Box& hud, EditorCamera& camera)
         deliveries, fmt::format("ClickGetSkillBlockButton{}", n), fmt::format("+{}", n),
         [&editor, n] { editor.ClickGetSkillBlockButton(n); }, panel.At(90 + (n - 1) * 56, 1), 50,
         kit::Tone::kPurple);
+  // The moves left, coloured as the editor's board colours them, while the level is played.
+  Caption(skills, "Moves", panel.At(270, 1), 70, 16);
+  const Vec2 moves_at = panel.At(350, 1);
+  skills.AddChild("moves")
+      .At(moves_at.x, moves_at.y)
+      .SetScale(kMovesScale)
+      .AddChild("count")
+      .Add<GameOperational>();
   skills.SetActive(false);
   deliveries.SetActive(false);
-  Switch(panel.box, "autoPlay", "Auto-play", false, panel.At(0, 2),
-         [](bool on) { Editor_AutoPLay::self->ChangeOn(on); });
+  auto& auto_play = *editor.object().Get<Editor_AutoPLay>();
+  auto_play.toggle = &Switch(panel.box, "autoPlay", "Auto-play", false, panel.At(0, 2),
+                             {&auto_play, [&auto_play](bool on) { auto_play.ChangeOn(on); }});
 }
 
 void AddGoalsPanel(GameEditor& editor, const kit::Box& hud) {

@@ -37,7 +37,6 @@ class EditorBuildMapGrid final : public PointerTarget {
   EditorBuildMapGrid();
 
   void SetCoordinate(int x, int y) { coordinate = {x, y}; }
-  void SetType(int) {}
 
   Vec2i coordinate{0, 0};
   /// The building that covers it.

@@ -207,6 +207,8 @@ class GameEditor final : public BoardEditor {
   void PaintCell(Cell& square, EditorGrid& grid);
   void EraseCell(Cell& square, EditorGrid& grid);
   bool ErasePiece(Cell& square);
+  /// A square that is a hole or passed through keeps no piece of its own; true when one went.
+  bool ClearUnplayable(Cell& square);
 
   /// Logs why the board cannot be cleared now, if it cannot.
   bool RefusesClearing() const;

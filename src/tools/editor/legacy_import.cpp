@@ -1,6 +1,7 @@
 // Rebuilding an old-format level on the editor's board, through the older engine's reader.
 
 #include <algorithm>
+#include <set>
 
 #include "board/developer.h"
 #include "board/goals/collection_node.h"
@@ -33,6 +34,7 @@ constexpr int kCurtainlessAnchor = 3;
 constexpr int kLampAnchor = 7;
 constexpr int kRocket = 11;
 constexpr int kChain = 62;
+constexpr std::string_view kCoinsKey = "NGB";
 /// The kinds of two squares by two, placed from their anchor.
 constexpr int kLarge[] = {8, 15, 22, 23, 45, 47, 65, 68, 72};
 
@@ -107,9 +109,10 @@ void GameEditor::ImportLegacyLevel(int n) {
   try {
     reader->LoadLevelData(n);
   } catch (const std::exception& error) {
-    // The maker looks at the editor's log, where a level that did not come says so as the other loads do.
+    // The maker looks at the editor's log, where a level that did not come says so as the other loads do,
+    // and why.
     LogWarning("{}", error.what());
-    Editor_Logs::Log("无关卡数据", Editor_Logs::failure);
+    Editor_Logs::Log(fmt::format("无关卡数据: {}", error.what()), Editor_Logs::failure);
     return;
   }
   level = n;
@@ -148,16 +151,27 @@ void GameEditor::ImportLegacyLevel(int n) {
     }
   }
 
+  // The previous level's goals go, whatever this one has.
   Editor_CollectTarget& goals = *editor_CollectTarget;
-  for (const Ref<Sprite>& image : goals.images) image->object().SetActive(false);
+  goals.HideAll();
   std::vector<CollectData> targets;
   for (const legacy::LevelObject& goal : reader->NewTarget) {
     const int id = getidforKey(goal.key);
-    if (id >= 0 && id < std::ssize(goals.images)) {
-      goals.ShowRow(id);
-      Show(goals.inputTexts[id], goal.value);
+    // Only the coins' own key stands for the coins; any other key that gives their id is none of ours.
+    const bool ours = (id != Editor_CollectTarget::kCoins || Has(goal.key, kCoinsKey)) && board.KindOf(id) &&
+                      id < std::ssize(goals.images);
+    if (!ours) {
+      Editor_Logs::Log(fmt::format("目标 {} 没有对应的方块，未导入", goal.key), Editor_Logs::failure);
+      continue;
     }
+    goals.ShowRow(id);
+    Show(goals.inputTexts[id], goal.value);
     targets.push_back({id, goal.value});
+  }
+  if (!Reader::checkNew() && reader->hasObjTarget) {
+    // A level of one goal counts it off its board as it plays; the editor's goals are counts of pieces.
+    Editor_Logs::Log(fmt::format("单一目标 {} 未导入，请设置收集目标", reader->ObjTarget_Queue.key),
+                     Editor_Logs::failure);
   }
   goals.Arrange();
   board.collectionNode->SetTarget(targets);
@@ -200,6 +214,8 @@ void GameEditor::ImportLegacyLevel(int n) {
     }
     if (index >= 0) CreateBlock(board.cellMatrix->At({x, y}), index, form, w, h, l);
   };
+  // Each key that has no piece of ours is told once.
+  std::set<std::string> told;
   try {
     for (int r = 0; r < height; ++r) {
       for (int c = 0; c < width; ++c) {
@@ -209,6 +225,10 @@ void GameEditor::ImportLegacyLevel(int n) {
         if (Has(k0, "NSUO") || k0 == "@" || k0.empty() || k1 == "@") continue;
         int id = getidforKey(k0);
         int f = getformforkey(k0);
+        if (id == Editor_CollectTarget::kCoins && !Has(k0, kCoinsKey) && !told.contains(k0)) {
+          told.insert(k0);
+          Editor_Logs::Log(fmt::format("方块 {} 没有对应的方块，导入为金币", k0), Editor_Logs::failure);
+        }
         if (!Has(k0, "NWJJ") && Number(k2) > 0) {
           if (k2 == "1" || k2 == "2") {
             id = kRocket;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,25 @@ namespace fs = std::filesystem;
 std::string PathOf(int level) { return fmt::format("{}{}.t", Configuration::dataPath, level); }
 
 std::string Folder() { return fs::path(Configuration::dataPath).parent_path().string(); }
+
+std::optional<int> NextAfter(int level) {
+  const fs::path prefix(Configuration::dataPath);
+  const std::string start = prefix.filename().string();
+  constexpr std::string_view kEnd = ".t";
+  std::optional<int> next;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(prefix.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(start) || !name.ends_with(kEnd)) continue;
+    const std::string_view digits =
+        std::string_view(name).substr(start.size(), name.size() - start.size() - kEnd.size());
+    int number = 0;
+    const auto [end, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (failed != std::errc() || end != digits.data() + digits.size() || digits.empty()) continue;
+    if (number > level && (!next || number < *next)) next = number;
+  }
+  return next;
+}
 
 std::optional<LevelData> Read(int level) {
   std::ifstream file(PathOf(level), std::ios::binary);

@@ -13,6 +13,9 @@ std::string PathOf(int level);
 /// The folder itself.
 std::string Folder();
 
+/// The lowest level above `level` that has a file; none after the last.
+std::optional<int> NextAfter(int level);
+
 /// None when there is no such file. Throws `nrbf::Error` when it holds no level record.
 std::optional<LevelData> Read(int level);
 /// Writes beside the file and renames, so that a failed write leaves the old file whole. Throws

@@ -80,6 +80,8 @@ bool Anchored(const Block* piece, const Cell& square) {
 PieceRecords RecordsOf(const CellMatrix& grid) {
   PieceRecords records;
   for (const Cell* square : grid.cells()) {
+    // A level places nothing on a hole or a square passed through, so nothing there is written.
+    if (!square->IsPlayable()) continue;
     if (Anchored(square->block, *square)) records.pieces.push_back(square->block->Record());
     if (Anchored(square->top, *square)) records.covers.push_back(square->top->Record());
     const Block* under = square->bottom;

@@ -23,7 +23,37 @@ void SetCell(Cell& square, bool active, bool mask, bool generator) {
   square.ActiveOrDeactivateGenerator(generator);
 }
 
+/// Takes `piece` out of every square that holds it, and destroys it.
+void RemovePiece(Block& piece, LayerType layer, CellMatrix& grid) {
+  for (Cell* square : grid.cells()) {
+    if (square->Slot(layer).get() != &piece) continue;
+    if (layer == LayerType::Top) {
+      square->SetTop(nullptr, true);
+    } else {
+      square->Slot(layer) = nullptr;
+    }
+  }
+  piece.object().DestroyNow();
+}
+
 }  // namespace
+
+bool GameEditor::ClearUnplayable(Cell& square) {
+  if (square.IsPlayable()) return false;
+  bool removed = false;
+  for (const LayerType layer : {LayerType::Top, LayerType::Normal, LayerType::Bottom}) {
+    Block* piece = square.Slot(layer);
+    if (!piece) continue;
+    // A box may reach over a hole from its anchor; nothing else can stand on one, nor can a file place it
+    // there.
+    const PieceKind* kind = board.KindOf(piece->id);
+    if (kind && kind->shape == PieceShape::kBox && piece->coordinate != square.coordinate) continue;
+    RemovePiece(*piece, layer, *board.cellMatrix);
+    removed = true;
+  }
+  if (removed) editor_CollectTarget->BlockChange();
+  return removed;
+}
 
 void GameEditor::Paint() {
   const Input& pointer = input();
@@ -84,6 +114,7 @@ void GameEditor::PaintCell(Cell& square, EditorGrid& grid) {
       return;
   }
   if (!changed) return;
+  ClearUnplayable(square);
   board.cellMatrix->UpdateCellImage();
   grid.SetType(editorSelectedId);
 }
@@ -91,6 +122,7 @@ void GameEditor::PaintCell(Cell& square, EditorGrid& grid) {
 void GameEditor::EraseCell(Cell& square, EditorGrid& grid) {
   if (editorSelectedId == kNormal) {
     if (square.active) SetCell(square, false, false, false);
+    ClearUnplayable(square);
     grid.SetType(kHole);
   } else {
     // The other brushes erase a square of their own kind back to a plain one.

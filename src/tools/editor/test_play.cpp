@@ -34,6 +34,9 @@ void GameEditor::Play() {
   for (const Cell* square : board.cellMatrix->cells())
     memoryLists_.emplace_back(square->generateList, square->generateForm);
   if (loadData) tilva::AutoFill(board, *loadData);
+  // The board plays the level as a save would write it, so buildings placed or removed since the load decide
+  // whether the colours fire at them, as in the game.
+  board.leveldata = std::make_shared<const LevelData>(BuildLevelData());
 
   play = true;
   back->SetActive(false);
@@ -110,6 +113,7 @@ void GameEditor::Stop() {
   getSkillBlockNode->SetActive(false);
   if (board.hint) board.hint->SetOn(false);
 
+  board.leveldata = loadData;
   board.SetControls(NumberIn(controlCount));
   board.probabilityIDs = memoryPIDs;
   // A board drawn without a record has no goals to go back to.

@@ -130,24 +130,31 @@ TEST(LegacyBoard, ALineOfThreeLeavesAndItsColumnsRefill) {
   for (const std::string& row : game.Keys()) EXPECT_EQ(row.find('.'), std::string::npos);
 }
 
-TEST(LegacyBoard, EachWaveOfAMoveClimbsTheComboSoundsAndTheNextMoveStartsAgain) {
+TEST(LegacyBoard, EachWaveAndEachRemovedPieceClimbTheComboSoundsAndTheNextMoveStartsAgain) {
   LegacyGame game(1, HeadlessOptions{});
-  const auto combos_of = [&game](const std::string& swap) {
+  std::vector<std::string> voices;
+  const auto combos_of = [&game, &voices](const std::string& swap) {
     game.Do("settle");
     game.Ask("sounds");
     game.Do(swap);
     game.Do("settle");
     std::vector<int> combos;
+    voices.clear();
     const auto heard = game.Ask("sounds");
     for (const auto& sound : heard["sounds"]) {
       const std::string clip = sound["clip"];
-      if (const auto at = clip.find("combo_sound"); at != std::string::npos)
+      if (const auto at = clip.find("combo_sound"); at != std::string::npos) {
         combos.push_back(std::stoi(clip.substr(at + std::string_view("combo_sound").size())));
+      } else {
+        voices.push_back(clip);
+      }
     }
     return combos;
   };
-  // On the first seed this move cascades.
-  EXPECT_THAT(combos_of("swap 1 5 1 6"), ElementsAre(1, 2, 3));
+  // On the first seed this move cascades: three waves of three pieces, the wave and then each of its
+  // pieces a step.
+  EXPECT_THAT(combos_of("swap 1 5 1 6"), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
+  EXPECT_THAT(voices, testing::Contains(testing::HasSubstr("perfect"))) << "twelve steps earn the praise";
   Ref<Obj> first, second;
   std::vector<Obj*> highlight;
   ASSERT_TRUE(GameManager::instance->FindHint(first, second, highlight));
@@ -155,6 +162,14 @@ TEST(LegacyBoard, EachWaveOfAMoveClimbsTheComboSoundsAndTheNextMoveStartsAgain) 
       "swap {} {} {} {}", first->data.row(), first->data.col(), second->data.row(), second->data.col()));
   ASSERT_FALSE(next.empty());
   EXPECT_EQ(next.front(), 1);
+}
+
+TEST(LegacyBoard, ALineOfThreeCountsItsWaveAndEachOfItsPieces) {
+  LegacyGame game(LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}));
+  game.Do("settle");
+  game.Do("swap 2 2 1 2");
+  game.Run(0.3);
+  EXPECT_GE(RemoveManager::instance->comboCount, 4);
 }
 
 TEST(LegacyBoard, ARefusedSwapBouncesAndCostsNoMove) {

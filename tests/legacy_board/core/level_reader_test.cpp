@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devtools/drive/legacy_play.h"
 #include "engine/core/scene.h"
+#include "engine/services/packaged_files.h"
 #include "foundation/player/configuration.h"
+#include "foundation/util/strings.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/level_manager.h"
+#include "platform/desktop/folders.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_engine.h"
 
@@ -15,6 +19,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// An old-format level of `rows`, each a line of one-letter floor keys, with random pieces.
 Json Level(std::vector<std::string> rows, int type = 9) {
@@ -184,6 +189,38 @@ TEST_F(LevelReader, RefusesABrokenTextWithOneErrorThatNamesIt) {
       {"no board", [](Json& t) { t.erase("board"); }, "\"board\""},
       {"no size", [](Json& t) { t["board"].erase("visibleSize"); }, "\"visibleSize\""},
       {"a width of 13", [](Json& t) { t["board"]["visibleSize"]["width"] = 13; }, "width of 13"},
+      {"a width past any int",
+       [](Json& t) { t["board"]["visibleSize"]["width"] = Json::parse("9223372036854775807"); },
+       "a width of 9223372036854775807 is not 1 to 12"},
+      {"a width that wraps to 3",
+       [](Json& t) { t["board"]["visibleSize"]["width"] = Json::parse("4294967299"); },
+       "width of 4294967299"},
+      {"a height past any int",
+       [](Json& t) { t["board"]["visibleSize"]["height"] = Json::parse("4294967298"); },
+       "height of 4294967298"},
+      {"moves past any int", [](Json& t) { t["Objective"]["imove"] = Json::parse("4294967326"); },
+       "\"imove\" 4294967326"},
+      {"a floor the board has not", [](Json& t) { t["board"]["floor"][0][1] = "Q"; },
+       "floor layer, row 1, column 1: \"Q\" is no floor"},
+      {"a negative goal", [](Json& t) { t["Objective"]["target"] = Json::parse(R"([{"A": 5}, {"B": -3}])"); },
+       "the goal \"B\" has a count of -3"},
+      {"a goal in words", [](Json& t) { t["Objective"]["target"] = Json::parse(R"([{"A": "ten"}])"); },
+       "the goal \"A\" has a count of \"ten\""},
+      {"a goal of no piece",
+       [](Json& t) { t["Objective"]["target"] = Json::parse(R"([{"A": 5, "NOPE": 2}])"); },
+       "the goal \"NOPE\" is no piece"},
+      {"an older goal of no piece",
+       [](Json& t) {
+         t["Objective"]["levelTpye"] = 2;
+         t["Objective"]["target"] = Json::parse(R"([{"NOPE": 0}])");
+       },
+       "the goal \"NOPE\" is no piece"},
+      {"an older goal in words",
+       [](Json& t) {
+         t["Objective"]["levelTpye"] = 4;
+         t["Objective"]["target"] = Json::parse(R"([{"H": "4"}])");
+       },
+       "the goal \"H\" has a count of \"4\""},
       {"no rows", [](Json& t) { t["board"]["visibleSize"]["height"] = 0; }, "height of 0"},
       {"no portal layer", [](Json& t) { t["board"].erase("chuansong"); }, "\"chuansong\""},
       {"a short row", [](Json& t) { t["board"]["down"][0].erase(1); }, "down layer, row 1"},
@@ -213,7 +250,9 @@ TEST_F(LevelReader, RefusesABrokenTextWithOneErrorThatNamesIt) {
   for (const Case& broken : cases) {
     Json text = Level({"XXX", "XXX"}, 9);
     broken.breaks(text);
-    EXPECT_THAT(Refusal(text), HasSubstr(broken.named)) << broken.what;
+    const std::string refusal = Refusal(text);
+    EXPECT_THAT(refusal, HasSubstr(broken.named)) << broken.what;
+    EXPECT_THAT(refusal, Not(HasSubstr("\n"))) << broken.what;
   }
   EXPECT_THAT(Refusal(Json("not an object")), HasSubstr("not a JSON object"));
   try {
@@ -242,6 +281,27 @@ TEST_F(LevelReader, ReadsTheEditorsFolder) {
   reader.LoadLevelData(7);
   EXPECT_EQ(reader.iLev, 7);
   EXPECT_EQ(reader.GribVisibleSize.width, 3);
+}
+
+TEST_F(LevelReader, EveryPackagedLevelNumbersItsPiecesAsTheFormatDoes) {
+  const FolderFiles files(ContentFolders(""));
+  const std::vector<int> fixtures = LegacyFixtureNumbers();
+  int pieces = 0;
+  for (const int fixture : fixtures) {
+    const auto text = files.Read(fmt::format("tilvalegacy/lv{}.txt", fixture));
+    ASSERT_TRUE(text) << fixture;
+    reader.LoadLevelText(*text, fixture);
+    for (int row = 0; row < reader.GribVisibleSize.height; ++row) {
+      for (int col = 0; col < reader.GribVisibleSize.width; ++col) {
+        if (LevelManager::GetObjKey_0(row, col) == "@") continue;
+        ++pieces;
+        // A piece's second field is its number; the editor's import passes over a piece without one.
+        EXPECT_TRUE(TryParseInt(LevelManager::GetObjKey_1(row, col)))
+            << "level " << fixture << ", (" << row << ", " << col << "): " << reader.obj.at(row, col);
+      }
+    }
+  }
+  EXPECT_GT(pieces, 40) << "the levels place pieces of their own";
 }
 
 TEST_F(LevelReader, ReadsTheDropListsAsTheyStand) {

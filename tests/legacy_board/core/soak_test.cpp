@@ -25,31 +25,45 @@ int Seeds() {
   return seeds ? std::atoi(seeds) : kDefaultSeeds;
 }
 
-TEST(LegacySoak, EveryFixturePlaysToItsEndOnEverySeed) {
-  const std::vector<int> fixtures = LegacyFixtureNumbers();
-  ASSERT_THAT(fixtures, testing::IsSupersetOf({1, 2, 14, kUnfillable}));
-  for (const int fixture : fixtures) {
-    if (fixture == kUnfillable) continue;
-    for (int seed = 1; seed <= Seeds(); ++seed) {
-      HeadlessOptions options;
-      options.seed = static_cast<std::uint64_t>(seed);
-      LegacyGame game(fixture, options);
-      const std::string game_name = fmt::format("level {}, seed {}", fixture, seed);
-      const bool lines = !LegacyBoardHasLocks();
-      int settles = 0;
-      try {
-        const LegacyPlay play = PlayLegacyLevel(game, [&] {
-          for (const std::string& fault : LegacyBoardFaults(lines))
-            ADD_FAILURE() << game_name << ", settle " << settles << ": " << fault;
-          ++settles;
-        });
-        EXPECT_NE(play.stopped, "no move") << game_name;
-      } catch (const std::exception& error) {
-        ADD_FAILURE() << game_name << ": " << error.what();
-      }
+/// One test a level, so that they run side by side.
+class LegacySoak : public testing::TestWithParam<int> {};
+
+TEST(LegacySoakLevels, TheFixturesAreThere) {
+  EXPECT_THAT(LegacyFixtureNumbers(), testing::IsSupersetOf({1, 2, 14, kUnfillable}));
+}
+
+TEST_P(LegacySoak, EveryFixturePlaysToItsEndOnEverySeed) {
+  const int fixture = GetParam();
+  for (int seed = 1; seed <= Seeds(); ++seed) {
+    HeadlessOptions options;
+    options.seed = static_cast<std::uint64_t>(seed);
+    LegacyGame game(fixture, options);
+    const std::string game_name = fmt::format("level {}, seed {}", fixture, seed);
+    const bool lines = !LegacyBoardHasLocks();
+    int settles = 0;
+    try {
+      const LegacyPlay play = PlayLegacyLevel(game, [&] {
+        for (const std::string& fault : LegacyBoardFaults(lines))
+          ADD_FAILURE() << game_name << ", settle " << settles << ": " << fault;
+        ++settles;
+      });
+      EXPECT_NE(play.stopped, "no move") << game_name;
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << game_name << ": " << error.what();
     }
   }
 }
+
+std::vector<int> PlayableFixtures() {
+  std::vector<int> fixtures = LegacyFixtureNumbers();
+  std::erase(fixtures, kUnfillable);
+  return fixtures;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LegacySoak, testing::ValuesIn(PlayableFixtures()),
+                         [](const testing::TestParamInfo<int>& level) {
+                           return fmt::format("lv{}", level.param);
+                         });
 
 }  // namespace
 }  // namespace tilva::legacy

@@ -91,6 +91,34 @@ TEST_F(DebugBarTest, StepsToOtherLevelsAtOnceAndNotToTheOneBeingPlayed) {
   EXPECT_EQ(SelectedLevel(), 1);
 }
 
+TEST(DebugBarOverTutorials, IsDrawnAboveTheTutorialAndTakesItsClicks) {
+  TestGame game({.start = {.first_scene = "", .debug = true}, .drawing = true});
+  game.store().SetInt("tilvaPassLevel", 1);
+  // The bar's "Go" as drawn on a level without a tutorial, then on level 1 under its first bubble.
+  const auto go_as_drawn = [&game](int level) {
+    game.Do(fmt::format("level {}", level));
+    game.Run(3);
+    game.Do("press debugbar");
+    game.Run(.5);
+    const Vec2 go = PointOfButton("Go");
+    const Bitmap shot = game.Shot();
+    const int x = static_cast<int>(go.x), y = shot.height - 1 - static_cast<int>(go.y);
+    const auto* pixel = &shot.pixels[4 * (y * shot.width + x)];
+    return std::array{pixel[0], pixel[1], pixel[2]};
+  };
+  const auto plain = go_as_drawn(7);
+  ASSERT_EQ(game.store().GetInt("tilvaSelectLevel"), 7);
+  EXPECT_EQ(go_as_drawn(1), plain);
+  ASSERT_TRUE(StartsWith(VisibleTexts(), "Swap these two")) << "the tutorial is shown";
+
+  game.Do("press inputField");
+  game.Do("key Backspace");
+  game.Do("type 3");
+  game.Do("press Go");
+  game.Run(.5);
+  EXPECT_EQ(game.store().GetInt("tilvaSelectLevel"), 3);
+}
+
 class FoldedBarTest : public testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(FoldedBarTest, CoversNoSquareGoalOrBooster) {
@@ -132,6 +160,24 @@ TEST_F(DebugBarTest, SetsTheMovesAndWinsAtOnceThroughTheRealEnd) {
   ASSERT_TRUE(game.RunUntil([] { return !PanelNames().empty(); }, 60));
   EXPECT_THAT(PanelNames(), Contains("WINUIPanel"));
   EXPECT_EQ(Stored("tilvaPassLevel"), 8);
+}
+
+TEST_F(DebugBarTest, TheWinPanelShowsTheCoinsThatAreHandedToTheHome) {
+  // Level 7 as the next level, then through "Go" from level 2, which the player has not reached.
+  for (const int pass_level : {7, 2}) {
+    SCOPED_TRACE(pass_level);
+    Store("tilvaPassLevel", pass_level);
+    Store("tilvaquenbrol_MainCoin", 0);
+    game.Do("level 7");
+    Press("debugbar");
+    Press("clickTestWin");
+    ASSERT_TRUE(game.RunUntil([] { return !PanelNames().empty(); }, 60));
+    const int handed = Stored("tilvaquenbrol_MainCoin");
+    EXPECT_EQ(handed > 0, pass_level == 7) << "the win bonus's coins";
+    EXPECT_THAT(VisibleTexts(), Contains(fmt::format("+{}", handed)));
+    EXPECT_THAT(VisibleTexts(), Contains(fmt::format("+{}", 2 * handed)));
+    CloseAll();
+  }
 }
 
 TEST_F(DebugBarTest, OpensTheWinPanelTheDebugPanelAndTheFrameRates) {
@@ -187,6 +233,7 @@ TEST_F(DebugBarTest, TheHomesCheatKeysAct) {
   game.Run(1);
   game.Do("key A");
   EXPECT_EQ(Stored("tilvaNewStar"), 10);
+  EXPECT_THAT(VisibleTexts(), IsSupersetOf({"10", "10/20"})) << "the star counter and the star chest's bar";
   game.Do("key U");
   EXPECT_EQ(Stored("tilvaPassLevel"), 22);
   game.Do("key P");

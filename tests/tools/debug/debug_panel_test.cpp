@@ -112,7 +112,7 @@ TEST_F(DebugPanelTest, TheUnlockPanelGivesTheHammer) {
   EXPECT_EQ(UserData::DB_PropsSkill(PropsSkillType::PropsSkill_0), 5);
 }
 
-TEST_F(DebugPanelTest, TheRatingPromptWaitsTwoSecondsForAPanelThatIsStillOpen) {
+TEST_F(DebugPanelTest, TheRatingPromptComesTwoSecondsLaterWhetherThePanelStaysOrNotButNotInAnotherScene) {
   PressOnPanel("clickhaop1");
   game.Run(1.5);
   EXPECT_THAT(PanelNames(), Not(Contains("HaoPing1Pane")));
@@ -123,6 +123,13 @@ TEST_F(DebugPanelTest, TheRatingPromptWaitsTwoSecondsForAPanelThatIsStillOpen) {
   OpenPanel();
   PressOnPanel("clickhaop1");
   Press("DebugPanel/close");
+  game.Run(1.6);
+  EXPECT_THAT(PanelNames(), Contains("HaoPing1Pane")) << "within 2 s of the press";
+
+  CloseAll();
+  OpenPanel();
+  PressOnPanel("clickhaop1");
+  game.Do("scene HomeMap");
   game.Run(3);
   EXPECT_THAT(PanelNames(), Not(Contains("HaoPing1Pane")));
 }
@@ -153,7 +160,9 @@ TEST_F(DebugPanelTest, CountersChangeTheirStoredValuesAndRedrawWhatShowsThem) {
     EXPECT_GT(sounds(), sounds_before) << "the button's sound";
   }
   EXPECT_EQ(Gold::gold->goldCountText->text(), "10005");
-  EXPECT_EQ(Star::star->starCountText->text(), "1005");
+  // The fish tank shows the stars owned in its counter, and towards its next chest.
+  EXPECT_EQ(Star::star->starCountText->text(), "55");
+  EXPECT_THAT(VisibleTexts(), Contains("15/20"));
   EXPECT_TRUE(StarBox::instance->object().FindDescendant("red_dot")->IsActive());
 }
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "board/goals/collection_node.h"
+#include "engine/time/game_time.h"
+#include "engine/ui/toggle.h"
 #include "tests/support/board.h"
 #include "tests/tools/editor/editor_fixture.h"
 #include "tools/editor/auto_play.h"
@@ -32,7 +34,8 @@ TEST(AutoPlay, WalksOnFromSolvedAndFailedLevelsAndPicturesTheFailedOnes) {
   EXPECT_EQ(editor.level, 1) << "the next check comes 1.5 s after the pass";
   ASSERT_TRUE(game.RunUntil([&] { return editor.level == 2; }, 1));
   EXPECT_TRUE(editor.play);
-  EXPECT_FLOAT_EQ(Editor_AutoPLay::self->wait, Editor_AutoPLay::kFirstWait);
+  // Less what the frame of the check ran past it.
+  EXPECT_NEAR(Editor_AutoPLay::self->wait, Editor_AutoPLay::kFirstWait, kFrameSeconds);
 
   ASSERT_TRUE(game.RunUntil([&] { return editor.level == 3; }, 40));
   const auto pictures = std::ranges::distance(std::filesystem::directory_iterator(data.path()));
@@ -41,6 +44,46 @@ TEST(AutoPlay, WalksOnFromSolvedAndFailedLevelsAndPicturesTheFailedOnes) {
     EXPECT_THAT(entry.path().filename().string(), testing::MatchesRegex("日志[0-9]+\\.jpg"));
   Editor_AutoPLay::self->ChangeOn(false);
   editor.Stop();
+}
+
+TEST(AutoPlay, StepsOverAMissingFileAndStopsAtTheLastOne) {
+  EditorGame game;
+  const LevelData solved_at_once =
+      LevelOf({"??????", "??w???"}, {.keys = "w wood form=1", .goals = "wood=1", .refill = true});
+  game.Put(1, solved_at_once);
+  game.Put(3, solved_at_once);
+  game.Load(1);
+  GameEditor& editor = game.editor();
+  editor.Play();
+  game.Log();
+  Editor_AutoPLay::self->toggle->SetOn(true);
+
+  ASSERT_TRUE(game.RunUntil([&] { return !Editor_AutoPLay::self->on; }, 20));
+  EXPECT_EQ(editor.level, 3);
+  EXPECT_FALSE(editor.play) << "the last level is back as it was painted";
+  EXPECT_FALSE(Editor_AutoPLay::self->toggle->IsOn());
+  EXPECT_THAT(game.Log(), testing::Contains("自动测试完成：第 3 关是最后一关"));
+  game.Run(3);
+  EXPECT_EQ(editor.level, 3);
+}
+
+TEST(AutoPlay, PassesEveryOneAndAHalfSecondsWithoutFallingBehind) {
+  EditorGame game;
+  game.Put(1, LevelOf({"??????", "??????"}, {.goals = "red=900", .moves = 40, .refill = true}));
+  game.Load(1);
+  game.editor().Play();
+  Editor_AutoPLay::self->ChangeOn(true);
+  const auto moves = [] { return TheBoard().controls; };
+  ASSERT_TRUE(game.RunUntil([&] { return moves() < 40; }, 1));
+
+  // Twenty passes take 1,800 frames: one that dropped the part of a frame that each check runs past the wait
+  // would take 1,820.
+  constexpr int kPasses = 20;
+  const int frames_per_pass = static_cast<int>(std::lround(Editor_AutoPLay::kPassInterval / kFrameSeconds));
+  game.Step(kPasses * frames_per_pass + 2);
+  EXPECT_EQ(moves(), 39 - kPasses);
+  Editor_AutoPLay::self->ChangeOn(false);
+  game.editor().Stop();
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ TEST(BatchTools, TheClampRewritesOnlyTheHeavyLevelAndEndsAtAMissingOne) {
   EXPECT_EQ(game.editor().d_level_text->text(), "3");
   EXPECT_EQ(game.folder.Read(LevelFileName(1)), light);
   EXPECT_EQ(level_folder::Read(2)->redProbability, 1);
+  EXPECT_THAT(game.Log(),
+              testing::ElementsAre("第 2 关权重修正：红 12→1", "权重修正结束：第 3 关没有关卡文件"));
 }
 
 TEST(BatchTools, TheScanStopsAtTheBadLevelAndLoadsIt) {
@@ -74,6 +76,25 @@ TEST(BatchTools, TheScanStopsAtTheBadLevelAndLoadsIt) {
   game.Run(1);
   EXPECT_FALSE(game.editor().d_play);
   EXPECT_EQ(game.editor().level, 2);
+  EXPECT_THAT(game.Log(), Contains("有非法数据"));
+}
+
+TEST(BatchTools, TheScanSaysThatItIsDoneAfterTheLastFileAndFailsAFileThatHoldsNoLevel) {
+  EditorGame game;
+  game.Put(1, Crates(3));
+  game.Put(2, Crates(3));
+  game.editor().D_Panel();
+  game.Log();
+  game.editor().D_Play();
+  game.Run(1);
+  EXPECT_FALSE(game.editor().d_play);
+  EXPECT_THAT(game.Log(), testing::ElementsAre("检测完成，没有非法数据：第 3 关没有关卡文件"));
+  EXPECT_EQ(game.editor().size, Vec2i(0, 0)) << "no level is loaded";
+
+  game.folder.Write(LevelFileName(3), "no level");
+  game.editor().D_Play();
+  game.Run(1);
+  EXPECT_FALSE(game.editor().d_play);
   EXPECT_THAT(game.Log(), Contains("有非法数据"));
 }
 

@@ -43,6 +43,7 @@ class EditorGame : public TestEngine {
   void Load(int level) {
     editor().setLevel->SetText(std::to_string(level));
     editor().ApplyLevel();
+    Step();
   }
   /// What the log has said since it was last asked.
   std::vector<std::string> Log() const { return Editor_Logs::editor_Logs->TakeNews(); }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "board/developer.h"
@@ -11,6 +13,7 @@
 #include "devtools/bot/bot.h"
 #include "engine/ui/button.h"
 #include "tests/tools/editor/editor_fixture.h"
+#include "tools/editor/collect_target.h"
 #include "tools/editor/legacy_keys.h"
 
 namespace tilva {
@@ -105,7 +108,7 @@ TEST_F(Import, ReadsFloorsAndPiecesByTheirKeys) {
                {}};
   level.down = {{}, {}, {}, {}, {"NDD1", "D", "ICE1", "NDC2"}};
   level.top = {{}, {}, {}, {}, {}, {"NHTOP", "NTS", "NTS1", "A"}};
-  level.targets = Json::array({{{"NMB1", 5}}, {{"NDD1", 9}}});
+  level.targets = Json::array({{{"NMBA1", 5}}, {{"NDD1", 9}}});
   level.weights = {{"A", 30}, {"B", 2}, {"D", 125}, {"E", 0}};
   Import_(4, level);
 
@@ -158,7 +161,7 @@ TEST_F(Import, ReadsFloorsAndPiecesByTheirKeys) {
   EXPECT_THAT(weights, testing::ElementsAre("3", "2", "1", "0", "0", "0"));
   std::vector<std::pair<int, int>> goals;
   for (const auto& goal : TheBoard().collectionNode->cts) goals.emplace_back(goal->id, goal->count);
-  EXPECT_THAT(goals, testing::ElementsAre(std::pair(6, 5), std::pair(70, 9)));
+  EXPECT_THAT(goals, testing::ElementsAre(std::pair(25, 5), std::pair(70, 9)));
 }
 
 TEST(LegacyKeys, TranslateByTheFirstRuleThatHolds) {
@@ -224,7 +227,9 @@ TEST_F(Import, ARefusedOrOversizedLevelLeavesNoBoardToPlay) {
   game.Log();
   game.editor().ImportLegacyLevel(6);
   EXPECT_EQ(game.editor().level, 1) << "the editor is unchanged";
-  EXPECT_THAT(game.Log(), testing::ElementsAre("无关卡数据")) << "and the maker is told";
+  EXPECT_THAT(game.Log(), testing::ElementsAre(testing::AllOf(testing::StartsWith("无关卡数据: "),
+                                                              testing::HasSubstr("the text is not JSON"))))
+      << "and the maker is told why";
   OldLevel small;
   small.floor = {"XX"};
   Import_(7, small);
@@ -250,18 +255,78 @@ TEST_F(Import, StepsBackToTheFirstLevelAfterHalfASecond) {
   EXPECT_EQ(game.editor().size, (Vec2i{3, 1}));
 }
 
+/// A packaged old-format level, imported from the editor's folder as a maker would, who copies it there.
+void ImportPackaged(EditorGame& game, int number) {
+  const auto text = game.files.Read(fmt::format("tilvalegacy/lv{}.txt", number));
+  ASSERT_TRUE(text) << number;
+  game.folder.Write(fmt::format("lv{}.txt", number), *text);
+  game.editor().ImportLegacyLevel(number);
+}
+
+/// The kinds on the board's layer, with how many of each.
+std::map<BlockType, int> KindsOn(LayerType layer) {
+  std::map<BlockType, int> kinds;
+  for (Cell* square : TheBoard().cellMatrix->cells()) {
+    const Block* piece = square->Slot(layer);
+    if (piece && piece->coordinate == square->coordinate) ++kinds[piece->blockType];
+  }
+  return kinds;
+}
+
+TEST_F(Import, APackagedLevelPaintsItsPiecesCoversAndUnders) {
+  ImportPackaged(game, 8);
+  EXPECT_EQ(KindsOn(LayerType::Normal)[frog], 2);
+  EXPECT_THAT(KindsOn(LayerType::Top),
+              testing::IsSupersetOf({std::pair(honey, 1), std::pair(tiles, 1), std::pair(chain, 2)}));
+  ImportPackaged(game, 4);
+  EXPECT_EQ(KindsOn(LayerType::Bottom)[nianye], 2);
+  ImportPackaged(game, 16);
+  EXPECT_THAT(KindsOn(LayerType::Normal),
+              testing::IsSupersetOf({std::pair(frog, 2), std::pair(redwood, 1), std::pair(yellowwood, 1),
+                                     std::pair(pouch, 6)}));
+}
+
+TEST_F(Import, LeavesNoGoalOfTheLevelBeforeAndTellsOfGoalsWithoutAPiece) {
+  ImportPackaged(game, 8);
+  game.Log();
+  // Its goals are red 20 and "F" 20, a colour that the editor has not.
+  ImportPackaged(game, 2);
+  EXPECT_THAT(game.Log(), testing::Contains("目标 F 没有对应的方块，未导入"));
+  game.Run(0.1f);
+  std::vector<int> shown;
+  const Editor_CollectTarget& goals = *game.editor().editor_CollectTarget;
+  for (int id = 0; id < std::ssize(goals.images); ++id) {
+    if (goals.images[id]->object().IsActive()) shown.push_back(id);
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(IdOf(red)));
+  game.editor().setLevel->SetText("2");
+  game.editor().SaveClick();
+  EXPECT_THAT(game.Log(), testing::Contains("保存成功"));
+  const std::optional<LevelData> saved = level_folder::Read(2);
+  ASSERT_TRUE(saved);
+  EXPECT_THAT(saved->collects, testing::ElementsAre(CollectData{IdOf(red), 20}));
+
+  // A key without a piece of ours is painted as a coin, as the import's table has it, and said.
+  ImportPackaged(game, 3);
+  EXPECT_THAT(game.Log(), testing::IsSupersetOf(
+                              {"目标 MB 没有对应的方块，未导入", "方块 MB 没有对应的方块，导入为金币"}));
+  // A level of one goal counts it off its board; the editor cannot take it over.
+  ImportPackaged(game, 12);
+  EXPECT_THAT(game.Log(), testing::Contains("单一目标 J 未导入，请设置收集目标"));
+}
+
 TEST_F(Import, AnImportedLevelSavesAndPlays) {
   OldLevel level;
   level.floor = {"XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX"};
-  level.obj = {{}, {}, {}, {}, {"NMB1", "NMB1", "NMB1"}, {}};
-  level.targets = Json::array({{{"NMB1", 3}}, {{"A", 10}}});
+  level.obj = {{}, {}, {}, {}, {"NMBA1", "NMBA1", "NMBA1"}, {}};
+  level.targets = Json::array({{{"NMBA1", 3}}, {{"A", 10}}});
   Import_(5, level);
   game.editor().setLevel->SetText("5");
   game.editor().SaveClick();
   EXPECT_THAT(game.Log(), testing::Contains("保存成功"));
   const std::optional<LevelData> saved = level_folder::Read(5);
   ASSERT_TRUE(saved);
-  EXPECT_THAT(saved->collects, testing::ElementsAre(CollectData{1, 10}, CollectData{6, 3}));
+  EXPECT_THAT(saved->collects, testing::ElementsAre(CollectData{1, 10}, CollectData{25, 3}));
   game.Run(2.5f);
   game.editor().Play();
   const Outcome outcome = Bot([this] { game.Step(); }).PlayLevel(5);

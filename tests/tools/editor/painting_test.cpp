@@ -4,7 +4,9 @@
 
 #include "board/specials/skill_blocks.h"
 #include "board_elements/buildings/base_build.h"
+#include "engine/draw/camera.h"
 #include "engine/ui/toggle.h"
+#include "tests/support/test_game.h"
 #include "tests/tools/editor/editor_fixture.h"
 #include "tools/editor/editor_squares.h"
 #include "tools/editor/palettes.h"
@@ -135,6 +137,46 @@ TEST_F(Editor, BrushesAndLayerSwitchesKeepWhatTheyDoNotChange) {
   EXPECT_FALSE(board().topTransform->IsActive());
   EXPECT_FALSE(board().bottomTransform->IsActive());
   EXPECT_EQ(At(0, 0).block->id, red);
+}
+
+TEST(EditorHoles, KeepNoPieceAndASaveWritesNone) {
+  TestGame game({.start = {.first_scene = "fishedit", .debug = true}, .size = {1920, 1080}});
+  for (const char* line :
+       {"wait 1", "press setWidth", "type 3", "press setHeight", "type 3", "press ApplySize", "wait 0.5"})
+    game.Do(line);
+  GameEditor& editor = *GameEditor::gameEditor;
+  // A press held for a moment, as a painting hand does.
+  const auto tap = [&](Vec2i at, std::string_view button) {
+    const Vec2 point = WorldToScreen(TheBoard().cellMatrix->At(at).position());
+    game.Do(fmt::format("drag {} {} {} {} {}", point.x, point.y, point.x + 1, point.y, button));
+    game.Do("wait 0.2");
+  };
+  game.Do("press red");
+  tap({1, 1}, "");
+  tap({2, 1}, "");
+  game.Do("press grass");
+  tap({2, 1}, "");
+  ASSERT_TRUE(TheBoard().cellMatrix->At({1, 1}).block);
+  ASSERT_TRUE(TheBoard().cellMatrix->At({2, 1}).block && TheBoard().cellMatrix->At({2, 1}).bottom);
+  // The normal square's brush erases to a hole with the right button, the hole's paints one with the left.
+  game.Do("press cellNormal");
+  tap({1, 1}, "right");
+  game.Do("press cellHole");
+  tap({2, 1}, "");
+  for (const Vec2i& at : {Vec2i{1, 1}, Vec2i{2, 1}}) {
+    SCOPED_TRACE(at.x);
+    const Cell& square = TheBoard().cellMatrix->At(at);
+    EXPECT_FALSE(square.active);
+    EXPECT_FALSE(square.block);
+    EXPECT_FALSE(square.bottom);
+  }
+  EXPECT_TRUE(editor.BuildLevelData().blockData.empty());
+
+  // However it came there, a piece on a hole is not written.
+  game.Do("press red");
+  tap({0, 0}, "");
+  TheBoard().cellMatrix->At({0, 0}).SetActive(false);
+  EXPECT_TRUE(editor.BuildLevelData().blockData.empty());
 }
 
 }  // namespace

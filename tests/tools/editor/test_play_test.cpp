@@ -1,14 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "board/goals/collection_node.h"
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"
 #include "board/specials/delivery_skill.h"
+#include "board_elements/buildings/base_build.h"
 #include "board_elements/generators/grow_flowers_block.h"
 #include "board_elements/generators/piece_throwers.h"
 #include "devtools/bot/bot.h"
+#include "engine/draw/label.h"
+#include "engine/ui/toggle.h"
 #include "tests/support/board.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/test_game.h"
 #include "tests/tools/editor/editor_fixture.h"
+#include "tools/editor/level_folder.h"
 
 namespace tilva {
 namespace {
@@ -126,6 +134,89 @@ TEST(TestPlayOfADrawnBoard, HasNoGoalsToGoBackTo) {
   game.editor().Stop();
   EXPECT_THAT(TheBoard().collectionNode->cts, IsEmpty());
   EXPECT_THAT(game.Log(), ElementsAre("设置成功", "游戏开始", "游戏停止"));
+}
+
+TEST(TestPlayOfBuildings, PlaysTheBuildingsOnTheBoardAsTheGameWouldPlayTheSavedLevel) {
+  EditorGame game;
+  game.Put(1, LevelOf({"??????", "??????", "??????"}, {.goals = "wood=1", .refill = true}));
+  game.Load(1);
+  GameEditor& editor = game.editor();
+  // Two forts, three columns wide, over the six columns: every colour that leaves fires at one.
+  editor.onBuild->SetOn(true);
+  editor.SetBuildBrushID(2);
+  for (const int x : {0, 3}) editor.PlaceBuildingAt(*editor.editorGridsBuildMap[x][0]);
+  const auto hit_points = [] {
+    int total = 0;
+    for (const Ref<BaseBuild>& building : TheBoard().builds) total += building->hp;
+    return total;
+  };
+  ASSERT_EQ(TheBoard().builds.size(), 2u);
+  const int whole = hit_points();
+  game.Run(2.5f);
+
+  editor.Play();
+  EXPECT_TRUE(TheBoard().IsBuildingLevel());
+  Bot([&game] { game.Step(); }).PlayLevel(3);
+  EXPECT_LT(hit_points(), whole) << "the colours that leave fire at the buildings";
+  editor.Stop();
+  EXPECT_FALSE(TheBoard().IsBuildingLevel()) << "the file that was loaded has none";
+  EXPECT_EQ(hit_points(), whole);
+}
+
+TEST(TestPlayInTheGame, LetsThePaintedPiecesFallIntoWhatAMatchLeaves) {
+  TemporaryFolder folder;
+  TestGame game({.start = {.first_scene = "fishedit", .debug = true, .editor_levels = folder.path()},
+                 .size = {1920, 1080}});
+  game.Boot();
+  // The game's editor takes its colours from pools that it fills ahead.
+  level_folder::Write(1, LevelOf({"BYBY",  //
+                                  "YGYG",  //
+                                  "RRGR"},
+                                 {.goals = "purple=9"}));
+  for (const char* line :
+       {"wait 1", "press ApplyLevel", "wait 1", "press Play", "wait 2", "swap 2 0 3 0", "settle"})
+    game.Do(line);
+  EXPECT_EQ(game.Ask("state")["board"]["pieces"],
+            nlohmann::json::parse("[[4, 2, 4, 2], [3, 4, 3, 2], [null, null, null, 4]]"));
+}
+
+TEST(TestPlayMoves, ShowAsTheLevelsTopBarShowsThemAndTakeTheSecondColourBelowZero) {
+  TemporaryFolder folder;
+  TestGame game({.start = {.first_scene = "fishedit", .debug = true, .editor_levels = folder.path()},
+                 .size = {1920, 1080}});
+  game.Boot();
+  // Two matches on a board that has no refill: blue along the top, then red along the bottom.
+  level_folder::Write(1, LevelOf({"BBYB",  //
+                                  "YGYG",  //
+                                  "RRGR"},
+                                 {.goals = "purple=9", .moves = 1}));
+  for (const char* line : {"wait 1", "press ApplyLevel", "wait 1", "press Play", "wait 2"}) game.Do(line);
+  const auto moves_shown = [&game] {
+    const auto texts = game.Ask("state")["texts"];
+    const auto caption = std::ranges::find(texts, "Moves");
+    return caption == texts.end() || caption + 1 == texts.end() ? std::string()
+                                                                : (caption + 1)->get<std::string>();
+  };
+  const Object* counter = GameEditor::gameEditor->skillNode->Find("moves/count");
+  ASSERT_TRUE(counter && counter->Get<Label>());
+  const Label& count = *counter->Get<Label>();
+  EXPECT_EQ(moves_shown(), "1");
+  const Color first_colour = count.color();
+
+  game.Do("swap 2 2 3 2");
+  game.Do("settle");
+  EXPECT_EQ(moves_shown(), "0");
+  EXPECT_EQ(count.color(), first_colour);
+  game.Do("swap 2 0 3 0");
+  game.Do("settle");
+  EXPECT_EQ(game.Ask("state")["editor"]["play"], true);
+  EXPECT_EQ(moves_shown(), "-1");
+  EXPECT_NE(count.color(), first_colour) << "below 0 it takes its second colour";
+
+  game.Do("press Stop");
+  game.Do("wait 0.5");
+  ASSERT_EQ(game.Ask("state")["editor"]["play"], false);
+  EXPECT_FALSE(count.object().IsActiveInScene()) << "it is shown only while the level is played";
 }
 
 }  // namespace
