@@ -50,13 +50,22 @@ Sequence GameManager::IECombo() {
 
 void GameManager::combosound() {
   const int waves = RemoveManager::instance->comboCount;
+  // The voice, and the word that the screen shows with it.
+  std::string_view voice, word;
   if (waves >= 15) {
-    AudioManage::PlayME("unbelievable");
+    voice = "unbelievable";
+    word = "Unbelievable";
   } else if (waves >= 7) {
-    AudioManage::PlayME(soundf ? "perfect" : "great");
+    voice = soundf ? "perfect" : "great";
+    word = soundf ? "Perfect" : "Great";
     soundf = !soundf;
   } else if (waves >= 5) {
-    AudioManage::PlayME("good");
+    voice = "good";
+    word = "Good";
+  }
+  if (!voice.empty()) {
+    AudioManage::PlayME(voice);
+    if (GameUI::instance) GameUI::instance->PlayGoods(word);
   }
   RemoveManager::instance->comboCount = 0;
 }

@@ -93,6 +93,8 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   bool jiaohuanstate = false;
   double uptime = 0;
   bool isUseskill = false;
+  /// The move under way is a booster's.
+  bool boosterMove = false;
 
   // After a move and the hint.
   bool soundf = true;
@@ -125,9 +127,9 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   /// The last move may credit nothing, so that no flight asks whether the level is won: it is asked once
   /// the board has settled.
   Sequence IECheckWinSettled();
-  /// A running tutorial goes on once the board has settled after a player's move.
-  void GuideAfterMove();
-  Sequence WaitMoveEndIE();
+  /// Once the board has settled after a move: the screen's count of the goal is taken again, and a running
+  /// tutorial goes on when `guide_goes_on`.
+  Sequence WaitMoveEndIE(bool guide_goes_on);
   Sequence IECombo();
   Sequence IEmoveStepChangeState();
   Sequence IETiao();

@@ -139,10 +139,10 @@ bool GridGeneration::checkDiaoluoD(int row, int col) const {
          ObjGeneration::instance->At(row - 1, col) == nullptr;
 }
 
-void GridGeneration::addDownList(int row, int col, std::vector<std::string>& list, int istate) const {
+void GridGeneration::addDownList(int row, int col, RefillRequests& list, int istate) const {
   const ObjGeneration* board = ObjGeneration::instance;
   for (int r = row; r >= 0 && HasTile(r, col) && board->At(r, col) == nullptr; --r) {
-    list.insert(list.begin(), fmt::format("{},{},{}", r, col, istate));
+    list.insert(list.begin(), RefillRequest{r, col, istate});
   }
 }
 
@@ -164,16 +164,6 @@ bool GridGeneration::PD_portal_B(int row, int col) const {
   if (!portal_Data_B.Contains(row + 1, col)) return false;
   const int group = portal_Data_B.at(row + 1, col);
   return group > 0 && Get_PortalPosA(group - 1).x >= 0;
-}
-
-bool GridGeneration::PD_IsPortal(int row, int col, Vec2i& exit) const {
-  if (!portal_Data_B.Contains(row, col)) return false;
-  const int group = portal_Data_B.at(row, col);
-  if (group <= 0) return false;
-  const Vec2i found = Get_PortalPosA(group - 1);
-  if (found.x < 0) return false;
-  exit = found;
-  return true;
 }
 
 void GridGeneration::SetGridHightLayer(int row, int col) {

@@ -82,7 +82,6 @@ void GameManager::OnUpdate() {
     if (ObjGeneration::FireSpecial(*piece)) {
       selectObj = nullptr;
       ObjWait();
-      GuideAfterMove();
     }
   }
   jiaohuanstate = false;
@@ -153,7 +152,6 @@ bool GameManager::Selection(Vec2 pointer) {
     if (stands) {
       jiaohuanstate = true;
       ObjWait();
-      GuideAfterMove();
     }
     return false;
   }
@@ -197,23 +195,22 @@ bool GameManager::BoosterStep(Obj& piece) {
   if (UserData::DB_SelectLevel.Get() != UserData::GetPropsOpenLevel(type))
     UserData::DB_PropsSkill(type, true, -1);
   ui.CloseLastPropsSkill();
-  // A booster costs no move.
+  // A booster costs no move, and its tutorial step has gone on already.
   DataManager::SetMoveStep(DataManager::moveStep() + 1);
+  boosterMove = true;
   ObjWait();
+  boosterMove = false;
   if (CatTaskManager::instance) CatTaskManager::instance->UseProp();
   return true;
 }
 
-void GameManager::GuideAfterMove() {
-  if (GuideUI::isGuideIng) StartSequence(WaitMoveEndIE());
-}
-
-Sequence GameManager::WaitMoveEndIE() {
+Sequence GameManager::WaitMoveEndIE(bool guide_goes_on) {
   do {
     co_await Seconds(kSettleLook);
   } while (!IsBoardQuiet());
+  if (GameUI::instance) GameUI::instance->StartSequence(GameUI::instance->Clear());
   GuideUI* guide = GuideUI::instance.get();
-  if (!GuideUI::isGuideIng || guide == nullptr) co_return;
+  if (!guide_goes_on || !GuideUI::isGuideIng || guide == nullptr) co_return;
   // On the level that opens the third booster, the step after the third comes a moment later.
   if (guide->stepNumber == kGuideWaitingStep &&
       LevelManager::level() == UserData::GetPropsOpenLevel(PropsSkillType::PropsSkill_2)) {
@@ -255,6 +252,7 @@ void GameManager::ObjWait() {
     stepChangeCor = StartSequence(IEmoveStepChangeState());
   RemoveManager::instance->comboCount = 0;
   comboCor = StartSequence(IECombo());
+  StartSequence(WaitMoveEndIE(!boosterMove));
 }
 
 void GameManager::StartWait(bool isPdBz) {

@@ -30,11 +30,7 @@ class animaEvent final : public Component {
 
   /// The clip is ready: the specials' holder is shown.
   void Endreadgo();
-  void startreadgo() {}
-  void StartSkillSend() {}
-  void EndSkillSend() {}
-  void FlySkillSend() {}
-  /// Calls the method named by an event.
+  /// Calls the method named by an event; the clip's other events ask for nothing.
   void OnEvent(std::string_view name);
 
   Ref<Object> SendSkillObj;

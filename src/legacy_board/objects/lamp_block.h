@@ -22,7 +22,6 @@ class obj_deng final : public Component {
   void Remove(const std::string& mainkey, bool skillRemove, const std::string& skillid, SkillType type);
   /// Finished: every lamp is out.
   bool PD_Count();
-  void SetHightLayer(int) {}
   void ChangeColorInit(const std::string& c);
 
   int max = 9;

@@ -28,7 +28,6 @@ class Launcher : public Component {
   /// A point beside the middle of the way from `from` to `to`, on its left when `orientation` is set.
   static Vec2 GetCenterPost(Vec2 from, Vec2 to, int r, bool orientation);
   void SetHightLayer(int i);
-  void setState() {}
   /// Volleys under way.
   int volleys = 0;
   /// Every picture it draws with.

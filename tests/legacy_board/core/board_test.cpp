@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "devtools/drive/commands.h"
+#include "engine/animation/animator.h"
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
@@ -13,6 +14,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/screen/game_ui.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {
@@ -133,10 +135,13 @@ TEST(LegacyBoard, ALineOfThreeLeavesAndItsColumnsRefill) {
 TEST(LegacyBoard, EachWaveAndEachRemovedPieceClimbTheComboSoundsAndTheNextMoveStartsAgain) {
   LegacyGame game(1, HeadlessOptions{});
   std::vector<std::string> voices;
-  const auto combos_of = [&game, &voices](const std::string& swap) {
+  std::string praise;
+  const auto combos_of = [&game, &voices, &praise](const std::string& swap) {
     game.Do("settle");
     game.Ask("sounds");
     game.Do(swap);
+    EXPECT_TRUE(game.RunUntil([] { return !GameManager::instance->comboCor; }));
+    praise = GameUI::instance->animation_Good->Get<Animator>()->state();
     game.Do("settle");
     std::vector<int> combos;
     voices.clear();
@@ -155,6 +160,7 @@ TEST(LegacyBoard, EachWaveAndEachRemovedPieceClimbTheComboSoundsAndTheNextMoveSt
   // pieces a step.
   EXPECT_THAT(combos_of("swap 1 5 1 6"), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
   EXPECT_THAT(voices, testing::Contains(testing::HasSubstr("perfect"))) << "twelve steps earn the praise";
+  EXPECT_EQ(praise, "Perfect") << "shown with its voice";
   Ref<Obj> first, second;
   std::vector<Obj*> highlight;
   ASSERT_TRUE(GameManager::instance->FindHint(first, second, highlight));

@@ -12,6 +12,7 @@
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/screen/crack_fish.h"
 #include "legacy_board/screen/game_ui.h"
@@ -207,6 +208,19 @@ TEST(LegacyWin, TheBonusTurnsTheMovesLeftIntoSpecialsAndAReplayKeepsThePassLevel
   game.Run(1);
   EXPECT_EQ(UserData::DB_PassLevel.Get(), 5) << "a replay does not raise the pass level";
   EXPECT_EQ(UserData::DB_SelectLevel.Get(), 5);
+}
+
+TEST(LegacyGoals, AnUrchinLevelQueuesTheUrchinsItStillWantsOnceAMoveHasSettled) {
+  // None stand on the board, and the goal wants more.
+  LegacyGame game(LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}, 7));
+  game.Do("settle");
+  ASSERT_FALSE(PoolManager::instance->PDCon("YU"));
+  game.Do("swap 2 2 1 2");
+  game.Do("settle");
+  game.Run(0.6f);
+  EXPECT_TRUE(PoolManager::instance->PDCon("YU")) << "the refills bring urchins";
+  game.Do("settle");
+  game.ExpectWholeBoard();
 }
 
 TEST(LegacyWin, TheBonusSetsItsLineAndBombSpecialsOffWithoutTheirMakingSounds) {
