@@ -6,6 +6,7 @@
 #include "engine/time/random.h"
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/completing_cells.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
@@ -25,25 +26,6 @@ std::string BaseColour(std::string key) {
   if (key.size() == 3 && key.ends_with("_B") && key[0] >= 'A' && key[0] <= 'F') key.resize(1);
   return key;
 }
-
-struct Offset {
-  int row;
-  int col;
-};
-
-/// The groups of cells that would complete a line of three or a square with a cell.
-constexpr std::array<std::array<Offset, 3>, 10> kFillGroups{{
-    {{{1, 0}, {2, 0}, {1, 0}}},
-    {{{-1, 0}, {-2, 0}, {-1, 0}}},
-    {{{0, 1}, {0, 2}, {0, 1}}},
-    {{{0, -1}, {0, -2}, {0, -1}}},
-    {{{-1, 0}, {1, 0}, {-1, 0}}},
-    {{{0, -1}, {0, 1}, {0, -1}}},
-    {{{0, 1}, {1, 1}, {1, 0}}},
-    {{{0, 1}, {-1, 1}, {-1, 0}}},
-    {{{0, -1}, {1, -1}, {1, 0}}},
-    {{{0, -1}, {-1, -1}, {-1, 0}}},
-}};
 
 }  // namespace
 
@@ -137,9 +119,11 @@ Obj& ObjGeneration::ObjInstantiate(int row, int col, const std::string& key, int
 std::string ObjGeneration::RandomCandy(int row, int col, const std::string& avoid) {
   for (int draw = 0; draw < kColourDraws; ++draw) {
     const std::string key = getRandKey();
-    const auto shows = [&](Offset offset) { return GetMapKey(row + offset.row, col + offset.col) == key; };
+    const auto shows = [&](CellOffset offset) {
+      return GetMapKey(row + offset.row, col + offset.col) == key;
+    };
     const bool rejected =
-        std::ranges::any_of(kFillGroups,
+        std::ranges::any_of(kDealAvoids,
                             [&](const auto& group) { return std::ranges::all_of(group, shows); }) ||
         (!avoid.empty() && key == avoid);
     if (!rejected) return key;
@@ -191,7 +175,7 @@ bool ObjGeneration::ReadyLineAtRest() const {
       drawn.at(landing, col) = std::exchange(drawn.at(row, col), 0);
     }
   }
-  constexpr std::array<std::array<Offset, 4>, 3> kReadyGroups{{
+  constexpr std::array<std::array<CellOffset, 4>, 3> kReadyGroups{{
       {{{0, 0}, {0, 1}, {0, 2}, {0, 2}}},
       {{{0, 0}, {1, 0}, {2, 0}, {2, 0}}},
       {{{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
@@ -202,7 +186,7 @@ bool ObjGeneration::ReadyLineAtRest() const {
         const std::string colour = BaseColour(keys.at(row, col));
         bool ready = !colour.empty();
         bool dealt = false;
-        for (const Offset offset : group) {
+        for (const CellOffset offset : group) {
           const int r = row + offset.row;
           const int c = col + offset.col;
           if (!keys.Contains(r, c) || BaseColour(keys.at(r, c)) != colour) {
@@ -232,9 +216,9 @@ std::string ObjGeneration::DealtKey(int row, int col) const {
     return piece != nullptr ? BaseColour(piece->data.key) : std::string(kOffBoard);
   };
   for (const std::string& key : keys) {
-    const bool rejected = std::ranges::any_of(kFillGroups, [&](const auto& group) {
+    const bool rejected = std::ranges::any_of(kDealAvoids, [&](const auto& group) {
       return std::ranges::all_of(
-          group, [&](Offset offset) { return shows(row + offset.row, col + offset.col) == key; });
+          group, [&](CellOffset offset) { return shows(row + offset.row, col + offset.col) == key; });
     });
     if (!rejected) return key;
   }

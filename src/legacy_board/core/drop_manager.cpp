@@ -65,8 +65,8 @@ Sequence DropManager::DetectDrop(bool isPdBz) {
   TheLevel().gameManager->GuideWarn();
 }
 
-std::vector<std::string> DropManager::NewNewAddNewObjByCol() const {
-  std::vector<std::string> requests;
+RefillRequests DropManager::NewNewAddNewObjByCol() const {
+  RefillRequests requests;
   const LevelManager* level = TheLevel().levelManager;
   const GridGeneration* grid = TheLevel().gridGeneration;
   const ObjGeneration* board = TheLevel().objGeneration;

@@ -12,6 +12,34 @@
 namespace tilva::legacy {
 namespace {
 
+/// A level flag that a key of the level raises.
+struct KeyFlag {
+  std::string_view key;
+  bool LevelManager::*flag;
+};
+
+/// The keys that a column's head drops, and the flags of their quotas.
+constexpr KeyFlag kDroppedKeyFlags[] = {
+    {"NJD", &LevelManager::isJD},    {"NHP2", &LevelManager::isNHP1},     {"NPIG", &LevelManager::isNPIG},
+    {"NBS2", &LevelManager::isNBS1}, {"NZHUA2", &LevelManager::isNZHUA1}, {"NZZ3", &LevelManager::isNZZ1},
+};
+
+/// The goals whose kinds the board must know of.
+constexpr KeyFlag kGoalKeyFlags[] = {
+    {"NXN", &LevelManager::isXN},        {"NNW", &LevelManager::isXN},        {"NJD", &LevelManager::isJD},
+    {"NHP1", &LevelManager::isNHP1},     {"NBS1", &LevelManager::isNBS1},     {"NPIG", &LevelManager::isNPIG},
+    {"NDL1", &LevelManager::isDL},       {"NZHUA1", &LevelManager::isNZHUA1}, {"NZZ1", &LevelManager::isNZZ1},
+    {"NE", &LevelManager::isNE},         {"NFEID", &LevelManager::isFEID},    {"NGT", &LevelManager::isGT},
+    {"NMAOZI", &LevelManager::isNMAOZI}, {"NQW", &LevelManager::isNQW},
+};
+
+template <size_t N>
+void RaiseFlags(LevelManager& level, const KeyFlag (&table)[N], std::string_view key) {
+  for (const KeyFlag& row : table) {
+    if (row.key == key) level.*row.flag = true;
+  }
+}
+
 using Json = nlohmann::ordered_json;
 
 constexpr int kMostLevelType = 11;
@@ -205,6 +233,8 @@ void LevelManager::LoadLevelText(std::string_view text, int itemplv) {
   const int type = RequiredInt(refuse, objective, "\"Objective\"", "levelTpye");
   if (type < 1 || type > kMostLevelType) refuse("\"levelTpye\" {} is not 1 to {}", type, kMostLevelType);
   const int moves = RequiredInt(refuse, objective, "\"Objective\"", "imove");
+  // No level has fewer than none; later levels take two off, for which the least int has no room.
+  if (moves < 0) refuse("\"imove\" {} is not 0 or more", moves);
   const int score1 = RequiredInt(refuse, data, "the level", "levelMasteryScore1");
   const int score2 = RequiredInt(refuse, data, "the level", "levelMasteryScore2");
   const int score3 = RequiredInt(refuse, data, "the level", "levelMasteryScore3");
@@ -340,12 +370,7 @@ void LevelManager::LoadLevelText(std::string_view text, int itemplv) {
       const std::string key(fields[0]);
       topDownData[col] = {{"key", key}, {"val", std::string(fields[1])}};
       levelHeadRandm = true;
-      if (key == "NJD") isJD = true;
-      if (key == "NHP2") isNHP1 = true;
-      if (key == "NPIG") isNPIG = true;
-      if (key == "NBS2") isNBS1 = true;
-      if (key == "NZHUA2") isNZHUA1 = true;
-      if (key == "NZZ3") isNZZ1 = true;
+      RaiseFlags(*this, kDroppedKeyFlags, key);
     }
   }
 
@@ -354,19 +379,7 @@ void LevelManager::LoadLevelText(std::string_view text, int itemplv) {
       if (!entry.is_object()) continue;
       for (const auto& [key, value] : entry.items()) {
         NewTarget.push_back({key, value.get<int>()});
-        if (key == "NXN" || key == "NNW") isXN = true;
-        if (key == "NJD") isJD = true;
-        if (key == "NHP1") isNHP1 = true;
-        if (key == "NBS1") isNBS1 = true;
-        if (key == "NPIG") isNPIG = true;
-        if (key == "NDL1") isDL = true;
-        if (key == "NZHUA1") isNZHUA1 = true;
-        if (key == "NZZ1") isNZZ1 = true;
-        if (key == "NE") isNE = true;
-        if (key == "NFEID") isFEID = true;
-        if (key == "NGT") isGT = true;
-        if (key == "NMAOZI") isNMAOZI = true;
-        if (key == "NQW") isNQW = true;
+        RaiseFlags(*this, kGoalKeyFlags, key);
       }
     }
     if (objective.contains("suodata") && objective["suodata"].is_array()) {

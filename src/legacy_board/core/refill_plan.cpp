@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/completing_cells.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
@@ -46,7 +47,7 @@ constexpr std::string_view kNoSecondDrop[] = {"NJD",  "NHP2",   "NPIG", "NBS2",
 
 int ObjGeneration::RandomInt(int start, int end) { return Ulti::RandomInt(start, end); }
 
-void ObjGeneration::BuildObj(const std::vector<std::string>& requests, bool completes_deal) {
+void ObjGeneration::BuildObj(const RefillRequests& requests, bool completes_deal) {
   DebugCreateObj(requests);
   FullObjInTempObj();
   CreateSkill();
@@ -54,15 +55,11 @@ void ObjGeneration::BuildObj(const std::vector<std::string>& requests, bool comp
   CreateTopDropKey();
 }
 
-void ObjGeneration::DebugCreateObj(const std::vector<std::string>& requests) {
+void ObjGeneration::DebugCreateObj(const RefillRequests& requests) {
   cobjArry = Grid<CObj>(objArray.rows(), objArray.columns());
   xn_marks_.assign(LevelManager::kMostColumns, false);
   LevelManager& level = *TheLevel().levelManager;
-  for (const std::string& request : requests) {
-    const auto fields = Split(request, ",");
-    const int row = ParseInt(fields.at(0));
-    const int col = ParseInt(fields.at(1));
-    const bool D = ParseInt(fields.at(2)) == 1;
+  for (const auto& [row, col, istate] : requests) {
     std::string key = checkTopConfig(col);
     if (key != "NGB") {
       std::string target = GetDDOverKey(key, col);
@@ -73,7 +70,7 @@ void ObjGeneration::DebugCreateObj(const std::vector<std::string>& requests) {
       key = target.empty() ? "@" : target;
     }
     if (level.isXN && key == "NXN") xn_marks_[col] = true;
-    cobjArry.at(row, col) = CObj{.key = key, .D = D};
+    cobjArry.at(row, col) = CObj{.key = key, .D = istate == 1};
   }
 }
 
@@ -168,20 +165,10 @@ std::string ObjGeneration::getKeyNoCrush(int row, int col) const {
   // An empty table gives the colour that a weighted draw would.
   if (keys.empty()) return "A";
   Ulti::Shuffle(keys);
-  constexpr std::array<std::array<std::pair<int, int>, 3>, 8> kGroups{{
-      {{{1, 0}, {2, 0}, {1, 0}}},
-      {{{-1, 0}, {-2, 0}, {-1, 0}}},
-      {{{0, 1}, {0, 2}, {0, 1}}},
-      {{{0, -1}, {0, -2}, {0, -1}}},
-      {{{-1, 0}, {1, 0}, {-1, 0}}},
-      {{{0, -1}, {0, 1}, {0, -1}}},
-      {{{0, -1}, {-1, -1}, {-1, 0}}},
-      {{{0, 1}, {1, 1}, {1, 0}}},
-  }};
   for (const std::string& key : keys) {
-    const bool rejected = std::ranges::any_of(kGroups, [&](const auto& group) {
+    const bool rejected = std::ranges::any_of(kRefillAvoids, [&](const auto& group) {
       return std::ranges::all_of(
-          group, [&](auto offset) { return GetDropTmpKey(row + offset.first, col + offset.second) == key; });
+          group, [&](CellOffset offset) { return GetDropTmpKey(row + offset.row, col + offset.col) == key; });
     });
     if (!rejected) return key;
   }

@@ -113,21 +113,7 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
   const std::string removeStr = piece.data.removeStr;
   const bool plain_or_colour = isSkill == SkillType::None || isSkill == SkillType::C_SKILL;
   if (piece.data.key == "NXN" || piece.data.key == "NQW") {
-    if (piece.data.objState != ObjState::ReMoveIng) {
-      // A jumper on its way, or falling, keeps going.
-      if (piece.data.objState != ObjState::MoveIng && piece.data.objState != ObjState::Drop) {
-        piece.data.objState = ObjState::None;
-      }
-      return false;
-    }
-    if (CoverAt(row, col)) {
-      TheLevel().topGeneration->DesTopObj(row, col, removeStr, false);
-      piece.data.objState = ObjState::None;
-      piece.Close_Shake();
-      return false;
-    }
-    if (plain_or_colour) HitCoversAround(row, col, removeStr);
-    piece.data.objState = ObjState::None;
+    StrikeJumper(piece, row, col, removeStr, plain_or_colour);
     return false;
   }
   if (piece.data.objState != ObjState::ReMoveIng) return false;
@@ -135,13 +121,7 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
   if (std::ranges::find(kPlainColours, piece.data.key) == std::end(kPlainColours)) {
     if (DownObj* down = DownAt(row, col)) down->down.crushtime = Ulti::gethaomiao();
   }
-  if (CoverAt(row, col)) {
-    TheLevel().topGeneration->DesTopObj(row, col, removeStr, false);
-    piece.data.objState = ObjState::None;
-    piece.Close_Shake();
-    return false;
-  }
-  if (plain_or_colour) HitCoversAround(row, col, removeStr);
+  if (CoverTakesHit(piece, row, col, removeStr, plain_or_colour)) return false;
   if (DownAt(row, col)) {
     TheLevel().downGeneration->DesDownObj(row, col);
     // A collected piece comes free where the under-layer may no longer hold it.
@@ -161,30 +141,62 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
     }
   }
   if (!Present(mObj)) return false;
-  if (Board().DesObjObj(piece.data.key, piece, removeStr, isSkill, skillid)) {
-    if (LevelManager::levelsType == LevelsType::_5 && piece.data.key == "S4") {
-      DesS4Obj(row, col);
-      return false;
-    }
-    if (piece.data.isMyObj || piece.data.key == "CM") {
+  return HitPiece(piece, row, col, removeStr, isSkill, skillid, crushindex);
+}
+
+void RemoveManager::StrikeJumper(Obj& piece, int row, int col, const std::string& removeStr,
+                                 bool plain_or_colour) {
+  if (piece.data.objState != ObjState::ReMoveIng) {
+    // A jumper on its way, or falling, keeps going.
+    if (piece.data.objState != ObjState::MoveIng && piece.data.objState != ObjState::Drop) {
       piece.data.objState = ObjState::None;
-      const Vec2 anchor = piece.GetPanziObjPos();
-      if (Obj* owner = Board().At(static_cast<int>(anchor.x), static_cast<int>(anchor.y));
-          owner && owner != &piece) {
-        Board().DesObjObj(owner->data.key, *owner, removeStr, isSkill, skillid);
-      }
-      return false;
     }
-    if (const std::string sound =
-            DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::s_SoundName);
-        !sound.empty()) {
-      AudioManage::Play3DME(sound);
-    }
-    DesObjGame(piece, crushindex, isSkill);
+    return;
+  }
+  if (CoverTakesHit(piece, row, col, removeStr, plain_or_colour)) return;
+  piece.data.objState = ObjState::None;
+}
+
+bool RemoveManager::CoverTakesHit(Obj& piece, int row, int col, const std::string& removeStr,
+                                  bool hitsAround) {
+  if (CoverAt(row, col)) {
+    // The cover takes the hit, and the piece under it stays, shaken.
+    TheLevel().topGeneration->DesTopObj(row, col, removeStr, false);
+    piece.data.objState = ObjState::None;
+    piece.Close_Shake();
     return true;
   }
-  piece.data.objState = ObjState::None;
+  if (hitsAround) HitCoversAround(row, col, removeStr);
   return false;
+}
+
+bool RemoveManager::HitPiece(Obj& piece, int row, int col, const std::string& removeStr, SkillType isSkill,
+                             const std::string& skillid, int crushindex) {
+  if (!Board().DesObjObj(piece.data.key, piece, removeStr, isSkill, skillid)) {
+    piece.data.objState = ObjState::None;
+    return false;
+  }
+  if (LevelManager::levelsType == LevelsType::_5 && piece.data.key == "S4") {
+    DesS4Obj(row, col);
+    return false;
+  }
+  if (piece.data.isMyObj || piece.data.key == "CM") {
+    // A part of a larger piece hands the hit to the cell that owns it.
+    piece.data.objState = ObjState::None;
+    const Vec2 anchor = piece.GetPanziObjPos();
+    if (Obj* owner = Board().At(static_cast<int>(anchor.x), static_cast<int>(anchor.y));
+        owner && owner != &piece) {
+      Board().DesObjObj(owner->data.key, *owner, removeStr, isSkill, skillid);
+    }
+    return false;
+  }
+  if (const std::string sound =
+          DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::s_SoundName);
+      !sound.empty()) {
+    AudioManage::Play3DME(sound);
+  }
+  DesObjGame(piece, crushindex, isSkill);
+  return true;
 }
 
 void RemoveManager::KillObj(Obj& obj) {

@@ -72,6 +72,13 @@ class RemoveManager final : public Component {
   bool IsSweeping() const { return removeDesCor || removeDesCountPool > 0; }
 
  private:
+  /// A jumper that a removal reaches stays on the board; only what covers it or lies around is hit.
+  void StrikeJumper(Obj& piece, int row, int col, const std::string& removeStr, bool plain_or_colour);
+  /// Whether a cover over the cell took the hit; if not, `hitsAround` hits the covers beside it.
+  bool CoverTakesHit(Obj& piece, int row, int col, const std::string& removeStr, bool hitsAround);
+  /// Hands the hit to the piece's kind, and ends the piece if that asks for it.
+  bool HitPiece(Obj& piece, int row, int col, const std::string& removeStr, SkillType isSkill,
+                const std::string& skillid, int crushindex);
   void OnCreate() override { TheLevel().removeManager = this; }
   Sequence RemoveDes();
   /// Ends a five-part piece's group one member after another.

@@ -1,5 +1,7 @@
 #include "legacy_board/fx/fly_generation.h"
 
+#include <optional>
+
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
@@ -62,6 +64,85 @@ Sprite* ImageOf(Object& copy, std::string_view child = "Img") {
   return found ? found->Get<Sprite>() : nullptr;
 }
 
+/// The middle of a goal token's curve, a quarter of its rise aside.
+Vec2 BowTowards(Vec2 start, Vec2 target) {
+  const Vec2 middle = (start + target) / 2.f;
+  return Vec2(middle.x - (middle.y - start.y) / 4, middle.y + (middle.x - start.x) / 4);
+}
+
+/// A sent special's icon lands: the piece under it, if still there, becomes that special.
+void SpecialLanded(const Ref<Obj>& target, const Ref<Object>& flight, SkillType skillType) {
+  const Vec2 landed = flight ? flight->LocalPosition() : Vec2();
+  if (flight) flight->Destroy();
+  TheLevel().fxGeneration->Fx_MoveWinHit(landed);
+  if (!target || !target->IsOnBoard()) return;
+  target->ChangeToSkill(skillType, true, 1, false, false);
+  if (skillType != SkillType::C_SKILL && TheLevel().fxGeneration) {
+    TheLevel().fxGeneration->RangeChangeSkillFx_Skill(
+        DataManager::GetPositionByRowCol(target->data.row(), target->data.col()));
+  }
+}
+
+void LockFlightShrinks(const Ref<Object>& flight) {
+  if (!flight) return;
+  AudioManage::Play3DME("madness_collect_fly");
+  tween::Scale(*flight, 0, kLockShrinkSeconds);
+}
+
+void LockFlightLanded(const Ref<Object>& flight, const Ref<TopObj>& lock) {
+  AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "potion_bottle_break1" : "potion_bottle_break2");
+  if (flight) flight->Destroy();
+  if (lock) lock->show();
+}
+
+void WinSpecialLanded(const Ref<Obj>& target, const Ref<Object>& flight, SkillType skillType) {
+  if (flight && TheLevel().fxGeneration) TheLevel().fxGeneration->Fx_MoveWinHit(flight->LocalPosition());
+  if (flight) flight->Destroy();
+  // A piece that is gone by then is passed over.
+  if (target && target->IsOnBoard()) target->ChangeToSkill(skillType, true, 1, false, false);
+  AudioManage::Play3DME("flyhit");
+}
+
+void WinCoinLanded(const Ref<Object>& flight) {
+  AudioManage::Play3DME("coin_appear2");
+  if (flight) flight->Destroy();
+  if (GameUI* screen = TheLevel().gameUI) screen->ShowWinNumber(++screen->NewTargetWinNumber);
+}
+
+/// The picture of a goal token and the goal it flies to; none when the goal has no icon to reach.
+std::optional<FlyGeneration::TokenLook> GoalTokenLook(GameUI& ui, Picture sprite, const std::string& key,
+                                                      TargetItem* obj) {
+  const MyResources& art = *TheLevel().myResources;
+  if (!LevelManager::checkNew()) {
+    return FlyGeneration::TokenLook{
+        sprite ? sprite : art.GetTargetSprite(static_cast<int>(LevelManager::levelsType) - 1),
+        ui.GetTargetPos()};
+  }
+  static constexpr std::pair<std::string_view, int> kCardIcons[] = {{"NXN", 7},  {"NQW", 10},  {"NYZ", 20},
+                                                                    {"NZZ1", 6}, {"NBS1", 17}, {"NE", 1}};
+  const auto* card = std::ranges::find(kCardIcons, key, &std::pair<std::string_view, int>::first);
+  const Picture picture = card != std::end(kCardIcons) ? PictureOf(art.R4SPrites, card->second)
+                                                       : PictureOf(art.objSprites, PieceType(key));
+  if (obj == nullptr) return std::nullopt;
+  return FlyGeneration::TokenLook{picture, obj->object().WorldPosition()};
+}
+
+void GoalTokenLanded(const Ref<Object>& flight, Vec2 startPos, const std::string& key) {
+  AudioManage::Play3DME("rw0");
+  if (flight) flight->Destroy();
+  if (GameUI* screen = TheLevel().gameUI) screen->RefreshTargetNumber_FlyEnd(startPos, key);
+}
+
+void BadgeSettles(const Ref<Object>& held, const Ref<Object>& flight, float seconds) {
+  if (held) tween::MoveLocal(*held, {0, 0}, seconds).WithEase(Ease::kOutSine);
+  if (flight) tween::Rotate(*flight, 0, seconds).WithEase(Ease::kOutSine);
+}
+
+void CollectorFlightLanded(const Ref<Object>& flight, const Ref<Obj_WJJ>& collector) {
+  if (flight) flight->Destroy();
+  if (collector) collector->Remove();
+}
+
 }  // namespace
 
 FlyGeneration::FlyGeneration(Object& parent) : flyParent(parent) {}
@@ -109,17 +190,7 @@ void FlyGeneration::sendSkill(Object& StartT, Obj* obj, SkillType skillType) {
   const Ref<Obj> target = obj;
   const Ref<Object> flight = copy;
   FlyToCell(copy, obj->object().WorldPosition(),
-            {this, [this, target, flight, skillType] {
-               const Vec2 landed = flight ? flight->LocalPosition() : Vec2();
-               if (flight) flight->Destroy();
-               TheLevel().fxGeneration->Fx_MoveWinHit(landed);
-               if (!target || !target->IsOnBoard()) return;
-               target->ChangeToSkill(skillType, true, 1, false, false);
-               if (skillType != SkillType::C_SKILL) {
-                 TheLevel().fxGeneration->RangeChangeSkillFx_Skill(
-                     DataManager::GetPositionByRowCol(target->data.row(), target->data.col()));
-               }
-             }});
+            {this, [target, flight, skillType] { SpecialLanded(target, flight, skillType); }});
 }
 
 void FlyGeneration::topflytop(Vec2 startPos, const std::string& key, TopObj& obj) {
@@ -134,19 +205,10 @@ void FlyGeneration::topflytop(Vec2 startPos, const std::string& key, TopObj& obj
   const Ref<Object> flight = copy;
   const Ref<TopObj> lock = obj;
   // The copy shrinks away over the last of its path.
-  After(std::max(0.f, seconds - kLockShrinkSeconds), {this, [flight] {
-                                                        if (!flight) return;
-                                                        AudioManage::Play3DME("madness_collect_fly");
-                                                        tween::Scale(*flight, 0, kLockShrinkSeconds);
-                                                      }});
+  After(std::max(0.f, seconds - kLockShrinkSeconds), {this, [flight] { LockFlightShrinks(flight); }});
   tween::Path(copy, {bow, under, end}, seconds, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kInOutSine)
-      .OnComplete({this, [flight, lock] {
-                     AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "potion_bottle_break1"
-                                                                      : "potion_bottle_break2");
-                     if (flight) flight->Destroy();
-                     if (lock) lock->show();
-                   }});
+      .OnComplete({this, [flight, lock] { LockFlightLanded(flight, lock); }});
 }
 
 void FlyGeneration::sendSkillWin(Object& StartT, Obj* obj) {
@@ -162,14 +224,7 @@ void FlyGeneration::sendSkillWin(Object& StartT, Obj* obj) {
   const Vec2 side = GetCenterPost(from, to, kBow, Ulti::RandomInt(0, 10) > 4);
   tween::Path(copy, {side, to}, glm::distance(from, to) / kSendSpeed, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kLinear)
-      .OnComplete({this, [target, flight, skillType] {
-                     if (flight) TheLevel().fxGeneration->Fx_MoveWinHit(flight->LocalPosition());
-                     if (flight) flight->Destroy();
-                     // A piece that is gone by then is passed over.
-                     if (target && target->IsOnBoard())
-                       target->ChangeToSkill(skillType, true, 1, false, false);
-                     AudioManage::Play3DME("flyhit");
-                   }});
+      .OnComplete({this, [target, flight, skillType] { WinSpecialLanded(target, flight, skillType); }});
 }
 
 Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*sprite*/) {
@@ -188,92 +243,69 @@ Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*spr
 void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
                               TargetItem* obj, Obj* BaseObj, int crushindex) {
   GameUI* ui = TheLevel().gameUI;
-  if (ui == nullptr) return;
-  const int height = TheLevel().levelManager->GribVisibleSize.height;
-  const auto bow = [startPos](Vec2 target) {
-    const Vec2 middle = (startPos + target) / 2.f;
-    return Vec2(middle.x - (middle.y - startPos.y) / 4, middle.y + (middle.x - startPos.x) / 4);
-  };
-
-  if (TheLevel().gameManager->bwinsendskill && !ui->isSkip) {
-    if (LevelManager::levelsType == LevelsType::_10) {
-      ui->ShowWinNumber(++ui->NewTargetWinNumber);
-      return;
-    }
-    const Vec2 target = ui->NewTargetWinGB->WorldPosition();
-    Object& copy = Make(flyPrefabGB, startPos);
-    AudioManage::Play3DME("target_fly");
-    const float seconds = CoinSeconds(height, crushindex);
-    ui->SetWinflytime(static_cast<int>(seconds * 1000));
-    AudioManage::Play3DME("coin_appear");
-    const Ref<Object> flight = copy;
-    tween::Path(copy, {startPos + Vec2(-0.2f, -1), bow(target), target}, seconds,
-                tween::PathShape::kCatmullRom)
-        .WithEase(Ease::kOutSine)
-        .OnComplete({this, [flight] {
-                       AudioManage::Play3DME("coin_appear2");
-                       if (flight) flight->Destroy();
-                       if (GameUI* screen = TheLevel().gameUI)
-                         screen->ShowWinNumber(++screen->NewTargetWinNumber);
-                     }});
+  if (ui == nullptr || !TheLevel().levelManager) return;
+  if (TheLevel().gameManager && TheLevel().gameManager->bwinsendskill && !ui->isSkip) {
+    SendWinCoin(*ui, startPos, crushindex);
     return;
   }
-
   if (levelsType != LevelManager::levelsType) return;
   if (levelsType == LevelsType::_10 || Ulti::isNotFly(key)) {
     ui->RefreshTargetNumber_FlyEnd(startPos, key);
     return;
   }
-  const MyResources& art = *TheLevel().myResources;
-  Picture picture;
-  Vec2 target;
-  if (LevelManager::checkNew()) {
-    static constexpr std::pair<std::string_view, int> kCardIcons[] = {{"NXN", 7},  {"NQW", 10},  {"NYZ", 20},
-                                                                      {"NZZ1", 6}, {"NBS1", 17}, {"NE", 1}};
-    const auto* card = std::ranges::find(kCardIcons, key, &std::pair<std::string_view, int>::first);
-    picture = card != std::end(kCardIcons) ? PictureOf(art.R4SPrites, card->second)
-                                           : PictureOf(art.objSprites, PieceType(key));
-    if (obj == nullptr) return;
-    target = obj->object().WorldPosition();
-  } else {
-    picture = sprite ? sprite : art.GetTargetSprite(static_cast<int>(LevelManager::levelsType) - 1);
-    target = ui->GetTargetPos();
+  if (const auto look = GoalTokenLook(*ui, sprite, key, obj))
+    SendGoalToken(startPos, key, *look, BaseObj, crushindex);
+}
+
+void FlyGeneration::SendWinCoin(GameUI& ui, Vec2 startPos, int crushindex) {
+  if (LevelManager::levelsType == LevelsType::_10) {
+    ui.ShowWinNumber(++ui.NewTargetWinNumber);
+    return;
   }
+  const Vec2 target = ui.NewTargetWinGB->WorldPosition();
+  Object& copy = Make(flyPrefabGB, startPos);
+  AudioManage::Play3DME("target_fly");
+  const float seconds = CoinSeconds(TheLevel().levelManager->GribVisibleSize.height, crushindex);
+  ui.SetWinflytime(static_cast<int>(seconds * 1000));
+  AudioManage::Play3DME("coin_appear");
+  const Ref<Object> flight = copy;
+  tween::Path(copy, {startPos + Vec2(-0.2f, -1), BowTowards(startPos, target), target}, seconds,
+              tween::PathShape::kCatmullRom)
+      .WithEase(Ease::kOutSine)
+      .OnComplete({this, [flight] { WinCoinLanded(flight); }});
+}
+
+void FlyGeneration::SendGoalToken(Vec2 startPos, const std::string& key, const TokenLook& look, Obj* BaseObj,
+                                  int crushindex) {
   const bool plain_piece = BaseObj != nullptr && BaseObj->data.type <= 5;
   Object& copy = Make(plain_piece ? flyPrefab2 : flyPrefab, startPos);
   const int row = plain_piece ? BaseObj->data.row() : 0;
   const int col = plain_piece ? BaseObj->data.col() : 0;
-  if (Sprite* image = ImageOf(copy)) image->SetPicture(picture);
+  if (Sprite* image = ImageOf(copy)) image->SetPicture(look.picture);
   AudioManage::Play3DME("target_fly");
-  const float seconds = TokenSeconds(height, row, col, crushindex);
+  const float seconds = TokenSeconds(TheLevel().levelManager->GribVisibleSize.height, row, col, crushindex);
   const Vec2 dip = startPos + Vec2(-0.2f - 0.2f * static_cast<float>(col), -1);
-
   const int key_type = PieceType(key);
-  if (plain_piece && key_type <= 5) {
-    if (Object* badge = copy.Find("Img2")) {
-      if (auto* badge_picture = badge->Get<Sprite>())
-        badge_picture->SetPicture(PictureOf(art.targetSpritesBg, key_type));
-      tween::MoveLocal(*badge, {0.3f, -0.4f}, kBadgeSeconds).WithEase(Ease::kOutSine);
-      tween::Rotate(copy, 10, kBadgeSeconds).WithEase(Ease::kOutSine);
-      const Ref<Object> held = *badge;
-      const Ref<Object> flight = copy;
-      After(kBadgeSeconds,
-            {this, [held, flight, seconds] {
-               if (held) tween::MoveLocal(*held, {0, 0}, seconds - kBadgeSeconds).WithEase(Ease::kOutSine);
-               if (flight) tween::Rotate(*flight, 0, seconds - kBadgeSeconds).WithEase(Ease::kOutSine);
-             }});
-    }
-  }
+  if (plain_piece && key_type <= 5) TiltBadge(copy, key_type, seconds);
   AudioManage::Play3DME("madness_collect_fly");
   const Ref<Object> flight = copy;
-  tween::Path(copy, {dip, bow(target), target}, seconds, tween::PathShape::kCatmullRom)
+  tween::Path(copy, {dip, BowTowards(startPos, look.target), look.target}, seconds,
+              tween::PathShape::kCatmullRom)
       .WithEase(Ease::kOutSine)
-      .OnComplete({this, [flight, startPos, key] {
-                     AudioManage::Play3DME("rw0");
-                     if (flight) flight->Destroy();
-                     if (GameUI* screen = TheLevel().gameUI)
-                       screen->RefreshTargetNumber_FlyEnd(startPos, key);
-                   }});
+      .OnComplete({this, [flight, startPos, key] { GoalTokenLanded(flight, startPos, key); }});
+}
+
+void FlyGeneration::TiltBadge(Object& copy, int key_type, float seconds) {
+  Object* badge = copy.Find("Img2");
+  if (badge == nullptr) return;
+  if (auto* badge_picture = badge->Get<Sprite>())
+    badge_picture->SetPicture(PictureOf(TheLevel().myResources->targetSpritesBg, key_type));
+  tween::MoveLocal(*badge, {0.3f, -0.4f}, kBadgeSeconds).WithEase(Ease::kOutSine);
+  tween::Rotate(copy, 10, kBadgeSeconds).WithEase(Ease::kOutSine);
+  const Ref<Object> held = *badge;
+  const Ref<Object> flight = copy;
+  After(kBadgeSeconds,
+        {this, [held, flight, seconds] { BadgeSettles(held, flight, seconds - kBadgeSeconds); }});
 }
 
 void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) {
@@ -295,10 +327,7 @@ void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) 
   const Ref<Obj_WJJ> collector = obj;
   tween::Path(copy, {side, under, end}, seconds, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kInOutSine)
-      .OnComplete({this, [flight, collector] {
-                     if (flight) flight->Destroy();
-                     if (collector) collector->Remove();
-                   }});
+      .OnComplete({this, [flight, collector] { CollectorFlightLanded(flight, collector); }});
 }
 
 void flyobj3::SetGT() {

@@ -11,6 +11,7 @@
 
 namespace tilva::legacy {
 
+class GameUI;
 class Obj_WJJ;
 class TargetItem;
 class TopObj;
@@ -53,12 +54,24 @@ class FlyGeneration final : public Component {
   /// A goal token is owed that has not yet left: it waits its half second.
   bool TokenWaiting() const { return waitingTokens_ > 0; }
 
+  /// What a goal token shows, and the goal icon that it flies to.
+  struct TokenLook {
+    Picture picture;
+    Vec2 target;
+  };
+
  private:
   void OnCreate() override { TheLevel().flyGeneration = *this; }
 
   Object& Make(const Template& prefab, Vec2 at);
   void FlyToCell(Object& copy, Vec2 to, Callback<> arrive);
   Sequence CoinLanded(Ref<Object> copy);
+  /// During the win bonus a goal token is a coin to the win counter.
+  void SendWinCoin(GameUI& ui, Vec2 startPos, int crushindex);
+  void SendGoalToken(Vec2 startPos, const std::string& key, const TokenLook& look, Obj* BaseObj,
+                     int crushindex);
+  /// A plain piece's token tips its colour badge aside as it leaves and rights it over the flight.
+  void TiltBadge(Object& copy, int key_type, float seconds);
   int waitingTokens_ = 0;
 };
 

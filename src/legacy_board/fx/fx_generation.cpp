@@ -114,53 +114,58 @@ void FxGeneration::Fx_X_Skill(Vec2 /*pos*/, Vec2 pos2, int /*skillColor*/) {
     return it;
   });
   copy.SetLocalPosition(start).SetScale({1, 0});
-  const Ref<Object> icon = copy;
-  tween::Rotate(copy, -30, 0.15f).OnComplete({this, [icon] {
-                                                if (!icon) return;
-                                                tween::Rotate(*icon, 30, 0.15f)
-                                                    .OnComplete({icon.get(), [icon] {
-                                                                   if (!icon) return;
-                                                                   tween::Rotate(*icon, -15, 0.1f)
-                                                                       .OnComplete({icon.get(), [icon] {
-                                                                                      if (icon)
-                                                                                        tween::Rotate(
-                                                                                            *icon, 0, 0.1f);
-                                                                                    }});
-                                                                 }});
-                                              }});
-  tween::Scale(copy, {1.2f, 1.8f}, 0.2f)
-      .WithEase(Ease::kOutSine)
-      .OnComplete(
-          {this, [this, icon, pos2] {
-             if (!icon) return;
-             tween::Scale(*icon, 1, 0.2f)
-                 .OnComplete(
-                     {this, [this, icon, pos2] {
-                        if (!icon) return;
-                        tween::Scale(*icon, 1.2f, 0.2f)
-                            .OnComplete(
-                                {this, [icon, pos2] {
-                                   if (!icon) return;
-                                   AudioManage::Play3DME("target_fly");
-                                   const float seconds = 0.035f * glm::distance(icon->WorldPosition(), pos2);
-                                   tween::Scale(*icon, 1.4f, seconds);
-                                   tween::MoveLocal(*icon, pos2, seconds)
-                                       .WithEase(Ease::kInQuad)
-                                       .OnComplete({icon.get(), [icon] {
-                                                      if (!icon) return;
-                                                      tween::Scale(*icon, 1.6f, 0.3f)
-                                                          .OnComplete({icon.get(), [icon] {
-                                                                         if (!icon) return;
-                                                                         tween::Scale(*icon, 0, 0.2f)
-                                                                             .OnComplete({icon.get(), [icon] {
-                                                                                            if (icon)
-                                                                                              icon->Destroy();
-                                                                                          }});
-                                                                       }});
-                                                    }});
-                                 }});
-                      }});
-           }});
+  StartSequence(PlaneIconSway(copy));
+  StartSequence(PlaneIconFlight(copy, pos2));
+}
+
+namespace {
+
+struct Step {
+  float to;
+  float seconds;
+};
+
+/// The plane icon sways as it unfolds.
+constexpr Step kPlaneSway[] = {{-30, 0.15f}, {30, 0.15f}, {-15, 0.1f}, {0, 0.1f}};
+/// It stretches up, settles, and swells before it takes off.
+constexpr Vec2 kPlaneStretch{1.2f, 1.8f};
+constexpr Step kPlaneTakeOff[] = {{1, 0.2f}, {1.2f, 0.2f}};
+constexpr float kPlaneUnfoldSeconds = 0.2f;
+constexpr float kPlaneSecondsPerUnit = 0.035f;
+constexpr float kPlaneFlightScale = 1.4f;
+/// At its target it swells once more and shrinks away.
+constexpr Step kPlaneLanding[] = {{1.6f, 0.3f}, {0, 0.2f}};
+
+}  // namespace
+
+Sequence FxGeneration::PlaneIconSway(Ref<Object> icon) {
+  for (const Step step : kPlaneSway) {
+    if (!icon) co_return;
+    tween::Rotate(*icon, step.to, step.seconds);
+    co_await Seconds(step.seconds);
+  }
+}
+
+Sequence FxGeneration::PlaneIconFlight(Ref<Object> icon, Vec2 to) {
+  tween::Scale(*icon, kPlaneStretch, kPlaneUnfoldSeconds).WithEase(Ease::kOutSine);
+  co_await Seconds(kPlaneUnfoldSeconds);
+  for (const Step step : kPlaneTakeOff) {
+    if (!icon) co_return;
+    tween::Scale(*icon, step.to, step.seconds);
+    co_await Seconds(step.seconds);
+  }
+  if (!icon) co_return;
+  AudioManage::Play3DME("target_fly");
+  const float seconds = kPlaneSecondsPerUnit * glm::distance(icon->WorldPosition(), to);
+  tween::Scale(*icon, kPlaneFlightScale, seconds);
+  tween::MoveLocal(*icon, to, seconds).WithEase(Ease::kInQuad);
+  co_await Seconds(seconds);
+  for (const Step step : kPlaneLanding) {
+    if (!icon) co_return;
+    tween::Scale(*icon, step.to, step.seconds);
+    co_await Seconds(step.seconds);
+  }
+  if (icon) icon->Destroy();
 }
 
 PropsSwop* FxGeneration::Fx_PropsSwop_Skill(Obj* obj1, Obj* obj2) {

@@ -85,6 +85,9 @@ class FxGeneration final : public Component {
   Object& Copy(const Template& make, Vec2 pos);
   Sequence PortalExit(Vec2 posUp);
   Sequence GiveBack(Ref<Object> particle);
+  Sequence PlaneIconSway(Ref<Object> icon);
+  /// Unfolds the plane icon, flies it to `to` and ends it there.
+  Sequence PlaneIconFlight(Ref<Object> icon, Vec2 to);
 };
 
 }  // namespace tilva::legacy
