@@ -13,14 +13,14 @@ void DataManager::GameDataInit() {
 }
 
 Vec2 DataManager::GetPositionByRowCol(int row, int col) {
-  const Size size = TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize : Size{};
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   return {gridSize * static_cast<float>(col + 1) - static_cast<float>(size.width) * gridSize * 0.5f -
               gridSize * 0.5f,
           gridSize * static_cast<float>(row) - ydis * static_cast<float>(size.height) - hight};
 }
 
 Rect DataManager::BoardRect() {
-  const Size size = TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize : Size{};
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   const Vec2 half{gridSize / 2, gridSize / 2};
   return {GetPositionByRowCol(0, 0) - half, GetPositionByRowCol(size.height - 1, size.width - 1) + half};
 }

@@ -47,11 +47,10 @@ void DownObj::InitAffect(int row, int col, const std::string& key) {
 
 void DownObj::ShowAffect() {
   if (down.isAffectShow) return;
-  if (GameUI* screen = TheLevel().gameUI) {
-    const Vec2 at = object().WorldPosition();
-    if (LevelManager::levelsType == LevelsType::_1) screen->RefreshTargetNumber_FlyEnd(at, "");
-    screen->RefreshTargetNumber_FlyEnd(at, "NDD1");
-  }
+  GameUI& screen = *TheLevel().gameUI;
+  const Vec2 at = object().WorldPosition();
+  if (LevelManager::levelsType == LevelsType::_1) screen.RefreshTargetNumber_FlyEnd(at, "");
+  screen.RefreshTargetNumber_FlyEnd(at, "NDD1");
   down.isAffectShow = true;
   RefreshKeyImg(down.Key);
 }

@@ -136,8 +136,7 @@ bool GridGeneration::checkD(int row, int col) const {
 
 bool GridGeneration::checkDiaoluoD(int row, int col) const {
   if (!checkD(row, col) || row == 0) return false;
-  return HasTile(row - 1, col) && TheLevel().objGeneration &&
-         TheLevel().objGeneration->At(row - 1, col) == nullptr;
+  return HasTile(row - 1, col) && TheLevel().objGeneration->At(row - 1, col) == nullptr;
 }
 
 void GridGeneration::addDownList(int row, int col, RefillRequests& list, int istate) const {
@@ -148,7 +147,7 @@ void GridGeneration::addDownList(int row, int col, RefillRequests& list, int ist
 }
 
 bool GridGeneration::PD_portal_A(int row, int col) const {
-  return portal_Data_A.Contains(row, col) && portal_Data_A.at(row, col) != 0 && TheLevel().objGeneration &&
+  return portal_Data_A.Contains(row, col) && portal_Data_A.at(row, col) != 0 &&
          TheLevel().objGeneration->At(row, col) == nullptr;
 }
 

@@ -104,11 +104,10 @@ void Obj::Init_data(const std::string& key, int row, int col, int type) {
   ReloadTableFlags(data, key);
   data.b_RemoveByGroundSkill = ObjFlag(key, DataGameObjType::b_RemoveByGroundSkill);
   data.qw = data.qwTiao = key == "NQW";
-  if (LevelManager* level = TheLevel().levelManager) {
-    if (key == "NE") level->isNE = true;
-    if (key == "NGT") level->isGT = true;
-    if (key == "NMAOZI") level->isNMAOZI = true;
-  }
+  LevelManager& level = *TheLevel().levelManager;
+  if (key == "NE") level.isNE = true;
+  if (key == "NGT") level.isGT = true;
+  if (key == "NMAOZI") level.isNMAOZI = true;
 }
 
 void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {
@@ -158,8 +157,7 @@ void Obj::clearChild() {
 void Obj::RefreshKeyImg(const std::string& key) {
   if (key == "NDL2") dltime = Ulti::gethaomiao();
   auto& table = DataGameObj::Instance();
-  if (!table.GetKeyAndType(data.key, DataGameObjType::s_Anim).empty() && TheLevel().objGeneration &&
-      otherObj) {
+  if (!table.GetKeyAndType(data.key, DataGameObjType::s_Anim).empty() && otherObj) {
     TheLevel().objGeneration->FxRemoveObjEspecially(data.key, otherObj->WorldPosition());
   }
   const int type = table.GetKeyAndType_Int(key, DataGameObjType::type);

@@ -74,9 +74,7 @@ void FlyOut(int row, int col, const std::string& key, const std::string& sound, 
   Obj* piece = Board().At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   if (!sound.empty()) AudioManage::Play3DME(sound);
-  if (FlyGeneration* flights = TheLevel().flyGeneration) {
-    flights->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
-  }
+  TheLevel().flyGeneration->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
   TakeOff(*piece);
 }
 
@@ -257,14 +255,12 @@ void RemoveManager::DesCollectObj(int row, int col) {
   CollectObj* item = TheLevel().gridGeneration->collectArray.at(row, col);
   if (item == nullptr) return;
   AudioManage::Play3DME("obj_animal_out");
-  if (FlyGeneration* flights = TheLevel().flyGeneration) {
-    Picture picture;
-    if (const Object* image = item->object().Find("Img")) {
-      if (const auto* sprite = image->Get<Sprite>()) picture = sprite->picture();
-    }
-    flights->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(), picture, "",
-                       nullptr, nullptr, 0);
+  Picture picture;
+  if (const Object* image = item->object().Find("Img")) {
+    if (const auto* sprite = image->Get<Sprite>()) picture = sprite->picture();
   }
+  TheLevel().flyGeneration->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(),
+                                      picture, "", nullptr, nullptr, 0);
   for (const Vec2i& cell : item->GetPosList()) {
     if (auto* slot = TheLevel().gridGeneration->collectArray.Find(cell.x, cell.y);
         slot && slot->get() == item) {
@@ -283,7 +279,7 @@ void RemoveManager::DesJObj(int row, int col) { FlyOut(row, col, "J", "obj_cherr
 void RemoveManager::DesMBObj(int row, int col) {
   // The piece stays for its own end to take off.
   const Obj* piece = Board().At(row, col);
-  if (piece == nullptr || TheLevel().flyGeneration == nullptr) return;
+  if (piece == nullptr) return;
   TheLevel().flyGeneration->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
 }
 
@@ -291,9 +287,7 @@ void RemoveManager::DesHObj(int row, int col) {
   Obj* fish = Board().At(row, col);
   if (fish == nullptr || fish->data.key != "H") return;
   AudioManage::Play3DME("obj_waffle_collect");
-  if (FlyGeneration* flights = TheLevel().flyGeneration) {
-    StartSequence(flights->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
-  }
+  StartSequence(TheLevel().flyGeneration->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
   TakeOff(*fish);
   JamAt(col);
   // Reached from a landing, outside any sweep: the column above falls on.

@@ -183,11 +183,8 @@ bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
 void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
   const auto pair = static_cast<Ulti::SkillTypeMax>(code);
   if (PairClearsMeter(pair)) LevelManager::clearSkillPower();
-  if (SkillManager* skills = TheLevel().skillManager;
-      skills != nullptr && StartSpecialPair(*skills, pair, first, second)) {
-    return;
-  }
-  // Without the engine nothing fires, and the piece held for the pair takes part again.
+  if (StartSpecialPair(*TheLevel().skillManager, pair, first, second)) return;
+  // A code that no pair has fires nothing, and the piece held for the pair takes part again.
   if (first.data.objState == ObjState::WaitRemove) first.data.objState = ObjState::None;
 }
 

@@ -154,7 +154,7 @@ TopObj* TopGeneration::clearTopSuo(const std::string& key) const {
 
 void TopGeneration::topflytop(const std::string& key, int row, int col) {
   TopObj* lock = clearTopSuo(key);
-  if (lock == nullptr || TheLevel().flyGeneration == nullptr) return;
+  if (lock == nullptr) return;
   // Only a piece that is there can fly.
   const Obj* piece = PieceAt(row, col);
   if (piece == nullptr) return;
@@ -220,8 +220,7 @@ void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bo
     if (!Remember(*cover, removeStr)) return;
     RefreshTopData();
   }
-  if (GameUI* screen = TheLevel().gameUI)
-    screen->RefreshTargetNumber_FlyEnd(cover->object().LocalPosition(), key);
+  TheLevel().gameUI->RefreshTargetNumber_FlyEnd(cover->object().LocalPosition(), key);
   if (Contains(key, "NSUO")) {
     // A lock without its letter would open every lock: it takes the report and nothing more.
     if (cover->clearkey.empty()) return;

@@ -77,7 +77,7 @@ void SpecialLanded(const Ref<Obj>& target, const Ref<Object>& flight, SkillType 
   TheLevel().fxGeneration->Fx_MoveWinHit(landed);
   if (!target || !target->IsOnBoard()) return;
   target->ChangeToSkill(skillType, true, 1, false, false);
-  if (skillType != SkillType::C_SKILL && TheLevel().fxGeneration) {
+  if (skillType != SkillType::C_SKILL) {
     TheLevel().fxGeneration->RangeChangeSkillFx_Skill(
         DataManager::GetPositionByRowCol(target->data.row(), target->data.col()));
   }
@@ -96,7 +96,7 @@ void LockFlightLanded(const Ref<Object>& flight, const Ref<TopObj>& lock) {
 }
 
 void WinSpecialLanded(const Ref<Obj>& target, const Ref<Object>& flight, SkillType skillType) {
-  if (flight && TheLevel().fxGeneration) TheLevel().fxGeneration->Fx_MoveWinHit(flight->LocalPosition());
+  if (flight) TheLevel().fxGeneration->Fx_MoveWinHit(flight->LocalPosition());
   if (flight) flight->Destroy();
   // A piece that is gone by then is passed over.
   if (target && target->IsOnBoard()) target->ChangeToSkill(skillType, true, 1, false, false);
@@ -106,7 +106,8 @@ void WinSpecialLanded(const Ref<Obj>& target, const Ref<Object>& flight, SkillTy
 void WinCoinLanded(const Ref<Object>& flight) {
   AudioManage::Play3DME("coin_appear2");
   if (flight) flight->Destroy();
-  if (GameUI* screen = TheLevel().gameUI) screen->ShowWinNumber(++screen->NewTargetWinNumber);
+  GameUI& screen = *TheLevel().gameUI;
+  screen.ShowWinNumber(++screen.NewTargetWinNumber);
 }
 
 /// The picture of a goal token and the goal it flies to; none when the goal has no icon to reach.
@@ -130,7 +131,7 @@ std::optional<FlyGeneration::TokenLook> GoalTokenLook(GameUI& ui, Picture sprite
 void GoalTokenLanded(const Ref<Object>& flight, Vec2 startPos, const std::string& key) {
   AudioManage::Play3DME("rw0");
   if (flight) flight->Destroy();
-  if (GameUI* screen = TheLevel().gameUI) screen->RefreshTargetNumber_FlyEnd(startPos, key);
+  TheLevel().gameUI->RefreshTargetNumber_FlyEnd(startPos, key);
 }
 
 void BadgeSettles(const Ref<Object>& held, const Ref<Object>& flight, float seconds) {
@@ -243,8 +244,7 @@ Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*spr
 void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
                               TargetItem* obj, Obj* BaseObj, int crushindex) {
   GameUI* ui = TheLevel().gameUI;
-  if (ui == nullptr || !TheLevel().levelManager) return;
-  if (TheLevel().gameManager && TheLevel().gameManager->bwinsendskill && !ui->isSkip) {
+  if (TheLevel().gameManager->bwinsendskill && !ui->isSkip) {
     SendWinCoin(*ui, startPos, crushindex);
     return;
   }

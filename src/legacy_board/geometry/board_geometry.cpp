@@ -24,7 +24,7 @@ constexpr Vec2i kOuterSixteen[] = {{-2, 2}, {-1, 2},  {0, 2},  {1, 2},   {2, 2},
                                    {2, 0},  {-2, -1}, {2, -1}, {-2, -2}, {-1, -2}, {0, -2}, {1, -2}, {2, -2}};
 constexpr Vec2i kFour[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-Size BoardSize() { return TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize : Size{}; }
+Size BoardSize() { return TheLevel().levelManager->GribVisibleSize; }
 bool HasDown(int x, int y) { return DownAt(x, y) != nullptr; }
 bool HasTile(int x, int y) { return !TheLevel().gridGeneration->CheckFloorNull(x, y); }
 
@@ -376,7 +376,6 @@ int getKeyIndex(const std::string& key) {
 
 int GetziCount() {
   int count = 0;
-  if (TheLevel().objGeneration == nullptr) return count;
   for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
     count += piece && piece->data.type == 4 && piece->data.skillType == SkillType::None;
   }

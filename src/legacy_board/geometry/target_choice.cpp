@@ -332,12 +332,8 @@ std::vector<int> LineCounters(bool rows) {
 
 }  // namespace
 
-Vec2 GetObjGround_H_SkillMax() {
-  return TheLevel().levelManager ? BestLine(LineCounters(true), true) : kNoTarget;
-}
-Vec2 GetObjGround_V_SkillMax() {
-  return TheLevel().levelManager ? BestLine(LineCounters(false), false) : kNoTarget;
-}
+Vec2 GetObjGround_H_SkillMax() { return BestLine(LineCounters(true), true); }
+Vec2 GetObjGround_V_SkillMax() { return BestLine(LineCounters(false), false); }
 
 float GetGroundCountTL(int x, int y, const std::vector<std::string>& goals) {
   float score = 0;

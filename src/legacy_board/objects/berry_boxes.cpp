@@ -51,7 +51,7 @@ void Obj_BZ::Remove(bool, const std::string&) {
   removestate = true;
   ShowEffect(fxremove11, object().WorldPosition());
   if (yyq) yyq->object().Destroy();
-  if (GameUI* screen = TheLevel().gameUI) screen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NBZ");
+  TheLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NBZ");
   AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "caocrush1" : "caocrush2");
   ddall();
 }

@@ -165,8 +165,8 @@ void Obj_BP::RemoveOK() {
   AudioManage::Play3DME("tnt3");
   const Vec2 at = object().WorldPosition();
   ShowEffect(fxbpremove, at);
-  if (FxGeneration* fx = TheLevel().fxGeneration) fx->Fx_CC_Skill2(at);
-  if (SkillManager* skills = TheLevel().skillManager) skills->skillall(row, col);
+  TheLevel().fxGeneration->Fx_CC_Skill2(at);
+  TheLevel().skillManager->skillall(row, col);
 }
 
 void Obj_BP::SetHightLayer(int i) {
@@ -179,7 +179,7 @@ void DP_RemoveBPCount(Obj& anchor) {
   Ref<Obj_BP> box = anchor._Obj_BP;
   if (!box || anchor.bremove || !box->PD_Count()) return;
   anchor.bremove = true;
-  if (ObjGeneration* board = TheLevel().objGeneration) board->StartSequence(Fuse(&anchor));
+  TheLevel().objGeneration->StartSequence(Fuse(&anchor));
 }
 
 }  // namespace tilva::legacy

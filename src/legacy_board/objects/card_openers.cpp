@@ -57,9 +57,7 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
 void SendCard(Object& opener, const Ref<Object>& bubble, TargetItem* goal, const char* key,
               const char* look) {
   const Vec2 start = bubble ? bubble->WorldPosition() : opener.WorldPosition();
-  if (ObjGeneration* board = TheLevel().objGeneration) {
-    board->StartSequence(FlyCard(start, opener.WorldPosition(), goal, key, look));
-  }
+  TheLevel().objGeneration->StartSequence(FlyCard(start, opener.WorldPosition(), goal, key, look));
 }
 
 constexpr float kMailCloseWait = 0.1f;
@@ -96,7 +94,7 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
       .WithEase(Ease::kInOutSine);
   co_await Seconds(distance / kUnitsPerSecond);
   if (key == "NHDJ1") {
-    if (GameUI* screen = TheLevel().gameUI) screen->RefreshTargetNumber_FlyEnd(from, key);
+    TheLevel().gameUI->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
     AudioManage::Play3DME("rw0");
     if (Present(leaving.get()) && leaving->objHdj) {
@@ -106,11 +104,11 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
     co_return;
   }
   if (key == "NFEID") {
-    if (GameUI* screen = TheLevel().gameUI) screen->RefreshTargetNumber_FlyEnd(from, key);
+    TheLevel().gameUI->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
   } else {
     if (flying) flying->Destroy();
-    if (GameUI* screen = TheLevel().gameUI) screen->RefreshTargetNumber_FlyEnd(from, key);
+    TheLevel().gameUI->RefreshTargetNumber_FlyEnd(from, key);
   }
   AudioManage::Play3DME("rw0");
 }
@@ -233,7 +231,7 @@ Sequence CardBox::IEopen() {
 // The box may be gone by the sweep; its kind is a row of the table, which stays.
 Sequence CardBox::IEClose(const CardBoxKind& kind) {
   co_await Seconds(kind.close_wait);
-  if (TheLevel().skillManager) (TheLevel().skillManager.get()->*kind.close_all)();
+  (TheLevel().skillManager.get()->*kind.close_all)();
 }
 
 void CardBox::closestate() {
@@ -273,9 +271,7 @@ void Obj_HDJ::open(Obj&, TargetItem* goal) {
   ObjGeneration* board = TheLevel().objGeneration;
   if (board == nullptr) return;
   Ref<Obj> anchor = objs;
-  if (MyResources* art = TheLevel().myResources) {
-    ShowEffect(art->GetObj_Anim(kBurst), DataManager::GetPositionByRowCol(x, y));
-  }
+  ShowEffect(TheLevel().myResources->GetObj_Anim(kBurst), DataManager::GetPositionByRowCol(x, y));
   // The piece hides while its card flies, and leaves when the card has arrived.
   anchor->object().SetAlpha(0);
   board->StartSequence(

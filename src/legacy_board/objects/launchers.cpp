@@ -198,8 +198,7 @@ Obj_YC::Obj_YC()
     : StagedLauncher(
           {[](const Obj& piece) {
              return PlainAtRest(piece) &&
-                    !(TheLevel().downGeneration &&
-                      TheLevel().downGeneration->downArray.Find(piece.data.row(), piece.data.col()) &&
+                    !(TheLevel().downGeneration->downArray.Find(piece.data.row(), piece.data.col()) &&
                       *TheLevel().downGeneration->downArray.Find(piece.data.row(), piece.data.col()));
            },
            [](Obj& piece) {

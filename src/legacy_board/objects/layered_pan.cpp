@@ -61,7 +61,7 @@ void EndPan(Obj& piece, Ref<Obj_NT> Obj::*field) {
 }
 
 Sequence BreakPan(Ref<Obj> piece, Ref<Obj_NT> Obj::*field, float delay) {
-  if (GameUI* screen = TheLevel().gameUI) screen->nttime = Ulti::gethaomiao();
+  TheLevel().gameUI->nttime = Ulti::gethaomiao();
   co_await Seconds(delay);
   if (!Present(piece.get()) || !(piece.get()->*field)) co_return;
   EndPan(*piece, field);
@@ -119,7 +119,7 @@ void Obj_NT::RemoveAni() {
 
 void Obj_NT::RemoveOK() {
   AudioManage::Play3DME("guizipotion_container_break");
-  if (GameUI* screen = TheLevel().gameUI) screen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NNT");
+  TheLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NNT");
   ShowEffect(fxbpremove, object().WorldPosition());
 }
 
@@ -134,8 +134,7 @@ void DP_RemoveNTCount(Obj& piece, Ref<Obj_NT> Obj::*field) {
   // Every hit on a broken pan answers "finished" again; it breaks once.
   if (!pan || piece.bremove || pan->PD_Count()) return;
   piece.bremove = true;
-  if (ObjGeneration* board = TheLevel().objGeneration)
-    board->StartSequence(BreakPan(&piece, field, kBreakSeconds));
+  TheLevel().objGeneration->StartSequence(BreakPan(&piece, field, kBreakSeconds));
 }
 
 }  // namespace tilva::legacy

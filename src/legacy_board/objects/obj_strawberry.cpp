@@ -31,9 +31,8 @@ Object* Obj_Strawberry::Remove() {
   if (strawberryObjs.empty()) return nullptr;
   Sprite& berry = *strawberryObjs.back();
   strawberryObjs.pop_back();
-  if (FlyGeneration* flights = TheLevel().flyGeneration) {
-    flights->NewFlyObj(LevelsType::_6, berry.object().WorldPosition(), {}, "", nullptr, nullptr, 0);
-  }
+  TheLevel().flyGeneration->NewFlyObj(LevelsType::_6, berry.object().WorldPosition(), {}, "", nullptr,
+                                      nullptr, 0);
   berry.object().Destroy();
   return &berry.object();
 }

@@ -70,7 +70,7 @@ Obj* PieceAt(int row, int col) {
   return cell ? cell->get() : nullptr;
 }
 
-Size BoardSize() { return TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize : Size{}; }
+Size BoardSize() { return TheLevel().levelManager->GribVisibleSize; }
 
 }  // namespace
 

@@ -257,8 +257,7 @@ void GameUI::WinVideoReward() {
 
 Sequence GameUI::WaitOpenWinIE() {
   if (TheLevel().gameManager->cameraAnim) TheLevel().gameManager->cameraAnim->SetTrigger("Win");
-  Object* board = TheLevel().objGeneration ? &TheLevel().objGeneration->object() : nullptr;
-  if (board != nullptr) board->SetActive(false);
+  TheLevel().objGeneration->object().SetActive(false);
   co_await Seconds(1);
   for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
     if (piece) piece->object().Destroy();

@@ -37,7 +37,7 @@ constexpr BannerText kBanners[] = {
 };
 
 Picture BoosterPicture(PropsSkillType type) {
-  return TheLevel().myResources ? TheLevel().myResources->GetRewardPropsSkillSprite(type) : Picture();
+  return TheLevel().myResources->GetRewardPropsSkillSprite(type);
 }
 
 }  // namespace
@@ -120,9 +120,8 @@ void PropsSkill::ClosePropsClick() {
 }
 
 void PropsSkill::OnPointerClick() {
-  const GameUI* ui = TheLevel().gameUI;
-  const GameManager* game = TheLevel().gameManager;
-  if ((ui && ui->isWin) || (game && (game->gamePaused || game->wait))) return;
+  const GameManager& game = *TheLevel().gameManager;
+  if (TheLevel().gameUI->isWin || game.gamePaused || game.wait) return;
   ClickPropsSkill();
 }
 
@@ -133,8 +132,7 @@ void PropsSkill::ClickPropsSkill() {
     PlayAnim(on ? kSelectedClip : kIdleClip);
     fx_Obj->SetActive(on);
   };
-  if (GuideUI::isGuideIng && TheLevel().guideUI &&
-      TheLevel().guideUI->propsIndex == static_cast<int>(propsSkillType)) {
+  if (GuideUI::isGuideIng && TheLevel().guideUI->propsIndex == static_cast<int>(propsSkillType)) {
     selected(ui->ShowProPsSkillUseBG(propsSkillType, *this));
     TheLevel().guideUI->ClickNextStep();
     return;
@@ -143,7 +141,7 @@ void PropsSkill::ClickPropsSkill() {
   if (Stock() > 0 || isUn) {
     if (propsSkillType == PropsSkillType::PropsSkill_3) {
       // The shuffle is never left waiting for a piece: its panel fires it at once.
-      if (TheLevel().guideUI) TheLevel().guideUI->ClickNextStep();
+      TheLevel().guideUI->ClickNextStep();
       ui->ShowProPsSkillUseBG2(propsSkillType, *this);
       MyUiManager::OpenUI<Skill4Panel>();
       return;

@@ -15,9 +15,7 @@ constexpr float kBarHeight = 44;
 constexpr float kStarSide = 64;
 constexpr float kMarkY = 4;
 
-float Third() {
-  return TheLevel().levelManager ? static_cast<float>(TheLevel().levelManager->levelMasteryScore3) : 0.f;
-}
+float Third() { return static_cast<float>(TheLevel().levelManager->levelMasteryScore3); }
 
 }  // namespace
 

@@ -115,14 +115,13 @@ void TargetItem::yesok() {
 }
 
 void TargetItem::ClearNow(const std::string& clearKey) {
-  if (LevelManager* level = TheLevel().levelManager) {
-    if (level->isNQW && clearKey == "NQW") level->isNQW = false;
-    if (level->isdeng && clearKey == "NCD1") level->isdeng = false;
-    if (level->isHDJ && clearKey == "NHDJ1") level->isHDJ = false;
-    if (level->isDL && clearKey == "NDL1") level->isDL = false;
-    // The hats have made all the "E" pieces the level wants.
-    if (level->isNMAOZI && clearKey == "E") TheLevel().objGeneration->closeMaoziAll();
-  }
+  LevelManager& level = *TheLevel().levelManager;
+  if (level.isNQW && clearKey == "NQW") level.isNQW = false;
+  if (level.isdeng && clearKey == "NCD1") level.isdeng = false;
+  if (level.isHDJ && clearKey == "NHDJ1") level.isHDJ = false;
+  if (level.isDL && clearKey == "NDL1") level.isDL = false;
+  // The hats have made all the "E" pieces the level wants.
+  if (level.isNMAOZI && clearKey == "E") TheLevel().objGeneration->closeMaoziAll();
   for (const Sweep& sweep : kSweeps) {
     if (std::ranges::find(sweep.met, clearKey) == sweep.met.end()) continue;
     for (const std::string_view swept : sweep.swept) {
@@ -135,18 +134,10 @@ Sequence TargetItem::RemoveClear(std::string swept) {
   sweeping = true;
   co_await Seconds(0.1f);
   for (int pass = 0; pass < 2; ++pass) {
-    if (!TheLevel().objGeneration) {
-      sweeping = false;
-      co_return;
-    }
     const Size size = TheLevel().levelManager->GribVisibleSize;
     SteadyPace pace(kSweepPause);
     for (int row = 0; row < size.height; ++row) {
       for (int col = 0; col < size.width; ++col) {
-        if (!TheLevel().removeManager) {
-          sweeping = false;
-          co_return;
-        }
         const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
         Obj* piece = cell != nullptr ? cell->get() : nullptr;
         if (piece == nullptr || piece->data.key != swept) continue;

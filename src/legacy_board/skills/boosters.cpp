@@ -43,11 +43,12 @@ Sequence SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
     SetDownAffect(chosen, {p});
     hits.assign(chosen.begin(), chosen.end());
   }
-  const Size size = TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize : Size{};
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   const Vec2 a = DataManager::GetPositionByRowCol(p.x, isL ? 0 : size.width);
   const Vec2 b = DataManager::GetPositionByRowCol(size.height, p.y);
   ObjDeviationAnim_Hv(p, isL);
-  if (FxGeneration* fx = TheLevel().fxGeneration) isL ? fx->Fx_PropsH_Skill(a, b) : fx->Fx_PropsV_Skill(a, b);
+  FxGeneration& fx = *TheLevel().fxGeneration;
+  isL ? fx.Fx_PropsH_Skill(a, b) : fx.Fx_PropsV_Skill(a, b);
   AudioManage::Play3DME("prop_brush");
   if (isL) {
     co_await Seconds(kRowBrushLead);

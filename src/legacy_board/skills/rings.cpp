@@ -24,7 +24,7 @@ constexpr float kClearEnd = 0.15f;
 
 void SkillManager::CC_SkillDesAllObj(int row_u, int col_l, int row_d, int col_r, Rings& bigC_DesList,
                                      int closeCount) {
-  const Size size = TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize : Size{};
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   for (;;) {
     std::vector<Vec2i> ring;
     const auto take = [&ring](int row, int col) {

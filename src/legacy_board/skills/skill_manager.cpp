@@ -32,7 +32,7 @@ Vec2i CellOf(const Obj& piece) { return {piece.data.row(), piece.data.col()}; }
 }  // namespace
 
 void SkillManager::OnStart() {
-  const Size size = TheLevel().levelManager ? TheLevel().levelManager->GribVisibleSize : Size{};
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   xArray = Grid<char>(size.height, size.width, false);
   XNArray = Grid<char>(size.height, size.width, false);
 }

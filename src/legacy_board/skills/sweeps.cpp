@@ -53,11 +53,9 @@ std::vector<Ref<Obj>> BoardPieces() {
 
 /// The burst of a card object that leaves the board, and its piece gone at once.
 void BurstOff(Obj& piece) {
-  if (MyResources* art = TheLevel().myResources) {
-    const Vec2 at = DataManager::GetPositionByRowCol(piece.data.row(), piece.data.col());
-    const Vec2 world = TheLevel().objGeneration->object().WorldTransform().Point(at);
-    ShowEffect(art->GetObj_Anim(kCardBurst), world, false, kCardBurstSeconds);
-  }
+  const Vec2 at = DataManager::GetPositionByRowCol(piece.data.row(), piece.data.col());
+  const Vec2 world = TheLevel().objGeneration->object().WorldTransform().Point(at);
+  ShowEffect(TheLevel().myResources->GetObj_Anim(kCardBurst), world, false, kCardBurstSeconds);
   TheLevel().removeManager->KillObj(piece);
 }
 
@@ -112,8 +110,7 @@ void SkillManager::XNFlyTOp() {
     const Vec2 target = Ulti::GetListTopObj();
     if (target.x < 0) break;
     const Vec2i cell = WholeCell(target);
-    const bool floor = TheLevel().gridGeneration &&
-                       TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y) &&
+    const bool floor = TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y) &&
                        *TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y);
     if (!floor || flights == nullptr || !flights->flyParent) {
       XNArray.at(cell.x, cell.y) = false;
