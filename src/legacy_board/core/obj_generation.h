@@ -220,6 +220,14 @@ class ObjGeneration final : public Component {
   Sequence ShuffleIE();
   /// Puts the piece into the cell and lets it slide there.
   void ShuffleInto(Obj& piece, Vec2 cell);
+  Ref<Obj>& ShuffledCell(Vec2 cell);
+  bool ShuffledMakesLine(Obj& piece, Vec2 cell) const;
+  void PlaceShuffled(Obj& piece, Vec2 cell);
+  /// Deals the pieces left into the cells left, each where it makes no line if it can; answers the cells
+  /// dealt, in order.
+  std::vector<Vec2> DealShuffled(std::vector<Obj*>& pieces, const std::vector<Vec2>& cells);
+  /// Whether a piece left and one dealt earlier could trade places so that `cell` is filled without a line.
+  bool TradeShuffled(Vec2 cell, std::vector<Obj*>& pieces, const std::vector<Vec2>& dealt);
   void PlaySwap(Obj& first, Obj& second);
   void Bounce(Obj& first, Obj& second);
   void ShowSwapEffect(Vec2 at, Vec2 towards);
