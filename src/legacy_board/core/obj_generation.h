@@ -229,6 +229,11 @@ class ObjGeneration final : public Component {
   /// Whether a piece left and one dealt earlier could trade places so that `cell` is filled without a line.
   bool TradeShuffled(Vec2 cell, std::vector<Obj*>& pieces, const std::vector<Vec2>& dealt);
   void PlaySwap(Obj& first, Obj& second);
+  /// A swap that makes a line, or pairs two specials: the pieces trade places and the match or the pair
+  /// goes off.
+  void SwapIntoLine(Obj& first, Obj& second, int code, std::vector<Obj*> list1, std::vector<Obj*> list2);
+  /// Whether either piece would complete a square in the other's cell.
+  bool SwapMakesSquare(const Obj& first, const Obj& second) const;
   void Bounce(Obj& first, Obj& second);
   void ShowSwapEffect(Vec2 at, Vec2 towards);
   std::vector<Obj*> LineList(Obj& piece, Vec2 cell) const;
