@@ -7,8 +7,17 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_SANITIZERS
     "-Og -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
+# The fuzz targets' build, with clang: every library is instrumented for libFuzzer, and its programs link it.
+# Clang 14 cannot assemble the checks of indirect calls beside the fuzzer's counters.
+set(CMAKE_CXX_FLAGS_FUZZ
+    "-O1 -g -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize=function -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
+set(CMAKE_EXE_LINKER_FLAGS_FUZZ "-fsanitize=address,undefined")
 
-add_compile_options(-Wall -Wextra -Werror)
+add_compile_options(-Wall -Wextra)
+# The g++ builds judge the warnings; clang, which only builds the fuzz targets, warns of other things.
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Fuzz")
+  add_compile_options(-Werror)
+endif()
 # Tables name only the fields that differ from their defaults.
 add_compile_options(-Wno-missing-field-initializers)
 # GCC 12 raises these falsely inside the standard library's strings and vectors.
@@ -22,6 +31,10 @@ if(CCACHE)
       env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+  # Without it clang stamps each precompiled header with its time, and no use of one is ever cached.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endif()
 
 find_program(MOLD mold)

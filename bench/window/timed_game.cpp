@@ -1,7 +1,10 @@
 // The real game in its real window, with its frames run back to back and timed.
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include <SDL.h>
 
@@ -34,8 +37,15 @@
 namespace tilva {
 namespace {
 
-constexpr Vec2i kWindowSize{540, 960};
 constexpr int kFishCount = 50;
+/// What a scene left alone is given to come to rest before it is measured.
+constexpr double kSettlingSeconds = 2;
+
+double Seconds(clockid_t clock) {
+  timespec time;
+  clock_gettime(clock, &time);
+  return time.tv_sec + time.tv_nsec / 1e9;
+}
 
 class TimedGame {
  public:
@@ -45,7 +55,7 @@ class TimedGame {
     Transition::currentSceneType = scene;
   }
 
-  TimedGame(SettingsStore& store, StartOptions options) : game_(store, kWindowSize) {
+  TimedGame(SettingsStore& store, StartOptions options) : game_(store, windowSize) {
     RulesRandom() = Random(1);
     LooksRandom() = Random(2);
     options.debug = options.debug || debugMode;
@@ -54,6 +64,7 @@ class TimedGame {
 
   /// Every game of the run starts in debug mode, with its panel and the level's bar.
   static inline bool debugMode = false;
+  static inline Vec2i windowSize{540, 960};
 
   /// `action` counts as work of the frame. Frames run back to back, as in a game that has fallen behind: each
   /// is made while the driver draws the one before.
@@ -116,10 +127,60 @@ class TimedGame {
 
   void Report(std::string_view name) { meter_.Report(name); }
 
+  /// Leaves the scene alone in the game's own loop, paced as a player's game is, and reports how many cores
+  /// the whole process keeps busy, the driver's threads included, and this thread alone.
+  void ReportAtRest(std::string_view name, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    game_.window().SetVerticalSync(true);
+    const auto later = [](double seconds) {
+      return Clock::now() +
+             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    game_.RunUntil(later(kSettlingSeconds));
+    const double wall = Seconds(CLOCK_MONOTONIC), processor = Seconds(CLOCK_PROCESS_CPUTIME_ID),
+                 own = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    const std::int64_t first_frame = FrameNumber(),
+                       first_drawn = game_.window().renderer().frames_handed_over();
+    game_.RunUntil(later(seconds));
+    const double elapsed = Seconds(CLOCK_MONOTONIC) - wall;
+    fmt::print(R"({{"name": "{} at rest", "cores": {:.3f}, "own_cores": {:.3f}, "frames_a_second": {:.1f}, )"
+               R"("drawn_a_second": {:.1f}}})"
+               "\n",
+               name, (Seconds(CLOCK_PROCESS_CPUTIME_ID) - processor) / elapsed,
+               (Seconds(CLOCK_THREAD_CPUTIME_ID) - own) / elapsed, (FrameNumber() - first_frame) / elapsed,
+               (game_.window().renderer().frames_handed_over() - first_drawn) / elapsed);
+  }
+
  private:
   DesktopGame game_;
   FrameMeter meter_;
 };
+
+/// Each scene that `rest` can leave alone, as the timed runs above prepare it.
+void TimeAtRest(SettingsStore& store, const std::string& scene, double seconds) {
+  std::optional<TimedGame> game;
+  if (scene == "home") {
+    game.emplace(store, SceneType::fishmap);
+  } else if (scene == "level map") {
+    store.SetInt(UserData::DB_PassLevel.key, 19995);
+    game.emplace(store, SceneType::Scroll, HomeKind::map);
+  } else if (scene == "hub") {
+    store.SetString(UserData::DB_PhbName.key, "Mara");
+    store.SetString(UserData::DB_PhbWorldData.key, std::string(kBuiltInWorldList));
+    game.emplace(store, SceneType::HomeMap, HomeKind::hub);
+  } else if (scene == "decoration") {
+    store.SetInt(UserData::DB_PassLevel.key, 60);
+    store.SetInt("tilvaquenbrol_Main_Guide_1", 1);
+    game.emplace(store, SceneType::fishmap, HomeKind::hub, true);
+  } else if (scene == "level") {
+    game.emplace(store, SceneType::tilvamatch3);
+    UserData::DB_SelectLevel.Set(150);
+  } else {
+    Fail("no scene {} to leave alone", scene);
+  }
+  game->Load(scene);
+  game->ReportAtRest(scene, seconds);
+}
 
 void TimeSplash(SettingsStore& store) {
   TimedGame game(store, SceneType::fishhome);
@@ -195,7 +256,7 @@ void TimeMapScene(SettingsStore& store, const std::string& name) {
   TimedGame game(store, {.first_scene = name});
   game.Load(fmt::format("the {}", name));
   game.Run(1);
-  const Vec2 window(kWindowSize);
+  const Vec2 window(TimedGame::windowSize);
   const Vec2 away = name == "castle" ? Vec2{-0.6f, 0} : Vec2{0, 0.6f};
   for (const float way : {1.f, -1.f}) {
     for (int drag = 0; drag < kDrags; ++drag) {
@@ -306,8 +367,19 @@ int main(int argc, char** argv) {
       ->add_option("fixture", fixture)
       ->required();
   program.add_flag("--debug", TimedGame::debugMode, "Debug mode, with its panel and the level's bar");
+  std::optional<Vec2i> size;
+  AddSizeOption(program, size, "The window's size (default: 540x960)");
+  std::string rest_scene;
+  double rest_seconds = 5;
+  auto* rest =
+      program.add_subcommand("rest", "A scene left alone in the game's own loop: the cores it keeps busy");
+  rest->add_option("scene", rest_scene)
+      ->check(CLI::IsMember({"home", "level map", "hub", "decoration", "level"}))
+      ->required();
+  rest->add_option("--seconds", rest_seconds, "How long it is measured");
 
   return RunProgram(program, argc, argv, [&] {
+    if (size) TimedGame::windowSize = *size;
     SqliteStore store(data_folder);
     FurnishTank(store, kFishCount);
     if (*splash) TimeSplash(store);
@@ -320,6 +392,7 @@ int main(int argc, char** argv) {
     if (!map_scene.empty()) TimeMapScene(store, map_scene);
     if (editor_level > 0) TimeEditor(store, data_folder, editor_level);
     if (fixture > 0) TimeLegacy(store, fixture);
+    if (*rest) TimeAtRest(store, rest_scene, rest_seconds);
     return ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   });
 }

@@ -145,8 +145,8 @@ std::vector<std::string> LegacyPlacementFaults() {
 
 std::vector<std::string> LegacyBoardFaults(bool lines) {
   std::vector<std::string> faults = LegacyPlacementFaults();
-  for (const std::string& column : legacy::DropManager::instance->NewNewAddNewObjByCol())
-    faults.push_back("a tile waits for a refill: " + column);
+  for (const auto& [row, col, istate] : legacy::DropManager::instance->NewNewAddNewObjByCol())
+    faults.push_back(fmt::format("a tile waits for a refill: {},{},{}", row, col, istate));
   for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
     if (piece && CouldFall(*piece))
       faults.push_back(fmt::format("{} hangs over a hole at ({}, {})", piece->data.key, piece->data.row(),

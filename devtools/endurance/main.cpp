@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     command.add_option(name, number, help)->check(CLI::Range(1, 100'000'000))->capture_default_str();
   };
   int first = 1, last_level = kLastLevelFile, games = 1000, actions = 1000, levels = 200, deaths = 200,
-      files = 10'000, stores = 10'000, seeds = 200;
+      files = 10'000, stores = 10'000, saved_games = 130, seeds = 200;
 
   CLI::App& monkey = *program.add_subcommand("monkey", "Taps, drags, moves the clock and restarts at random");
   add_number(monkey, "games", games, "How many games");
@@ -38,6 +38,12 @@ int main(int argc, char** argv) {
       *program.add_subcommand("damage-store", "Starts games on saved games that are damaged in every way");
   add_number(damage_store, "files", stores, "How many saved games");
   add_number(damage_store, "--first", first, "The number of the first");
+  CLI::App& damage_saved_game =
+      *program.add_subcommand("damage-saved-game",
+                              "Starts games on a player's saved game damaged in each way, from random bytes "
+                              "to a folder in its place");
+  add_number(damage_saved_game, "games", saved_games, "How many damaged games, the ways taking turns");
+  add_number(damage_saved_game, "--first", first, "The number of the first");
 
   CLI::App& editor_levels = *program.add_subcommand(
       "editor-levels", "The editor loads and saves each level, and the saved file plays as the shipped one");
@@ -50,14 +56,15 @@ int main(int argc, char** argv) {
   add_number(legacy, "--first", first, "The first seed");
 
   return RunProgram(program, argc, argv, [&] {
-    const bool well = monkey          ? RunMonkeys(first, first + games - 1, actions, trace, start,
-                                                   std::ranges::none_of(home_options, &CLI::Option::count))
-                      : journey       ? RunJourney(levels, start)
-                      : kills         ? RunKills(deaths)
-                      : damage        ? RunDamagedLevels(first, first + files - 1)
-                      : editor_levels ? RunEditorLevels(first, last_level)
-                      : legacy        ? RunLegacySoak(first, first + seeds - 1)
-                                      : RunDamagedStores(first, first + stores - 1);
+    const bool well = monkey              ? RunMonkeys(first, first + games - 1, actions, trace, start,
+                                                       std::ranges::none_of(home_options, &CLI::Option::count))
+                      : journey           ? RunJourney(levels, start)
+                      : kills             ? RunKills(deaths)
+                      : damage            ? RunDamagedLevels(first, first + files - 1)
+                      : editor_levels     ? RunEditorLevels(first, last_level)
+                      : legacy            ? RunLegacySoak(first, first + seeds - 1)
+                      : damage_saved_game ? RunDamagedSavedGames(first, first + saved_games - 1)
+                                          : RunDamagedStores(first, first + stores - 1);
     return well ? EXIT_SUCCESS : EXIT_FAILURE;
   });
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "board/developer.h"
+#include "board/ending/complete_or_failure.h"
 #include "board/goals/collection_node.h"
 #include "devtools/drive/headless_game.h"
 #include "devtools/drive/screen_contents.h"
@@ -19,7 +20,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
+#include "foundation/scenes/transition.h"
 #include "home/star_map/star_maps.h"
 #include "level/load_level.h"
 #include "tools/editor/editor_scene.h"
@@ -98,13 +101,17 @@ void CheckStocks(const SettingsStore& store) {
   }
 }
 
-/// The win panel hands its coins over as it shows them, and the home pays them on the way to the next level.
-/// The makers' maps and the editor lead into levels past the home, which pays what is owed when it is next
-/// reached.
+/// A won level hands its coins over as it is won and as its bonus counts them, and the home pays them on the
+/// way to the next level. The makers' maps, the editor and the debug bar's level buttons lead into levels
+/// past the home, which pays what is owed when it is next reached.
 void CheckNoCoinsAreLeftBehind(const SettingsStore& store, std::string_view came_from) {
   const bool win_panel_shown = std::ranges::count(PanelNames(), panel::kWin) > 0;
-  const bool past_the_home = std::ranges::count(kMakersScenes, came_from) > 0 || came_from == kEditorScene;
-  if (IsInLevel() && !win_panel_shown && !past_the_home && store.GetInt(kCoinsForHomeKey) != 0)
+  const CompleteOrFailure* arbiter = CompleteOrFailure::self;
+  const bool won_here =
+      arbiter && (arbiter->IsComplete() || arbiter->verdict() == CompleteOrFailure::Verdict::kCoinLevelOver);
+  const bool past_the_home = std::ranges::count(kMakersScenes, came_from) > 0 || came_from == kEditorScene ||
+                             (Configuration::debugmode && came_from == SceneName(SceneType::tilvamatch3));
+  if (IsInLevel() && !win_panel_shown && !won_here && !past_the_home && store.GetInt(kCoinsForHomeKey) != 0)
     Fail("a level has begun before the last one's coins were paid");
 }
 

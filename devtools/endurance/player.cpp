@@ -20,12 +20,15 @@
 #include "foundation/scenes/transition.h"
 #include "home/hub/hub.h"
 #include "home/pager/pages.h"
+#include "level/win_bonus/win_bonus.h"
 
 namespace tilva {
 namespace {
 
 constexpr int kMostSteps = 200;
 constexpr float kStepSeconds = .7f;
+/// Where a tap on the screen meets no button.
+constexpr Vec2 kAwayFromButtons{540, 1100};
 /// Longer than the home waits before it opens a panel by itself.
 constexpr float kRestSeconds = 2;
 
@@ -90,11 +93,13 @@ void Player::StepTowardsHome() {
     ++backs_ % 4 == 0 ? game_.Tap({540, 40}) : game_.PressKey(Key::kEscape);
   } else if (IsInLevel()) {
     if (IsUndecided()) PlayBoard();
+    if (skips_win_bonus && GoldCoinSkill::self && GoldCoinSkill::self->IsEnabled())
+      game_.Tap(kAwayFromButtons);
   } else if (std::ranges::count(kMakersScenes, LoadedSceneName()) > 0) {
     // Makers open these scenes by name and leave them the same way; some have no way on.
     LoadScene(HomeSceneType());
   } else if (!IsAtHome()) {
-    if (!Press("menu_tank") && !Press("tab_home") && !Press("clickgoGame")) game_.Tap({540, 1100});
+    if (!Press("menu_tank") && !Press("tab_home") && !Press("clickgoGame")) game_.Tap(kAwayFromButtons);
   }
 }
 

@@ -19,6 +19,9 @@ class Player {
   /// From the home through one try at the next level, and home again.
   void TryNextLevel();
 
+  /// A tap skips the win bonus of a level that is won.
+  bool skips_win_bonus = false;
+
  private:
   void Repeat(void (Player::*act)(), const std::function<bool()>& done, std::string_view aim);
   void StepTowardsHome();

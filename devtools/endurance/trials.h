@@ -26,5 +26,8 @@ bool RunEditorLevels(int first, int last);
 bool RunLegacySoak(int first, int last);
 /// Starts games on the copies of one saved game numbered `first` to `last`, each damaged in its own way.
 bool RunDamagedStores(int first, int last);
+/// The same with a player's saved game of three levels, a fish and a purchase, damaged in every way that a
+/// disk, a hand or another program may, in turn.
+bool RunDamagedSavedGames(int first, int last);
 
 }  // namespace tilva

@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <map>
 
 #include "board/goals/collection_node.h"
 #include "board/records/level_data.h"
 #include "engine/core/log.h"
+#include "level/goal_supply.h"
 #include "level/piece_catalogue.h"
 
 namespace tilva {
@@ -49,23 +49,9 @@ bool IsNeverAGoal(int id) {
 
 class LevelCheck {
  public:
-  explicit LevelCheck(const LevelData& level) : level_(level) {
-    for (const BlockDtat& record : level.blockData) {
-      const PieceKind* kind = FindKind(record.id);
-      if (kind == nullptr) continue;
-      if (kind->family == PieceFamily::kObstacle) {
-        placed_[record.id] += kind->multiple_collection ? kind->hit_points : 1;
-      } else {
-        ++moving_[record.id];
-      }
-    }
-    for (const BlockDtat& record : level.bottomData) {
-      if (IsOneOf(record.id, {nianye, grass, purplegrass})) ++placed_[record.id];
-    }
-    for (const BlockDtat& record : level.topData) {
-      if (IsOneOf(record.id, {honey, tiles})) ++placed_[record.id];
-    }
-  }
+  explicit LevelCheck(const LevelData& level)
+      : level_(level),
+        tally_(TallyPieces(level, {.under = {nianye, grass, purplegrass}, .covers = {honey, tiles}})) {}
 
   std::string CheckWeights() const {
     for (const Weight& weight : kWeights) {
@@ -77,7 +63,7 @@ class LevelCheck {
   }
 
   void WarnOfMissingColours(const std::function<void(const std::string&)>& warn) const {
-    for (const auto& [id, amount] : placed_) {
+    for (const auto& [id, amount] : tally_.placed) {
       for (const Weight& weight : kWeights) {
         if (level_.*weight.field > 0 || !IsOneOf(id, weight.needed_by)) continue;
         warn(
@@ -101,8 +87,8 @@ class LevelCheck {
     const auto is_floor = [](const auto& entry) {
       return IsOneOf(entry.first, {flowerpotI, purplegrass, grass, flowerbed, grow_flowers});
     };
-    if (IsPlaced(nianye) &&
-        (std::ranges::any_of(placed_, is_floor) || std::ranges::any_of(moving_, is_floor))) {
+    if (tally_.IsPlaced(nianye) &&
+        (std::ranges::any_of(tally_.placed, is_floor) || std::ranges::any_of(tally_.moving, is_floor))) {
       return "非法数据,有果冻时不可有其它底层方块";
     }
     const auto shown = std::ssize(MergeGoals(level_.collects));
@@ -111,60 +97,37 @@ class LevelCheck {
   }
 
  private:
-  bool IsPlaced(BlockType type) const { return placed_.contains(IdOf(type)); }
-  int Moving(int id) const { return moving_.contains(id) ? moving_.at(id) : 0; }
-
   std::string CheckPlacedGoal(const CollectData& goal) const {
-    if (goal.id == grass && IsPlaced(grow_flowers) && goal.count % 2 == 0) return "";
-    if (const auto placed = placed_.find(goal.id); placed != placed_.end()) {
+    if (goal.id == grass && tally_.IsPlaced(grow_flowers) && goal.count % 2 == 0) return "";
+    if (const int* placed = tally_.Placed(goal.id)) {
       if (IsOneOf(goal.id, {mail, jar, nianye})) return "";
-      if (IsOneOf(goal.id, {candybox, ufo}) ? goal.count > 0 : goal.count == placed->second) return "";
+      if (IsOneOf(goal.id, {candybox, ufo}) ? goal.count > 0 : goal.count == *placed) return "";
     }
     LogDebug("{}", kCountsDiffer);
     return kCountsDiffer;
-  }
-
-  template <class Test>
-  bool AnySquare(Test test) const {
-    for (int x = 0; x < level_.cellDatas.columns; ++x) {
-      for (int y = 0; y < level_.cellDatas.rows; ++y) {
-        if (test(level_.cellDatas.at(x, y))) return true;
-      }
-    }
-    return false;
   }
 
   std::string CheckMovingGoal(const CollectData& goal) const {
     const int id = goal.id;
     if (id == zero) return level_.collects.size() == 1 ? "" : "非法数据，金币只能是唯一收集物！";
 
-    const bool generated = AnySquare([id](const CellData& square) {
-      return square.generatorData.fixedGenerate && square.generatorData.id == id;
-    });
     if (IsColourId(id)) {
-      const Weight& weight = kWeights[id - IdOf(red)];
-      const bool drops = generated || level_.*weight.field > 0;
-      if (id == purple && IsPlaced(hat)) return drops ? "非法数据，有帽子时不可掉落紫色" : "";
-      return drops ? "" : fmt::format("非法数据，有{0}收集目标但{0}方块永远不会被生成！", weight.word);
+      const bool drops = ColourDrops(level_, id);
+      const std::string_view word = kWeights[id - IdOf(red)].word;
+      if (id == purple && tally_.IsPlaced(hat)) return drops ? "非法数据，有帽子时不可掉落紫色" : "";
+      return drops ? "" : fmt::format("非法数据，有{0}收集目标但{0}方块永远不会被生成！", word);
     }
 
-    const bool listed = AnySquare([id](const CellData& square) {
-      return square.generateListData && std::ranges::count(square.generateListData->list, id) > 0;
-    });
-    const bool dropped =
-        id == shell ? level_.eggProbability > 0
-                    : level_.fallDatas && std::ranges::count(*level_.fallDatas, id, &FallData::id) > 0;
-    const bool supplied = generated || listed || dropped;
-    if (id == pumpkin && IsPlaced(pumpkin_jar)) return supplied ? "非法数据，有南瓜时时不可掉落南瓜" : "";
-    if (supplied || goal.count == Moving(id)) return "";
+    const bool supplied = IsSupplied(level_, id);
+    if (id == pumpkin && tally_.IsPlaced(pumpkin_jar))
+      return supplied ? "非法数据，有南瓜时时不可掉落南瓜" : "";
+    if (supplied || goal.count == tally_.Moving(id)) return "";
     if (id == pumpkin) return "非法数据，有南瓜收集目标但南瓜方块永远不会被生成！";
     return id == shell ? fmt::format("{}{}", kOddCount, id) : kOddCount;
   }
 
   const LevelData& level_;
-  /// By kind: the goal units that stand still on the board, and the pieces that can fall.
-  std::map<int, int> placed_;
-  std::map<int, int> moving_;
+  const PieceTally tally_;
 };
 
 }  // namespace

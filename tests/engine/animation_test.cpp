@@ -118,6 +118,8 @@ TEST_F(Animation, AFaultInAFileIsToldWithItsPlace) {
       {"clip a then b", "there is no clip b"},
       {"bone a on b\nbone b on a", "hangs on nothing"},
       {"include bad", "includes itself"},
+      {"when a = 1e30 play b\nclip b", "bad.anim:1: \"1e30\" is not a whole number"},
+      {"when a = 0.5 play b\nclip b", "bad.anim:1: \"0.5\" is not a whole number"},
       {"clip a\nclip a", "bad.anim:2: the clip a comes twice"},
       {"bone a\nbone a", "bad.anim:2: the bone a comes twice"},
       {"clip a\n  lid x 0: 1\n  lid x 0: 2", "bad.anim:3: the clip a moves lid x twice"},

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/core/errors.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
@@ -58,6 +60,21 @@ TEST_F(Drawing, ADrawableTakenOffOrPutOnIsSeenAtOnce) {
   square.Add<Sprite>(kWhite);
   square.Add<Sprite>(kBlack).DestroyComponentNow();
   EXPECT_EQ(game.engine().Draw().vertices.size(), 4);
+}
+
+TEST_F(Drawing, TellsHowFarTheFastestDrawableWentInAFrameSinceTheLastDrawing) {
+  Object& slow = Square(canvas, 10);
+  Object& growing = Square(canvas, 10);
+  EXPECT_EQ(game.engine().Draw().fastest_motion, 0) << "nothing has moved yet";
+  game.Step(2);
+  slow.SetAnchoredPosition(slow.AnchoredPosition() + Vec2{3, 4});
+  EXPECT_FLOAT_EQ(game.engine().Draw().fastest_motion, 2.5f) << "5 in two frames";
+  game.Step();
+  // Its corners go 10 apart, each 5 from where it was.
+  growing.SetScale(2);
+  EXPECT_NEAR(game.engine().Draw().fastest_motion, std::hypot(5.f, 5.f), 1e-3f);
+  game.Step();
+  EXPECT_EQ(game.engine().Draw().fastest_motion, 0);
 }
 
 TEST_F(Drawing, ADrawableThatFailsIsReportedByNameAndTheOthersAreDrawn) {

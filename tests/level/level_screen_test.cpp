@@ -156,6 +156,57 @@ TEST_F(LevelScreen, ATapSkipsTheBonusAndBooksTheWinOnce) {
   EXPECT_EQ(UserData::DB_NewStar.Get(), 1);
 }
 
+TEST_F(LevelScreen, AWinIsStoredAsItIsDecidedAndOnceWhateverShowsBeforeTheHome) {
+  // Level 10 asks for a rating before its win panel; a skip pays coins on top of those counted.
+  const struct {
+    int level;
+    bool skips;
+    const char* panel;
+    int base_coins;
+  } cases[] = {{10, false, panel::kRating, 0}, {15, true, panel::kWin, 150}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.level);
+    Restart();
+    store.RemoveAll();
+    Start(test.level, Open(5));
+    const auto owed = [] { return UserData::Store().GetInt("tilvaquenbrol_MainCoin"); };
+    const auto expect_the_win = [&](int coins) {
+      EXPECT_EQ(UserData::DB_PassLevel.Get(), test.level + 1);
+      EXPECT_EQ(UserData::DB_NewStar.Get(), 1);
+      EXPECT_EQ(UserData::DB_QelStarBoxCount.Get(), 1);
+      EXPECT_EQ(UserData::Store().GetInt("tilvaquenbrol_MainStar"), 1);
+      EXPECT_EQ(owed(), coins);
+    };
+    TheBoard().collectionNode->DebugWin();
+    Run(.1f);
+    {
+      SCOPED_TRACE("as the goals are met");
+      expect_the_win(test.base_coins);
+    }
+    ASSERT_TRUE(RunUntil([] { return GoldCoinSkill::self.get(); }));
+    Run(.5f);
+    {
+      SCOPED_TRACE("during the win bonus");
+      expect_the_win(test.base_coins + Coins());
+    }
+    if (test.skips) TapSquare({3, 3});
+    ASSERT_TRUE(WinPanelOpens());
+    EXPECT_THAT(PanelNames(), ElementsAre(test.panel));
+    Run(1);
+    {
+      SCOPED_TRACE("on the panel after the bonus");
+      expect_the_win(test.base_coins + Coins());
+    }
+    if (test.panel == panel::kRating) {
+      MyUiManager::GetUI(panel::kRating)->Back();
+      Run(.5f);
+      EXPECT_THAT(PanelNames(), ElementsAre(panel::kWin));
+    }
+    SCOPED_TRACE("on the win panel, which books nothing twice");
+    expect_the_win(test.base_coins + Coins());
+  }
+}
+
 TEST_F(LevelScreen, CoinsSetOutInTurnAndCountAsTheyLand) {
   Start(kAllUnlocked, LevelOf({"RGB"}, {.goals = "zero=0"}));
   std::vector<double> landed;

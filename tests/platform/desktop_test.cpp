@@ -43,6 +43,31 @@ TEST(DrawCapTest, DrawsAsManyFramesASecondAsAskedOfTheSixtyThatAreMade) {
   }
 }
 
+TEST(RestingTest, DrawsHalfTheFramesOfAGameLeftAloneAndAllOfThemFromTheFirstTouch) {
+  FramePacer::Clock::time_point now{1h};
+  Resting resting(now);
+  const auto frames_drawn = [&](int frames, float motion, int asked = 0) {
+    int drawn = 0;
+    for (int frame = 0; frame < frames; ++frame, now += FramePacer::kFrame) {
+      if (!resting.TakeDraw(now, asked)) continue;
+      ++drawn;
+      resting.Drawn(now, motion);
+    }
+    return drawn;
+  };
+  constexpr float kSlow = Resting::kDrift / 2;
+  EXPECT_EQ(frames_drawn(60, kSlow), 60) << "the first second after the start";
+  EXPECT_NEAR(frames_drawn(600, kSlow), 300, 1);
+  // The frame that answers a touch is drawn, however soon after the one drawn before.
+  resting.Touched(now);
+  EXPECT_EQ(frames_drawn(60, kSlow), 60);
+  EXPECT_NEAR(frames_drawn(600, kSlow), 300, 31);
+  // All but the first, which came between two frames drawn at rest.
+  EXPECT_EQ(frames_drawn(600, Resting::kDrift), 599) << "something moved fast";
+  EXPECT_NEAR(frames_drawn(600, kSlow, 20), 200, 21) << "fewer than it would draw at rest";
+  EXPECT_NEAR(frames_drawn(600, kSlow, 60), 300, 1);
+}
+
 TEST(InputEventsTest, AClickLandsInTheVirtualScreenOnADenseDisplayWithBars) {
   TestEngine game;
   SetWindowSize({1000, 960});

@@ -213,6 +213,29 @@ TEST_F(RendererTest, TheOpaqueMiddleOfANineSliceHidesWhatLiesUnderItAndNotWhatSh
   }
 }
 
+TEST_F(RendererTest, ATurnedPictureIsDrawnOnlyWhereAnOpaqueBoxDrawnLaterLeavesItToShow) {
+  AddBox(Color::Hex(0x204060));
+  auto& turned = canvas->AddChild("turned").SetAnchor({.5f, .5f}).SetSize({700, 700}).Add<TexturedBox>();
+  turned.texture = {.size = {64, 64}, .make_pixels = [] {
+                      return MakeBitmap(64, [](int x, int y) { return Pixel{x * 4, y * 4, 128, 255}; });
+                    }};
+  turned.object().SetRotation(30);
+  turned.SetColor(kWhite.WithAlpha(.8f));
+  Object& block = AddBox(Color::Hex(0xc0a080)).SetAnchor({.5f, .5f}).SetSize({500, 1400}).At(200, 0);
+  const Bitmap covered = game.Shot();
+  const double painted = game.PaintedPixels();
+  turned.SetEnabled(false);
+  game.Shot();
+  // It is 175 pixels square in the window, and the box hides some 60 by 175 pixels of it.
+  EXPECT_LT(painted - game.PaintedPixels(), 175 * 175 - 60 * 175);
+  turned.SetEnabled(true);
+  block.SetAlpha(.99f);
+  const Bitmap seen_through = game.Shot();
+  for (std::size_t part = 0; part < covered.pixels.size(); ++part) {
+    ASSERT_NEAR(covered.pixels[part], seen_through.pixels[part], 4) << part;
+  }
+}
+
 TEST_F(RendererTest, LetsGoOfPicturesLongUnseenAndDrawsThemAgain) {
   AddSprite(*canvas, "seen", "pieces/red_piece");
   Object& unseen = AddSprite(*canvas, "unseen", "pieces/blue_piece").object();

@@ -6,6 +6,7 @@
 #include "level/broken_level_panel.h"
 #include "level/level_scene.h"
 #include "level/screen/top_bar.h"
+#include "meta/level_end/win_booking.h"
 #include "meta/treasure_hunt/level_collector.h"
 #include "tools/debug/level_debug_bar.h"
 
@@ -15,6 +16,7 @@ namespace {
 void BuildLevelWithTreasures(Object& root) {
   BuildLevelScene(root);
   root.AddChild("treasures").Add<TreasuresCollect>();
+  root.AddChild("win booking").Add<WinBookkeeper>();
   AddLevelDebugBar(*root.FindDescendant("top bar")->Get<UI_Top_Auto>());
 }
 

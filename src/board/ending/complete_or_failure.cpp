@@ -10,6 +10,7 @@
 #include "engine/time/game_time.h"
 #include "engine/time/random.h"
 #include "foundation/bridge/bridge.h"
+#include "foundation/player/user_data.h"
 #include "foundation/sound/board_sounds.h"
 
 namespace tilva {
@@ -47,7 +48,12 @@ void CompleteOrFailure::Completed() {
   tlivamatchAPI::clogInt("WinCount", std::to_string(TheBoard().controls));
   TheBoard().AddProtect();
   SwitchHint(false);
+  NotePassLevel();
   goalsMet();
+}
+
+void CompleteOrFailure::NotePassLevel() {
+  if (pass_level_at_win_ == 0) pass_level_at_win_ = UserData::DB_PassLevel.Get();
 }
 
 void CompleteOrFailure::Failure(int moves) {
@@ -96,6 +102,10 @@ void CompleteOrFailure::OnLateUpdate() {
 
 void CompleteOrFailure::Decide(Verdict verdict) {
   verdict_ = verdict;
+  if (verdict == Verdict::kWon || verdict == Verdict::kCoinLevelOver) {
+    NotePassLevel();
+    won();
+  }
   if (verdict == Verdict::kWon) gameCompleted->Active();
   if (verdict == Verdict::kCoinLevelOver) coinComplete->Active();
   if (verdict == Verdict::kOutOfMoves) gameFailure->Active();

@@ -41,7 +41,8 @@ class CoinLevelComplete final : public Component {
   void Active();
 };
 
-/// Opens the win panel, or the rating prompt that takes its place once.
+/// Opens the win panel, or the rating prompt that takes its place once: on the win of the pass level that it
+/// names, reckoned as it was before the win was stored.
 void OpenWinPanel();
 
 /// The arbiter: it hears that the goals are met or the moves are gone, waits for the board, and starts an
@@ -67,13 +68,19 @@ class CompleteOrFailure final : public Component {
   /// Which ending it has started.
   Verdict verdict() const { return verdict_; }
 
+  /// The pass level as it was when the level was found won, before the win is stored; 0 before.
+  int PassLevelAtWin() const { return pass_level_at_win_; }
+
   /// Raised once, as the goals are met.
   Signal<> goalsMet;
+  /// Raised as a win or the end of a coin level is decided; the goals may have been met before.
+  Signal<> won;
 
  private:
   void OnCreate() override { self = this; }
   void OnLateUpdate() override;
   void Decide(Verdict verdict);
+  void NotePassLevel();
 
   Ref<GameCompleted> gameCompleted;
   Ref<GameFailure> gameFailure;
@@ -84,6 +91,7 @@ class CompleteOrFailure final : public Component {
   /// The board has been found at rest once.
   bool first = false;
   bool isCoinLevel = false;
+  int pass_level_at_win_ = 0;
   float sendTime = 1;
   float wait = 0;
 };

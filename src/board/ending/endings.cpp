@@ -52,7 +52,9 @@ void CoinLevelComplete::Active() {
 }
 
 void OpenWinPanel() {
-  const bool asks_for_rating = UserData::DB_PassLevel.Get() == kRatingLevel && !Configuration::isChinaAndroid;
+  const int noted = CompleteOrFailure::self ? CompleteOrFailure::self->PassLevelAtWin() : 0;
+  const int pass_level = noted != 0 ? noted : UserData::DB_PassLevel.Get();
+  const bool asks_for_rating = pass_level == kRatingLevel && !Configuration::isChinaAndroid;
   MyUiManager::OpenUI(asks_for_rating ? panel::kRating : panel::kWin);
 }
 

@@ -67,6 +67,15 @@ class Words {
     return *number;
   }
 
+  /// One that an `int` holds, as the animator's parameters are.
+  int WholeNumber() {
+    const std::string_view word = Take();
+    int number = 0;
+    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
+    if (error != std::errc() || end != word.end()) Fail("{} is not a whole number", Quoted(word));
+    return number;
+  }
+
   Vec2 Vector() {
     const float x = Number();
     return {x, Number()};
@@ -179,7 +188,7 @@ Bone ReadBone(Words& words) {
 
 ClipSet::Rule ReadRule(Words& words) {
   ClipSet::Rule rule{.parameter = words.Take(), .value = 1};
-  if (words.TakeIf("=")) rule.value = static_cast<int>(words.Number());
+  if (words.TakeIf("=")) rule.value = words.WholeNumber();
   if (!words.TakeIf("play")) Fail("\"play\" is missing");
   rule.state = words.Take();
   return rule;

@@ -58,6 +58,9 @@ struct DrawList {
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   std::vector<Batch> batches;
+  /// How far the drawable that moved most since the last frame that was drawn went in a frame of the game,
+  /// in the virtual screen: what only drifts, as the water, may be drawn less often than what races.
+  float fastest_motion = 0;
 };
 
 }  // namespace tilva

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 
@@ -26,6 +28,13 @@ class Drawable : public Component {
 
   virtual void Draw(Painter& painter) = 0;
 
+  /// Where its object's rectangle was when it was last drawn, in the virtual screen, and in which frame.
+  struct Drawn {
+    Rect at;
+    std::int64_t frame = -1;
+  };
+  Drawn& drawn() { return drawn_; }
+
  protected:
   Drawable() : Component(DrawRole::kDrawable) {}
 
@@ -33,6 +42,7 @@ class Drawable : public Component {
   Color color_ = kWhite;
   bool additive_ = false;
   bool masked_ = false;
+  Drawn drawn_;
 };
 
 /// Its object's rectangle is an opening through which masked drawables show. Openings must not overlap.

@@ -100,7 +100,9 @@ bool Painter::LiesWithinMask(const Rect& bounds) const {
 
 void Painter::Emit(const Texture* texture, const Shape& shape) {
   if (shape.count < 3) return;
-  auto& [vertices, indices, batches] = list_;
+  auto& vertices = list_.vertices;
+  auto& indices = list_.indices;
+  auto& batches = list_.batches;
   if (batches.empty() || batches.back().texture != texture || batches.back().blend != settings_.blend) {
     batches.push_back({texture, settings_.blend, static_cast<int>(indices.size()), 0});
   }

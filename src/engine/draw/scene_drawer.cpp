@@ -12,6 +12,7 @@
 #include "engine/draw/drawable.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/screen.h"
+#include "engine/time/game_time.h"
 
 namespace tilva {
 namespace {
@@ -29,6 +30,7 @@ const DrawList& SceneDrawer::Draw(const Object& root) {
   list_.vertices.clear();
   list_.indices.clear();
   list_.batches.clear();
+  list_.fastest_motion = 0;
 
   Collect(root, {.sorting = {}, .alpha = 1, .clip = {{0, 0}, ScreenSize()}});
   // By sorting, then in tree order.
@@ -44,19 +46,34 @@ const DrawList& SceneDrawer::Draw(const Object& root) {
 
 void SceneDrawer::DrawItem(const Item& item) {
   Drawable& drawable = *item.drawable;
-  Painter painter(list_, {.local_to_screen = world_to_screen_ * drawable.object().WorldTransform(),
-                          .world_to_screen = world_to_screen_,
-                          .tint = drawable.color() * kWhite.WithAlpha(item.inherited.alpha),
-                          .blend = drawable.additive() ? Blend::kAdditive : Blend::kNormal,
-                          .clip = item.inherited.clip,
-                          .masked = drawable.masked(),
-                          .mask = mask_});
+  const Painter::Settings painter_settings{
+      .local_to_screen = world_to_screen_ * drawable.object().WorldTransform(),
+      .world_to_screen = world_to_screen_,
+      .tint = drawable.color() * kWhite.WithAlpha(item.inherited.alpha),
+      .blend = drawable.additive() ? Blend::kAdditive : Blend::kNormal,
+      .clip = item.inherited.clip,
+      .masked = drawable.masked(),
+      .mask = mask_};
+  Painter painter(list_, painter_settings);
   // Not `Guarded`, which would fetch every name from memory for the few drawables that ever fail.
   try {
     drawable.Draw(painter);
   } catch (const std::exception& error) {
     ReportError(drawable.object().name(), error.what());
   }
+  NoteMotion(drawable, painter_settings.local_to_screen.Bounds(drawable.object().LocalRect()));
+}
+
+void SceneDrawer::NoteMotion(Drawable& drawable, const Rect& at) {
+  Drawable::Drawn& drawn = drawable.drawn();
+  const std::int64_t frame = FrameNumber();
+  // What has just come has not moved yet, and a new game counts its frames from 0 again.
+  if (drawn.frame >= 0 && drawn.frame < frame) {
+    const float motion = std::max(glm::length(at.min - drawn.at.min), glm::length(at.max - drawn.at.max)) /
+                         static_cast<float>(frame - drawn.frame);
+    list_.fastest_motion = std::max(list_.fastest_motion, motion);
+  }
+  drawn = {at, frame};
 }
 
 void SceneDrawer::Collect(const Object& object, Inherited inherited) {

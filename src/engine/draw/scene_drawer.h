@@ -39,6 +39,9 @@ class SceneDrawer {
   void CollectComponents(const Object& object, const Inherited& inherited);
   void AddItem(Drawable& drawable, const Inherited& inherited);
   void DrawItem(const Item& item);
+  /// Measures how far `drawable` went since the frame drawn before: `at` is its object's rectangle on the
+  /// screen.
+  void NoteMotion(Drawable& drawable, const Rect& at);
   Rect OnScreen(const Object& object) const { return world_to_screen_.Bounds(object.WorldRect()); }
 
   Transform world_to_screen_;

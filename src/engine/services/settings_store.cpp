@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace tilva {
 
@@ -55,6 +56,7 @@ void SettingsStore::RemoveAll() {
 void SettingsStore::Commit() {
   if (!changed_.empty() && Save(changed_)) changed_.clear();
   AfterCommit();
+  if (changed_.empty() && std::exchange(copy_due_, false)) Checkpoint();
 }
 
 }  // namespace tilva

@@ -39,6 +39,9 @@ class SettingsStore {
 
   /// The engine's last step of a frame. Changes that could not be saved are offered again the next time.
   void Commit();
+  /// After a purchase or a grant: once this frame's changes are saved, the copy is brought up to them too,
+  /// so that a restored copy never lacks what was paid for.
+  void KeepCopyAfterCommit() { copy_due_ = true; }
   /// After a commit, at a scene change and when the app goes to the background: brings the files on disk
   /// up to the last commit, and keeps a copy of them to go back to should they be damaged.
   virtual void Checkpoint() {}
@@ -58,6 +61,7 @@ class SettingsStore {
 
   Values values_;
   Keys changed_;
+  bool copy_due_ = false;
 };
 
 }  // namespace tilva

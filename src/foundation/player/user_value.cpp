@@ -52,7 +52,8 @@ void Value<T>::Set(T value) const {
 
 template <typename T>
 void Value<T>::Add(T amount) const requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>) {
-  Set(SaturatingAdd(Get(), amount));
+  // Clang 14 makes this for every instantiation below, whatever the constraint says.
+  if constexpr (std::is_integral_v<T>) Set(SaturatingAdd(Get(), amount));
 }
 
 template struct Value<int>;

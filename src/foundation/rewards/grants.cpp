@@ -1,6 +1,7 @@
 #include "foundation/rewards/grants.h"
 
 #include "engine/core/log.h"
+#include "engine/services/settings_store.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "foundation/tables/tables.h"
@@ -28,6 +29,7 @@ constexpr ItemAsReward kItemsAsRewards[] = {
 }  // namespace
 
 void GrantItem(int id, int count) {
+  UserData::Store().KeepCopyAfterCommit();
   for (const ItemAsReward& row : kItemsAsRewards) {
     if (row.id == id) return GrantReward(row.type, count);
   }
@@ -46,6 +48,7 @@ void GrantProduct(std::string_view product_key) {
 }
 
 void GrantReward(RewardType type, int count) {
+  UserData::Store().KeepCopyAfterCommit();
   switch (type) {
     case Reward00:
       return UserData::DB_Coin.Add(count);

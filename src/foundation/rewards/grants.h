@@ -18,7 +18,8 @@ inline constexpr int kInfiniteLives = 10, kTimedRocket = 11, kTimedBomb = 12, kT
                      kDoubleRewards = 15;
 }  // namespace item
 
-// These store what is given, and show nothing.
+// These store what is given, and show nothing. The copies of the saved game are brought up to it as the frame
+// ends.
 
 void GrantItem(int id, int count);
 /// Every row of the product table for that key.

@@ -65,7 +65,7 @@ void TestUnlocks::Furnish(const StarMap& map) {
     Object& picture = AddSprite(item.AddChild("drop"), "picture", map.ItemPicture(index)).object();
     picture.SetSize(Vec2(kSpots[index].side)).SetPivot(kFoot);
     if (sways) picture.Add<Sway>(Sway::Motion{.period = 4.5f, .turn = 1.8f, .lag = index * .2f});
-    item.Add<Animator>("home/decoration").OnEvent("landed", {&item, [&item, material] {
+    item.Add<Animator>("home/decoration").OnEvent("landed", {&item, [&item, material = material] {
                                                                Land(item, material);
                                                              }});
     items.push_back(item);

@@ -34,19 +34,6 @@ bool checkmuban(const std::string& inkey1, const std::string& removekey) {
   return removekey.size() != kBoundKeyLength || removekey.substr(3, 1) == inkey1;
 }
 
-/// The keys whose hits go to the special board object they carry.
-bool HasOwnHitLogic(const std::string& key) {
-  constexpr std::string_view kKeys[] = {"NPANZI", "NBQL", "NFEID", "NTM",  "NBP", "NNW",  "NCX",
-                                        "NNT",    "NNT2", "NBZ",   "NBZ2", "NYS", "NTGH", "NYC"};
-  return std::ranges::find(kKeys, key) != std::end(kKeys) || key.starts_with("NCD") ||
-         key.starts_with("NDJ") || key.starts_with("NXDJ");
-}
-
-bool AnchoredKey(const std::string& key) {
-  constexpr std::string_view kKeys[] = {"NCX", "NPANZI", "NYS", "NBP", "NNT", "NBZ", "NBZ2", "NNW", "NTM"};
-  return std::ranges::find(kKeys, key) != std::end(kKeys);
-}
-
 }  // namespace
 
 std::vector<Obj*> ObjGeneration::IsObjGround(int row, int col, const std::string& key, SkillType skill,
@@ -76,7 +63,7 @@ void ObjGeneration::DesGroundObjObj(const std::string& key, const std::vector<Ob
     if (!Present(entry.get()) || !entry->StandsInItsCell()) continue;
     if (entry->data.key == "NXN" || entry->data.key == "NQW") continue;
     Obj* target = entry.get();
-    if (entry->data.key == "CM" || AnchoredKey(entry->data.key)) {
+    if (HitsThroughAnchor(entry->data.key)) {
       const Vec2 anchor = entry->GetPanziObjPos();
       target = At(static_cast<int>(anchor.x), static_cast<int>(anchor.y));
       if (target == nullptr) continue;
@@ -101,7 +88,7 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
     AudioManage::Play3DME(sound);
   }
   // The special board objects take these hits; a piece without its object lets the hit pass.
-  if (key == "CM" || HasOwnHitLogic(key)) {
+  if (TakesOwnHits(key)) {
     DesBoardObject(mainkey, piece, skill, skillid);
     return false;
   }

@@ -65,8 +65,8 @@ Sequence DropManager::DetectDrop(bool isPdBz) {
   if (GameManager::instance) GameManager::instance->GuideWarn();
 }
 
-std::vector<std::string> DropManager::NewNewAddNewObjByCol() const {
-  std::vector<std::string> requests;
+RefillRequests DropManager::NewNewAddNewObjByCol() const {
+  RefillRequests requests;
   const LevelManager* level = LevelManager::instance;
   const GridGeneration* grid = GridGeneration::instance;
   const ObjGeneration* board = ObjGeneration::instance;

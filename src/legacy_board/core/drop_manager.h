@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "legacy_board/core/refill_request.h"
 
 namespace tilva::legacy {
 
@@ -13,7 +14,7 @@ class DropManager final : public Component {
 
   void StartDetectDrop(bool isPdBz);
   /// The refill requests of the board as it stands.
-  std::vector<std::string> NewNewAddNewObjByCol() const;
+  RefillRequests NewNewAddNewObjByCol() const;
 
   Ref<RunningSequence> dropCor;
   int dropCount = 0;

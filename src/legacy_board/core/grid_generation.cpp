@@ -139,10 +139,10 @@ bool GridGeneration::checkDiaoluoD(int row, int col) const {
          ObjGeneration::instance->At(row - 1, col) == nullptr;
 }
 
-void GridGeneration::addDownList(int row, int col, std::vector<std::string>& list, int istate) const {
+void GridGeneration::addDownList(int row, int col, RefillRequests& list, int istate) const {
   const ObjGeneration* board = ObjGeneration::instance;
   for (int r = row; r >= 0 && HasTile(r, col) && board->At(r, col) == nullptr; --r) {
-    list.insert(list.begin(), fmt::format("{},{},{}", r, col, istate));
+    list.insert(list.begin(), RefillRequest{r, col, istate});
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "legacy_board/core/grid.h"
+#include "legacy_board/core/refill_request.h"
 
 namespace tilva {
 class Sprite;
@@ -83,7 +84,7 @@ class GridGeneration final : public Component {
   bool checkD(int row, int col) const;
   bool checkDiaoluoD(int row, int col) const;
   /// Puts a request for each empty tile from `row` down at the front of `list`.
-  void addDownList(int row, int col, std::vector<std::string>& list, int istate) const;
+  void addDownList(int row, int col, RefillRequests& list, int istate) const;
   bool PD_portal_A(int row, int col) const;
   Vec2i Get_PortalPosA(int index) const;
   bool PD_portal_B(int row, int col) const;

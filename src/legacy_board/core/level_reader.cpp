@@ -295,6 +295,8 @@ CheckedLevel CheckLevel(const Refusal& refuse, const Json& data) {
   const int type = RequiredInt(refuse, objective, "\"Objective\"", "levelTpye");
   if (type < 1 || type > kMostLevelType) refuse("\"levelTpye\" {} is not 1 to {}", type, kMostLevelType);
   const int moves = RequiredInt(refuse, objective, "\"Objective\"", "imove");
+  // No level has fewer than none; later levels take two off, for which the least int has no room.
+  if (moves < 0) refuse("\"imove\" {} is not 0 or more", moves);
   const int score1 = RequiredInt(refuse, data, "the level", "levelMasteryScore1");
   const int score2 = RequiredInt(refuse, data, "the level", "levelMasteryScore2");
   const int score3 = RequiredInt(refuse, data, "the level", "levelMasteryScore3");
@@ -330,13 +332,20 @@ std::vector<LevelObject> SkillWeights(const Json& data) {
   return weights;
 }
 
-/// The families that a column's spawn key and a goal's key tell the level it uses.
-using Family = bool LevelManager::*;
-constexpr std::pair<std::string_view, Family> kSpawnFamilies[] = {
+/// A level flag that a key of the level raises.
+struct KeyFlag {
+  std::string_view key;
+  bool LevelManager::*flag;
+};
+
+/// The keys that a column's head drops, and the flags of their quotas.
+constexpr KeyFlag kDroppedKeyFlags[] = {
     {"NJD", &LevelManager::isJD},    {"NHP2", &LevelManager::isNHP1},     {"NPIG", &LevelManager::isNPIG},
     {"NBS2", &LevelManager::isNBS1}, {"NZHUA2", &LevelManager::isNZHUA1}, {"NZZ3", &LevelManager::isNZZ1},
 };
-constexpr std::pair<std::string_view, Family> kGoalFamilies[] = {
+
+/// The goals whose kinds the board must know of.
+constexpr KeyFlag kGoalKeyFlags[] = {
     {"NXN", &LevelManager::isXN},        {"NNW", &LevelManager::isXN},        {"NJD", &LevelManager::isJD},
     {"NHP1", &LevelManager::isNHP1},     {"NBS1", &LevelManager::isNBS1},     {"NPIG", &LevelManager::isNPIG},
     {"NDL1", &LevelManager::isDL},       {"NZHUA1", &LevelManager::isNZHUA1}, {"NZZ1", &LevelManager::isNZZ1},
@@ -344,11 +353,10 @@ constexpr std::pair<std::string_view, Family> kGoalFamilies[] = {
     {"NMAOZI", &LevelManager::isNMAOZI}, {"NQW", &LevelManager::isNQW},
 };
 
-template <size_t kRows>
-void MarkFamily(LevelManager& level, const std::pair<std::string_view, Family> (&families)[kRows],
-                std::string_view key) {
-  for (const auto& [family_key, family] : families) {
-    if (key == family_key) level.*family = true;
+template <size_t N>
+void RaiseFlags(LevelManager& level, const KeyFlag (&table)[N], std::string_view key) {
+  for (const KeyFlag& row : table) {
+    if (row.key == key) level.*row.flag = true;
   }
 }
 
@@ -439,7 +447,7 @@ void LevelManager::TakeSpawnOverrides(const Json* overrides) {
     const std::string key(fields[0]);
     topDownData[col] = {{"key", key}, {"val", std::string(fields[1])}};
     levelHeadRandm = true;
-    MarkFamily(*this, kSpawnFamilies, key);
+    RaiseFlags(*this, kDroppedKeyFlags, key);
   }
 }
 
@@ -448,7 +456,7 @@ void LevelManager::TakeGoalList(const Json& targets, const Json& objective) {
     if (!entry.is_object()) continue;
     for (const auto& [key, value] : entry.items()) {
       NewTarget.push_back({key, value.get<int>()});
-      MarkFamily(*this, kGoalFamilies, key);
+      RaiseFlags(*this, kGoalKeyFlags, key);
     }
   }
   if (!objective.contains("suodata") || !objective["suodata"].is_array()) return;

@@ -12,6 +12,7 @@
 #include "legacy_board/core/grid.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/core/refill_request.h"
 #include "legacy_board/geometry/shuffle_junctions.h"
 
 namespace tilva::legacy {
@@ -62,8 +63,8 @@ class ObjGeneration final : public Component {
   // Refill.
   /// `completes_deal`: the refill at the start of play, of the cells that the deal leaves empty. Like the
   /// deal, it makes no ready line or square, with the board nor within itself.
-  void BuildObj(const std::vector<std::string>& requests, bool completes_deal = false);
-  void DebugCreateObj(const std::vector<std::string>& requests);
+  void BuildObj(const RefillRequests& requests, bool completes_deal = false);
+  void DebugCreateObj(const RefillRequests& requests);
   void FullObjInTempObj();
   void FullInRand(bool completes_deal = false);
   /// A colour for a cell of the refill at the start of play: none that completes a line or a square.

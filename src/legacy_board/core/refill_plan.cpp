@@ -46,7 +46,7 @@ constexpr std::string_view kNoSecondDrop[] = {"NJD",  "NHP2",   "NPIG", "NBS2",
 
 int ObjGeneration::RandomInt(int start, int end) { return Ulti::RandomInt(start, end); }
 
-void ObjGeneration::BuildObj(const std::vector<std::string>& requests, bool completes_deal) {
+void ObjGeneration::BuildObj(const RefillRequests& requests, bool completes_deal) {
   DebugCreateObj(requests);
   FullObjInTempObj();
   CreateSkill();
@@ -54,15 +54,11 @@ void ObjGeneration::BuildObj(const std::vector<std::string>& requests, bool comp
   CreateTopDropKey();
 }
 
-void ObjGeneration::DebugCreateObj(const std::vector<std::string>& requests) {
+void ObjGeneration::DebugCreateObj(const RefillRequests& requests) {
   cobjArry = Grid<CObj>(objArray.rows(), objArray.columns());
   xn_marks_.assign(LevelManager::kMostColumns, false);
   LevelManager& level = *LevelManager::instance;
-  for (const std::string& request : requests) {
-    const auto fields = Split(request, ",");
-    const int row = ParseInt(fields.at(0));
-    const int col = ParseInt(fields.at(1));
-    const bool D = ParseInt(fields.at(2)) == 1;
+  for (const auto& [row, col, istate] : requests) {
     std::string key = checkTopConfig(col);
     if (key != "NGB") {
       std::string target = GetDDOverKey(key, col);
@@ -73,7 +69,7 @@ void ObjGeneration::DebugCreateObj(const std::vector<std::string>& requests) {
       key = target.empty() ? "@" : target;
     }
     if (level.isXN && key == "NXN") xn_marks_[col] = true;
-    cobjArry.at(row, col) = CObj{.key = key, .D = D};
+    cobjArry.at(row, col) = CObj{.key = key, .D = istate == 1};
   }
 }
 

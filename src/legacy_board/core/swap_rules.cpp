@@ -11,6 +11,7 @@
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/screen/guide_ui.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "legacy_board/skills/special_pairs.h"
 
 namespace tilva::legacy {
 namespace {
@@ -192,45 +193,11 @@ bool ObjGeneration::SwapMakesSquare(const Obj& first, const Obj& second) const {
 }
 
 void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
-  if (code == 2 || code == 3) LevelManager::clearSkillPower();
-  SkillManager* skills = SkillManager::insance;
-  if (skills != nullptr) {
-    switch (static_cast<Ulti::SkillTypeMax>(code)) {
-      case Ulti::SkillTypeMax::C2Max:
-        skills->AddBigC_Skill(first, second);
-        return;
-      case Ulti::SkillTypeMax::H_V_HV4:
-        skills->TriggerSkill_4(first, second);
-        return;
-      case Ulti::SkillTypeMax::HL_VL5:
-        skills->TriggerSkill_5(first, second);
-        return;
-      case Ulti::SkillTypeMax::HL_VL6:
-        skills->TriggerSkill_6(first, second);
-        return;
-      case Ulti::SkillTypeMax::XX7:
-        skills->TriggerSkill_XX(first, second);
-        return;
-      case Ulti::SkillTypeMax::XT8:
-        skills->TriggerSkill_LX(first, second);
-        return;
-      case Ulti::SkillTypeMax::XH9:
-        skills->TriggerSkill_XH(first, second);
-        return;
-      case Ulti::SkillTypeMax::XV10:
-        skills->TriggerSkill_XV(first, second);
-        return;
-      case Ulti::SkillTypeMax::C3Skill: {
-        // The colour bomb takes its partner's colour and turns those pieces into its partner's kind.
-        const bool first_is_bomb = first.data.skillType == SkillType::C_SKILL;
-        Obj& bomb = first_is_bomb ? first : second;
-        Obj& partner = first_is_bomb ? second : first;
-        skills->AddC_SkillQueue({bomb, partner.data.type, partner.data.skillType, partner});
-        return;
-      }
-      default:
-        break;
-    }
+  const auto pair = static_cast<Ulti::SkillTypeMax>(code);
+  if (PairClearsMeter(pair)) LevelManager::clearSkillPower();
+  if (SkillManager* skills = SkillManager::insance;
+      skills != nullptr && StartSpecialPair(*skills, pair, first, second)) {
+    return;
   }
   // Without the engine nothing fires, and the piece held for the pair takes part again.
   if (first.data.objState == ObjState::WaitRemove) first.data.objState = ObjState::None;

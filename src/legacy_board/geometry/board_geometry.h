@@ -7,26 +7,12 @@
 #include "engine/core/math.h"
 #include "legacy_board/core/obj.h"
 
-/// The older board's geometry: which cells a blast reaches, which pieces stand round a piece, and which
-/// combination two swapped specials make. Cells are (row, column); a `Vec2` position is (row, column) too.
+/// The older board's geometry: which cells a blast reaches, which pieces stand round a piece.
+/// Cells are (row, column); a `Vec2` position is (row, column) too.
 namespace tilva::legacy::Ulti {
 
 using Positions = std::vector<Vec2>;
 using Pieces = std::vector<Obj*>;
-
-/// The combination code of two swapped specials.
-enum class SkillTypeMax {
-  None = 0,
-  C2Max = 2,
-  C3Skill = 3,
-  H_V_HV4 = 4,
-  HL_VL5 = 5,
-  HL_VL6 = 6,
-  XX7 = 7,
-  XT8 = 8,
-  XH9 = 9,
-  XV10 = 10
-};
 
 bool OnBoard(int x, int y);
 
@@ -77,8 +63,5 @@ Positions CreateCXDown(int x, int y);
 Positions getwjj(int x, int y, int dir);
 int getKeyIndex(const std::string& key);
 int GetziCount();
-
-std::string GetSkillStr(int skillType1, int skillType2);
-SkillTypeMax PD_IsCSkill(const Obj& obj1, const Obj& obj2);
 
 }  // namespace tilva::legacy::Ulti

@@ -275,23 +275,27 @@ void InitBoardLines(ObjGeneration& board) {
   }
 }
 
+namespace {
+
+template <auto kField>
+void SetLayerOf(Obj& piece, int order) {
+  if (piece.*kField) (piece.*kField)->SetHightLayer(order);
+}
+
+/// The objects that draw in the piece's sorting order; the others keep their own.
+constexpr void (*kLayered[])(Obj&, int) = {
+    SetLayerOf<&Obj::_Obj_DJ>,  SetLayerOf<&Obj::objscr>,        SetLayerOf<&Obj::objGt>,
+    SetLayerOf<&Obj::objHdj>,   SetLayerOf<&Obj::strawberryObj>, SetLayerOf<&Obj::_Obj_panzi>,
+    SetLayerOf<&Obj::_Obj_blp>, SetLayerOf<&Obj::_Obj_TM>,       SetLayerOf<&Obj::_Obj_CX>,
+    SetLayerOf<&Obj::_Obj_YS>,  SetLayerOf<&Obj::_Obj_BP>,       SetLayerOf<&Obj::_Obj_NW>,
+    SetLayerOf<&Obj::_Obj_NT>,  SetLayerOf<&Obj::_Obj_NT2>,      SetLayerOf<&Obj::_Obj_BZ>,
+    SetLayerOf<&Obj::_Obj_BZ2>,
+};
+
+}  // namespace
+
 void SetBoardObjectsOrder(Obj& piece, int order) {
-  if (piece._Obj_DJ) piece._Obj_DJ->SetHightLayer(order);
-  if (piece.objscr) piece.objscr->SetHightLayer(order);
-  if (piece.objGt) piece.objGt->SetHightLayer(order);
-  if (piece.objHdj) piece.objHdj->SetHightLayer(order);
-  if (piece.strawberryObj) piece.strawberryObj->SetHightLayer(order);
-  if (piece._Obj_panzi) piece._Obj_panzi->SetHightLayer(order);
-  if (piece._Obj_blp) piece._Obj_blp->SetHightLayer(order);
-  if (piece._Obj_TM) piece._Obj_TM->SetHightLayer(order);
-  if (piece._Obj_CX) piece._Obj_CX->SetHightLayer(order);
-  if (piece._Obj_YS) piece._Obj_YS->SetHightLayer(order);
-  if (piece._Obj_BP) piece._Obj_BP->SetHightLayer(order);
-  if (piece._Obj_NW) piece._Obj_NW->SetHightLayer(order);
-  if (piece._Obj_NT) piece._Obj_NT->SetHightLayer(order);
-  if (piece._Obj_NT2) piece._Obj_NT2->SetHightLayer(order);
-  if (piece._Obj_BZ) piece._Obj_BZ->SetHightLayer(order);
-  if (piece._Obj_BZ2) piece._Obj_BZ2->SetHightLayer(order);
+  for (const auto set : kLayered) set(piece, order);
 }
 
 void GoalFlight(const std::string& key, Vec2 position) {

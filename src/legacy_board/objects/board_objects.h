@@ -21,6 +21,10 @@ bool InitBoardObject(Obj& piece, const std::string& key, int row, int col);
 /// A removal wave reaches a piece whose key has an object of its own: the hit goes to that object. `mainkey`
 /// is the key of the group whose removal hit it.
 void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, const std::string& skillid);
+/// Whether the hits on a piece of `key` go to the object it carries, as `DesBoardObject` sends them.
+bool TakesOwnHits(const std::string& key);
+/// Whether a wave beside a block of `key` is sent to the block's anchor first.
+bool HitsThroughAnchor(const std::string& key);
 
 /// The line objects gather their segments, once every piece of the board exists.
 void InitBoardLines(ObjGeneration& board);

@@ -66,33 +66,6 @@ constexpr float kGiftCloseWait = 1.5f;
 
 }  // namespace
 
-void BuildUfoBox(Object& made) {
-  auto& ufo = made.Add<ob_feid>();
-  ufo.box = &AddLook(made, "box", "elements/ufo_box", 1);
-  Object& start = made.AddChild("paopao");
-  start.SetLocalPosition({0, 0.2f});
-  ufo.paopao = &start;
-}
-
-void ob_feid::open(Obj&, SkillType skill) {
-  LevelManager* level = LevelManager::instance;
-  if (skill == SkillType::None || level == nullptr || level->iFEIDCount <= 0 || !openstate) return;
-  AudioManage::Play3DME("ui_card_fly");
-  StartSequence(IEopen());
-  const int before = level->iFEIDCount--;
-  if (before == 1) {
-    openstate = false;
-    // The sweep outlives this box, which it takes off the board.
-    if (ObjGeneration* board = ObjGeneration::instance) board->StartSequence(IEClose());
-  }
-}
-
-Sequence ob_feid::IEopen() {
-  TargetItem* goal = LastGoalOf("NFEID");
-  if (goal == nullptr) co_return;
-  SendCard(object(), paopao, goal, "NFEID", "elements/ufo");
-}
-
 namespace {
 
 /// A card from the object to its goal item, which counts it on arrival.
@@ -143,89 +116,132 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
 
 }  // namespace
 
-Sequence ob_feid::IEClose() {
-  co_await Seconds(kCloseWait);
-  if (SkillManager::insance) SkillManager::insance->CloseAllFEID();
-}
+/// What sets the three card boxes apart.
+struct CardBoxKind {
+  const char* key;
+  int LevelManager::*cards_left;
+  /// Only a special's hit opens the box.
+  bool needs_special;
+  const char* open_look;
+  /// None: the box keeps its look when closed.
+  const char* closed_look;
+  /// Shown again at each opening.
+  bool shows_open;
+  const char* card_look;
+  /// The box finds the goal item itself, as its card leaves.
+  bool finds_goal;
+  float close_wait;
+  /// The closing sweep takes this box off the board, so the board runs it.
+  bool board_closes;
+  void (SkillManager::*close_all)();
+};
 
-void BuildMailBox(Object& made) {
-  auto& mail = made.Add<Obj_EScript>();
-  mail.box = &AddLook(made, "box", "elements/mail_box_open", 1);
+namespace {
+
+const CardBoxKind kUfoBox{.key = "NFEID",
+                          .cards_left = &LevelManager::iFEIDCount,
+                          .needs_special = true,
+                          .open_look = "elements/ufo_box",
+                          .closed_look = nullptr,
+                          .shows_open = false,
+                          .card_look = "elements/ufo",
+                          .finds_goal = true,
+                          .close_wait = kCloseWait,
+                          .board_closes = true,
+                          .close_all = &SkillManager::CloseAllFEID};
+const CardBoxKind kMailBox{.key = "NE",
+                           .cards_left = &LevelManager::iNeCount,
+                           .needs_special = false,
+                           .open_look = "elements/mail_box_open",
+                           .closed_look = "elements/mail_box_closed",
+                           .shows_open = true,
+                           .card_look = "elements/letter",
+                           .finds_goal = false,
+                           .close_wait = kMailCloseWait,
+                           .board_closes = false,
+                           .close_all = &SkillManager::CloseAllEmail};
+const CardBoxKind kGiftBox{.key = "NGT",
+                           .cards_left = &LevelManager::iNGTCount,
+                           .needs_special = false,
+                           .open_look = "legacy/gift_box_open",
+                           .closed_look = "legacy/gift_box_closed",
+                           .shows_open = false,
+                           .card_look = "legacy/gift",
+                           .finds_goal = false,
+                           .close_wait = kGiftCloseWait,
+                           .board_closes = true,
+                           .close_all = &SkillManager::CloseAllGT};
+
+template <class Box>
+void BuildCardBox(Object& made, const CardBoxKind& kind) {
+  auto& card_box = made.Add<Box>();
+  card_box.box = &AddLook(made, "box", kind.open_look, 1);
   Object& start = made.AddChild("paopao");
   start.SetLocalPosition({0, 0.2f});
-  mail.paopao = &start;
+  card_box.paopao = &start;
 }
 
-void Obj_EScript::ShowOpen(bool open) {
-  if (box) box->SetPicture(Picture(open ? "elements/mail_box_open" : "elements/mail_box_closed"));
-}
+}  // namespace
 
-void Obj_EScript::open(Obj&, TargetItem* goal) {
+void BuildUfoBox(Object& made) { BuildCardBox<ob_feid>(made, kUfoBox); }
+void BuildMailBox(Object& made) { BuildCardBox<Obj_EScript>(made, kMailBox); }
+void BuildGiftBox(Object& made) { BuildCardBox<obj_GT>(made, kGiftBox); }
+
+ob_feid::ob_feid() : CardBox(kUfoBox) {}
+Obj_EScript::Obj_EScript() : CardBox(kMailBox) {}
+obj_GT::obj_GT() : CardBox(kGiftBox) {}
+
+void ob_feid::open(Obj&, SkillType skill) { Open(nullptr, skill); }
+
+void Obj_EScript::open(Obj&, TargetItem* goal) { Open(goal, SkillType::None); }
+
+void obj_GT::open(Obj&, TargetItem* goal) { Open(goal, SkillType::None); }
+
+void CardBox::Open(TargetItem* goal, SkillType skill) {
+  if (kind_.needs_special && skill == SkillType::None) return;
   LevelManager* level = LevelManager::instance;
-  if (level == nullptr || level->iNeCount <= 0) return;
-  if (!openstate) {
-    ShowOpen(false);
-    return;
-  }
-  AudioManage::Play3DME("ui_card_fly");
-  ShowOpen(true);
-  SendCard(object(), paopao, goal, "NE", "elements/letter");
-  const int before = level->iNeCount--;
-  if (before == 1) {
-    openstate = false;
-    StartSequence(IEClose());
-  }
-}
-
-Sequence Obj_EScript::IEClose() {
-  co_await Seconds(kMailCloseWait);
-  if (SkillManager::insance) SkillManager::insance->CloseAllEmail();
-}
-
-void Obj_EScript::closestate() {
-  openstate = false;
-  ShowOpen(false);
-}
-
-void Obj_EScript::SetHightLayer(int i) {
-  if (box) box->object().SetSorting(Layer::kNormal, i);
-}
-
-void BuildGiftBox(Object& made) {
-  auto& gift = made.Add<obj_GT>();
-  gift.box = &AddLook(made, "box", "legacy/gift_box_open", 1);
-  Object& start = made.AddChild("paopao");
-  start.SetLocalPosition({0, 0.2f});
-  gift.paopao = &start;
-}
-
-void obj_GT::open(Obj&, TargetItem* goal) {
-  LevelManager* level = LevelManager::instance;
-  if (level == nullptr || level->iNGTCount <= 0) return;
+  if (level == nullptr || level->*kind_.cards_left <= 0) return;
   if (!openstate) {
     closestate();
     return;
   }
   AudioManage::Play3DME("ui_card_fly");
-  SendCard(object(), paopao, goal, "NGT", "legacy/gift");
-  const int before = level->iNGTCount--;
-  if (before == 1) {
-    openstate = false;
-    if (ObjGeneration* board = ObjGeneration::instance) board->StartSequence(IEClose());
+  if (kind_.finds_goal) {
+    StartSequence(IEopen());
+  } else {
+    if (kind_.shows_open && box) box->SetPicture(Picture(kind_.open_look));
+    SendCard(object(), paopao, goal, kind_.key, kind_.card_look);
+  }
+  const int before = (level->*kind_.cards_left)--;
+  if (before != 1) return;
+  openstate = false;
+  ObjGeneration* board = ObjGeneration::instance;
+  if (!kind_.board_closes) {
+    StartSequence(IEClose(kind_));
+  } else if (board != nullptr) {
+    board->StartSequence(IEClose(kind_));
   }
 }
 
-Sequence obj_GT::IEClose() {
-  co_await Seconds(kGiftCloseWait);
-  if (SkillManager::insance) SkillManager::insance->CloseAllGT();
+Sequence CardBox::IEopen() {
+  TargetItem* goal = LastGoalOf(kind_.key);
+  if (goal == nullptr) co_return;
+  SendCard(object(), paopao, goal, kind_.key, kind_.card_look);
 }
 
-void obj_GT::closestate() {
+// The box may be gone by the sweep; its kind is a row of the table, which stays.
+Sequence CardBox::IEClose(const CardBoxKind& kind) {
+  co_await Seconds(kind.close_wait);
+  if (SkillManager::insance) (SkillManager::insance.get()->*kind.close_all)();
+}
+
+void CardBox::closestate() {
+  if (kind_.closed_look == nullptr) return;
   openstate = false;
-  if (box) box->SetPicture(Picture("legacy/gift_box_closed"));
+  if (box) box->SetPicture(Picture(kind_.closed_look));
 }
 
-void obj_GT::SetHightLayer(int i) {
+void CardBox::SetHightLayer(int i) {
   if (box) box->object().SetSorting(Layer::kNormal, i);
 }
 

@@ -12,53 +12,54 @@ namespace tilva::legacy {
 
 class TargetItem;
 
-/// "NFEID": a UFO box that a special's hit opens while its goal still needs cards. Each opening flies a
-/// card to the goal, where it counts; the last one closes every box on the board.
-class ob_feid final : public Component {
+struct CardBoxKind;
+
+/// A box that flies a card of its kind to its goal while the goal still needs cards: the mail box, the gift
+/// box and the UFO box, which differ only in their row of the kinds' table. The last card closes every box
+/// of the kind on the board.
+class CardBox : public Component {
  public:
-  void open(Obj& piece, SkillType skill);
+  void closestate();
+  void SetHightLayer(int i);
 
   bool openstate = true;
   /// Where the card starts.
   Ref<Object> paopao;
   Ref<Sprite> box;
 
+ protected:
+  explicit CardBox(const CardBoxKind& kind) : kind_(kind) {}
+  /// One opening by a hit of `skill`, `goal` the goal item that counts the card.
+  void Open(TargetItem* goal, SkillType skill);
+
  private:
   Sequence IEopen();
-  Sequence IEClose();
+  static Sequence IEClose(const CardBoxKind& kind);
+
+  const CardBoxKind& kind_;
 };
 
-/// "NE": a mail box that its piece's removal opens while the goal still needs letters; each opening flies a
-/// letter to the goal. The last one closes every mail box, which then stays on the board.
-class Obj_EScript final : public Component {
+/// "NFEID": a UFO box that only a special's hit opens; the last card, 3 s on, bursts every UFO box off the
+/// board.
+class ob_feid final : public CardBox {
  public:
+  ob_feid();
+  void open(Obj& piece, SkillType skill);
+};
+
+/// "NE": a mail box that its piece's removal opens; closed, every mail box stays on the board.
+class Obj_EScript final : public CardBox {
+ public:
+  Obj_EScript();
   void open(Obj& piece, TargetItem* goal);
-  void closestate();
-  void SetHightLayer(int i);
-
-  bool openstate = true;
-  Ref<Object> paopao;
-  Ref<Sprite> box;
-
- private:
-  void ShowOpen(bool open);
-  Sequence IEClose();
 };
 
 /// "NGT": a gift box, the mail box's kin with a counter of its own; its last card, 1.5 s on, bursts every
 /// gift box off the board.
-class obj_GT final : public Component {
+class obj_GT final : public CardBox {
  public:
+  obj_GT();
   void open(Obj& piece, TargetItem* goal);
-  void closestate();
-  void SetHightLayer(int i);
-
-  bool openstate = true;
-  Ref<Object> paopao;
-  Ref<Sprite> box;
-
- private:
-  Sequence IEClose();
 };
 
 /// "NHDJ1" and "NHDJ2": a bow tie that opens and closes after every move. Removed while open, it flies its

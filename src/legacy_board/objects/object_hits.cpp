@@ -104,6 +104,134 @@ void RemoveDeng(Obj& hit, const std::string& mainkey, bool skillRemove, const st
   if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
 }
 
+/// One hit of a removal wave on a piece with an object key.
+struct Hit {
+  const std::string& mainkey;
+  Obj& piece;
+  SkillType skill;
+  const std::string& skillid;
+
+  /// A special, a pair of specials or a booster struck.
+  bool BySkill() const { return skill != SkillType::None; }
+};
+
+template <class T>
+void HitStack(const Hit& hit, Ref<T> Obj::*field) {
+  HitStack(hit.piece, field, hit.BySkill(), hit.skillid, hit.skill);
+}
+
+void HitStrawberry(const Hit& hit);
+
+void HitPan(const Hit& hit, Ref<Obj_NT> Obj::*field) {
+  if (Ref<Obj_NT> pan = hit.piece.*field) {
+    pan->Remove(hit.BySkill(), hit.skillid, hit.skill);
+    DP_RemoveNTCount(hit.piece, field);
+  }
+}
+
+void HitSlotBox(const Hit& hit) {
+  Obj* anchor = Holder(hit.piece, &Obj::_Obj_YS);
+  if (anchor == nullptr) return;
+  Ref<Obj_YS> box = anchor->_Obj_YS;
+  box->Remove(hit.mainkey, hit.BySkill(), hit.skillid);
+  // The box answers "finished" once every slot is clear.
+  if (box && box->PD_Count()) EndBlock(*anchor);
+}
+
+void HitBubbleBox(const Hit& hit) {
+  if (Obj* anchor = Holder(hit.piece, &Obj::_Obj_BP)) {
+    anchor->_Obj_BP->Remove(hit.mainkey, hit.BySkill(), hit.skillid, hit.skill);
+    DP_RemoveBPCount(*anchor);
+  }
+}
+
+void HitGrower(const Hit& hit) {
+  if (Ref<Obj_YC> grower = hit.piece.objYC) grower->open(hit.piece);
+}
+
+void HitUfoBox(const Hit& hit) {
+  if (Ref<ob_feid> ufo = hit.piece._feidie) ufo->open(hit.piece, hit.skill);
+}
+
+void HitRack(const Hit& hit) {
+  if (Obj* anchor = Holder(hit.piece, &Obj::_Obj_NW)) {
+    Ref<Obj_NW> rack = anchor->_Obj_NW;
+    rack->Remove(hit.mainkey, hit.BySkill(), hit.skillid, hit.skill);
+    if (rack && rack->PD_Count()) EndBlock(*anchor);
+  }
+}
+
+void HitShardBlock(const Hit& hit) {
+  if (Obj* anchor = Holder(hit.piece, &Obj::_Obj_TGH)) {
+    Ref<obj_tgh> block = anchor->_Obj_TGH;
+    block->Remove(hit.BySkill(), hit.skillid);
+    if (block && block->PD_Count()) {
+      // Used up, it throws its four shards from where it stood.
+      if (ObjGeneration::instance) ObjGeneration::instance->tghfly(block->object().WorldPosition());
+      EndBlock(*anchor);
+    }
+  }
+}
+
+void HitLine(const Hit& hit) {
+  // The anchor's own object, or the one its segment belongs to.
+  Ref<Obj_DJ> line = hit.piece._Obj_DJ ? hit.piece._Obj_DJ : hit.piece.MainDJ;
+  if (line) line->Remove();
+}
+
+void HitChargedLine(const Hit& hit) {
+  Ref<Obj_XDJ> line = hit.piece._Obj_XDJ ? hit.piece._Obj_XDJ : hit.piece.MainXDJ;
+  if (line) {
+    line->Remove(hit.BySkill(), hit.skillid);
+    if (line->PD_Count()) AudioManage::Play3DME("obj_berrybox");
+  }
+}
+
+void HitLamp(const Hit& hit) { RemoveDeng(hit.piece, hit.mainkey, hit.BySkill(), hit.skillid, hit.skill); }
+
+// An oyster never answers "finished": its group takes itself off.
+void HitOyster(const Hit& hit, Ref<Obj_BZ> Obj::*field) {
+  if (Ref<Obj_BZ> oyster = hit.piece.*field) oyster->Remove(hit.BySkill(), hit.skillid);
+}
+
+/// How the hits of a removal wave reach a kind of object, by the keys that carry it.
+struct HitRow {
+  std::string_view key;
+  /// The row holds every key that begins with `key`.
+  bool family = false;
+  /// A wave beside the block goes to the block's anchor first.
+  bool via_anchor = false;
+  void (*hit)(const Hit&);
+};
+
+const HitRow kHitRows[] = {
+    {"CM", false, true, HitStrawberry},
+    {"NPANZI", false, true, [](const Hit& hit) { HitStack(hit, &Obj::_Obj_panzi); }},
+    {"NBQL", false, false, [](const Hit& hit) { HitStack(hit, &Obj::_Obj_blp); }},
+    {"NTM", false, true, [](const Hit& hit) { HitStack(hit, &Obj::_Obj_TM); }},
+    {"NCX", false, true, [](const Hit& hit) { HitStack(hit, &Obj::_Obj_CX); }},
+    {"NNT", false, true, [](const Hit& hit) { HitPan(hit, &Obj::_Obj_NT); }},
+    {"NNT2", false, false, [](const Hit& hit) { HitPan(hit, &Obj::_Obj_NT2); }},
+    {"NYS", false, true, HitSlotBox},
+    {"NBP", false, true, HitBubbleBox},
+    {"NYC", false, false, HitGrower},
+    {"NFEID", false, false, HitUfoBox},
+    {"NNW", false, true, HitRack},
+    {"NTGH", false, false, HitShardBlock},
+    {"NDJ", true, false, HitLine},
+    {"NXDJ", true, false, HitChargedLine},
+    {"NCD", true, false, HitLamp},
+    {"NBZ", false, true, [](const Hit& hit) { HitOyster(hit, &Obj::_Obj_BZ); }},
+    {"NBZ2", false, true, [](const Hit& hit) { HitOyster(hit, &Obj::_Obj_BZ2); }},
+};
+
+const HitRow* HitRowOf(const std::string& key) {
+  for (const HitRow& row : kHitRows) {
+    if (row.family ? key.starts_with(row.key) : key == row.key) return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void RemoveCM(Obj& piece) {
@@ -116,76 +244,24 @@ void DP_RemoveCMCount(Obj& piece) {
   EndBlock(piece);
 }
 
+namespace {
+
+void HitStrawberry(const Hit& hit) {
+  RemoveCM(hit.piece);
+  DP_RemoveCMCount(hit.piece);
+}
+
+}  // namespace
+
+bool TakesOwnHits(const std::string& key) { return HitRowOf(key) != nullptr; }
+
+bool HitsThroughAnchor(const std::string& key) {
+  const HitRow* row = HitRowOf(key);
+  return row != nullptr && row->via_anchor;
+}
+
 void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, const std::string& skillid) {
-  const std::string& key = piece.data.key;
-  const bool skillRemove = skill != SkillType::None;
-  if (key == "CM") {
-    RemoveCM(piece);
-    DP_RemoveCMCount(piece);
-  } else if (key == "NPANZI") {
-    HitStack(piece, &Obj::_Obj_panzi, skillRemove, skillid, skill);
-  } else if (key == "NBQL") {
-    HitStack(piece, &Obj::_Obj_blp, skillRemove, skillid, skill);
-  } else if (key == "NTM") {
-    HitStack(piece, &Obj::_Obj_TM, skillRemove, skillid, skill);
-  } else if (key == "NCX") {
-    HitStack(piece, &Obj::_Obj_CX, skillRemove, skillid, skill);
-  } else if (key == "NNT" || key == "NNT2") {
-    const auto field = key == "NNT" ? &Obj::_Obj_NT : &Obj::_Obj_NT2;
-    if (Ref<Obj_NT> pan = piece.*field) {
-      pan->Remove(skillRemove, skillid, skill);
-      DP_RemoveNTCount(piece, field);
-    }
-  } else if (key == "NYS") {
-    Obj* anchor = Holder(piece, &Obj::_Obj_YS);
-    if (anchor == nullptr) return;
-    Ref<Obj_YS> box = anchor->_Obj_YS;
-    box->Remove(mainkey, skillRemove, skillid);
-    // The box answers "finished" once every slot is clear.
-    if (box && box->PD_Count()) EndBlock(*anchor);
-  } else if (key == "NBP") {
-    if (Obj* anchor = Holder(piece, &Obj::_Obj_BP)) {
-      anchor->_Obj_BP->Remove(mainkey, skillRemove, skillid, skill);
-      DP_RemoveBPCount(*anchor);
-    }
-  } else if (key == "NYC") {
-    if (Ref<Obj_YC> grower = piece.objYC) grower->open(piece);
-  } else if (key == "NFEID") {
-    if (Ref<ob_feid> ufo = piece._feidie) ufo->open(piece, skill);
-  } else if (key == "NNW") {
-    if (Obj* anchor = Holder(piece, &Obj::_Obj_NW)) {
-      Ref<Obj_NW> rack = anchor->_Obj_NW;
-      rack->Remove(mainkey, skillRemove, skillid, skill);
-      if (rack && rack->PD_Count()) EndBlock(*anchor);
-    }
-  } else if (key == "NTGH") {
-    if (Obj* anchor = Holder(piece, &Obj::_Obj_TGH)) {
-      Ref<obj_tgh> block = anchor->_Obj_TGH;
-      block->Remove(skillRemove, skillid);
-      if (block && block->PD_Count()) {
-        // Used up, it throws its four shards from where it stood.
-        if (ObjGeneration::instance) ObjGeneration::instance->tghfly(block->object().WorldPosition());
-        EndBlock(*anchor);
-      }
-    }
-  } else if (key.starts_with("NDJ")) {
-    // The anchor's own object, or the one its segment belongs to.
-    Ref<Obj_DJ> line = piece._Obj_DJ ? piece._Obj_DJ : piece.MainDJ;
-    if (line) line->Remove();
-  } else if (key.starts_with("NXDJ")) {
-    Ref<Obj_XDJ> line = piece._Obj_XDJ ? piece._Obj_XDJ : piece.MainXDJ;
-    if (line) {
-      line->Remove(skillRemove, skillid);
-      if (line->PD_Count()) AudioManage::Play3DME("obj_berrybox");
-    }
-  } else if (key.starts_with("NCD")) {
-    RemoveDeng(piece, mainkey, skillRemove, skillid, skill);
-  } else if (key == "NBZ" || key == "NBZ2") {
-    // An oyster never answers "finished": its group takes itself off.
-    if (Ref<Obj_BZ> oyster = piece.*(key == "NBZ" ? &Obj::_Obj_BZ : &Obj::_Obj_BZ2)) {
-      oyster->Remove(skillRemove, skillid);
-    }
-  }
+  if (const HitRow* row = HitRowOf(piece.data.key)) row->hit({mainkey, piece, skill, skillid});
 }
 
 }  // namespace tilva::legacy

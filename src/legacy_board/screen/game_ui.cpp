@@ -47,6 +47,27 @@ constexpr int kTimedBoosterSeconds = 2;
 
 bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
 
+/// The goals whose pictures are in the goals' sheet, by their place in it.
+struct GoalPicture {
+  std::string_view key;
+  /// Every key that begins with `key`.
+  bool family;
+  size_t index;
+};
+
+constexpr GoalPicture kGoalPictures[] = {
+    {"NPANZI", false, 0}, {"NE", false, 1},    {"NTM", false, 2},  {"NYS", false, 3},    {"NCX", false, 4},
+    {"NZZ1", false, 6},   {"NXN", false, 7},   {"NXDJ", true, 12}, {"NDJ", true, 8},     {"NBZ", false, 11},
+    {"NBZ2", false, 11},  {"NCD", true, 13},   {"NNT", false, 14}, {"NNT2", false, 14},  {"NBP", false, 15},
+    {"NNW", false, 16},   {"NBS1", false, 17}, {"NGT", false, 18}, {"NHDJ1", false, 19}, {"NYZ", false, 20},
+};
+
+/// The flags that a goal of a multi-goal level raises.
+constexpr std::pair<std::string_view, bool LevelManager::*> kGoalFlags[] = {{"NNT", &LevelManager::isNT},
+                                                                            {"NHDJ1", &LevelManager::isHDJ},
+                                                                            {"NHDJ2", &LevelManager::isHDJ},
+                                                                            {"NDL1", &LevelManager::isDL}};
+
 /// The picture of a goal of a multi-goal level.
 Picture GoalIcon(const std::string& key) {
   const MyResources& art = *MyResources::instance;
@@ -56,26 +77,10 @@ Picture GoalIcon(const std::string& key) {
   const auto of = [](const std::vector<std::string>& list, int index) -> Picture {
     return index >= 0 && index < static_cast<int>(list.size()) ? Picture(list[index]) : Picture();
   };
-  const auto starts = [&key](std::string_view prefix) { return key.starts_with(prefix); };
+  for (const GoalPicture& row : kGoalPictures) {
+    if (row.family ? key.starts_with(row.key) : key == row.key) return r4(row.index);
+  }
   if (key == "NHP1" || key == "NHP2") return of(art.objSprites, 51);
-  if (key == "NPANZI") return r4(0);
-  if (key == "NE") return r4(1);
-  if (key == "NTM") return r4(2);
-  if (key == "NYS") return r4(3);
-  if (key == "NCX") return r4(4);
-  if (key == "NZZ1") return r4(6);
-  if (key == "NXN") return r4(7);
-  if (starts("NXDJ")) return r4(12);
-  if (starts("NDJ")) return r4(8);
-  if (key == "NBZ" || key == "NBZ2") return r4(11);
-  if (starts("NCD")) return r4(13);
-  if (key == "NNT" || key == "NNT2") return r4(14);
-  if (key == "NBP") return r4(15);
-  if (key == "NNW") return r4(16);
-  if (key == "NBS1") return r4(17);
-  if (key == "NGT") return r4(18);
-  if (key == "NHDJ1") return r4(19);
-  if (key == "NYZ") return r4(20);
   if (key == "NDD1") return art.GetDownImg(8);
   if (key == "NDL1") return of(art.objSprites, 134);
   if (key == "NHTOP" || key == "NWK") {
@@ -215,9 +220,9 @@ void GameUI::Init() {
       item.ShowNumber(item.numberint);
       item.key = goal.key;
       item.image->SetPicture(GoalIcon(goal.key));
-      if (goal.key == "NNT") level.isNT = true;
-      if (goal.key == "NHDJ1" || goal.key == "NHDJ2") level.isHDJ = true;
-      if (goal.key == "NDL1") level.isDL = true;
+      for (const auto& [key, flag] : kGoalFlags) {
+        if (goal.key == key) level.*flag = true;
+      }
     }
     // Place the goals that the level has side by side.
     for (int i = 0; i < count; ++i) newtargetObjList[i]->object().At(kit::Spread(i, count, 130), 0);

@@ -157,6 +157,8 @@ class GameUI final : public LegacyLevelScreen {
   bool debugstate = false;
   bool isWin = false;
   bool lossRecorded = false;
+  /// The pass level as the level was won, before the win was stored; 0 before.
+  int pass_level_at_win_ = 0;
   /// The win has begun: a credit after it does not begin it again.
   bool targetEnded = false;
   bool bwins = true;

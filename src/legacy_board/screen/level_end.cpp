@@ -22,6 +22,7 @@
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/screen/win_panels.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "meta/level_end/win_booking.h"
 #include "meta/level_end/win_panel.h"
 
 namespace tilva::legacy {
@@ -70,6 +71,9 @@ void GameUI::TargetEnd() {
   }
   AudioManage::PlayME("rw1");
   if (MyUIBase* offer = MyUiManager::GetUI(panel::kOutOfMoves)) MyUiManager::CloseUI(*offer);
+  // Stored now, so that neither the bonus nor a panel after it can lose the win.
+  pass_level_at_win_ = UserData::DB_PassLevel.Get();
+  win_booking::Book();
   StartSequence(IEWin());
 }
 
@@ -101,7 +105,7 @@ void GameUI::SetUserData() {
   const int level = UserData::DB_SelectLevel.Get();
   if (DataManager::star > UserData::DB_LevelStar(level))
     UserData::DB_LevelStar(level, true, DataManager::star);
-  if (level < UserData::DB_PassLevel.Get()) GameManager::gameEndState = GameEndState::Win2;
+  if (!win_booking::FirstClear()) GameManager::gameEndState = GameEndState::Win2;
   // The selected level becomes the pass level once the win panel has taken the result: made at once, it
   // would make the panel take a replay for a first clear.
   StartSequence(PassOnOnceTheWinIsShown());
@@ -233,7 +237,9 @@ void GameUI::ClickSkip() {
 }
 
 void GameUI::openwinui() {
-  MyUiManager::OpenUI(UserData::DB_PassLevel.Get() == kRatingPassLevel ? panel::kRating : panel::kWin);
+  // The pass level as it was before the win was stored.
+  const int pass_level = pass_level_at_win_ != 0 ? pass_level_at_win_ : UserData::DB_PassLevel.Get();
+  MyUiManager::OpenUI(pass_level == kRatingPassLevel ? panel::kRating : panel::kWin);
 }
 
 Sequence GameUI::TriggerWinObjSkill(Ref<Obj> piece) {

@@ -125,6 +125,19 @@ void qelWinPanel::Show(const PanelArgs& args) {
   tween::Scale(*coinObj, 1.2f, 0.3f).OnComplete({this, [this] { tween::Scale(*coinObj, 1, 0.2f); }});
   btAdObj->SetActive(PayManager::PD_CanShowVideoAd("win"));
   StartSequence(zysound());
+  // Paid as it shows, so that a game killed on the panel keeps what it shows; its buttons only fly it home.
+  paid_ = !GoesToTheMap();
+  if (paid_) Pay(result.coin);
+}
+
+void qelWinPanel::Pay(int coin) {
+  UserData::DB_Coin.Add(coin);
+  UserData::DB_FishCoin.Add(kFishCoins);
+  UserData::DB_NewStar.Add(1);
+  UserData::DB_QelStarBoxCount.Add(starCount);
+  piggy_before_ = UserData::DB_pigbkCoinCount.Get();
+  UserData::DB_pigbkCoinCount.Set(piggy_before_ + kPiggyCoins);
+  if (UserData::QelIsInKeyBoxActiveIng()) UserData::DB_QelKeyBoxCount.Add(GameManager::gameEndData.key);
 }
 
 Sequence qelWinPanel::PopStar(int i) {
@@ -142,15 +155,10 @@ Sequence qelWinPanel::zysound() {
   AudioManage::Play3DME(fmt::format("{}{}", kVoice, n));
 }
 
-void qelWinPanel::add200zhu() {
-  const int piggy = UserData::DB_pigbkCoinCount.Get();
-  zhuani->Play(piggy > 9999 ? "zhuwinnoadd" : "zhubk");
-  UserData::DB_pigbkCoinCount.Set(piggy + kPiggyCoins);
-}
+void qelWinPanel::add200zhu() { zhuani->Play(piggy_before_ > 9999 ? "zhuwinnoadd" : "zhubk"); }
 
 void qelWinPanel::CollectKeys() {
   GameEndData& result = GameManager::gameEndData;
-  if (UserData::QelIsInKeyBoxActiveIng()) UserData::DB_QelKeyBoxCount.Add(result.key);
   result.coin = result.fish = result.star = result.key = 0;
 }
 
@@ -174,6 +182,8 @@ void qelWinPanel::ClickAds() {
 
 void qelWinPanel::Reward() {
   GameEndData& result = GameManager::gameEndData;
+  // The video pays the shown coins once more.
+  if (paid_) UserData::DB_Coin.Add(result.coin);
   result.coin *= 2;
   if (GoesToTheMap()) {
     Close();
@@ -196,9 +206,6 @@ void qelWinPanel::FlyCoin(int coin) {
   topCoinObj->SetActive(true);
   btAdObj->SetActive(false);
   btObj->SetActive(false);
-  UserData::DB_Coin.Add(coin);
-  UserData::DB_FishCoin.Add(kFishCoins);
-  UserData::DB_NewStar.Add(1);
   const int flights = coin < kFewCoins ? 3 : coin / 10;
   for (int i = 0; i < flights; ++i) StartSequence(FlyCoinIE(i, i == flights - 1));
   StartSequence(IEClose());
@@ -256,7 +263,6 @@ Sequence qelWinPanel::FlyStarIE(int i, bool /*last*/) {
   co_await Seconds(0.5f);
   tween::Scale(star, 0, 0.2f);
   co_await Seconds(0.2f);
-  UserData::DB_QelStarBoxCount.Add(1);
   if (StarBox::instance) StarBox::instance->Refresh();
   AudioManage::Play3DME("ui_card_end");
 }

@@ -41,7 +41,14 @@ class qelWinPanel final : public MyUIBase {
   int starCount = kStars;
 
  private:
+  /// What was stored as the panel showed; nothing is, when it goes straight to the map.
+  bool paid_ = false;
+  int piggy_before_ = 0;
+
   void BuildView() override;
+  /// Stores what the win gives: the coins, fish coins, the star, the chest's stars, the piggy's coins and the
+  /// keys.
+  void Pay(int coin);
   void add200zhu();
   void FlyCoin(int coin);
   void FlyStar();

@@ -3,10 +3,7 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "board/developer.h"
-#include "board/goals/collection_node.h"
 #include "engine/animation/animator.h"
 #include "engine/draw/label.h"
 #include "foundation/bridge/bridge.h"
@@ -22,6 +19,7 @@
 #include "home/flights/coin_shower.h"
 #include "meta/battle_pass/pass_rules.h"
 #include "meta/level_end/exit_panels.h"
+#include "meta/level_end/win_booking.h"
 #include "meta/level_entry/play_panel.h"
 #include "meta/store/pay_manager.h"
 
@@ -31,24 +29,10 @@ namespace {
 using UserData::DB_PassLevel;
 using UserData::DB_SelectLevel;
 
-constexpr UserData::Value<int> kCoinsForHome{"tilvaquenbrol_MainCoin"};
-constexpr UserData::Value<int> kStarForHome{"tilvaquenbrol_MainStar"};
-
-constexpr int kHardLevelCoins = 150;
 /// Up to this level, a win that does not go home goes straight into the next level.
 constexpr int kLastLevelWithoutPlayPanel = 20;
 /// Nothing reports a video that was closed early, so the buttons come back by themselves behind it.
 constexpr float kButtonsAwayTime = 1;
-
-/// The base amount of a first win.
-int tagCount(int level) { return level % 10 == 5 || level % 10 == 9 ? kHardLevelCoins : 0; }
-
-/// The win bonus has left minus its coins in the first goal. A goal that is yet to be met, as when the debug
-/// bar shows the panel early, owes nothing: the coins owed to the home never go below 0.
-int BonusCoins() {
-  if (!Developer::developer || TheBoard().collectionNode->cts.empty()) return 0;
-  return std::max(0, -TheBoard().collectionNode->cts.front()->count);
-}
 
 }  // namespace
 
@@ -56,13 +40,12 @@ void WINUIPanel::Show(const PanelArgs& args) {
   if (isOpenIng()) return;
   if (!action) action = this;
   MyUiManager::CloseUI<ExitPanel>();
-  PayManager::GameWin();
+  win_booking::BookForPanel();
   const int level = DB_SelectLevel.Get();
-  firstPlay = level == DB_PassLevel.Get();
-  coins_owed_before_ = kCoinsForHome.Get();
+  firstPlay = win_booking::FirstClear();
   // Only a first clear hands coins to the home, so only a first clear shows any: a replay, or a level played
   // ahead of the pass level as the debug bar allows, shows what it pays, none.
-  SetCoins(firstPlay ? tagCount(level) + BonusCoins() : 0);
+  SetCoins(firstPlay ? win_booking::BaseCoins() + win_booking::BonusCoins() : 0);
   AudioManage::PlayME("cheer");
   title_->SetText(Text("Level") + std::to_string(level));
   coinItem->SetActive(true);
@@ -70,7 +53,6 @@ void WINUIPanel::Show(const PanelArgs& args) {
   AddGoldTextX2->SetText(fmt::format("+{}", SaturatingAdd(coins_, coins_)));
   MyGoldText->SetNumber(UserData::DB_Coin.Get());
   MyUIBase::Show(args);
-  BookWin();
   ShowButtons();
   PlayStarAnimation();
   FollowCoinShower();
@@ -88,30 +70,12 @@ void WINUIPanel::FollowCoinShower() {
 void WINUIPanel::SetCoins(int coins) {
   coins_ = coins;
   if (Developer::developer) TheBoard().addgoldcount = coins;
-  if (!firstPlay) return;
-  kCoinsForHome.Set(SaturatingAdd(coins_owed_before_, coins_));
-  kStarForHome.Set(1);
-}
-
-void WINUIPanel::BookWin() {
-  if (UserData::QelIsInCrownActiveIng()) UserData::DB_QelCrownNumber.Add(1);
-  if (UserData::QelIsInKeyBoxActiveIng()) GameManager::gameEndData.key = 1;
-  if (DB_SelectLevel.Get() < DB_PassLevel.Get()) {
-    GameManager::gameEndState = GameEndState::Win2;
-  } else {
-    DB_PassLevel.Set(std::min(DB_SelectLevel.Get() + 1, Configuration::maxLevel));
-  }
-  UserData::DB_QelStarBoxCount.Add(1);
-  UserData::DB_NewStar.Add(1);
-  UserData::AddLoveCount(1);
+  win_booking::SetCoins(coins);
 }
 
 void WINUIPanel::checkhuodong() {
-  Datajieri& festivals = Datajieri::Instance();
-  jieriobj->SetActive(!festivals.getHuodongID(true).empty());
-  festivals.addtask();
+  jieriobj->SetActive(!Datajieri::Instance().getHuodongID(true).empty());
   zhoumoobj->SetActive(Ulti::IsWeekend());
-  if (Ulti::IsWeekend()) UserData::DB_ZhouMoKey.Add(1);
 }
 
 void WINUIPanel::ShowButtons() {

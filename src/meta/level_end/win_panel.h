@@ -7,8 +7,8 @@ namespace tilva {
 class Animator;
 class Label;
 
-/// The panel of a won level. Showing it books the win; leaving it hands the coins and the star to the home,
-/// which grants them.
+/// The panel of a won level. The win is booked when it is decided, or else as the panel shows; leaving it
+/// hands the coins and the star to the home, which grants them.
 class WINUIPanel final : public MyUIBase {
  public:
   /// The first one that was shown.
@@ -30,8 +30,7 @@ class WINUIPanel final : public MyUIBase {
   /// The coins that the win pays, which are stored for the home at once: a game that is killed from here on
   /// pays them at its next start.
   void SetCoins(int coins);
-  void BookWin();
-  /// Counts the win for the events that are running, and shows their badges.
+  /// Shows the badges of the events that counted the win.
   void checkhuodong();
   void ShowButtons();
   void HideButtons();
@@ -43,8 +42,6 @@ class WINUIPanel final : public MyUIBase {
   /// The level had not been won before. Only such a win pays coins.
   bool firstPlay = false;
   int coins_ = 0;
-  /// What the home was owed before this win.
-  int coins_owed_before_ = 0;
 
   Ref<Label> title_;
   Ref<Object> starAni;

@@ -1,5 +1,6 @@
 #include "meta/level_entry/skip_panel.h"
 
+#include "engine/services/settings_store.h"
 #include "foundation/bridge/bridge.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/player/user_data.h"
@@ -49,6 +50,7 @@ void SkipGKPanel::clickJinbiupdate() {
   AudioManage::Bt();
   if (kSkipsLeft.Get() <= 0 || UserData::DB_Coin.Get() < kSkipPrice) return;
   UserData::DB_Coin.Add(-kSkipPrice);
+  UserData::Store().KeepCopyAfterCommit();
   RefreshCoinCounters();
   tlivamatchAPI::update1("fishcoin");
 }

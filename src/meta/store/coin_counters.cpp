@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/label.h"
+#include "engine/services/settings_store.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/user_data.h"
 #include "foundation/store/store_seams.h"
@@ -29,6 +30,7 @@ bool PayOrOpenCoinShop(int price) {
     return false;
   }
   UserData::DB_Coin.Add(-price);
+  UserData::Store().KeepCopyAfterCommit();
   RefreshCoinCounters();
   return true;
 }

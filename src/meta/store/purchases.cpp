@@ -69,6 +69,8 @@ void PayManager::ResultPay(const std::string& product_key) {
   LogDebug("ResultPay={}", product_key);
   const int coins_before = UserData::DB_Coin.Get();
   UserData::DB_QelPayIsSuccess.Set(true);
+  // What was paid for must not be lost to a restored copy.
+  UserData::Store().KeepCopyAfterCommit();
   for (const SpecialProduct& product : kSpecialProducts) {
     // Whatever goes wrong on a screen, the items are owed.
     if (product.key == product_key) Guarded(product_key, product.bought);

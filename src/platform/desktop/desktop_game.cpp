@@ -37,25 +37,28 @@ Bitmap LoadIcon(const PackagedFiles& files, ImageCodec& images) {
   return std::move(*icon);
 }
 
-/// Runs frames until the window is minimised or closed. Of frames that catch up, only the last is drawn.
-void Play(Engine& engine, Window& window) {
+/// Runs frames until the window is minimised or closed, or `end` has come. Of frames that catch up, only the
+/// last is drawn, and while the game is left alone with nothing but slow motion on the screen, only some.
+void Play(Engine& engine, Window& window, FramePacer::Clock::time_point end) {
+  using Clock = FramePacer::Clock;
   Renderer& renderer = window.renderer();
-  const Engine::Presenter present = [&renderer](const DrawList& list) {
+  Resting resting(Clock::now());
+  const Engine::Presenter present = [&renderer, &resting](const DrawList& list) {
+    resting.Drawn(Clock::now(), list.fastest_motion);
     renderer.Draw(list);
     renderer.PresentLater();
   };
-  FramePacer pacer(FramePacer::Clock::now());
-  DrawCap cap;
-  while (!window.IsMinimised() && !window.IsClosing()) {
-    for (int left = pacer.TakeFramesDue(FramePacer::Clock::now()); left > 0; --left) {
-      const bool drawn = left == 1 && cap.TakeDraw(FramePacer::Clock::now(), window.target_frame_rate());
+  FramePacer pacer(Clock::now());
+  while (!window.IsMinimised() && !window.IsClosing() && Clock::now() < end) {
+    for (int left = pacer.TakeFramesDue(Clock::now()); left > 0; --left) {
+      const bool drawn = left == 1 && resting.TakeDraw(Clock::now(), window.target_frame_rate());
       engine.Step(drawn ? present : nullptr);
     }
     // A frame is shown as soon as it is drawn, unless the next is due already: a machine that falls behind
     // makes that one while the driver is still drawing this.
-    if (FramePacer::Clock::now() < pacer.next_frame_due()) renderer.ShowPresented();
+    if (Clock::now() < pacer.next_frame_due()) renderer.ShowPresented();
     std::this_thread::sleep_until(pacer.next_frame_due());
-    window.TakeEvents();
+    if (window.TakeEvents()) resting.Touched(Clock::now());
   }
   renderer.ShowPresented();
 }
@@ -92,9 +95,11 @@ DesktopGame::DesktopGame(SettingsStore& store, std::optional<Vec2i> window_size)
   SetDrawing(true);
 }
 
+void DesktopGame::RunUntil(std::chrono::steady_clock::time_point end) { Play(engine_, window_, end); }
+
 void DesktopGame::Run() {
   while (!window_.IsClosing()) {
-    Play(engine_, window_);
+    Play(engine_, window_, FramePacer::Clock::time_point::max());
     WaitInBackground(window_, services().store, *audio_);
   }
 }

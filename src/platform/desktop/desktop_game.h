@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,8 @@ class DesktopGame {
 
   /// Until the window is closed.
   void Run();
+  /// As `Run` does, until `end`, or until the window is minimised or closed.
+  void RunUntil(std::chrono::steady_clock::time_point end);
 
   Engine& engine() { return engine_; }
   Window& window() { return window_; }

@@ -65,23 +65,30 @@ void QueueKey(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
-void QueueInput(const SDL_Event& event, Vec2 pixels_per_point) {
+bool QueueInput(const SDL_Event& event, Vec2 pixels_per_point) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
-      return MovePointer(Vec2{event.motion.x, event.motion.y} * pixels_per_point);
+      MovePointer(Vec2{event.motion.x, event.motion.y} * pixels_per_point);
+      return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      return QueueButton(event.button, pixels_per_point);
+      QueueButton(event.button, pixels_per_point);
+      return true;
     case SDL_MOUSEWHEEL:
-      return input().TurnWheel(event.wheel.preciseY);
+      input().TurnWheel(event.wheel.preciseY);
+      return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      return QueueKey(event.key);
+      QueueKey(event.key);
+      return true;
     case SDL_TEXTINPUT:
-      return input().Type(event.text.text);
+      input().Type(event.text.text);
+      return true;
     case SDL_TEXTEDITING:
-      return input().Compose(event.edit.text);
+      input().Compose(event.edit.text);
+      return true;
   }
+  return false;
 }
 
 }  // namespace tilva

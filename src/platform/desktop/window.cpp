@@ -54,17 +54,26 @@ Window::Window(std::optional<Vec2i> size)
 
 void Window::SetIcon(const Bitmap& icon) { SDL_SetWindowIcon(window_.get(), SurfaceOver(icon).get()); }
 
-void Window::TakeEvents() {
+bool Window::TakeEvents() {
   if (minimised_) SDL_WaitEventTimeout(nullptr, kLongestSleepMilliseconds);
-  for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
+  bool any_input = false;
+  for (SDL_Event event; SDL_PollEvent(&event);) any_input = Take(event) || any_input;
+  return any_input;
 }
 
-void Window::Take(const SDL_Event& event) {
-  if (event.type == SDL_QUIT) return Quit();
-  if (event.type == SDL_WINDOWEVENT) return Take(event.window);
+bool Window::Take(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) {
+    Quit();
+    return true;
+  }
+  if (event.type == SDL_WINDOWEVENT) {
+    Take(event.window);
+    // A window that is uncovered, moved or resized is to be drawn again at once.
+    return true;
+  }
   Vec2i points;
   SDL_GetWindowSize(window_.get(), &points.x, &points.y);
-  QueueInput(event, Vec2(renderer_.PixelSize()) / Vec2(glm::max(points, 1)));
+  return QueueInput(event, Vec2(renderer_.PixelSize()) / Vec2(glm::max(points, 1)));
 }
 
 void Window::Take(const SDL_WindowEvent& event) {

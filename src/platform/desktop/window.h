@@ -16,8 +16,9 @@ class Window final : public Device {
   void SetIcon(const Bitmap& icon);
   Renderer& renderer() { return renderer_; }
 
-  /// Hands the events that have come to the running game. While minimised it sleeps until there is one.
-  void TakeEvents();
+  /// Hands the events that have come to the running game, and tells whether the player gave any input. While
+  /// minimised it sleeps until there is an event.
+  bool TakeEvents();
   bool IsMinimised() const { return minimised_; }
   bool IsClosing() const { return closing_; }
 
@@ -35,7 +36,8 @@ class Window final : public Device {
   void Quit() override { closing_ = true; }
 
  private:
-  void Take(const SDL_Event& event);
+  /// Whether it was the player's input.
+  bool Take(const SDL_Event& event);
   void Take(const SDL_WindowEvent& event);
 
   SdlService video_;

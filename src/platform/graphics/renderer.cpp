@@ -156,7 +156,7 @@ void Renderer::Draw(const DrawList& list) {
   vertices_.clear();
   runs_.clear();
   drawn_rects_.clear();
-  drawn_rect_vertices_.clear();
+  drawn_shapes_.clear();
   painted_pixels_ = 0;
   for (const DrawList::Batch& batch : list.batches) {
     Guarded("drawing", [&] { AddBatch(list, batch, screen_to_window); });
@@ -185,7 +185,7 @@ void Renderer::ForgetUnseen(std::int64_t frames) {
 Renderer::Placed Renderer::Uploaded(const Texture& texture, int level) {
   if (texture.uploaded == nullptr) {
     auto reductions = std::make_unique<Reductions>();
-    reductions->keeping = std::make_shared<Keeping>(texture, FrameNumber());
+    reductions->keeping = std::make_shared<Keeping>(Keeping{texture, FrameNumber()});
     kept_.push_back(reductions->keeping);
     texture.uploaded = std::move(reductions);
   }
@@ -280,7 +280,9 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
                          indices[first + 4] == indices[first + 2] &&
                          (first + 6 == end || indices[first + 6] != indices[first]);
     if (!is_quad) {
+      const int first_vertex = std::ssize(vertices_);
       AddShape(triangle, *last_level, last_texture, batch.blend);
+      NoteShape(triangle, *last_level, batch.blend, first_vertex);
       continue;
     }
     const Quad quad{triangle[0], triangle[1], triangle[2], vertex(first + 5)};
@@ -288,22 +290,29 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
     if (const std::optional<Quad> trimmed = Trimmed(quad, last_level->sampled)) {
       const int first_vertex = std::ssize(vertices_);
       AddShape(*trimmed, *last_level, last_texture, batch.blend);
-      NoteRect(*trimmed, *last_level, batch.blend, first_vertex);
+      NoteShape(*trimmed, *last_level, batch.blend, first_vertex);
     }
   }
 }
 
-void Renderer::NoteRect(const Quad& quad, const Level& level, Blend blend, int first_vertex) {
-  Rect bounds{quad[0].position, quad[0].position};
-  for (const auto& corner : quad) bounds = bounds.Including(corner.position);
-  const bool is_upright = std::ranges::all_of(quad, [&bounds](const auto& corner) {
-    return (corner.position.x == bounds.min.x || corner.position.x == bounds.max.x) &&
-           (corner.position.y == bounds.min.y || corner.position.y == bounds.max.y);
-  });
-  if (!is_upright || !HasOneColour(quad) || bounds.empty()) return;
-  const bool is_opaque = blend == Blend::kNormal && quad[0].color[3] == 255 && level.IsSolidUnder(quad);
+void Renderer::NoteShape(std::span<const DrawList::Vertex> corners, const Level& level, Blend blend,
+                         int first_vertex) {
+  Rect bounds{corners[0].position, corners[0].position};
+  for (const auto& corner : corners) bounds = bounds.Including(corner.position);
+  if (bounds.empty()) return;
+  const bool is_upright = corners.size() == 4 && std::ranges::all_of(corners, [&bounds](const auto& corner) {
+                            return (corner.position.x == bounds.min.x || corner.position.x == bounds.max.x) &&
+                                   (corner.position.y == bounds.min.y || corner.position.y == bounds.max.y);
+                          });
+  const bool has_one_colour =
+      std::ranges::all_of(corners, [&](const auto& corner) { return corner.color == corners[0].color; });
+  // Only an upright rectangle of one colour can be cut into pieces that are rectangles again; any other
+  // shape is cut along the pieces' sides.
+  const bool is_rect = is_upright && has_one_colour;
+  const bool is_opaque =
+      is_rect && blend == Blend::kNormal && corners[0].color[3] == 255 && level.IsSolidUnder(corners);
   drawn_rects_.push_back({bounds, is_opaque});
-  drawn_rect_vertices_.push_back(first_vertex);
+  drawn_shapes_.push_back({first_vertex, corners.size() == 4 ? 6 : 3, is_rect});
 }
 
 void Renderer::AddShape(std::span<const DrawList::Vertex> corners, const Level& level, SDL_Texture* texture,

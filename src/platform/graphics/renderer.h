@@ -34,6 +34,8 @@ class Renderer {
 
   using GlFlush = void (*)();
 
+  /// How many frames have been handed to the driver.
+  std::int64_t frames_handed_over() const { return frames_handed_over_; }
   /// How many calls the last `Draw` took.
   int draw_calls() const { return std::ssize(calls_); }
   /// How many pixels the last `Draw` painted, counting each time that one is painted over.
@@ -78,12 +80,21 @@ class Renderer {
   /// the shapes that share it.
   void AddShape(std::span<const DrawList::Vertex> corners, const Level& level, SDL_Texture* texture,
                 Blend blend);
-  /// Notes a quad that `AddBatch` has just added from `first_vertex` on, if it is an upright rectangle.
-  void NoteRect(const Quad& quad, const Level& level, Blend blend, int first_vertex);
+  /// Notes a triangle or a quad that `AddBatch` has just added from `first_vertex` on, so that what is drawn
+  /// over it later may hide it.
+  void NoteShape(std::span<const DrawList::Vertex> corners, const Level& level, Blend blend,
+                 int first_vertex);
   /// Leaves out what opaque rectangles drawn later hide: a software driver pays for every pixel.
   void LeaveOutCovered();
   /// Adds the `piece` of a `rect` that was drawn as `quad`.
   void AddPiece(std::span<const SDL_Vertex, 6> quad, const Rect& rect, const Rect& piece);
+  /// Where the vertices of one of `drawn_rects_` are.
+  struct DrawnShape {
+    int first_vertex;
+    int vertex_count;
+    /// An upright rectangle of one colour, which is cut into rectangles; any other shape is cut along them.
+    bool is_rect;
+  };
   /// Gathers the runs into as few calls as keep what is drawn the same.
   void JoinRuns();
   /// Lets go of the pixels that have not been drawn for `frames`, such as those of a panel that was closed.
@@ -98,9 +109,9 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<Run> runs_;
   std::vector<Call> calls_;
+  /// The bounds of every shape drawn, as far as they can hide others or be hidden.
   std::vector<DrawnRect> drawn_rects_;
-  /// Where the vertices of each of `drawn_rects_` begin.
-  std::vector<int> drawn_rect_vertices_;
+  std::vector<DrawnShape> drawn_shapes_;
   std::vector<LeftOver> left_overs_;
   std::vector<SDL_Vertex> kept_vertices_;
   /// The vertices of one call, side by side.
@@ -114,6 +125,7 @@ class Renderer {
   /// `PresentLater` handed over a frame that is not shown yet.
   bool is_handed_over_ = false;
   double painted_pixels_ = 0;
+  std::int64_t frames_handed_over_ = 0;
   std::int64_t last_forgetting_ = 0;
   /// The frame that last let go of pixels to spare the atlas a texture.
   std::int64_t last_making_room_ = -1;

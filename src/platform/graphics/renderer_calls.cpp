@@ -2,9 +2,14 @@
 // joined, and the frame is handed over and shown.
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "platform/graphics/renderer.h"
+
+#include "platform/graphics/clipped_polygon.h"
 
 namespace tilva {
 namespace {
@@ -26,10 +31,31 @@ Rect Joined(const Rect& first, const Rect& second) {
   return first.Including(second.min).Including(second.max);
 }
 
+/// Of triangles side by side, in pixels.
+float AreaOf(std::span<const SDL_Vertex> triangles) {
+  float area = 0;
+  for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
+    const auto& [a, b, c] = std::tie(triangles[first], triangles[first + 1], triangles[first + 2]);
+    area += std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                     (b.position.y - a.position.y) * (c.position.x - a.position.x)) /
+            2;
+  }
+  return area;
+}
+
+/// A triangle's corners, or those of a quad given as two triangles that share its first corner, in turn.
+std::span<const SDL_Vertex> CornersOf(std::span<const SDL_Vertex> vertices) {
+  static thread_local std::array<SDL_Vertex, 4> corners;
+  if (vertices.size() == 3) return vertices;
+  corners = {vertices[0], vertices[1], vertices[2], vertices[5]};
+  return corners;
+}
+
 }  // namespace
 
 void Renderer::HandOver() {
   if (!std::exchange(is_built_, false)) return;
+  ++frames_handed_over_;
   // The frame before is still to be shown from where this one is drawn.
   ShowPresented();
   SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
@@ -97,15 +123,21 @@ void Renderer::LeaveOutCovered() {
     run.first_vertex = std::ssize(kept_vertices_);
     auto from = begin;
     for (; left_over != left_overs_.end(); ++left_over) {
-      const auto quad = vertices_.begin() + drawn_rect_vertices_[left_over->index];
-      if (quad >= end) break;
-      kept_vertices_.insert(kept_vertices_.end(), from, quad);
-      from = quad + kVerticesOfAQuad;
-      painted_pixels_ -= drawn_rects_[left_over->index].rect.area();
+      const DrawnShape& shape = drawn_shapes_[left_over->index];
+      const auto first = vertices_.begin() + shape.first_vertex;
+      if (first >= end) break;
+      kept_vertices_.insert(kept_vertices_.end(), from, first);
+      from = first + shape.vertex_count;
+      const std::span<const SDL_Vertex> vertices(first, shape.vertex_count);
+      painted_pixels_ -= AreaOf(vertices);
       for (const Rect& piece : std::span(left_over->pieces).first(left_over->piece_count)) {
-        AddPiece(std::span<const SDL_Vertex, kVerticesOfAQuad>(quad, kVerticesOfAQuad),
-                 drawn_rects_[left_over->index].rect, piece);
-        painted_pixels_ += piece.area();
+        const int piece_vertex = std::ssize(kept_vertices_);
+        if (shape.is_rect) {
+          AddPiece(vertices.first<kVerticesOfAQuad>(), drawn_rects_[left_over->index].rect, piece);
+        } else {
+          AddInside(CornersOf(vertices), piece, kept_vertices_);
+        }
+        painted_pixels_ += AreaOf(std::span(kept_vertices_).subspan(piece_vertex));
       }
     }
     kept_vertices_.insert(kept_vertices_.end(), from, end);

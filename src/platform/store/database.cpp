@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "platform/store/row_checksum.h"
 
@@ -17,6 +19,11 @@ constexpr char kPut[] = "INSERT OR REPLACE INTO settings (key, value, checksum) 
 constexpr char kTable[] =
     "CREATE TABLE settings (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID";
 constexpr char kTableWithoutChecksums[] = "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+/// The row of the table's seal. No key of the game begins with a control character.
+constexpr std::string_view kSealKey = "\x01seal";
+/// The file's own version number, in its header, once it has been sealed. A file from before has 0, and
+/// is taken and sealed; a sealed file without its seal row is damaged.
+constexpr int kSealedVersion = 1;
 
 std::string Uri(const std::string& file, Database::Access access) {
   std::string uri = "file:";
@@ -78,7 +85,9 @@ Database::Database(const std::string& file, Access access) {
   // Being the only user saves the file of shared memory, for which a full disk would have no room.
   Execute("PRAGMA locking_mode = EXCLUSIVE");
   if (Ask("PRAGMA quick_check") != "ok") throw Error("its check fails", true);
+  is_sealed_ = Ask("PRAGMA user_version") != "0";
   const bool is_new = Ask("SELECT count(*) FROM sqlite_schema") == "0";
+  if (is_new && is_sealed_) throw Error("its table is gone", true);
   if (!is_new) CheckShape();
   if (access == Access::kReadOnly) {
     if (is_new) throw Error("it holds no table", true);
@@ -112,37 +121,66 @@ SettingsStore::Values Database::Read() {
   SettingsStore::Values values;
   const Statement rows = Prepare(has_checksums_ ? "SELECT key, value, checksum FROM settings"
                                                 : "SELECT key, value FROM settings");
+  std::optional<SettingsStore::Value> seal;
+  uint64_t sum = 0;
   while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
     std::string key = TextOf(rows.get(), 0);
     SettingsStore::Value value = ValueOf(rows.get(), 1);
+    const int64_t checksum = RowChecksum(key, value);
     if (has_checksums_ && (sqlite3_column_type(rows.get(), 2) != SQLITE_INTEGER ||
-                           sqlite3_column_int64(rows.get(), 2) != RowChecksum(key, value))) {
+                           sqlite3_column_int64(rows.get(), 2) != checksum)) {
       throw Error("a row does not match its checksum", true);
     }
+    if (key == kSealKey) {
+      seal = std::move(value);
+      continue;
+    }
+    sum += static_cast<uint64_t>(checksum);
     values.emplace(std::move(key), std::move(value));
   }
+  if (!seal && is_sealed_) throw Error("its seal is gone", true);
+  if (seal && *seal != SettingsStore::Value(TableSeal(values.size(), sum)))
+    throw Error("a row has gone or been added", true);
   return values;
+}
+
+void Database::Seal(const SettingsStore::Values& values, sqlite3_stmt* put) {
+  uint64_t sum = 0, rows = 0;
+  for (const auto& [key, value] : values) {
+    if (key == kSealKey) continue;
+    sum += static_cast<uint64_t>(RowChecksum(key, value));
+    ++rows;
+  }
+  const SettingsStore::Value seal = TableSeal(rows, sum);
+  RunWith(put, kSealKey, &seal);
+  if (!std::exchange(is_sealed_, true))
+    Execute(fmt::format("PRAGMA user_version = {}", kSealedVersion).c_str());
 }
 
 void Database::Update(const SettingsStore::Values& values, const SettingsStore::Keys& changed) {
   Execute("BEGIN");
   const Statement put = Prepare(kPut);
   for (const std::string& key : changed) {
+    if (key == kSealKey) continue;
     if (const auto found = values.find(key); found != values.end()) {
       RunWith(put.get(), key, &found->second);
     } else {
       RunWith(Prepare("DELETE FROM settings WHERE key = ?").get(), key, nullptr);
     }
   }
+  Seal(values, put.get());
   Execute("COMMIT");
 }
 
 void Database::Replace(const SettingsStore::Values& values) {
   Execute("BEGIN; DELETE FROM settings");
   const Statement put = Prepare(kPut);
-  for (const auto& [key, value] : values) RunWith(put.get(), key, &value);
-  Execute("COMMIT");
+  for (const auto& [key, value] : values) {
+    if (key != kSealKey) RunWith(put.get(), key, &value);
+  }
   has_checksums_ = true;
+  Seal(values, put.get());
+  Execute("COMMIT");
 }
 
 void Database::Checkpoint() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }

@@ -32,7 +32,7 @@ class Database {
   /// that fails is left as it is. `kReadWrite` makes the table in a file that is new.
   Database(const std::string& file, Access access);
 
-  /// Throws when a row's checksum does not fit it.
+  /// Throws when a row's checksum does not fit it, and when the table's seal does not fit its rows.
   SettingsStore::Values Read();
   /// Each is one transaction. A `changed` key that `values` lacks is removed.
   void Update(const SettingsStore::Values& values, const SettingsStore::Keys& changed);
@@ -57,10 +57,14 @@ class Database {
   std::string Ask(const char* sql);
   /// Runs `statement` with the key and, if there is one, the value and its checksum.
   void RunWith(sqlite3_stmt* statement, std::string_view key, const SettingsStore::Value* value);
+  /// Puts the seal of `values` in place, within the transaction that has written them.
+  void Seal(const SettingsStore::Values& values, sqlite3_stmt* put);
 
   std::unique_ptr<sqlite3, Closer> connection_;
   /// The file was written before rows had checksums.
   bool has_checksums_ = true;
+  /// The file has been sealed once, and so must always have its seal.
+  bool is_sealed_ = false;
 };
 
 }  // namespace tilva

@@ -39,4 +39,11 @@ int64_t RowChecksum(std::string_view key, const SettingsStore::Value& value) {
   return static_cast<int64_t>(hash.state());
 }
 
+int64_t TableSeal(uint64_t rows, uint64_t sum_of_checksums) {
+  Hash hash;
+  hash.Add(rows);
+  hash.Add(sum_of_checksums);
+  return static_cast<int64_t>(hash.state());
+}
+
 }  // namespace tilva

@@ -1,10 +1,12 @@
 #include "platform/store/sqlite_store.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ranges>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -36,6 +38,18 @@ bool HeaderIsSound(const std::string& file) {
   const auto legacy_or_log = [](char version) { return version == 1 || version == 2; };
   return std::string_view(header, sizeof kMagic) == std::string_view(kMagic, sizeof kMagic) &&
          legacy_or_log(header[kWriteVersion]) && legacy_or_log(header[kReadVersion]);
+}
+
+/// Something is in that place, though it may be a link that leads nowhere.
+bool IsThere(const std::string& path) {
+  std::error_code unreadable;
+  return fs::symlink_status(path, unreadable).type() != fs::file_type::not_found;
+}
+
+/// A file that may be read, and not a folder, a pipe or a link that leads nowhere.
+bool IsFile(const std::string& path) {
+  std::error_code unreadable;
+  return fs::is_regular_file(path, unreadable);
 }
 
 /// When the file was last written, in local time.
@@ -76,17 +90,25 @@ std::string SqliteStore::CopyFile(int number) const { return fmt::format("{}.bac
 
 void SqliteStore::Open() {
   const std::string log_file = file_ + kLogSuffix;
+  const bool copies_kept = std::ranges::any_of(std::views::iota(1, kCopies + 1),
+                                               [this](int number) { return IsThere(CopyFile(number)); });
   if (!fs::exists(file_)) {
-    // Its file is not there to be told from, so a log alone is damage.
-    if (fs::exists(log_file)) file_is_damaged_ = true;
-    if (file_is_damaged_) Restore();
+    // Its file is not there to be told from, so a log alone is damage; and so is a file that has gone from
+    // beside its copies, or a link that leads nowhere.
+    if (IsThere(file_) || IsThere(log_file) || copies_kept) {
+      LogWarning("the saved game {} is missing", file_);
+      file_is_damaged_ = true;
+      Restore();
+    }
     return;
   }
+  std::string fault = !IsFile(file_)                           ? "it is not a file"
+                      : IsThere(log_file) && !IsFile(log_file) ? "its log is not a file"
+                      : fs::file_size(file_) == 0              ? "it is empty"
+                      : HeaderIsSound(file_)                   ? ""
+                                                               : "its header is damaged";
   // Read before any connection may take it in, and so forget what SQLite passes over.
-  const std::optional<std::string> log = ReadWhole(log_file);
-  std::string fault = fs::file_size(file_) == 0 ? "it is empty"
-                      : HeaderIsSound(file_)    ? ""
-                                                : "its header is damaged";
+  const std::optional<std::string> log = fault.empty() ? ReadWhole(log_file) : std::nullopt;
   if (fault.empty()) {
     try {
       Load(Database(file_, Database::Access::kReadOnly).Read());
@@ -110,8 +132,9 @@ void SqliteStore::Open() {
 void SqliteStore::Restore() {
   for (int number = 1; number <= kCopies; ++number) {
     const std::string copy = CopyFile(number);
-    if (!fs::exists(copy)) continue;
+    if (!IsThere(copy)) continue;
     try {
+      if (!IsFile(copy)) throw Database::Error("it is not a file", true);
       Load(Database(copy, Database::Access::kReadOnly).Read());
       restored_copy_time_ = TimeOfFile(copy);
       damage_ = Damage::kRestored;
@@ -119,6 +142,8 @@ void SqliteStore::Restore() {
       return;
     } catch (const Database::Error& error) {
       LogWarning("the copy {} cannot be used either ({})", copy, error.what());
+      // It may yet be of use to someone, so the copies that follow never take its place.
+      unsound_copies_.push_back(number);
     }
   }
   Load({});
@@ -153,12 +178,17 @@ void SqliteStore::Checkpoint() {
   try {
     database_->Checkpoint();
     saved_since_checkpoint_ = false;
+    for (const int number : unsound_copies_) MoveAside(CopyFile(number));
+    unsound_copies_.clear();
     // The copy is made beside, so that the one that it replaces is never the only one.
     const std::string fresh = file_ + ".backup-new";
     fs::remove(fresh);
     database_->CopyTo(fresh);
     for (int number = kCopies - 1; number >= 1; --number) {
-      if (fs::exists(CopyFile(number))) fs::rename(CopyFile(number), CopyFile(number + 1));
+      if (!IsThere(CopyFile(number))) continue;
+      // Only a copy is written over, never a folder that has taken its name.
+      if (IsThere(CopyFile(number + 1)) && !IsFile(CopyFile(number + 1))) MoveAside(CopyFile(number + 1));
+      fs::rename(CopyFile(number), CopyFile(number + 1));
     }
     fs::rename(fresh, CopyFile(1));
     if (std::exchange(copy_failed_, false)) LogInfo("a copy of the saved game is kept again");
@@ -203,23 +233,28 @@ void SqliteStore::LockFolder() {
   lock_.emplace(folder_);
 }
 
-std::string SqliteStore::AsideName() const {
+std::string SqliteStore::AsideName(const std::string& file) {
   std::string aside;
-  for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(aside + kLogSuffix); ++number)
-    aside = fmt::format("{}.damaged-{}", file_, number);
+  for (int number = 1; aside.empty() || IsThere(aside) || IsThere(aside + kLogSuffix); ++number)
+    aside = fmt::format("{}.damaged-{}", file, number);
+  return aside;
+}
+
+std::string SqliteStore::MoveAside(const std::string& file) {
+  const std::string aside = AsideName(file);
+  if (IsThere(file + kLogSuffix)) fs::rename(file + kLogSuffix, aside + kLogSuffix);
+  if (IsThere(file)) fs::rename(file, aside);
+  LogWarning("the damaged file is kept as {}", aside);
   return aside;
 }
 
 void SqliteStore::MoveDamagedFileAside() {
-  const std::string aside = AsideName();
-  if (fs::exists(file_ + kLogSuffix)) fs::rename(file_ + kLogSuffix, aside + kLogSuffix);
-  if (fs::exists(file_)) fs::rename(file_, aside);
+  MoveAside(file_);
   file_is_damaged_ = false;
-  LogWarning("the damaged file is kept as {}", aside);
 }
 
 void SqliteStore::KeepLogAside(const std::string& log) {
-  const std::string aside = AsideName() + kLogSuffix;
+  const std::string aside = AsideName(file_) + kLogSuffix;
   if (std::ofstream(aside, std::ios::binary).write(log.data(), std::ssize(log))) {
     LogWarning("the damaged log is kept as {}", aside);
   } else {

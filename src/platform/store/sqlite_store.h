@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/store/database.h"
 #include "platform/store/folder_lock.h"
@@ -60,7 +61,10 @@ class SqliteStore final : public SettingsStore {
   /// Makes an empty store beside, and only then puts it in place, so that an empty file is never one of ours.
   void MakeFile();
   void LockFolder();
-  std::string AsideName() const;
+  /// A name beside `file` that nothing has.
+  static std::string AsideName(const std::string& file);
+  /// Moves `file` and its log to a name beside them, and gives it.
+  static std::string MoveAside(const std::string& file);
   void MoveDamagedFileAside();
   void KeepLogAside(const std::string& log);
   void StopSaving(const std::exception& reason);
@@ -72,6 +76,8 @@ class SqliteStore final : public SettingsStore {
   bool file_is_damaged_ = false;
   Damage damage_ = Damage::kNone;
   std::string restored_copy_time_;
+  /// The numbers of the copies that could not be restored, to be moved aside before a copy is made.
+  std::vector<int> unsound_copies_;
   bool saving_ = true;
   int commits_until_next_try_ = 0;
   bool saved_since_checkpoint_ = false;

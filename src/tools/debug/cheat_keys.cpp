@@ -72,10 +72,11 @@ void GMCodeTool::UpLevel() {
   UserData::DB_QelStarBoxCount.Add(1);
   UserData::DB_PassLevel.Add(1);
   UserData::DB_QelLevelBoxNumber.Set(UserData::DB_PassLevel.Get());
-  to_counter.end = {&to_counter, [] {
-                      if (Star::star) Star::star->UpdateStarText();
-                      if (StarBox::instance) StarBox::instance->Refresh();
-                    }};
+  const auto show_stars = [] {
+    if (Star::star) Star::star->UpdateStarText();
+    if (StarBox::instance) StarBox::instance->Refresh();
+  };
+  to_counter.end = {&to_counter, show_stars};
   if (SimulateData::simulateData) SimulateData::simulateData->UpdateLevel();
   fly(*layer->starBoxTransform);
 

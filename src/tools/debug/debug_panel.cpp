@@ -11,6 +11,7 @@
 #include "engine/ui/text_input.h"
 #include "foundation/bridge/bridge.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/panels/toast.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/reward_types.h"
@@ -252,6 +253,8 @@ void DebugPanel::NextArea() {
 
 void DebugPanel::Clear() {
   services().store.RemoveAll();
+  // The one way to a new game on purpose: the copies take it at the next scene change.
+  ShowToast("All data is cleared. A new game has begun.");
   if (!Configuration::mapstate && Star::star) Star::star->UpdateStarText();
 }
 

@@ -100,6 +100,71 @@ Object& AddGear(const kit::Box& strip) {
   return setting.object();
 }
 
+struct QuickButton {
+  std::string_view name;
+  std::string_view text;
+  void (ChangeLevel::*action)();
+};
+/// The row under the level's number, from left to right.
+constexpr QuickButton kQuickButtons[] = {{"clickMoveSet1", "2 moves", &ChangeLevel::clickMoveSet1},
+                                         {"clickMoveSet11", "11 moves", &ChangeLevel::clickMoveSet11},
+                                         {"clickTestWin", "Win now", &ChangeLevel::clickTestWin},
+                                         {"clickshowwin", "Win panel", &ChangeLevel::clickshowwin}};
+
+/// The x of the arrows beside the level's number, where the gear below lines up too.
+constexpr float kArrows = kFirstColumn + kColumnPitch - kSmallButton.x / 2 + 30;
+
+void AddLevelButtons(const kit::Box& strip, ChangeLevel& bar) {
+  const auto add = [&](std::string_view name, std::string_view text, void (ChangeLevel::*action)(), Vec2 size,
+                       float x, float y) {
+    const auto press = [&bar, action] {
+      Sound();
+      (bar.*action)();
+    };
+    return strip.Button(name, text, {&bar, press}, kit::Tone::kGrey, size).At(x, y);
+  };
+  const float top = kRowPitch;
+  add("Last", "<", &ChangeLevel::Last, kSmallButton, kArrows, top);
+  add("Next", ">", &ChangeLevel::Next, kSmallButton, kArrows + kSmallPitch, top);
+  add("Go", "Go", &ChangeLevel::Go, kSmallButton, kArrows + 2 * kSmallPitch, top);
+  // It leads to the editor, which is another scene that may not be there.
+  add("clickgoedit", "Editor", &ChangeLevel::clickgoedit, kWideButton, -kFirstColumn, top)
+      ->object()
+      .SetActive(HasScene(SceneName(SceneType::fishedit)));
+  for (int at = 0; at < std::ssize(kQuickButtons); ++at) {
+    const QuickButton& button = kQuickButtons[at];
+    add(button.name, button.text, button.action, kWideButton,
+        kit::Spread(at, std::ssize(kQuickButtons), kColumnPitch), 0);
+  }
+}
+
+/// The bottom row: the debug panel, the gear of frame rates, and the counts of special pieces.
+void AddDebugButtons(const kit::Box& strip) {
+  const float bottom = -kRowPitch;
+  auto& open = strip.object().AddChild("Test_Debug_BUtton").Add<Test_Debug_BUtton>();
+  strip
+      .Button("Test_Debug_BUtton", "Debug",
+              {&open,
+               [&open] {
+                 Sound();
+                 open.Click();
+               }},
+              kit::Tone::kGrey, kWideButton)
+      .At(kFirstColumn, bottom);
+  Object& gear = AddGear(strip);
+  auto& setting = *gear.Get<Debug_Setting_Game>();
+  strip
+      .PictureButton("Debug_Setting_Game", "ui/gear",
+                     {&setting,
+                      [&setting] {
+                        Sound();
+                        setting.Click();
+                      }},
+                     {96, 96})
+      .At(kArrows, bottom);
+  AddSkillCounts(strip.Group("skills", {280, 2 * kRowPitch / 2}).At(200, bottom).object(), 36);
+}
+
 }  // namespace
 
 void AddLevelDebugBar(UI_Top_Auto& top_bar) {
@@ -114,56 +179,9 @@ void AddLevelDebugBar(UI_Top_Auto& top_bar) {
   const auto field = strip.NumberField("inputField", "level", kFieldSize);
   auto& bar = strip->object().Add<ChangeLevel>(field.part());
   strip->object().Add<Debug_DebugOnlyNode>();
-
-  const auto add = [&](std::string_view name, std::string_view text, void (ChangeLevel::*action)(), Vec2 size,
-                       float x, float y) {
-    const auto press = [&bar, action] {
-      Sound();
-      (bar.*action)();
-    };
-    return strip.Button(name, text, {&bar, press}, kit::Tone::kGrey, size).At(x, y);
-  };
-  const float top = kRowPitch;
-  field.At(kFirstColumn, top);
-  const float arrows = kFirstColumn + kColumnPitch - kSmallButton.x / 2 + 30;
-  add("Last", "<", &ChangeLevel::Last, kSmallButton, arrows, top);
-  add("Next", ">", &ChangeLevel::Next, kSmallButton, arrows + kSmallPitch, top);
-  add("Go", "Go", &ChangeLevel::Go, kSmallButton, arrows + 2 * kSmallPitch, top);
-  // It leads to the editor, which is another scene that may not be there.
-  add("clickgoedit", "Editor", &ChangeLevel::clickgoedit, kWideButton, -kFirstColumn, top)
-      ->object()
-      .SetActive(HasScene(SceneName(SceneType::fishedit)));
-
-  add("clickMoveSet1", "2 moves", &ChangeLevel::clickMoveSet1, kWideButton, kit::Spread(0, 4, kColumnPitch),
-      0);
-  add("clickMoveSet11", "11 moves", &ChangeLevel::clickMoveSet11, kWideButton,
-      kit::Spread(1, 4, kColumnPitch), 0);
-  add("clickTestWin", "Win now", &ChangeLevel::clickTestWin, kWideButton, kit::Spread(2, 4, kColumnPitch), 0);
-  add("clickshowwin", "Win panel", &ChangeLevel::clickshowwin, kWideButton, kit::Spread(3, 4, kColumnPitch),
-      0);
-
-  auto& open = strip->object().AddChild("Test_Debug_BUtton").Add<Test_Debug_BUtton>();
-  strip
-      .Button("Test_Debug_BUtton", "Debug",
-              {&open,
-               [&open] {
-                 Sound();
-                 open.Click();
-               }},
-              kit::Tone::kGrey, kWideButton)
-      .At(kFirstColumn, -top);
-  Object& gear = AddGear(strip);
-  auto& setting = *gear.Get<Debug_Setting_Game>();
-  strip
-      .PictureButton("Debug_Setting_Game", "ui/gear",
-                     {&setting,
-                      [&setting] {
-                        Sound();
-                        setting.Click();
-                      }},
-                     {96, 96})
-      .At(arrows, -top);
-  AddSkillCounts(strip.Group("skills", {280, 2 * kRowPitch / 2}).At(200, -top).object(), 36);
+  field.At(kFirstColumn, kRowPitch);
+  AddLevelButtons(strip, bar);
+  AddDebugButtons(strip);
 
   const auto fold = card.Button("debugbar", "Tools",
                                 {&bar,

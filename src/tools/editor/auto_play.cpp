@@ -51,7 +51,7 @@ void Editor_AutoPLay::OnUpdate() {
     WalkOn(*editor);
   };
   if (goals.completed) return next();
-  const auto is_coin = [](const Ref<CollectedTarget>& goal) { return goal && goal->id == 0; };
+  const auto is_coin = [](const Ref<CollectedTarget>& goal) { return goal && goal->id == BlockType::zero; };
   if (!goals.cts.empty() && std::ranges::any_of(goals.cts, is_coin)) return next();
   if (max > 0) {
     --max;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/time/game_time.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
+#include "level/goal_supply.h"
 #include "level/piece_catalogue.h"
 #include "tools/editor/collect_target.h"
 #include "tools/editor/editor_log.h"
@@ -30,28 +30,12 @@ constexpr float kRepairInterval = 2;
 constexpr int kHeaviestWeight = 10;
 constexpr int kMostGoalSlots = 4;
 
-/// Pairs of kind and amount, in the order in which the kinds first come.
-using Tally = std::vector<std::pair<int, int>>;
-
-void Add(Tally& tally, int id, int amount) {
-  const auto found = std::ranges::find(tally, id, &std::pair<int, int>::first);
-  if (found != tally.end()) {
-    found->second += amount;
-  } else {
-    tally.emplace_back(id, amount);
-  }
-}
-
-const int* Find(const Tally& tally, int id) {
-  const auto found = std::ranges::find(tally, id, &std::pair<int, int>::first);
-  return found != tally.end() ? &found->second : nullptr;
-}
-
 bool IsPlaced(const PieceKind& kind) {
   return kind.family == PieceFamily::kObstacle || kind.family == PieceFamily::kCover ||
          kind.family == PieceFamily::kUnderLayer;
 }
 
+/// A wood, a stage of an owl, an ice crusher and a pipe count once, however many hits they take.
 bool CountsOnce(BlockType type) {
   using enum BlockType;
   return type == wood || (type >= redwood && type <= purplewood) || type == owl || type == ice ||
@@ -64,98 +48,56 @@ constexpr std::string_view kBadData = "有非法数据";
 constexpr std::string_view kScriptedGenerator = "有配置生成的格子";
 constexpr std::string_view kPassOverHole = "非法数据，传递格子下为禁用格子";
 
-/// The rule of the scan that a saved file breaks, as the scan logs it, or nothing; `generate_only` applies
-/// the one rule of the generate toggle, `masks` the rule of pass-through squares over holes.
-std::string_view BrokenRule(const LevelData& level, bool generate_only, bool masks,
-                            const GameEditor& editor) {
-  const auto& cells = level.cellDatas.items;
-  if (generate_only) {
-    const bool scripted = std::ranges::any_of(cells, [](const CellData& cell) {
-      return cell.type == CellData::kGenerator && (cell.generateListData || cell.generatorData.fixedGenerate);
-    });
-    return scripted ? kScriptedGenerator : "";
-  }
-  Tally placed;
-  Tally moving;
-  if (!level.blockData.empty()) {
-    if (masks) {
-      for (int x = 0; x < level.cellDatas.columns; ++x) {
-        for (int y = 1; y < level.cellDatas.rows; ++y) {
-          if (level.cellDatas.at(x, y).type == CellData::kPassThrough &&
-              level.cellDatas.at(x, y - 1).type == CellData::kHole)
-            return kPassOverHole;
-        }
-      }
-    }
-    for (const BlockDtat& record : level.blockData) {
-      const PieceKind* kind = FindKind(record.id);
-      if (!kind) continue;
-      if (kind->family == PieceFamily::kObstacle) {
-        Add(placed, record.id, CountsOnce(kind->type) || !kind->multiple_collection ? 1 : kind->hit_points);
-      } else {
-        Add(moving, record.id, 1);
-      }
+bool HasScriptedGenerator(const LevelData& level) {
+  return std::ranges::any_of(level.cellDatas.items, [](const CellData& cell) {
+    return cell.type == CellData::kGenerator && (cell.generateListData || cell.generatorData.fixedGenerate);
+  });
+}
+
+bool PassesOverHole(const LevelData& level) {
+  const auto& cells = level.cellDatas;
+  for (int x = 0; x < cells.columns; ++x) {
+    for (int y = 1; y < cells.rows; ++y) {
+      if (cells.at(x, y).type == CellData::kPassThrough && cells.at(x, y - 1).type == CellData::kHole)
+        return true;
     }
   }
-  for (const BlockDtat& record : level.bottomData) {
-    if (const PieceKind* kind = FindKind(record.id); kind && IsGrass(kind->type)) Add(placed, record.id, 1);
+  return false;
+}
+
+const CollectData* GoalOf(const LevelData& level, int id) {
+  const auto found = std::ranges::find(level.collects, id, &CollectData::id);
+  return found != level.collects.end() ? &*found : nullptr;
+}
+
+/// Every grass on the board is a goal unit, so a level with grass has the goal of all of it.
+bool GrassIsCounted(const LevelData& level, const PieceTally& tally) {
+  return std::ranges::all_of(tally.placed, [&](const auto& entry) {
+    const CollectData* goal = IsGrass(TypeOf(entry.first)) ? GoalOf(level, entry.first) : nullptr;
+    return !IsGrass(TypeOf(entry.first)) || (goal && goal->count == entry.second);
+  });
+}
+
+bool GoalCanBeMet(const LevelData& level, const PieceTally& tally, const CollectData& goal) {
+  const PieceKind* kind = FindKind(goal.id);
+  if (!kind) return false;
+  if (IsPlaced(*kind)) {
+    const int* amount = tally.Placed(goal.id);
+    if (!amount) return false;
+    const bool box = kind->type == BlockType::mail || kind->type == BlockType::jar;
+    return box ? *amount >= 1 : *amount == goal.count;
   }
-  for (const BlockDtat& record : level.topData) {
-    if (const PieceKind* kind = FindKind(record.id); kind && kind->type == BlockType::honey)
-      Add(placed, record.id, 1);
-  }
-  const auto goal_of = [&](int id) { return std::ranges::find(level.collects, id, &CollectData::id); };
-  for (const auto& [id, amount] : placed) {
-    if (!IsGrass(static_cast<BlockType>(id))) continue;
-    const auto goal = goal_of(id);
-    if (goal == level.collects.end() || goal->count != amount) return kBadData;
-  }
-  const auto fixed = [&](int id) {
-    return std::ranges::any_of(cells, [id](const CellData& cell) {
-      return cell.generatorData.fixedGenerate && cell.generatorData.id == id;
-    });
-  };
-  const auto listed = [&](int id) {
-    return std::ranges::any_of(cells, [id](const CellData& cell) {
-      return cell.generateListData && std::ranges::count(cell.generateListData->list, id) > 0;
-    });
-  };
-  const auto dropped = [&](int id) {
-    return level.fallDatas && std::ranges::count(*level.fallDatas, id, &FallData::id) > 0;
-  };
-  const auto moving_is = [&](int id, int count) {
-    const int* amount = Find(moving, id);
-    return (amount ? *amount : 0) == count;
-  };
-  const int colour_weights[] = {0, level.redProbability, level.greenProbability, level.blueProbability,
-                                level.yellowProbability};
-  for (const CollectData& goal : level.collects) {
-    const PieceKind* kind = FindKind(goal.id);
-    if (!kind) return kBadData;
-    if (IsPlaced(*kind)) {
-      const int* amount = Find(placed, goal.id);
-      if (!amount) return kBadData;
-      const bool box = kind->type == BlockType::mail || kind->type == BlockType::jar;
-      if (box ? *amount < 1 : *amount != goal.count) return kBadData;
-      continue;
-    }
-    bool passes = false;
-    if (goal.id == 0) {
-      passes = level.collects.size() == 1;
-    } else if (goal.id >= 1 && goal.id <= 4) {
-      passes = colour_weights[goal.id] > 0 || fixed(goal.id);
-    } else if (goal.id == 5) {
-      passes = Find(placed, IdOf(BlockType::hat)) ? level.purpleProbability < 1 && !fixed(5)
-                                                  : level.purpleProbability > 0 || fixed(5);
-    } else if (goal.id == IdOf(BlockType::shell)) {
-      passes =
-          fixed(goal.id) || level.eggProbability > 0 || listed(goal.id) || moving_is(goal.id, goal.count);
-    } else {
-      passes = fixed(goal.id) || listed(goal.id) || dropped(goal.id) || moving_is(goal.id, goal.count);
-    }
-    if (!passes) return kBadData;
-  }
-  const auto has_goal = [&](int id) { return goal_of(id) != level.collects.end(); };
+  if (goal.id == BlockType::zero) return level.collects.size() == 1;
+  // A hat turns purple pieces into its own: with one, purple must not drop.
+  if (goal.id == BlockType::purple) return tally.IsPlaced(BlockType::hat) != ColourDrops(level, goal.id);
+  if (IsColourId(goal.id)) return ColourDrops(level, goal.id);
+  return IsSupplied(level, goal.id) || tally.Moving(goal.id) == goal.count;
+}
+
+/// The slots that the goal panel would take: a flower pot or a flower bed brings the goal it feeds, and the
+/// potions and the coloured woods share one.
+int GoalSlots(const LevelData& level, const GameEditor& editor) {
+  const auto has_goal = [&](int id) { return GoalOf(level, id) != nullptr; };
   int slots = std::ssize(level.collects);
   if (has_goal(IdOf(BlockType::flowerpotI)) && !has_goal(IdOf(BlockType::purplegrass))) ++slots;
   if (has_goal(IdOf(BlockType::flowerbed)) && !has_goal(IdOf(BlockType::grass))) ++slots;
@@ -165,8 +107,23 @@ std::string_view BrokenRule(const LevelData& level, bool generate_only, bool mas
   };
   std::vector<int> paints = editor.isPotion;
   paints.push_back(IdOf(BlockType::paintbox));
-  slots -= static_cast<int>(merged(paints) + merged(editor.isColorWood));
-  return slots > kMostGoalSlots ? kBadData : "";
+  return slots - static_cast<int>(merged(paints) + merged(editor.isColorWood));
+}
+
+/// The rule of the scan that a saved file breaks, as the scan logs it, or nothing; `generate_only` applies
+/// the one rule of the generate toggle, `masks` the rule of pass-through squares over holes.
+std::string_view BrokenRule(const LevelData& level, bool generate_only, bool masks,
+                            const GameEditor& editor) {
+  if (generate_only) return HasScriptedGenerator(level) ? kScriptedGenerator : "";
+  if (masks && !level.blockData.empty() && PassesOverHole(level)) return kPassOverHole;
+  const PieceTally tally = TallyPieces(level, {.under = {BlockType::grass, BlockType::purplegrass},
+                                               .covers = {BlockType::honey},
+                                               .counts_once = CountsOnce});
+  if (!GrassIsCounted(level, tally)) return kBadData;
+  const bool met = std::ranges::all_of(
+      level.collects, [&](const CollectData& goal) { return GoalCanBeMet(level, tally, goal); });
+  if (!met) return kBadData;
+  return GoalSlots(level, editor) > kMostGoalSlots ? kBadData : "";
 }
 
 }  // namespace

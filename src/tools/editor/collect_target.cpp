@@ -16,11 +16,17 @@ namespace tilva {
 namespace {
 
 /// Goals that are counted elsewhere, or not from the board.
-constexpr int kUncounted[] = {0, 1, 2, 3, 4, 5, 9, 58, 60, 61, 62, 63, 67, 68, 69, 70};
-constexpr int kHat = 38;
-constexpr int kPumpkinJar = 61;
-constexpr int kPurple = 5;
-constexpr int kPumpkin = 60;
+constexpr int kUncounted[] = {
+    IdOf(BlockType::zero),         IdOf(BlockType::red),      IdOf(BlockType::green),
+    IdOf(BlockType::blue),         IdOf(BlockType::yellow),   IdOf(BlockType::purple),
+    IdOf(BlockType::mail),         IdOf(BlockType::jar),      IdOf(BlockType::pumpkin),
+    IdOf(BlockType::pumpkin_jar),  IdOf(BlockType::chain),    IdOf(BlockType::pouch),
+    IdOf(BlockType::grow_flowers), IdOf(BlockType::candybox), IdOf(BlockType::ufo),
+    IdOf(BlockType::nianye)};
+constexpr int kHat = IdOf(BlockType::hat);
+constexpr int kPumpkinJar = IdOf(BlockType::pumpkin_jar);
+constexpr int kPurple = IdOf(BlockType::purple);
+constexpr int kPumpkin = IdOf(BlockType::pumpkin);
 constexpr int kRowsAcross = 2;
 constexpr Vec2 kRowPitch{178, 38};
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "board/pieces/block_type.h"
 #include "engine/core/component.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/text_input.h"
@@ -32,10 +33,10 @@ class Editor_CollectsItem final : public Component {
 class Editor_CollectTarget final : public Component {
  public:
   /// Rows, one for each id that the board can hold.
-  static constexpr int kRows = 74;
+  static constexpr int kRows = kBlockTypeCount;
   static constexpr int kSlots = 4;
   /// Coins count up from none, so their goal is a count of exactly 0.
-  static constexpr int kCoins = 0;
+  static constexpr int kCoins = IdOf(BlockType::zero);
 
   /// The rows are added by the scene, in id order.
   void AddRow(Sprite& image, TextInput& count, Button& automatic, Button& zero, Editor_CollectsItem& item);

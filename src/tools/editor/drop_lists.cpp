@@ -19,7 +19,7 @@
 namespace tilva {
 namespace {
 
-constexpr int kRocket = 11;
+constexpr int kRocket = IdOf(BlockType::rocket);
 constexpr float kIconSide = 30;
 constexpr float kDropItemPitch = 120;
 constexpr float kListItemPitch = 36;
@@ -69,8 +69,10 @@ void Editor_Generate_List_Item::Set(int kind, int weight, Editor_Generate_List& 
 void Editor_Generate_List_Item::Remove() { master->RemoveID(*this); }
 
 void Editor_Generate_List::AddID(int id, int weight, const std::string& picture) {
-  constexpr int kFirstExtra = 6;
-  if (id < kFirstExtra || (id >= 10 && id <= 14) || IsPlaced(FindKind(id))) return;
+  // The coin and the colours drop by the level's weights, and special pieces and eggs by their own.
+  constexpr int kFirstExtra = IdOf(BlockType::wood);
+  const bool own_weight = id >= IdOf(BlockType::airplane) && id <= IdOf(BlockType::shell);
+  if (id < kFirstExtra || own_weight || IsPlaced(FindKind(id))) return;
   const auto same =
       std::ranges::find(items, id, [](const Ref<Editor_Generate_List_Item>& item) { return item->id; });
   if (same != items.end()) {

@@ -103,6 +103,20 @@ void GameEditor::OnBuildChange() {
   buildBursh->SetActive(onBuild->IsOn());
 }
 
+namespace {
+
+/// The squares of the building map that a loaded building covers come to point at it.
+void MarkFootprint(const std::vector<std::vector<Ref<EditorBuildMapGrid>>>& map, const BuildData& record,
+                   BaseBuild& building) {
+  const Vec2i extent = BuildingKinds()[record.id].size;
+  for (int y = std::max(record.y, 0); y < std::min(record.y + extent.y, kBuildMapRows); ++y) {
+    for (int x = std::max(record.x, 0); x < std::min<int>(record.x + extent.x, std::ssize(map)); ++x)
+      map[x][y]->build = &building;
+  }
+}
+
+}  // namespace
+
 void GameEditor::LoadBuildings(const LevelData& level) {
   onBuild->SetOnSilently(false);
   OnBuildChange();
@@ -116,13 +130,7 @@ void GameEditor::LoadBuildings(const LevelData& level) {
       BaseBuild* building = PlaceBuilding(board, record);
       if (!building) continue;
       builds.emplace_back(building);
-      const Vec2i extent = BuildingKinds()[record.id].size;
-      for (int y = record.y; y < record.y + extent.y; ++y) {
-        for (int x = record.x; x < record.x + extent.x; ++x) {
-          if (x >= 0 && x < std::ssize(editorGridsBuildMap) && y >= 0 && y < kBuildMapRows)
-            editorGridsBuildMap[x][y]->build = building;
-        }
-      }
+      MarkFootprint(editorGridsBuildMap, record, *building);
     }
   }
   board.buildsCount = std::ssize(board.builds);

@@ -6,11 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "board/pieces/block_type.h"
 #include "board/records/level_data.h"
 #include "board/seams.h"
 #include "engine/core/math.h"
 
 namespace tilva {
+namespace legacy {
+class LevelManager;
+}
+namespace legacy_keys {
+struct ObjectKey;
+}
 
 class BaseBuild;
 class Block;
@@ -150,9 +157,20 @@ class GameEditor final : public BoardEditor {
   std::shared_ptr<const LevelData> loadData;
   std::vector<int> memoryPIDs;
   int memoryPIDLength = 0;
-  std::vector<int> notCollects{10, 11, 12, 13, 32, 33, 34, 35, 38, 50, 51, 52, 53, 54, 62, 63, 61, 67, 70};
-  std::vector<int> isPotion{36, 41, 42, 43, 44};
-  std::vector<int> isColorWood{25, 26, 27, 28, 29};
+  std::vector<int> notCollects{
+      IdOf(BlockType::airplane),    IdOf(BlockType::rocket),        IdOf(BlockType::bomb),
+      IdOf(BlockType::colorball),   IdOf(BlockType::redcurtain),    IdOf(BlockType::greencurtain),
+      IdOf(BlockType::bluecurtain), IdOf(BlockType::yellowcurtain), IdOf(BlockType::hat),
+      IdOf(BlockType::drillred),    IdOf(BlockType::drillgreen),    IdOf(BlockType::drillblue),
+      IdOf(BlockType::drillyellow), IdOf(BlockType::drillpurple),   IdOf(BlockType::chain),
+      IdOf(BlockType::pouch),       IdOf(BlockType::pumpkin_jar),   IdOf(BlockType::grow_flowers),
+      IdOf(BlockType::nianye)};
+  std::vector<int> isPotion{IdOf(BlockType::soloredpotion), IdOf(BlockType::sologreenpotion),
+                            IdOf(BlockType::solobluepotion), IdOf(BlockType::soloyellowpotion),
+                            IdOf(BlockType::solopurplepotion)};
+  std::vector<int> isColorWood{IdOf(BlockType::redwood), IdOf(BlockType::greenwood),
+                               IdOf(BlockType::bluewood), IdOf(BlockType::yellowwood),
+                               IdOf(BlockType::purplewood)};
   bool safetyDetectioning = false;
   bool d_play = false;
   int d_level = 1;
@@ -209,6 +227,18 @@ class GameEditor final : public BoardEditor {
   bool ErasePiece(Cell& square);
   /// A square that is a hole or passed through keeps no piece of its own; true when one went.
   bool ClearUnplayable(Cell& square);
+
+  // The importer's steps, on the level that the reader holds.
+  void ImportFields(const legacy::LevelManager& reader);
+  void ImportGoals(const legacy::LevelManager& reader);
+  void ImportSquares(int width, int height);
+  void ImportPieces(int width, int height);
+  /// `special` is the number of the cell's third field, which makes a special piece of it.
+  void ImportPiece(Vec2i at, const legacy_keys::ObjectKey& key, const std::string& anchor, int special,
+                   int width);
+  void ImportLayers(int width, int height);
+  /// Places a piece of kind `id` from `at`; `last` takes the last of the palette's pieces of that kind.
+  void PlaceImported(Vec2i at, int id, int form, Vec2i size, int length, bool last);
 
   /// Logs why the board cannot be cleared now, if it cannot.
   bool RefusesClearing() const;

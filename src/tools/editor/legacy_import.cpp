@@ -32,11 +32,6 @@ constexpr char kLevelKey[] = "tilvaeditinputtextlv";
 constexpr float kImportWait = 0.5f;
 constexpr int kCurtainlessAnchor = 3;
 constexpr int kLampAnchor = 7;
-constexpr int kRocket = 11;
-constexpr int kChain = 62;
-constexpr std::string_view kCoinsKey = "NGB";
-/// The kinds of two squares by two, placed from their anchor.
-constexpr int kLarge[] = {8, 15, 22, 23, 45, 47, 65, 68, 72};
 
 bool Has(std::string_view key, std::string_view part) { return key.find(part) != key.npos; }
 
@@ -56,6 +51,12 @@ int Number(const std::string& text) {
   const auto number = TryParseInt<int>(text);
   if (!number) throw NotANumber{text};
   return *number;
+}
+
+/// The special piece, 1 to 4, that a cell's third field makes of it, or 0. Only the digits themselves do.
+int SpecialOf(const std::string& field) {
+  if (Number(field) <= 0) return 0;
+  return field.size() == 1 && field[0] >= '1' && field[0] <= '4' ? field[0] - '0' : 0;
 }
 
 bool IsLayer(const PieceKind* kind, PieceFamily family) { return kind && kind->family == family; }
@@ -124,16 +125,38 @@ void GameEditor::ImportLegacyLevel(int n) {
   const int width = reader->GribVisibleSize.width;
   const int height = reader->GribVisibleSize.height;
   myheight = height;
-  Show(setWidth, width);
-  Show(setHeight, height);
-  Show(controlCount, reader->moveStep);
-  board.SetControls(reader->moveStep);
+  ImportFields(*reader);
+  ImportGoals(*reader);
 
-  Show(oldlist[6], reader->gamend);
-  Show(oldlist[7], reader->crush3);
+  if (board.cellMatrix) {
+    Clear();
+    DestroyBoard();
+  }
+  if (width < 1 || width > kMaxWidth || height < 1 || height > kMaxHeight) return;
+  CreateBoard(width, height);
+  ImportSquares(width, height);
+  try {
+    ImportPieces(width, height);
+  } catch (const NotANumber& stop) {
+    LogWarning("old-format level {}: \"{}\" is not a number; the import stops there", n, stop.text);
+    return;
+  }
+  ImportLayers(width, height);
+  editor_CollectTarget->BlockChange();
+  SetPlayInteractable(true);
+}
+
+void GameEditor::ImportFields(const legacy::LevelManager& reader) {
+  Show(setWidth, reader.GribVisibleSize.width);
+  Show(setHeight, reader.GribVisibleSize.height);
+  Show(controlCount, reader.moveStep);
+  board.SetControls(reader.moveStep);
+
+  Show(oldlist[6], reader.gamend);
+  Show(oldlist[7], reader.crush3);
   constexpr std::pair<std::string_view, int> kSkillKeys[] = {{"X", 0}, {"H", 1}, {"V", 2},
                                                              {"T", 3}, {"C", 4}, {"S", 5}};
-  for (const legacy::LevelObject& weight : reader->gemSpawnChanceSkill) {
+  for (const legacy::LevelObject& weight : reader.gemSpawnChanceSkill) {
     const auto slot =
         std::ranges::find(kSkillKeys, std::string_view(weight.key), &std::pair<std::string_view, int>::first);
     if (slot != std::end(kSkillKeys)) Show(oldlist[slot->second], weight.value);
@@ -145,21 +168,23 @@ void GameEditor::ImportLegacyLevel(int n) {
   for (TextInput* field : {redPro.get(), greenPro.get(), bluePro.get(), yellowPro.get(), purplePro.get(),
                            coinPro.get(), eggPro.get()})
     field->SetText("0");
-  for (const legacy::LevelObject& weight : reader->gemSpawnChance) {
-    for (const auto& [key, field] : kColourKeys) {
-      if (weight.key == key) Show(field, LeadingDigit(weight.value));
-    }
+  for (const legacy::LevelObject& weight : reader.gemSpawnChance) {
+    const auto colour = std::ranges::find(kColourKeys, std::string_view(weight.key),
+                                          &std::pair<std::string_view, TextInput*>::first);
+    if (colour != std::end(kColourKeys)) Show(colour->second, LeadingDigit(weight.value));
   }
+}
 
+void GameEditor::ImportGoals(const legacy::LevelManager& reader) {
   // The previous level's goals go, whatever this one has.
   Editor_CollectTarget& goals = *editor_CollectTarget;
   goals.HideAll();
   std::vector<CollectData> targets;
-  for (const legacy::LevelObject& goal : reader->NewTarget) {
-    const int id = getidforKey(goal.key);
-    // Only the coins' own key stands for the coins; any other key that gives their id is none of ours.
-    const bool ours = (id != Editor_CollectTarget::kCoins || Has(goal.key, kCoinsKey)) && board.KindOf(id) &&
-                      id < std::ssize(goals.images);
+  for (const legacy::LevelObject& goal : reader.NewTarget) {
+    const ObjectKey key = ReadObjectKey(goal.key);
+    const int id = IdOf(key.kind);
+    // A key that no row names would give the coins' id; it is none of ours.
+    const bool ours = key.known && board.KindOf(id) && id < std::ssize(goals.images);
     if (!ours) {
       Editor_Logs::Log(fmt::format("目标 {} 没有对应的方块，未导入", goal.key), Editor_Logs::failure);
       continue;
@@ -168,20 +193,16 @@ void GameEditor::ImportLegacyLevel(int n) {
     Show(goals.inputTexts[id], goal.value);
     targets.push_back({id, goal.value});
   }
-  if (!Reader::checkNew() && reader->hasObjTarget) {
+  if (!Reader::checkNew() && reader.hasObjTarget) {
     // A level of one goal counts it off its board as it plays; the editor's goals are counts of pieces.
-    Editor_Logs::Log(fmt::format("单一目标 {} 未导入，请设置收集目标", reader->ObjTarget_Queue.key),
+    Editor_Logs::Log(fmt::format("单一目标 {} 未导入，请设置收集目标", reader.ObjTarget_Queue.key),
                      Editor_Logs::failure);
   }
   goals.Arrange();
   board.collectionNode->SetTarget(targets);
+}
 
-  if (board.cellMatrix) {
-    Clear();
-    DestroyBoard();
-  }
-  if (width < 1 || width > kMaxWidth || height < 1 || height > kMaxHeight) return;
-  CreateBoard(width, height);
+void GameEditor::ImportSquares(int width, int height) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       Cell& square = board.cellMatrix->At({x, y});
@@ -204,101 +225,92 @@ void GameEditor::ImportLegacyLevel(int n) {
     }
   }
   board.cellMatrix->UpdateCellImage();
+}
 
-  const auto place = [&](int x, int y, int id, int form, int w, int h, int l, bool last) {
-    int index = -1;
-    for (int at = 0; at < std::ssize(board.blocks); ++at) {
-      if (board.blocks[at]->id() != id) continue;
-      index = at;
-      if (!last) break;
-    }
-    if (index >= 0) CreateBlock(board.cellMatrix->At({x, y}), index, form, w, h, l);
-  };
+void GameEditor::PlaceImported(Vec2i at, int id, int form, Vec2i size, int length, bool last) {
+  int index = -1;
+  for (int slot = 0; slot < std::ssize(board.blocks); ++slot) {
+    if (board.blocks[slot]->id() != id) continue;
+    index = slot;
+    if (!last) break;
+  }
+  if (index >= 0) CreateBlock(board.cellMatrix->At(at), index, form, size.x, size.y, length);
+}
+
+void GameEditor::ImportPieces(int width, int height) {
   // Each key that has no piece of ours is told once.
   std::set<std::string> told;
-  try {
-    for (int r = 0; r < height; ++r) {
-      for (int c = 0; c < width; ++c) {
-        const std::string k0 = Reader::GetObjKey_0(r, c);
-        const std::string k1 = Reader::GetObjKey_1(r, c);
-        const std::string k2 = Reader::GetObjKey_2(r, c);
-        if (Has(k0, "NSUO") || k0 == "@" || k0.empty() || k1 == "@") continue;
-        int id = getidforKey(k0);
-        int f = getformforkey(k0);
-        if (id == Editor_CollectTarget::kCoins && !Has(k0, kCoinsKey) && !told.contains(k0)) {
-          told.insert(k0);
-          Editor_Logs::Log(fmt::format("方块 {} 没有对应的方块，导入为金币", k0), Editor_Logs::failure);
-        }
-        if (!Has(k0, "NWJJ") && Number(k2) > 0) {
-          if (k2 == "1" || k2 == "2") {
-            id = kRocket;
-            f = k2 == "2";
-          } else if (k2 == "3") {
-            id = 12;
-          } else if (k2 == "4") {
-            id = 10;
-          }
-        }
-        const auto create = [&](int form, int w = 1, int h = 1, int l = 0) {
-          place(c, r, id, form, w, h, l, true);
-        };
-        if (std::ranges::count(kLarge, id) > 0) {
-          if (Number(k1) == kCurtainlessAnchor) create(f, 2, 2);
-        } else if (id == 18) {
-          for (int stage = 1; stage <= 3; ++stage) {
-            if (k0 == fmt::format("NST{}", stage)) create(stage);
-          }
-        } else if (id >= 25 && id <= 29) {
-          for (int stage = 1; stage <= 3; ++stage) {
-            if (Has(k0, std::to_string(stage))) create(stage);
-          }
-        } else if (id == 30) {
-          if (k0.size() == 4 && k0.starts_with("NDJ") && k0[3] >= '1' && k0[3] <= '4') {
-            const int direction = geticelfx(k0);
-            create(direction, 1, 1, geticelen(direction, r, c, width, myheight));
-          }
-        } else if (id == 55) {
-          if (Number(k1) == kLampAnchor) {
-            if (k0 == "NCD1") create(1);
-            if (k0 == "NCD2") create(2);
-            if (k0 == "NCD3" || k0 == "NCD4" || k0 == "NCD5") create(3);
-          }
-        } else if (id == 57) {
-          if (k0.size() == 5 && k0.starts_with("NXDJ") && k0[4] >= '1' && k0[4] <= '4') {
-            const int direction = geticemaxlfx(k0);
-            create(direction, 1, 1, geticelenmax(direction, r, c, width, myheight));
-          }
-        } else if (id == 59) {
-          if (k0 == "NHDJ1") create(1);
-          if (k0 == "NHDJ2") create(0);
-        } else {
-          create(f);
-        }
-      }
+  for (int r = 0; r < height; ++r) {
+    for (int c = 0; c < width; ++c) {
+      const std::string k0 = Reader::GetObjKey_0(r, c);
+      const std::string k1 = Reader::GetObjKey_1(r, c);
+      const std::string k2 = Reader::GetObjKey_2(r, c);
+      if (Has(k0, "NSUO") || k0 == "@" || k0.empty() || k1 == "@") continue;
+      const ObjectKey key = ReadObjectKey(k0);
+      if (!key.known && told.insert(k0).second)
+        Editor_Logs::Log(fmt::format("方块 {} 没有对应的方块，导入为金币", k0), Editor_Logs::failure);
+      ImportPiece({c, r}, key, k1, Has(k0, "NWJJ") ? 0 : SpecialOf(k2), width);
     }
-  } catch (const NotANumber& stop) {
-    LogWarning("old-format level {}: \"{}\" is not a number; the import stops there", n, stop.text);
+  }
+}
+
+void GameEditor::ImportPiece(Vec2i at, const ObjectKey& key, const std::string& anchor, int special,
+                             int width) {
+  const auto create = [&](BlockType kind, int form, Vec2i size = {1, 1}, int length = 0) {
+    PlaceImported(at, IdOf(kind), form, size, length, true);
+  };
+  // The third field makes a special piece of it: 1 and 2 the rocket's two forms, 3 a bomb, 4 a propeller.
+  constexpr BlockType kSpecials[] = {BlockType::rocket, BlockType::rocket, BlockType::bomb,
+                                     BlockType::airplane};
+  if (special > 0) {
+    create(kSpecials[special - 1], special <= 2 ? special == 2 : key.form);
     return;
   }
+  switch (key.shape) {
+    case KeyShape::kLarge:
+      if (Number(anchor) == kCurtainlessAnchor) create(key.kind, key.form, {2, 2});
+      break;
+    case KeyShape::kLamp:
+      if (Number(anchor) == kLampAnchor)
+        for (const int stage : key.forms) create(key.kind, stage);
+      break;
+    case KeyShape::kIceHead:
+      for (const int direction : key.forms)
+        create(key.kind, direction, {1, 1}, geticelen(direction, at.y, at.x, width, myheight));
+      break;
+    case KeyShape::kPipeHead:
+      for (const int direction : key.forms)
+        create(key.kind, direction, {1, 1}, geticelenmax(direction, at.y, at.x, width, myheight));
+      break;
+    case KeyShape::kSingle:
+      for (const int form : key.forms) create(key.kind, form);
+      break;
+  }
+}
+
+void GameEditor::ImportLayers(int width, int height) {
   // A down key is an under-layer, and a top key a cover; what is not is no part of those layers.
+  const auto layer_key = [](const std::string& key) {
+    return !key.empty() && key != "N" && !Has(key, "NSUO");
+  };
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
       const std::string down = Reader::GetDownKey_0(r, c);
-      if (!down.empty() && down != "N" && !Has(down, "NSUO")) {
-        const int id = getidforKey(down);
-        if (IsLayer(board.KindOf(id), PieceFamily::kUnderLayer))
-          place(c, r, id, getformforkey(down), 1, 1, 0, false);
+      if (layer_key(down)) {
+        const ObjectKey key = ReadObjectKey(down);
+        if (IsLayer(board.KindOf(IdOf(key.kind)), PieceFamily::kUnderLayer))
+          PlaceImported({c, r}, IdOf(key.kind), key.form, {1, 1}, 0, false);
       }
       const std::string top = Reader::GetTopKey_0(r, c);
-      if (!top.empty() && top != "N" && !Has(top, "NSUO")) {
-        const int id = getidforKey(top);
-        const int form = id == kChain ? (top == "NTS" ? 1 : 2) : getformforkey(top);
-        if (IsLayer(board.KindOf(id), PieceFamily::kCover)) place(c, r, id, form, 1, 1, 0, false);
+      if (layer_key(top)) {
+        const ObjectKey key = ReadObjectKey(top);
+        // A chain's key says how many links it has.
+        const int form = key.kind == BlockType::chain ? (top == "NTS" ? 1 : 2) : key.form;
+        if (IsLayer(board.KindOf(IdOf(key.kind)), PieceFamily::kCover))
+          PlaceImported({c, r}, IdOf(key.kind), form, {1, 1}, 0, false);
       }
     }
   }
-  editor_CollectTarget->BlockChange();
-  SetPlayInteractable(true);
 }
 
 }  // namespace tilva

@@ -1,5 +1,7 @@
 #include "tools/editor/legacy_keys.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "legacy_board/core/level_manager.h"
@@ -11,29 +13,102 @@ using legacy::LevelManager;
 
 bool Has(std::string_view key, std::string_view part) { return key.find(part) != key.npos; }
 
+using enum BlockType;
+
 struct KeyRule {
   std::string_view text;
   bool whole;
-  int id;
+  BlockType kind;
 };
 
-/// In order: the first that holds gives the id.
+/// In order: the first that holds gives the kind.
 constexpr KeyRule kPieceKeys[] = {
-    {"A", true, 1},       {"B", true, 4},       {"C", true, 3},        {"D", true, 2},
-    {"E", true, 5},       {"G", true, 13},      {"NMB1", false, 6},    {"NMB2", false, 6},
-    {"NMB3", false, 6},   {"NMB4", false, 6},   {"NMBA", false, 25},   {"NMBB", false, 28},
-    {"NMBC", false, 27},  {"NMBD", false, 26},  {"NMBE", false, 29},   {"NCD", false, 55},
-    {"NQW", false, 56},   {"NDC1", true, 7},    {"NDC2", true, 7},     {"NZC1", true, 40},
-    {"NDD", false, 70},   {"NHTOP", true, 20},  {"NWK", true, 66},     {"NTS", true, 62},
-    {"NTS1", true, 62},   {"NJD", true, 14},    {"NST", false, 18},    {"NBS", false, 48},
-    {"NPIG", false, 31},  {"NZHUA", false, 39}, {"NE", false, 9},      {"NBP", false, 45},
-    {"NPANZI", false, 8}, {"NCX", false, 22},   {"NTM", false, 23},    {"NYS", false, 15},
-    {"NTGH", false, 68},  {"NGB", false, 0},    {"NMAOZI", false, 38}, {"NZZ", false, 37},
-    {"NDJ", false, 30},   {"NXDJ", false, 57},  {"NGT", false, 58},    {"NHDJ", false, 59},
-    {"NNG", false, 61},   {"NFD", false, 63},   {"NDL", false, 64},    {"NBQL", false, 65},
-    {"NYC", false, 67},   {"NFEID", false, 69}, {"NYZ", false, 71},    {"NNW", false, 47},
-    {"NXN", false, 24},   {"NHP", false, 16},
+    {"A", true, red},
+    {"B", true, yellow},
+    {"C", true, blue},
+    {"D", true, green},
+    {"E", true, purple},
+    {"G", true, colorball},
+    {"NMB1", false, wood},
+    {"NMB2", false, wood},
+    {"NMB3", false, wood},
+    {"NMB4", false, wood},
+    {"NMBA", false, redwood},
+    {"NMBB", false, yellowwood},
+    {"NMBC", false, bluewood},
+    {"NMBD", false, greenwood},
+    {"NMBE", false, purplewood},
+    {"NCD", false, lamp},
+    {"NQW", false, frog},
+    {"NDC1", true, grass},
+    {"NDC2", true, grass},
+    {"NZC1", true, purplegrass},
+    {"NDD", false, nianye},
+    {"NHTOP", true, honey},
+    {"NWK", true, tiles},
+    {"NTS", true, chain},
+    {"NTS1", true, chain},
+    {"NJD", true, shell},
+    {"NST", false, owl},
+    {"NBS", false, rock},
+    {"NPIG", false, pig},
+    {"NZHUA", false, flowerpotI},
+    {"NE", false, mail},
+    {"NBP", false, dynamitebox},
+    {"NPANZI", false, ambry},
+    {"NCX", false, flowerbed},
+    {"NTM", false, safe},
+    {"NYS", false, paintbox},
+    {"NTGH", false, candybox},
+    {"NGB", false, zero},
+    {"NMAOZI", false, hat},
+    {"NZZ", false, oyster},
+    {"NDJ", false, ice},
+    {"NXDJ", false, pipe},
+    {"NGT", false, jar},
+    {"NHDJ", false, bowtie},
+    {"NNG", false, pumpkin_jar},
+    {"NFD", false, pouch},
+    {"NDL", false, lantern},
+    {"NBQL", false, bowling},
+    {"NYC", false, grow_flowers},
+    {"NFEID", false, ufo},
+    {"NYZ", false, Duck},
+    {"NNW", false, birdhouse},
+    {"NXN", false, bird},
+    {"NHP", false, bottle},
 };
+
+/// The kinds of two squares by two, placed from their anchor.
+constexpr BlockType kLarge[] = {ambry,     paintbox, flowerbed, safe,   dynamitebox,
+                                birdhouse, bowling,  candybox,  Gophers};
+
+/// Keys that are their piece's stage, where no other key of that piece is placed.
+struct StageKey {
+  std::string_view key;
+  int stage;
+};
+constexpr StageKey kOwlStages[] = {{"NST1", 1}, {"NST2", 2}, {"NST3", 3}};
+constexpr StageKey kLampStages[] = {{"NCD1", 1}, {"NCD2", 2}, {"NCD3", 3}, {"NCD4", 3}, {"NCD5", 3}};
+constexpr StageKey kBowtieStages[] = {{"NHDJ1", 1}, {"NHDJ2", 0}};
+
+std::vector<int> StageOf(std::string_view key, std::span<const StageKey> stages) {
+  const auto found = std::ranges::find(stages, key, &StageKey::key);
+  if (found == stages.end()) return {};
+  return {found->stage};
+}
+
+const KeyRule* RuleOf(std::string_view key) {
+  for (const KeyRule& rule : kPieceKeys) {
+    if (rule.whole ? key == rule.text : Has(key, rule.text)) return &rule;
+  }
+  return nullptr;
+}
+
+/// A head is the stem and a direction digit, 1 to 4.
+bool IsHead(std::string_view key, std::string_view stem) {
+  return key.size() == stem.size() + 1 && key.starts_with(stem) && key.back() >= '1' && key.back() <= '4';
+}
 
 constexpr std::pair<std::string_view, int> kForms[] = {{"NMB1", 1}, {"NMB2", 2}, {"NMB3", 3},
                                                        {"NMB4", 4}, {"NDC1", 1}, {"NDC2", 2}};
@@ -75,11 +150,40 @@ int BodyLength(std::string_view body, int direction, int row, int column, int wi
 
 }  // namespace
 
-int getidforKey(std::string_view key) {
-  for (const KeyRule& rule : kPieceKeys) {
-    if (rule.whole ? key == rule.text : Has(key, rule.text)) return rule.id;
+BlockType KindOfKey(std::string_view key) {
+  const KeyRule* rule = RuleOf(key);
+  return rule ? rule->kind : zero;
+}
+
+int getidforKey(std::string_view key) { return IdOf(KindOfKey(key)); }
+
+ObjectKey ReadObjectKey(std::string_view key) {
+  const KeyRule* rule = RuleOf(key);
+  ObjectKey read{.kind = rule ? rule->kind : zero, .known = rule != nullptr, .form = getformforkey(key)};
+  read.forms = {read.form};
+  if (std::ranges::count(kLarge, read.kind) > 0) {
+    read.shape = KeyShape::kLarge;
+  } else if (read.kind == owl) {
+    read.forms = StageOf(key, kOwlStages);
+  } else if (read.kind >= redwood && read.kind <= purplewood) {
+    // A coloured wood's key holds the digits of its stages.
+    read.forms.clear();
+    for (int stage = 1; stage <= 3; ++stage) {
+      if (Has(key, std::to_string(stage))) read.forms.push_back(stage);
+    }
+  } else if (read.kind == lamp) {
+    read.shape = KeyShape::kLamp;
+    read.forms = StageOf(key, kLampStages);
+  } else if (read.kind == bowtie) {
+    read.forms = StageOf(key, kBowtieStages);
+  } else if (read.kind == ice) {
+    read.shape = KeyShape::kIceHead;
+    read.forms = IsHead(key, "NDJ") ? std::vector{geticelfx(key)} : std::vector<int>{};
+  } else if (read.kind == pipe) {
+    read.shape = KeyShape::kPipeHead;
+    read.forms = IsHead(key, "NXDJ") ? std::vector{geticemaxlfx(key)} : std::vector<int>{};
   }
-  return 0;
+  return read;
 }
 
 int getformforkey(std::string_view key) {

@@ -1,12 +1,40 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "board/pieces/block_type.h"
 
 // How the keys of an old-format level become the pieces and squares of a level record. Rows count from 0 at
 // the bottom, as the reader's layers do.
 namespace tilva::legacy_keys {
 
-/// The piece id of a key; 0 (a coin) for a key that is none of ours.
+/// How a piece is placed from the key of its square.
+enum class KeyShape {
+  kSingle,    ///< One piece in each of the key's forms.
+  kLarge,     ///< Two squares by two, from the square whose anchor field is 3.
+  kLamp,      ///< One piece in its stage, from the square whose anchor field is 7.
+  kIceHead,   ///< The head of an ice crusher, in its direction, with the body that follows it.
+  kPipeHead,  ///< The head of a pipe, likewise.
+};
+
+/// What an object key says, read once where the level is read.
+struct ObjectKey {
+  BlockType kind = BlockType::zero;
+  /// Whether a row of the table names the key; a key that none does is read as a coin.
+  bool known = false;
+  KeyShape shape = KeyShape::kSingle;
+  /// The form that the key gives: a wood's hit points or a grass's.
+  int form = 0;
+  /// The forms in which pieces are placed: the key's form, its stages or its direction; none where the key
+  /// is a part of a piece but not where it is placed from.
+  std::vector<int> forms;
+};
+
+ObjectKey ReadObjectKey(std::string_view key);
+
+/// The piece kind of a key; a coin for a key that is none of ours.
+BlockType KindOfKey(std::string_view key);
 int getidforKey(std::string_view key);
 /// The form that a key gives: a wood's hit points or a grass's.
 int getformforkey(std::string_view key);

@@ -118,13 +118,12 @@ void GameEditor::MemoryData() {
   memoryBottomData = std::move(records.unders);
 }
 
-LevelData GameEditor::BuildLevelData() {
-  LevelData level;
-  level.x = size.x;
-  level.y = size.y;
-  level.cellDatas = nrbf::Grid<CellData>(size.x, size.y);
-  nrbf::Grid<int> fixed_counts(size.x, size.y);
-  const CellMatrix& grid = *board.cellMatrix;
+namespace {
+
+/// The squares of the board into `level`; the number of playable squares that a jelly has still to spread
+/// to, which the jelly's goal counts.
+int RecordSquares(const CellMatrix& grid, LevelData& level) {
+  nrbf::Grid<int> fixed_counts(level.cellDatas.columns, level.cellDatas.rows);
   int bare = 0;
   for (const Cell* square : grid.cells()) {
     const auto [x, y] = std::pair(square->coordinate.x, square->coordinate.y);
@@ -146,19 +145,15 @@ LevelData GameEditor::BuildLevelData() {
     if (square->IsPlayable() && (!under || (jelly && !jelly->IsSpread()))) ++bare;
   }
   level.cellFixedCounts = std::move(fixed_counts);
-  PieceRecords records = RecordsOf(grid);
-  level.blockData = std::move(records.pieces);
-  level.topData = std::move(records.covers);
-  level.bottomData = std::move(records.unders);
+  return bare;
+}
 
-  level.controls = Positive(NumberIn(controlCount));
-  for (std::size_t at = 0; at < oldlist.size(); ++at) level.*kLegacyWeights[at] = NumberIn(oldlist[at]);
-  level.levelTime = std::max(FloatIn(setGameTime), 0.f);
-
-  for (int id = 0; id < std::ssize(editor_CollectTarget->images); ++id) {
+void RecordGoals(const GameEditor& editor, const CellMatrix& grid, int bare, LevelData& level) {
+  const Editor_CollectTarget& goals = *editor.editor_CollectTarget;
+  for (int id = 0; id < std::ssize(goals.images); ++id) {
     // The jelly's goal is counted from the board, below.
-    if (id == kJelly || !editor_CollectTarget->images[id]->object().IsActive()) continue;
-    const int count = NumberIn(editor_CollectTarget->inputTexts[id]);
+    if (id == kJelly || !goals.images[id]->object().IsActive()) continue;
+    const int count = NumberIn(goals.inputTexts[id]);
     if (count > 0 || (id == Editor_CollectTarget::kCoins && count == 0))
       level.collects.push_back({id, count});
   }
@@ -167,33 +162,55 @@ LevelData GameEditor::BuildLevelData() {
   });
   if (jelly_level) level.collects.push_back({kJelly, bare});
   // The goals keep the order of the file that was loaded, which is the goal panel's; new ones follow.
-  if (loadData) {
-    const auto place = [this](const CollectData& goal) {
-      return std::ranges::find(loadData->collects, goal.id, &CollectData::id) - loadData->collects.begin();
+  if (const auto& loaded = editor.loadData) {
+    const auto place = [&loaded](const CollectData& goal) {
+      return std::ranges::find(loaded->collects, goal.id, &CollectData::id) - loaded->collects.begin();
     };
     std::ranges::stable_sort(level.collects, {}, place);
   }
+}
 
-  for (const auto& [field, value, is_weight] : kNumbers) {
-    const int number = NumberIn(this->*field);
-    level.*value = is_weight ? Positive(number) : number;
-  }
-
+void RecordDropsAndBuildings(const GameEditor& editor, LevelData& level) {
   std::vector<FallData> drops;
-  for (const Ref<Editor_Generate_List_Item>& item : editor_Generate_List->items) {
+  for (const Ref<Editor_Generate_List_Item>& item : editor.editor_Generate_List->items) {
     const int weight = NumberIn(item->proText);
     if (item->object().IsActive() && weight > 0) drops.push_back({item->id, weight});
   }
   if (!drops.empty()) level.fallDatas = std::move(drops);
 
   std::vector<BuildData> buildings;
-  for (const Ref<BaseBuild>& building : builds) {
+  for (const Ref<BaseBuild>& building : editor.builds) {
     if (building)
       buildings.push_back({building->id, building->sethp, building->coordinate.x, building->coordinate.y});
   }
   LogInfo("建筑数量 {}", buildings.size());
   level.buildLevel = !buildings.empty();
   if (level.buildLevel) level.builds = std::move(buildings);
+}
+
+}  // namespace
+
+LevelData GameEditor::BuildLevelData() {
+  LevelData level;
+  level.x = size.x;
+  level.y = size.y;
+  level.cellDatas = nrbf::Grid<CellData>(size.x, size.y);
+  const CellMatrix& grid = *board.cellMatrix;
+  const int bare = RecordSquares(grid, level);
+  PieceRecords records = RecordsOf(grid);
+  level.blockData = std::move(records.pieces);
+  level.topData = std::move(records.covers);
+  level.bottomData = std::move(records.unders);
+
+  level.controls = Positive(NumberIn(controlCount));
+  for (std::size_t at = 0; at < oldlist.size(); ++at) level.*kLegacyWeights[at] = NumberIn(oldlist[at]);
+  level.levelTime = std::max(FloatIn(setGameTime), 0.f);
+  RecordGoals(*this, grid, bare, level);
+  for (const auto& [field, value, is_weight] : kNumbers) {
+    const int number = NumberIn(this->*field);
+    level.*value = is_weight ? Positive(number) : number;
+  }
+  RecordDropsAndBuildings(*this, level);
   return level;
 }
 

@@ -23,7 +23,8 @@ namespace {
 /// The palette offers no more forms than this.
 constexpr int kMostForms = 4;
 /// A lamp's forms by colour id: yellow, green, blue, red.
-constexpr std::array<int, 4> kLampColours{4, 2, 3, 1};
+constexpr std::array<int, 4> kLampColours{IdOf(BlockType::yellow), IdOf(BlockType::green),
+                                          IdOf(BlockType::blue), IdOf(BlockType::red)};
 /// A notch is a tenth of the wheel axis that the zoom was tuned for, at -10 a unit.
 constexpr float kWheelZoom = -1;
 constexpr float kZoomShare = 0.5f;

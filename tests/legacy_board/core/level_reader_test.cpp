@@ -200,6 +200,8 @@ TEST_F(LevelReader, RefusesABrokenTextWithOneErrorThatNamesIt) {
        "height of 4294967298"},
       {"moves past any int", [](Json& t) { t["Objective"]["imove"] = Json::parse("4294967326"); },
        "\"imove\" 4294967326"},
+      {"moves below 0", [](Json& t) { t["Objective"]["imove"] = -2147483648; },
+       "\"imove\" -2147483648 is not 0"},
       {"a floor the board has not", [](Json& t) { t["board"]["floor"][0][1] = "Q"; },
        "floor layer, row 1, column 1: \"Q\" is no floor"},
       {"a negative goal", [](Json& t) { t["Objective"]["target"] = Json::parse(R"([{"A": 5}, {"B": -3}])"); },

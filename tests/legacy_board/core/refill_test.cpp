@@ -24,13 +24,13 @@ void EmptyCell(int row, int col) {
 }
 
 /// Empties the top `rows` rows and plans their refill, without spawning it.
-std::vector<std::string> PlanTopRows(int rows) {
-  std::vector<std::string> requests;
+RefillRequests PlanTopRows(int rows) {
+  RefillRequests requests;
   const int height = Board().objArray.rows();
   for (int col = 0; col < Board().objArray.columns(); ++col) {
     for (int row = height - rows; row < height; ++row) {
       EmptyCell(row, col);
-      requests.push_back(fmt::format("{},{},0", row, col));
+      requests.push_back({row, col, 0});
     }
   }
   Board().DebugCreateObj(requests);
@@ -157,7 +157,7 @@ TEST(LegacyRefill, AColumnGetsOneAnchorAtATime) {
   EmptyCell(8, 2);
   EmptyCell(7, 2);
   const int before = level.iAddXn;
-  Board().DebugCreateObj({"7,2,0", "8,2,0"});
+  Board().DebugCreateObj({{7, 2, 0}, {8, 2, 0}});
   EXPECT_EQ(Board().cobjArry.at(7, 2).key, "NXN");
   EXPECT_EQ(Board().cobjArry.at(8, 2).key, "@") << "the second request of the column takes a colour";
   EXPECT_EQ(level.iAddXn, before - 1);
@@ -167,7 +167,7 @@ TEST(LegacyRefill, AColumnGetsOneAnchorAtATime) {
   game.Do("settle");
   // With an anchor standing in the column, none comes.
   EmptyCell(8, 2);
-  Board().DebugCreateObj({"8,2,0"});
+  Board().DebugCreateObj({{8, 2, 0}});
   EXPECT_NE(Board().cobjArry.at(8, 2).key, "NXN");
 }
 

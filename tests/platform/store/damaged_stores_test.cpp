@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 
+#include "platform/store/row_checksum.h"
 #include "platform/store/sqlite_store.h"
 #include "tests/support/foreign_database.h"
 #include "tests/support/store_files.h"
@@ -92,6 +93,23 @@ std::vector<Case> Cases() {
              "CREATE TABLE settings (key, value); INSERT INTO settings VALUES ('coins', 30), ('coins', 5)");
        }},
   };
+  // Rows that another program takes away or adds, each with a checksum that fits it.
+  const std::string sound_row =
+      fmt::format("INSERT INTO settings VALUES ('added', 1, {})", RowChecksum("added", int64_t{1}));
+  const std::pair<const char*, std::string> changes[] = {
+      {"a row deleted", "DELETE FROM settings WHERE key = 'coins'"},
+      {"a row of its fillers deleted", "DELETE FROM settings WHERE key = '7'"},
+      {"a row added", sound_row},
+      {"every row deleted", "DELETE FROM settings"},
+      {"its seal deleted", "DELETE FROM settings WHERE key = char(1) || 'seal'"},
+      {"its table dropped", "DROP TABLE settings"},
+      {"its table made anew",
+       "DROP TABLE settings;"
+       "CREATE TABLE settings (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID"},
+  };
+  for (const auto& [name, sql] : changes) {
+    cases.push_back({name, [sql](const auto& folder) { ChangeAsAnotherProgram(folder / kFile, sql); }});
+  }
   for (unsigned seed = 0; seed < 100; ++seed) {
     cases.push_back({fmt::format("random bytes, seed {}", seed), [seed](const auto& folder) {
                        const std::string bytes = folder.Read(kFile);

@@ -3,11 +3,17 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
+#include "foundation/player/user_data.h"
+#include "foundation/rewards/grants.h"
+#include "meta/store/coin_counters.h"
+#include "platform/store/row_checksum.h"
+#include "tests/support/foreign_database.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_game.h"
 
@@ -189,6 +195,109 @@ TEST_F(SqliteStoreTest, CopiesTakeTurnsAndTheNewestSoundOneIsRestored) {
   EXPECT_EQ(store.GetInt("coins"), 2);
 }
 
+TEST_F(SqliteStoreTest, WhatTakesTheFilesPlaceIsSetAsideAndTheCopyRestored) {
+  const std::string file = folder / kFile, log = file + kLogSuffix;
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"the file deleted", [&] { fs::remove(file), fs::remove(log); }},
+      {"a link that leads nowhere",
+       [&] { fs::remove(file), fs::remove(log), fs::create_symlink(folder / "gone", file); }},
+      {"a folder", [&] { fs::remove(file), fs::remove(log), fs::create_directories(file + "/inside"); }},
+      {"a folder for its log", [&] { fs::remove(log), fs::create_directory(log); }},
+      {"a pipe", [&] { fs::remove(file), fs::remove(log), mkfifo(file.c_str(), 0644); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
+    {
+      SqliteStore store(folder.path());
+      store.SetInt("coins", 4);
+      store.Commit();
+      store.Checkpoint();
+      store.SetInt("coins", 5);
+      store.Commit();
+    }
+    damage();
+    {
+      SqliteStore store(folder.path());
+      EXPECT_EQ(store.damage(), SqliteStore::Damage::kRestored);
+      EXPECT_EQ(store.GetInt("coins"), 4);
+      EXPECT_TRUE(store.IsSaving());
+      store.Checkpoint();
+      store.Checkpoint();
+    }
+    EXPECT_EQ(SqliteStore(folder.path()).GetInt("coins"), 4);
+    const bool kept_aside = fs::exists(fs::symlink_status(folder / (kFile + ".damaged-1"))) ||
+                            fs::exists(folder / (kFile + ".damaged-1" + kLogSuffix));
+    EXPECT_EQ(kept_aside, name != std::string("the file deleted"));
+  }
+}
+
+TEST_F(SqliteStoreTest, WithNoFileAndNoCopyANewGameBeginsWithoutANotice) {
+  const SqliteStore store(folder.path());
+  EXPECT_EQ(store.damage(), SqliteStore::Damage::kNone);
+  EXPECT_TRUE(store.values().empty());
+}
+
+TEST_F(SqliteStoreTest, CopiesThatCannotBeRestoredAreNeverWrittenOver) {
+  {
+    SqliteStore store(folder.path());
+    for (const int coins : {1, 2}) {
+      store.SetInt("coins", coins);
+      store.Commit();
+      store.Checkpoint();
+    }
+  }
+  for (const std::string& name : {kFile, kFile + ".backup-1", kFile + ".backup-2"})
+    folder.Write(name, "damaged " + name);
+  {
+    SqliteStore store(folder.path());
+    EXPECT_TRUE(store.StartedAfresh());
+    store.SetInt("coins", 9);
+    store.Commit();
+    for (int scene = 0; scene < 3; ++scene) store.Checkpoint();
+  }
+  for (const std::string& name : {kFile + ".backup-1", kFile + ".backup-2"})
+    EXPECT_EQ(folder.Read(name + ".damaged-1"), "damaged " + name);
+  EXPECT_EQ(SqliteStore(folder.path()).GetInt("coins"), 9);
+}
+
+TEST_F(SqliteStoreTest, ACopyIsBroughtUpToAFrameThatAsksForIt) {
+  SqliteStore store(folder.path());
+  store.SetInt("coins", 1);
+  store.Commit();
+  store.Checkpoint();
+  store.SetInt("coins", 1000);
+  store.Commit();
+  const auto copied_coins = [&] {
+    struct Copy : SettingsStore {
+      explicit Copy(const std::string& file) { Load(Database(file, Database::Access::kReadOnly).Read()); }
+    };
+    return Copy(store.CopyFile(1)).GetInt("coins");
+  };
+  EXPECT_EQ(copied_coins(), 1);
+  store.SetInt("coins", 2000);
+  store.KeepCopyAfterCommit();
+  store.Commit();
+  EXPECT_EQ(copied_coins(), 2000);
+}
+
+TEST_F(SqliteStoreTest, AStoreFromBeforeTheSealIsTakenAndSealed) {
+  sqlite3* database = nullptr;
+  sqlite3_open((folder / kFile).c_str(), &database);
+  sqlite3_exec(database,
+               "CREATE TABLE settings (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID", nullptr,
+               nullptr, nullptr);
+  const std::string insert = fmt::format("INSERT INTO settings VALUES ('coins', 30, {}), ('lives', 2, {})",
+                                         RowChecksum("coins", int64_t{30}), RowChecksum("lives", int64_t{2}));
+  sqlite3_exec(database, insert.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(database);
+  EXPECT_EQ(SqliteStore(folder.path()).damage(), SqliteStore::Damage::kNone);
+  ChangeAsAnotherProgram(folder / kFile, "DELETE FROM settings WHERE key = 'lives'");
+  EXPECT_EQ(SqliteStore(folder.path()).damage(), SqliteStore::Damage::kStartedAfresh)
+      << "once sealed, a row that goes is damage";
+}
+
 TEST_F(SqliteStoreTest, AStoreFromBeforeChecksumsIsReadAndGivenThem) {
   sqlite3* database = nullptr;
   sqlite3_open((folder / kFile).c_str(), &database);
@@ -275,6 +384,24 @@ TEST_F(SqliteStoreTest, AGameKeepsACopyAtEachSceneChangeAndIsToldWhatWasRestored
   game.Step();
   EXPECT_EQ(game.store().GetInt("coins"), 4);
   EXPECT_THAT(VisibleTexts(), Contains(HasSubstr("The copy saved at")));
+}
+
+TEST_F(SqliteStoreTest, AGameBringsItsCopyUpToEveryGrantAndPurchase) {
+  TestGame game({.start = {.first_scene = ""}, .data_folder = folder.path()});
+  const auto copied_coins = [&] {
+    struct Copy : SettingsStore {
+      explicit Copy(const std::string& file) { Load(Database(file, Database::Access::kReadOnly).Read()); }
+    };
+    const auto& store = dynamic_cast<const SqliteStore&>(game.store());
+    return Copy(store.CopyFile(1)).GetInt(UserData::DB_Coin.key);
+  };
+  game.Step();
+  GrantItem(item::kCoins, 1000);
+  game.Step();
+  EXPECT_EQ(copied_coins(), 1000);
+  EXPECT_TRUE(PayOrOpenCoinShop(300));
+  game.Step();
+  EXPECT_EQ(copied_coins(), 700);
 }
 
 TEST_F(SqliteStoreTest, ThePlayerIsToldOfDamageAndWhileProgressIsNotSaved) {

@@ -306,6 +306,8 @@ TEST_F(DebugPanelTest, ClearWipesEverythingAndTheNextStartIsAFirstRun) {
   for (const char* key : {"fdebugclick", "tilvaLanguageKey", "tilvaCoin"})
     EXPECT_FALSE(game.store().Has(key));
   EXPECT_EQ(Star::star->starCountText->text(), "0");
+  game.Step();
+  EXPECT_THAT(VisibleTexts(), testing::Contains(testing::HasSubstr("A new game has begun"))) << "it says so";
 
   game.Do("restart");
   game.Do("scene fishhome");

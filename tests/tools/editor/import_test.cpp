@@ -186,6 +186,42 @@ TEST(LegacyKeys, TranslateByTheFirstRuleThatHolds) {
   EXPECT_EQ(legacy_keys::geticemaxlfx("NXDJ1"), 3);
 }
 
+TEST(LegacyKeys, ReadAKeyOnceIntoItsKindShapeAndForms) {
+  using legacy_keys::KeyShape;
+  struct Case {
+    std::string_view key;
+    BlockType kind;
+    bool known;
+    KeyShape shape;
+    std::vector<int> forms;
+  };
+  const Case cases[] = {
+      {"NMB3", wood, true, KeyShape::kSingle, {3}},
+      {"NDC2", grass, true, KeyShape::kSingle, {2}},
+      {"NST2", owl, true, KeyShape::kSingle, {2}},
+      {"NST", owl, true, KeyShape::kSingle, {}},
+      {"NMBA13", redwood, true, KeyShape::kSingle, {1, 3}},
+      {"NCD4", lamp, true, KeyShape::kLamp, {3}},
+      {"NCD0", lamp, true, KeyShape::kLamp, {}},
+      {"NHDJ2", bowtie, true, KeyShape::kSingle, {0}},
+      {"NHDJ3", bowtie, true, KeyShape::kSingle, {}},
+      {"NDJ4", ice, true, KeyShape::kIceHead, {1}},
+      {"NDJ0", ice, true, KeyShape::kIceHead, {}},
+      {"NXDJ1", pipe, true, KeyShape::kPipeHead, {3}},
+      {"NXDJ5", pipe, true, KeyShape::kPipeHead, {}},
+      {"NPANZI", ambry, true, KeyShape::kLarge, {0}},
+      {"NGB", zero, true, KeyShape::kSingle, {0}},
+      {"ICE1", zero, false, KeyShape::kSingle, {0}},
+  };
+  for (const Case& expected : cases) {
+    const legacy_keys::ObjectKey read = legacy_keys::ReadObjectKey(expected.key);
+    EXPECT_EQ(read.kind, expected.kind) << expected.key;
+    EXPECT_EQ(read.known, expected.known) << expected.key;
+    EXPECT_EQ(read.shape, expected.shape) << expected.key;
+    EXPECT_EQ(read.forms, expected.forms) << expected.key;
+  }
+}
+
 TEST_F(Import, TurnsCountsIntoSpecialsAndPlacesLargePiecesLampsAndPipesFromTheirAnchors) {
   OldLevel level;
   level.floor = {"XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX"};

@@ -5,6 +5,7 @@
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/skills/special_pairs.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {

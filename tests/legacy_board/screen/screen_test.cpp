@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/rig.h"
@@ -130,23 +134,45 @@ TEST(LegacyWinPanel, ItsCoinsAndStarsFlyThePiggyTakesAHundredAndItsCloseIntroduc
   game.Do("legacy 1");
   GameUI& ui = *GameUI::instance;
   GameManager::gameEndData.coin = 30;
+  const int coins = UserData::DB_Coin.Get();
+  const int chest = UserData::DB_QelStarBoxCount.Get();
   ui.StartSequence(ui.WaitOpenWinIE());
   game.Run(1.5f);
   const qelWinPanel* panel = MyUiManager::GetUI<qelWinPanel>();
   ASSERT_TRUE(panel != nullptr && panel->isOpenIng());
-  const int coins = UserData::DB_Coin.Get();
-  const int chest = UserData::DB_QelStarBoxCount.Get();
+  const auto expect_paid_once = [&] {
+    EXPECT_EQ(UserData::DB_pigbkCoinCount.Get(), 150);
+    EXPECT_EQ(UserData::DB_Coin.Get(), coins + 30);
+    EXPECT_EQ(UserData::DB_QelStarBoxCount.Get(), chest + qelWinPanel::kStars);
+  };
+  {
+    SCOPED_TRACE("stored as it shows, so that a kill on the panel loses nothing");
+    expect_paid_once();
+  }
   game.Do("press qelWinPanel/collect");
   game.Run(1);
-  EXPECT_EQ(UserData::DB_pigbkCoinCount.Get(), 150);
-  EXPECT_EQ(UserData::DB_Coin.Get(), coins + 30);
+  expect_paid_once();
   EXPECT_EQ(GameManager::gameEndData.coin, 0);
   game.Run(2.5f);
-  EXPECT_EQ(UserData::DB_QelStarBoxCount.Get(), chest + qelWinPanel::kStars)
-      << "the three stars reached the chest";
+  expect_paid_once();
   EXPECT_FALSE(panel->isOpenIng()) << "it closes by itself while the chest is not full";
   const MyUIBase* unlock = MyUiManager::GetUI("UnlockPanel");
   EXPECT_TRUE(unlock != nullptr && unlock->isOpenIng());
+}
+
+TEST(LegacyWinPanel, ItsVideoPaysTheCoinsOnceMoreAndNothingElseTwice) {
+  TestGame game;
+  game.Do("set tilvaPassLevel 8");
+  game.Do("legacy 1");
+  GameManager::gameEndData.coin = 30;
+  const int coins = UserData::DB_Coin.Get();
+  const int stars = UserData::DB_NewStar.Get();
+  GameUI::instance->StartSequence(GameUI::instance->WaitOpenWinIE());
+  game.Run(1.5f);
+  game.Do("callback VideoAdCallBackTest WinAd");
+  game.Run(4);
+  EXPECT_EQ(UserData::DB_Coin.Get(), coins + 60);
+  EXPECT_EQ(UserData::DB_NewStar.Get(), stars + 1);
 }
 
 TEST(LegacyScreenRefusal, ALevelWhoseGoalsCannotBeShownIsRefused) {
@@ -221,6 +247,35 @@ TEST(LegacyGoals, AnUrchinLevelQueuesTheUrchinsItStillWantsOnceAMoveHasSettled) 
   EXPECT_TRUE(PoolManager::instance->PDCon("YU")) << "the refills bring urchins";
   game.Do("settle");
   game.ExpectWholeBoard();
+}
+
+TEST(LegacyWin, AFirstClearIsStoredAsItIsWonAndTheRatingPromptStillComesOnLevelTen) {
+  TestGame game;
+  game.Do("set tilvaPassLevel 10");
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / fmt::format("legacy-level-{}.txt", getpid());
+  std::ofstream(file) << LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}).dump();
+  game.Do(fmt::format("legacy {} 10", file.string()));
+  std::filesystem::remove(file);
+  GameUI& ui = *GameUI::instance;
+  for (int i = 0; i < 50; ++i) ui.RefreshTargetNumber_FlyEnd({}, "A");
+  ASSERT_TRUE(ui.isWin);
+  const auto expect_the_win = [] {
+    EXPECT_EQ(UserData::DB_PassLevel.Get(), 11);
+    EXPECT_EQ(UserData::DB_NewStar.Get(), 1);
+    EXPECT_EQ(UserData::DB_QelStarBoxCount.Get(), 1);
+  };
+  game.Run(.1f);
+  {
+    SCOPED_TRACE("before the bonus");
+    expect_the_win();
+  }
+  ASSERT_TRUE(game.RunUntil([] { return !PanelNames().empty(); }));
+  EXPECT_THAT(PanelNames(), testing::ElementsAre("HaoPing1Pane"));
+  game.Do("key Escape");
+  EXPECT_THAT(PanelNames(), testing::ElementsAre("WINUIPanel"));
+  SCOPED_TRACE("on the win panel, which books nothing twice");
+  expect_the_win();
 }
 
 TEST(LegacyWin, TheBonusSetsItsLineAndBombSpecialsOffWithoutTheirMakingSounds) {

@@ -10,6 +10,7 @@
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "legacy_board/skills/special_pairs.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {
