@@ -172,7 +172,7 @@ Sequence GameManager::tiptishiie() {
   warnObj1 = nullptr;
   warnObj2 = nullptr;
   // A tutorial shows its own swap.
-  if (GuideUI::isGuideIng && TheLevel().guideUI->game1) co_return;
+  if (GuideUI::isGuideIng && TheLevel().guideUI && TheLevel().guideUI->game1) co_return;
   co_await Seconds(PayManager::tiptimes);
   if (GuideUI::isGuideIng) co_return;
   std::vector<Obj*> highlight;

@@ -43,6 +43,7 @@ struct LegacyLevel {
   Ref<SkillManager> skillManager;
   Ref<CameraTr> cameraTr;
   Ref<GameUI> gameUI;
+  /// Only a level with a tutorial keeps its guide; elsewhere this is empty.
   Ref<GuideUI> guideUI;
   Ref<qelWinPanel> winPanel;
 };

@@ -45,7 +45,7 @@ bool TableMovable(const Obj& piece) {
 
 bool GuideTakesSwapTo(const Obj& piece) {
   if (!GuideUI::isGuideIng) return true;
-  return TheLevel().guideUI->TakesSwapTo(piece.data.row(), piece.data.col());
+  return TheLevel().guideUI && TheLevel().guideUI->TakesSwapTo(piece.data.row(), piece.data.col());
 }
 
 bool Covered(const Obj& piece) { return TheLevel().topGeneration->At(piece.data.row(), piece.data.col()); }
@@ -106,28 +106,9 @@ bool GameManager::Selection(Vec2 pointer) {
     selectObj = nullptr;
     return false;
   }
-  const std::pair<bool, SkillType> kModes[] = {
-      {debugC_Skill, SkillType::C_SKILL}, {debugH_Skill, SkillType::H_SKILL},
-      {debugV_Skill, SkillType::V_SKILL}, {debugL_Skill, SkillType::L_SKILL},
-      {debugT_Skill, SkillType::T_SKILL}, {debugX_Skill, SkillType::X_SKILL}};
-  for (const auto& [on, type] : kModes) {
-    if (!on) continue;
-    first.ChangeToSkill(type, true, 1, false, false);
-    selectObj = nullptr;
-    return false;
-  }
+  if (DebugTurnsIntoSpecial(first)) return false;
   nowFingerPos = pointer;
-  const Vec2 moved = nowFingerPos - startFingerPos;
-  xMoveDis = std::abs(moved.x);
-  yMoveDis = std::abs(moved.y);
-  Vec2i step{0, 0};
-  if (xMoveDis > yMoveDis) {
-    if (moved.x > kDragPixels) step = {0, 1};
-    if (moved.x < -kDragPixels) step = {0, -1};
-  } else {
-    if (moved.y > kDragPixels) step = {1, 0};
-    if (moved.y < -kDragPixels) step = {-1, 0};
-  }
+  const Vec2i step = DragStep();
   if (step == Vec2i{0, 0}) return false;
   Obj* partner = board.At(first.data.row() + step.x, first.data.col() + step.y);
   if (partner == nullptr) {
@@ -140,18 +121,7 @@ bool GameManager::Selection(Vec2 pointer) {
   const bool partner_moves = partner->data.b_Change && TableMovable(*partner) && !Covered(*partner) &&
                              partner->data.objState == ObjState::None && GuideTakesSwapTo(*partner);
   if (partner_moves) {
-    if (!board.DistanceChecker(first, *partner)) return false;
-    const bool stands = board.RuleChecker(first, *partner);
-    if (GuideUI::isGuideIng) {
-      // The lifted cells come down with the swap; one that bounces moves the tutorial on, to a step that
-      // then shows.
-      TheLevel().guideUI->ClearGridHightLayer();
-      if (!stands) TheLevel().guideUI->ClickNextStep();
-    }
-    if (stands) {
-      jiaohuanstate = true;
-      ObjWait();
-    }
+    TrySwap(first, *partner);
     return false;
   }
   if (partner->data.b_Change) {
@@ -162,6 +132,51 @@ bool GameManager::Selection(Vec2 pointer) {
   return false;
 }
 
+bool GameManager::DebugTurnsIntoSpecial(Obj& first) {
+  const std::pair<bool, SkillType> kModes[] = {
+      {debugC_Skill, SkillType::C_SKILL}, {debugH_Skill, SkillType::H_SKILL},
+      {debugV_Skill, SkillType::V_SKILL}, {debugL_Skill, SkillType::L_SKILL},
+      {debugT_Skill, SkillType::T_SKILL}, {debugX_Skill, SkillType::X_SKILL}};
+  for (const auto& [on, type] : kModes) {
+    if (!on) continue;
+    first.ChangeToSkill(type, true, 1, false, false);
+    selectObj = nullptr;
+    return true;
+  }
+  return false;
+}
+
+Vec2i GameManager::DragStep() {
+  const Vec2 moved = nowFingerPos - startFingerPos;
+  xMoveDis = std::abs(moved.x);
+  yMoveDis = std::abs(moved.y);
+  Vec2i step{0, 0};
+  if (xMoveDis > yMoveDis) {
+    if (moved.x > kDragPixels) step = {0, 1};
+    if (moved.x < -kDragPixels) step = {0, -1};
+  } else {
+    if (moved.y > kDragPixels) step = {1, 0};
+    if (moved.y < -kDragPixels) step = {-1, 0};
+  }
+  return step;
+}
+
+void GameManager::TrySwap(Obj& first, Obj& partner) {
+  ObjGeneration& board = *TheLevel().objGeneration;
+  if (!board.DistanceChecker(first, partner)) return;
+  const bool stands = board.RuleChecker(first, partner);
+  if (GuideUI::isGuideIng && TheLevel().guideUI) {
+    // The lifted cells come down with the swap; one that bounces moves the tutorial on, to a step that
+    // then shows.
+    TheLevel().guideUI->ClearGridHightLayer();
+    if (!stands) TheLevel().guideUI->ClickNextStep();
+  }
+  if (stands) {
+    jiaohuanstate = true;
+    ObjWait();
+  }
+}
+
 bool GameManager::BoosterReady() { return TheLevel().gameUI->propsSkillReadyIng; }
 
 bool GameManager::BoosterStep(Obj& piece) {
@@ -170,7 +185,7 @@ bool GameManager::BoosterStep(Obj& piece) {
     selectObj = nullptr;
     return true;
   }
-  if (GuideUI::isGuideIng && TheLevel().guideUI->GuideType == kGuideBoosterStep &&
+  if (GuideUI::isGuideIng && TheLevel().guideUI && TheLevel().guideUI->GuideType == kGuideBoosterStep &&
       TheLevel().guideUI->CellMark(piece.data.row(), piece.data.col()) == "1") {
     TheLevel().guideUI->ClickNextStep();
   }

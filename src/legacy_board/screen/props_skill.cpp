@@ -36,8 +36,9 @@ constexpr BannerText kBanners[] = {
     {PropsSkillType::PropsSkill_2, "Torpedo", "Clear a row of obstacles!"},
 };
 
+/// The screen's booster bar is built before the picture catalogue, and gets its pictures when it refreshes.
 Picture BoosterPicture(PropsSkillType type) {
-  return TheLevel().myResources->GetRewardPropsSkillSprite(type);
+  return TheLevel().myResources ? TheLevel().myResources->GetRewardPropsSkillSprite(type) : Picture();
 }
 
 }  // namespace
@@ -120,8 +121,9 @@ void PropsSkill::ClosePropsClick() {
 }
 
 void PropsSkill::OnPointerClick() {
-  const GameManager& game = *TheLevel().gameManager;
-  if (TheLevel().gameUI->isWin || game.gamePaused || game.wait) return;
+  const GameUI* ui = TheLevel().gameUI;
+  const GameManager* game = TheLevel().gameManager;
+  if ((ui && ui->isWin) || (game && (game->gamePaused || game->wait))) return;
   ClickPropsSkill();
 }
 
@@ -132,7 +134,8 @@ void PropsSkill::ClickPropsSkill() {
     PlayAnim(on ? kSelectedClip : kIdleClip);
     fx_Obj->SetActive(on);
   };
-  if (GuideUI::isGuideIng && TheLevel().guideUI->propsIndex == static_cast<int>(propsSkillType)) {
+  if (GuideUI::isGuideIng && TheLevel().guideUI &&
+      TheLevel().guideUI->propsIndex == static_cast<int>(propsSkillType)) {
     selected(ui->ShowProPsSkillUseBG(propsSkillType, *this));
     TheLevel().guideUI->ClickNextStep();
     return;
@@ -141,7 +144,7 @@ void PropsSkill::ClickPropsSkill() {
   if (Stock() > 0 || isUn) {
     if (propsSkillType == PropsSkillType::PropsSkill_3) {
       // The shuffle is never left waiting for a piece: its panel fires it at once.
-      TheLevel().guideUI->ClickNextStep();
+      if (TheLevel().guideUI) TheLevel().guideUI->ClickNextStep();
       ui->ShowProPsSkillUseBG2(propsSkillType, *this);
       MyUiManager::OpenUI<Skill4Panel>();
       return;

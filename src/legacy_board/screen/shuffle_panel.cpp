@@ -21,13 +21,15 @@ constexpr PropsSkillType kShuffle = PropsSkillType::PropsSkill_3;
 void Skill4Panel::BuildView() {
   const kit::Dialog dialog(*this, Text("Shuffle"), {860, 760});
   dialog.CloseButton();
-  const Picture icon = TheLevel().myResources->GetRewardPropsSkillSprite(kShuffle);
+  const Picture icon =
+      TheLevel().myResources ? TheLevel().myResources->GetRewardPropsSkillSprite(kShuffle) : Picture();
   dialog.Icon(icon, 220).At(0, 130);
   dialog.Paragraph(Text("Mixes up the pieces on the board."), {720, 140}).At(0, -70);
   dialog.Button("ok", Text("Shuffle"), {this, &Skill4Panel::ClickOKUseSKill}).At(0, -250);
 }
 
 void Skill4Panel::ClickOKUseSKill() {
+  if (!TheLevel().gameUI || !TheLevel().objGeneration) return;
   // While an effect or a colour-bomb job still runs the board refuses the shuffle, and the booster is kept.
   if (TheLevel().objGeneration->xipai()) {
     if (UserData::DB_SelectLevel.Get() != UserData::GetPropsOpenLevel(kShuffle))
@@ -35,7 +37,7 @@ void Skill4Panel::ClickOKUseSKill() {
     if (CatTaskManager::instance) CatTaskManager::instance->UseProp();
   }
   TheLevel().gameUI->CloseLastPropsSkill();
-  TheLevel().gameManager->ClearSelect();
+  if (TheLevel().gameManager) TheLevel().gameManager->ClearSelect();
   Close();
 }
 

@@ -104,7 +104,7 @@ void qelWinPanel::Show(const PanelArgs& args) {
   addaddCoinText->SetText(fmt::format("+{}", SaturatingAdd(result.coin, result.coin)));
   coinText->SetNumber(UserData::DB_Coin.Get());
   TheLevel().winPanel = *this;
-  if (TheLevel().gameUI->winAnim) TheLevel().gameUI->winAnim->SetActive(false);
+  if (TheLevel().gameUI && TheLevel().gameUI->winAnim) TheLevel().gameUI->winAnim->SetActive(false);
   AudioManage::Play3DME("cheer");
   MyUIBase::Show(args);
   btObj->SetActive(true);
@@ -277,7 +277,7 @@ void qelWinPanel::ClickStarBox() { MyUiManager::DesUI(*this); }
 
 void qelWinPanel::Close() {
   MyUiManager::CloseUI(*this);
-  LevelManager::SetLevel(TheLevel().gameUI->nowplaylevel + 1);
+  if (TheLevel().gameUI) LevelManager::SetLevel(TheLevel().gameUI->nowplaylevel + 1);
   if (const auto booster = BoosterToShow()) {
     AudioManage::Play3DME("ui_sign7");
     MyUiManager::OpenUI<UnlockPanel>({static_cast<int>(*booster)});
@@ -312,7 +312,7 @@ void TimewinPanel::BuildView() {
 void TimewinPanel::clickcontinues() {
   Close();
   GameManager::gameEndData.coin = kTimedLevelCoins;
-  TheLevel().gameUI->ClickSkip();
+  if (TheLevel().gameUI) TheLevel().gameUI->ClickSkip();
 }
 
 }  // namespace tilva::legacy

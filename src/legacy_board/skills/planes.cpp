@@ -270,76 +270,86 @@ void SkillManager::movetoRemove2Obj(Object& obj1, Vec2 /*startPos*/, Vec2i topos
 }
 
 void SkillManager::Land(Object& plane, Vec2i topos, SkillType kind, int flycount) {
-  const int row = topos.x;
-  const int col = topos.y;
   if (kind == SkillType::X_SKILL) {
-    DelFindx(topos);
-    Obj* piece = PieceAt(row, col);
-    const bool down = HasDown(row, col);
-    const bool cover = CoverAt(row, col) != nullptr;
-    const int limit = FlyOnLimit();
-    bool fly_on = false;
-    if (piece != nullptr && flycount < limit) {
-      const std::string& key = piece->data.key;
-      const bool may = (checkRenwu(topos, flycount) && key != "NGB" && key != "NMAOZI" &&
-                        key.find("DJ") == std::string::npos) ||
-                       key == "NXN" || key == "NQW";
-      fly_on = may && !down && !cover;
-    } else {
-      fly_on = !down && flycount < limit;
-    }
-    if (fly_on) {
-      const Vec2i next = CellOf(Ulti::GetObjGround_X_Skill());
-      if (next.x == -1) {
-        skillXFlying = false;
-        TheLevel().dropManager->StartDetectDrop(false);
-        plane.Destroy();
-        return;
-      }
-      FJFlyx(plane, next, SkillType::X_SKILL, flycount + 1, 0);
-      return;
-    }
-    tween::Scale(plane, 0, kLandingStep);
-    TheLevel().objGeneration->Clear();
-    AudioManage::Play3DME("flyhit");
-    tlivamatchAPI::dd3();
-    if (piece != nullptr) {
-      piece->data.objState = ObjState::ReMoveIng;
-      TheLevel().fxGeneration->Fx_XDown_Skill(piece->object().LocalPosition());
-      if (piece->data.skillType != SkillType::None) {
-        piece->data.objState = ObjState::None;
-        TriggerSkill(*piece);
-      } else {
-        TheLevel().removeManager->Remove(piece, true, SkillType::X_SKILL, true, "0", -1, -1, 0);
-      }
-    } else if (down) {
-      TheLevel().removeManager->Remove(nullptr, true, SkillType::X_SKILL, true, "x", row, col, 0);
-    }
-    TheLevel().dropManager->StartDetectDrop(false);
+    if (!LandPlane(plane, topos, flycount)) return;
   } else {
-    tween::Scale(plane, 0, kLandingStep);
-    const Vec2 floor = FloorWorld(topos);
-    const Vec2 local = DataManager::GetPositionByRowCol(row, col);
-    TheLevel().fxGeneration->Fx_XDown_Skill(local);
-    tlivamatchAPI::dd3();
-    if (kind == SkillType::L_SKILL || kind == SkillType::T_SKILL) {
-      AudioManage::Play3DME("tnt3");
-      Ulti::Positions cells = Ulti::GetObjGround_L_Skill_Pos(row, col);
-      cells.push_back(Vec2(row, col));
-      StartSequence(FlaySkillRemoveIE_LT(floor, topos, std::move(cells), AllSkillType::T_SKILL));
-    } else if (kind == SkillType::H_SKILL) {
-      AudioManage::Play3DME("hvhit");
-      StartSequence(
-          SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleH_Skill_Pos(row, col), AllSkillType::H_SKILL));
-    } else if (kind == SkillType::V_SKILL) {
-      AudioManage::Play3DME("hvhit");
-      StartSequence(
-          SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleV_Skill_Pos(row, col), AllSkillType::V_SKILL));
-    }
+    LandCarried(plane, topos, kind);
   }
   plane.Destroy();
   skillXFlying = false;
   TheLevel().dropManager->StartDetectDrop(false);
+}
+
+bool SkillManager::PlaneFliesOn(const Obj* piece, Vec2i topos, bool down, bool cover, int flycount) {
+  const int limit = FlyOnLimit();
+  if (piece == nullptr || flycount >= limit) return !down && flycount < limit;
+  const std::string& key = piece->data.key;
+  const bool may = (checkRenwu(topos, flycount) && key != "NGB" && key != "NMAOZI" &&
+                    key.find("DJ") == std::string::npos) ||
+                   key == "NXN" || key == "NQW";
+  return may && !down && !cover;
+}
+
+bool SkillManager::LandPlane(Object& plane, Vec2i topos, int flycount) {
+  const int row = topos.x;
+  const int col = topos.y;
+  DelFindx(topos);
+  Obj* piece = PieceAt(row, col);
+  const bool down = HasDown(row, col);
+  const bool cover = CoverAt(row, col) != nullptr;
+  if (PlaneFliesOn(piece, topos, down, cover, flycount)) {
+    const Vec2i next = CellOf(Ulti::GetObjGround_X_Skill());
+    if (next.x == -1) {
+      skillXFlying = false;
+      TheLevel().dropManager->StartDetectDrop(false);
+      plane.Destroy();
+      return false;
+    }
+    FJFlyx(plane, next, SkillType::X_SKILL, flycount + 1, 0);
+    return false;
+  }
+  tween::Scale(plane, 0, kLandingStep);
+  TheLevel().objGeneration->Clear();
+  AudioManage::Play3DME("flyhit");
+  tlivamatchAPI::dd3();
+  if (piece != nullptr) {
+    piece->data.objState = ObjState::ReMoveIng;
+    TheLevel().fxGeneration->Fx_XDown_Skill(piece->object().LocalPosition());
+    if (piece->data.skillType != SkillType::None) {
+      piece->data.objState = ObjState::None;
+      TriggerSkill(*piece);
+    } else {
+      TheLevel().removeManager->Remove(piece, true, SkillType::X_SKILL, true, "0", -1, -1, 0);
+    }
+  } else if (down) {
+    TheLevel().removeManager->Remove(nullptr, true, SkillType::X_SKILL, true, "x", row, col, 0);
+  }
+  TheLevel().dropManager->StartDetectDrop(false);
+  return true;
+}
+
+void SkillManager::LandCarried(Object& plane, Vec2i topos, SkillType kind) {
+  const int row = topos.x;
+  const int col = topos.y;
+  tween::Scale(plane, 0, kLandingStep);
+  const Vec2 floor = FloorWorld(topos);
+  const Vec2 local = DataManager::GetPositionByRowCol(row, col);
+  TheLevel().fxGeneration->Fx_XDown_Skill(local);
+  tlivamatchAPI::dd3();
+  if (kind == SkillType::L_SKILL || kind == SkillType::T_SKILL) {
+    AudioManage::Play3DME("tnt3");
+    Ulti::Positions cells = Ulti::GetObjGround_L_Skill_Pos(row, col);
+    cells.push_back(Vec2(row, col));
+    StartSequence(FlaySkillRemoveIE_LT(floor, topos, std::move(cells), AllSkillType::T_SKILL));
+  } else if (kind == SkillType::H_SKILL) {
+    AudioManage::Play3DME("hvhit");
+    StartSequence(
+        SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleH_Skill_Pos(row, col), AllSkillType::H_SKILL));
+  } else if (kind == SkillType::V_SKILL) {
+    AudioManage::Play3DME("hvhit");
+    StartSequence(
+        SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleV_Skill_Pos(row, col), AllSkillType::V_SKILL));
+  }
 }
 
 }  // namespace tilva::legacy

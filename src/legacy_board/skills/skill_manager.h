@@ -184,6 +184,12 @@ class SkillManager final : public Component {
                     std::string skillid, Ref<Obj> source);
   static Sequence Ended();
   void Land(Object& plane, Vec2i topos, SkillType kind, int flycount);
+  /// Whether a plane over `topos` goes on to another target rather than strike there.
+  bool PlaneFliesOn(const Obj* piece, Vec2i topos, bool down, bool cover, int flycount);
+  /// A plane strikes its cell, or flies on; false when it flies on or ends for want of a target.
+  bool LandPlane(Object& plane, Vec2i topos, int flycount);
+  /// A plane that carries a row, column or bomb special sets it off where it lands.
+  void LandCarried(Object& plane, Vec2i topos, SkillType kind);
   void ClearRingCell(Vec2i cell, const std::string& id);
   void Combine(Obj& obj1, Obj& obj2, Sequence (SkillManager::*routine)(Ref<Obj>, Ref<Obj>));
   /// A plane swapped with a bomb, a row or a column: one plane flies that blast to where it does most.
