@@ -1,4 +1,5 @@
 #include "legacy_board/core/grid_generation.h"
+#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/spawn.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include "foundation/util/strings.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
@@ -27,6 +27,31 @@ Sprite& AddImg(Object& parent, const Picture& picture) {
   Sprite& sprite = AddSprite(parent, "Img", picture);
   sprite.object().SetScale(DataManager::gridSize);
   return sprite;
+}
+
+/// A special that the guide lights shows its own picture.
+void ShowSpecialPicture(Obj& piece) {
+  const MyResources& art = *TheLevel().myResources;
+  switch (piece.data.skillType) {
+    case SkillType::X_SKILL:
+      piece.img->SetPicture(art.GetSkillImg_X());
+      break;
+    case SkillType::H_SKILL:
+      piece.img->SetPicture(art.GetSkillImg_H());
+      break;
+    case SkillType::V_SKILL:
+      piece.img->SetPicture(art.GetSkillImg_V());
+      break;
+    case SkillType::C_SKILL:
+      piece.img->SetPicture(art.GetSkillImg_C());
+      break;
+    case SkillType::L_SKILL:
+    case SkillType::T_SKILL:
+      piece.img->SetPicture(art.GetSkillImg_L());
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace
@@ -171,29 +196,7 @@ void GridGeneration::SetGridHightLayer(int row, int col) {
   if (DownObj* down = TheLevel().downGeneration->downArray.at(row, col))
     down->SetOrerinLayer(Obj::kGuideOrder);
   if (Obj* piece = TheLevel().objGeneration->At(row, col)) {
-    if (piece->data.skillType != SkillType::None && piece->img) {
-      const MyResources& art = *TheLevel().myResources;
-      switch (piece->data.skillType) {
-        case SkillType::X_SKILL:
-          piece->img->SetPicture(art.GetSkillImg_X());
-          break;
-        case SkillType::H_SKILL:
-          piece->img->SetPicture(art.GetSkillImg_H());
-          break;
-        case SkillType::V_SKILL:
-          piece->img->SetPicture(art.GetSkillImg_V());
-          break;
-        case SkillType::C_SKILL:
-          piece->img->SetPicture(art.GetSkillImg_C());
-          break;
-        case SkillType::L_SKILL:
-        case SkillType::T_SKILL:
-          piece->img->SetPicture(art.GetSkillImg_L());
-          break;
-        default:
-          break;
-      }
-    }
+    if (piece->data.skillType != SkillType::None && piece->img) ShowSpecialPicture(*piece);
     piece->SetOrderLayer(false, Obj::kGuideOrder);
   }
   if (TopObj* cover = TheLevel().topGeneration->At(row, col)) cover->SetOrderLayer(Obj::kGuideOrder);

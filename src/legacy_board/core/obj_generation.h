@@ -185,6 +185,8 @@ class ObjGeneration final : public Component {
   Object* MakeThrow(Vec2 world, const Landing& landing);
   /// Throws `fly` onto a cell; where the piece there no longer suits, it looks for another.
   void moveto(Ref<Object> fly, Vec2 cell, Landing landing);
+  /// The throw is at its cell: it changes the piece there, or looks for another.
+  void ThrowLanded(Ref<Object> fly, Vec2 cell, Vec2 target, const Landing& landing);
   /// The hats close once their goal is met, and the "E" pieces left leave the board.
   void closeMaoziAll();
   /// Hands a removed piece of colour `key` to a collector of that colour and flies it there; false when

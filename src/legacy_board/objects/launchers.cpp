@@ -43,6 +43,17 @@ void AddStages(Object& made, StagedLauncher& launcher, const std::string_view (&
   for (const std::string_view stage : stages) launcher.splist.emplace_back(stage);
 }
 
+/// A grower sows its under-layer on a plain piece at rest that has none.
+bool GrowerTakes(const Obj& piece) {
+  if (!PlainAtRest(piece)) return false;
+  const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(piece.data.row(), piece.data.col());
+  return !(down && *down);
+}
+
+void GrowUnder(Obj& piece) {
+  TheLevel().downGeneration->initDown(piece.data.row(), piece.data.col(), "NDC2", 0);
+}
+
 }  // namespace
 
 Vec2 Launcher::GetCenterPost(Vec2 from, Vec2 to, int r, bool orientation) {
@@ -194,16 +205,7 @@ void Obj_NG::open(Obj&, TargetItem*) {
   ShowStage();
 }
 
-Obj_YC::Obj_YC()
-    : StagedLauncher(
-          {[](const Obj& piece) {
-             return PlainAtRest(piece) &&
-                    !(TheLevel().downGeneration->downArray.Find(piece.data.row(), piece.data.col()) &&
-                      *TheLevel().downGeneration->downArray.Find(piece.data.row(), piece.data.col()));
-           },
-           [](Obj& piece) {
-             TheLevel().downGeneration->initDown(piece.data.row(), piece.data.col(), "NDC2", 0);
-           }}) {}
+Obj_YC::Obj_YC() : StagedLauncher({GrowerTakes, GrowUnder}) {}
 
 void BuildGrower(Object& made) {
   auto& grower = made.Add<Obj_YC>();

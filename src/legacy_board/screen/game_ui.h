@@ -196,6 +196,8 @@ class GameUI final : public LegacyLevelScreen {
   Sequence ShowGuide();
   Sequence IEWin();
   Sequence WinSkillingIE();
+  /// The moves left over, one to each of `candidates` in turn, while there are both.
+  Sequence SendLeftMovesIE(std::vector<Ref<Obj>> candidates);
   Sequence PassOnOnceTheWinIsShown();
   Sequence LaterVNewObj();
   Sequence FlyInFreeColourBomb();

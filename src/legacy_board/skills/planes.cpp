@@ -43,6 +43,8 @@ constexpr int kPlaneBend = 2;
 constexpr int kCarrierBend = 4;
 constexpr float kLandingScale = 1.1f;
 constexpr float kLandingStep = 0.01f;
+/// Over its cell a plane swells this many times before it lands.
+constexpr int kLandingSwells = 2;
 
 Obj* PieceAt(int row, int col) {
   const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
@@ -188,33 +190,38 @@ void SkillManager::FJFlyx(Object& flyTr, Vec2i topos, SkillType a, int flycount,
   if (a != SkillType::X_SKILL) AudioManage::PlayME("fly2flay");
   const Ref<Object> plane = flyTr;
   const Vec2 target = FloorWorld(topos);
-  tween::Scale(flyTr, 1, kScaleIn)
-      .OnComplete(
-          {this, [this, plane, target, topos, a, flycount] {
-             if (!plane) return;
-             AudioManage::Play3DME("target_fly");
-             const Vec2 from = plane->WorldPosition();
-             const bool carries = a != SkillType::X_SKILL;
-             const Vec2 bend =
-                 GetCenterPost(from, target, carries ? kCarrierBend : kPlaneBend, Ulti::RandomInt(1, 10) < 5);
-             const float seconds = glm::distance(from, target) * kFlightSecondsPerUnit +
-                                   (carries ? kCarrierFlightStart : kPlaneFlightStart);
-             plane->SetRotation(AngleOf(target - from) - 90);
-             tween::Path(*plane, {bend, target}, seconds, tween::PathShape::kCatmullRom)
-                 .WithEase(Ease::kLinear)
-                 .OnComplete({this, [this, plane, topos, a, flycount] {
-                                if (!plane) return;
-                                tween::Scale(*plane, kLandingScale, kLandingStep)
-                                    .OnComplete({this, [this, plane, topos, a, flycount] {
-                                                   if (!plane) return;
-                                                   tween::Scale(*plane, kLandingScale, kLandingStep)
-                                                       .OnComplete({this, [this, plane, topos, a, flycount] {
-                                                                      if (plane)
-                                                                        Land(*plane, topos, a, flycount);
-                                                                    }});
-                                                 }});
-                              }});
-           }});
+  tween::Scale(flyTr, 1, kScaleIn).OnComplete({this, [this, plane, target, topos, a, flycount] {
+                                                 PlaneTakesOff(plane, target, topos, a, flycount);
+                                               }});
+}
+
+void SkillManager::PlaneTakesOff(Ref<Object> plane, Vec2 target, Vec2i topos, SkillType a, int flycount) {
+  if (!plane) return;
+  AudioManage::Play3DME("target_fly");
+  const Vec2 from = plane->WorldPosition();
+  const bool carries = a != SkillType::X_SKILL;
+  const Vec2 bend =
+      GetCenterPost(from, target, carries ? kCarrierBend : kPlaneBend, Ulti::RandomInt(1, 10) < 5);
+  const float seconds = glm::distance(from, target) * kFlightSecondsPerUnit +
+                        (carries ? kCarrierFlightStart : kPlaneFlightStart);
+  plane->SetRotation(AngleOf(target - from) - 90);
+  tween::Path(*plane, {bend, target}, seconds, tween::PathShape::kCatmullRom)
+      .WithEase(Ease::kLinear)
+      .OnComplete({this, [this, plane, topos, a, flycount] {
+                     PlaneSwells(plane, topos, a, flycount, kLandingSwells);
+                   }});
+}
+
+void SkillManager::PlaneSwells(Ref<Object> plane, Vec2i topos, SkillType a, int flycount, int swells) {
+  if (!plane) return;
+  if (swells == 0) {
+    Land(*plane, topos, a, flycount);
+    return;
+  }
+  tween::Scale(*plane, kLandingScale, kLandingStep)
+      .OnComplete({this, [this, plane, topos, a, flycount, swells] {
+                     PlaneSwells(plane, topos, a, flycount, swells - 1);
+                   }});
 }
 
 bool SkillManager::checkRenwu(Vec2i vs, int bcount) const {
