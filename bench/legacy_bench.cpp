@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "engine/time/game_time.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "tests/support/legacy_game.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/obj_strawberry.h"

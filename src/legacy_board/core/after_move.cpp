@@ -3,13 +3,13 @@
 #include "engine/core/object.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/guide_ui.h"
@@ -168,7 +168,7 @@ bool GameManager::FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>&
 
 Sequence GameManager::tiptishiie() {
   // A pan that has just lost a layer may still break its neighbours.
-  while (Ulti::gethaomiao() - TheLevel().gameUI->nttime < kPanQuietMs) co_await Seconds(kBusyFirstWait);
+  while (Ulti::gethaomiao() - TheLevel().gameManager->nttime < kPanQuietMs) co_await Seconds(kBusyFirstWait);
   warnObj1 = nullptr;
   warnObj2 = nullptr;
   // A tutorial shows its own swap.

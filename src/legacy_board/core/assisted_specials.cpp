@@ -4,10 +4,10 @@
 #include <fmt/format.h>
 
 #include "engine/draw/label.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {

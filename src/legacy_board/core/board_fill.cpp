@@ -9,11 +9,11 @@
 #include "foundation/util/strings.h"
 #include "legacy_board/core/completing_cells.h"
 #include "legacy_board/core/grid_generation.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 
 namespace tilva::legacy {

@@ -1,7 +1,7 @@
 #include "legacy_board/core/data_manager.h"
 
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 

@@ -6,10 +6,10 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/data_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {

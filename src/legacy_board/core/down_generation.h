@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/grid.h"
-#include "legacy_board/core/legacy_level.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 

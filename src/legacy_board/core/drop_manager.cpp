@@ -2,12 +2,11 @@
 
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/ulti.h"
-#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -27,11 +26,11 @@ void DropManager::StartDetectDrop(bool isPdBz) {
 
 Sequence DropManager::DetectDrop(bool isPdBz) {
   if (TheLevel().gameManager->bwinsendskill) co_await Seconds(kWinBonusWait);
-  if (TheLevel().gameUI->wjjing) {
+  if (TheLevel().gameManager->wjjing) {
     co_await Seconds(kCollectorWait);
-    TheLevel().gameUI->wjjing = false;
+    TheLevel().gameManager->wjjing = false;
   }
-  while (Ulti::gethaomiao() - TheLevel().gameUI->nttime < kPanBreakMs) co_await Seconds(kPanWait);
+  while (Ulti::gethaomiao() - TheLevel().gameManager->nttime < kPanBreakMs) co_await Seconds(kPanWait);
   // A plane's end asks for the passes again.
   if (TheLevel().skillManager->skillXFlying) {
     dropCor = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/refill_request.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 

@@ -6,8 +6,8 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/grid_generation.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {

@@ -1,6 +1,6 @@
 #include "legacy_board/core/grid_generation.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/spawn.h"
+#include "legacy_board/legacy_level.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "legacy_board/core/grid.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/refill_request.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;

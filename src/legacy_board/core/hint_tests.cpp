@@ -1,10 +1,10 @@
 // Whether moving a piece into its neighbour's cell does something useful, for the hint and dead ends.
 
 #include "engine/core/object.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {

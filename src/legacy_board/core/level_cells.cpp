@@ -2,9 +2,9 @@
 #include "foundation/tables/my_data.h"
 #include "foundation/util/strings.h"
 #include "legacy_board/core/data_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/fx/board_camera.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {

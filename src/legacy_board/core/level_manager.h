@@ -10,7 +10,7 @@
 #include "engine/core/game_static.h"
 #include "foundation/player/level_handover.h"
 #include "legacy_board/core/grid.h"
-#include "legacy_board/core/legacy_level.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 

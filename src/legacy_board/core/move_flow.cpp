@@ -9,13 +9,13 @@
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/guide_ui.h"
 #include "legacy_board/skills/skill_manager.h"
@@ -177,7 +177,7 @@ void GameManager::TrySwap(Obj& first, Obj& partner) {
   }
 }
 
-bool GameManager::BoosterReady() { return TheLevel().gameUI->propsSkillReadyIng; }
+bool GameManager::BoosterReady() { return TheLevel().gameManager->propsSkillReadyIng; }
 
 bool GameManager::BoosterStep(Obj& piece) {
   GameUI& ui = *TheLevel().gameUI;

@@ -9,12 +9,12 @@
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
 #include "legacy_board/core/data_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_anim_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 
 namespace tilva::legacy {

@@ -1,5 +1,5 @@
 #include "legacy_board/core/obj_anim_manager.h"
-#include "legacy_board/core/legacy_level.h"
+#include "legacy_board/legacy_level.h"
 
 #include <cmath>
 

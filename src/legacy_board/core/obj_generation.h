@@ -10,11 +10,11 @@
 
 #include "engine/core/component.h"
 #include "legacy_board/core/grid.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/refill_request.h"
 #include "legacy_board/geometry/shuffle_junctions.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 

@@ -8,7 +8,6 @@
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_anim_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -16,6 +15,7 @@
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {

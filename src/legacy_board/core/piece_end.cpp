@@ -10,7 +10,6 @@
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -21,6 +20,7 @@
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/charging_ball.h"
 #include "legacy_board/objects/launchers.h"
@@ -234,7 +234,7 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   FlyGeneration* flights = TheLevel().flyGeneration;
   const GameUI* screen = TheLevel().gameUI;
   if (flights == nullptr || screen == nullptr) return;
-  if (TheLevel().gameManager->bwinsendskill && !screen->isSkip) {
+  if (TheLevel().gameManager->bwinsendskill && !TheLevel().gameManager->isSkip) {
     flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
     return;
   }

@@ -6,8 +6,8 @@
 #include "engine/core/component.h"
 #include "engine/core/game_static.h"
 #include "engine/core/math.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 

@@ -4,13 +4,13 @@
 #include "foundation/player/user_data.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/shuffle_junctions.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/skills/skill_manager.h"
 
@@ -60,7 +60,7 @@ void Take(std::vector<Obj*>& pieces, const Obj* piece) { std::erase(pieces, piec
 
 bool ObjGeneration::xipai() {
   if (!TheLevel().fxGeneration->checkFxingisNull()) return false;
-  if (Ulti::gethaomiao() - TheLevel().gameUI->nttime < kPanQuietMs) return false;
+  if (Ulti::gethaomiao() - TheLevel().gameManager->nttime < kPanQuietMs) return false;
   if (TheLevel().skillManager->isCCSillIng) return false;
   StartSequence(ShuffleIE());
   return true;

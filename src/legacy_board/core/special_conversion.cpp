@@ -1,10 +1,10 @@
 // Plain pieces turned into specials by boosters and rewards.
 #include "legacy_board/core/data_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 

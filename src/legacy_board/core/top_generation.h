@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/grid.h"
-#include "legacy_board/core/legacy_level.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;

@@ -11,12 +11,12 @@
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
 #include "legacy_board/core/data_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/fx/curtain.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "legacy_board/core/legacy_level.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Camera;

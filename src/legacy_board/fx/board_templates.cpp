@@ -4,9 +4,11 @@
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "legacy_board/core/data_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
+#include "legacy_board/fx/cover_breaks.h"
+#include "legacy_board/fx/curtain.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -34,6 +36,10 @@ void BuildWave(Object& made) {
 
 }  // namespace
 
-void FillBoardTemplates(MyResources& art) { art.h_Wave = BuildWave; }
+void FillBoardTemplates(MyResources& art) {
+  art.h_Wave = BuildWave;
+  art.topChuangLianPrefab = [](Object& made) { made.Add<Fx_ChuangLian>(); };
+  art.top_Anims = CoverBreakTemplates();
+}
 
 }  // namespace tilva::legacy

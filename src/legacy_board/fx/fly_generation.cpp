@@ -9,12 +9,12 @@
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -251,7 +251,7 @@ Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*spr
 void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
                               TargetItem* obj, Obj* BaseObj, int crushindex) {
   GameUI* ui = TheLevel().gameUI;
-  if (TheLevel().gameManager->bwinsendskill && !ui->isSkip) {
+  if (TheLevel().gameManager->bwinsendskill && !TheLevel().gameManager->isSkip) {
     SendWinCoin(*ui, startPos, crushindex);
     return;
   }

@@ -5,9 +5,9 @@
 #include "engine/core/scene.h"
 #include "engine/draw/picture.h"
 #include "engine/draw/sprite.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 

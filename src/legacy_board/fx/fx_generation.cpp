@@ -4,13 +4,13 @@
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/colour_line.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_pool.h"
 #include "legacy_board/fx/props_effects.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/fx/fx_templates.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 

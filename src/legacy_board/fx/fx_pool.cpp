@@ -1,7 +1,7 @@
 #include "legacy_board/fx/fx_pool.h"
 
 #include "engine/draw/particles.h"
-#include "legacy_board/core/legacy_level.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {

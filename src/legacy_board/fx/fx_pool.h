@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/fx/fx_templates.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 

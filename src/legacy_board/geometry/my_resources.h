@@ -7,7 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/draw/picture.h"
 #include "foundation/rewards/reward_types.h"
-#include "legacy_board/core/legacy_level.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 

@@ -5,11 +5,11 @@
 #include "engine/core/object.h"
 #include "engine/time/tween.h"
 #include "foundation/util/strings.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_anim_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/spawn.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {

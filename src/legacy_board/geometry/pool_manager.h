@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
-#include "legacy_board/core/legacy_level.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 

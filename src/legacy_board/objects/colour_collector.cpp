@@ -11,7 +11,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
-#include "legacy_board/core/legacy_level.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -19,9 +19,9 @@
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
-#include "legacy_board/screen/game_ui.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -203,7 +203,7 @@ void Obj_WJJ::Remove() {
   }
   if (TNumber) TNumber->SetActive(false);
   if (rr) rr->object().SetActive(false);
-  TheLevel().gameUI->wjjing = true;
+  TheLevel().gameManager->wjjing = true;
   StartSequence(Line());
   StartSequence(SelfRemoval());
 }
@@ -231,7 +231,7 @@ Sequence Obj_WJJ::Line() {
     co_await pace.Next();
     AudioManage::Play3DME("st2");
   }
-  TheLevel().gameUI->wjjing = false;
+  TheLevel().gameManager->wjjing = false;
   TheLevel().dropManager->StartDetectDrop(false);
 }
 

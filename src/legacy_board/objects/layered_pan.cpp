@@ -4,10 +4,11 @@
 #include "engine/draw/sprite.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/drop_manager.h"
-#include "legacy_board/core/legacy_level.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
 #include "legacy_board/screen/game_ui.h"
@@ -61,7 +62,7 @@ void EndPan(Obj& piece, Ref<Obj_NT> Obj::*field) {
 }
 
 Sequence BreakPan(Ref<Obj> piece, Ref<Obj_NT> Obj::*field, float delay) {
-  TheLevel().gameUI->nttime = Ulti::gethaomiao();
+  TheLevel().gameManager->nttime = Ulti::gethaomiao();
   co_await Seconds(delay);
   if (!Present(piece.get()) || !(piece.get()->*field)) co_return;
   EndPan(*piece, field);

@@ -2,9 +2,9 @@
 
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/fx/fly_generation.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {

@@ -6,9 +6,9 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/props_skill.h"
 #include "legacy_board/screen/target_item.h"
@@ -32,13 +32,13 @@ bool GameUI::ShowProPsSkillUseBG(PropsSkillType type, PropsSkill& button) {
   if (lastPropsSkill && lastPropsSkill.get() != &button) lastPropsSkill->ClosePropsClick();
   if (propsSkillBG->PD(type) && propsSkillBG->object().IsActive()) {
     propsSkillBG->Hide();
-    propsSkillReadyIng = false;
+    TheLevel().gameManager->propsSkillReadyIng = false;
     if (lastPropsSkill && lastPropsSkill->propsSkillType == PropsSkillType::PropsSkill_2)
       CloseGameManagerSelectObj();
     lastPropsSkill = nullptr;
     return false;
   }
-  propsSkillReadyIng = true;
+  TheLevel().gameManager->propsSkillReadyIng = true;
   propsSkillBG->Show(type);
   lastPropsSkill = button;
   if (type != PropsSkillType::PropsSkill_2) CloseGameManagerSelectObj();
@@ -52,7 +52,7 @@ void GameUI::ShowProPsSkillUseBG2(PropsSkillType /*type*/, PropsSkill& button) {
 
 void GameUI::CloseLastPropsSkill() {
   if (lastPropsSkill) lastPropsSkill->ClosePropsClick();
-  propsSkillReadyIng = false;
+  TheLevel().gameManager->propsSkillReadyIng = false;
   propsSkillBG->Hide();
   CloseGameManagerSelectObj();
 }

@@ -8,8 +8,8 @@
 #include "engine/core/game_static.h"
 #include "foundation/rewards/reward_types.h"
 #include "foundation/store/store_seams.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Label;
@@ -162,12 +162,9 @@ class GameUI final : public LegacyLevelScreen {
   /// The win has begun: a credit after it does not begin it again.
   bool targetEnded = false;
   bool bwins = true;
-  bool wjjing = false;
-  double nttime = 0;
 
   bool isWinMoveEnd = false;
   bool winSkill = false;
-  bool isSkip = false;
   bool CLickauto = false;
   bool bClickSkip = false;
   Ref<RunningSequence> winCor;
@@ -175,7 +172,6 @@ class GameUI final : public LegacyLevelScreen {
   double winflytime = 0;
   int NewTargetWinNumber = 10;
 
-  bool propsSkillReadyIng = false;
   Ref<PropsSkill> lastPropsSkill;
 
  private:

@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_static.h"
 #include "legacy_board/core/grid.h"
-#include "legacy_board/core/legacy_level.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Label;

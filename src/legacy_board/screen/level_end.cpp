@@ -12,13 +12,13 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/screen/win_panels.h"
@@ -166,20 +166,20 @@ Sequence GameUI::WinSkillingIE() {
   }
   TheLevel().dropManager->StartDetectDrop(false);
   co_await Seconds(kSettleSeconds);
-  if (isSkip) co_return;
+  if (TheLevel().gameManager->isSkip) co_return;
 
   TheLevel().gameManager->bwinsendskill = true;
   co_await SendLeftMovesIE(WinSendCandidates());
   // A skip stops this sequence at its next wait.
-  if (isSkip) co_return;
+  if (TheLevel().gameManager->isSkip) co_return;
   co_await Seconds(1);
-  if (isSkip) co_return;
+  if (TheLevel().gameManager->isSkip) co_return;
 
   const Size size = TheLevel().levelManager->GribVisibleSize;
   SteadyPace setting_off(kSetOffPause);
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
-      if (isSkip) co_return;
+      if (TheLevel().gameManager->isSkip) co_return;
       const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
       if (cell == nullptr || !*cell || (*cell)->data.skillType == SkillType::None) continue;
       TheLevel().skillManager->RemoveObj(cell->get(), nullptr, SkillType::None, "0");
@@ -187,13 +187,13 @@ Sequence GameUI::WinSkillingIE() {
     }
   }
   co_await Seconds(1);
-  if (isSkip) co_return;
+  if (TheLevel().gameManager->isSkip) co_return;
 
   SetWinflytime(0);
   isWinMoveEnd = true;
   while (Ulti::gethaomiao() - winflytime <= kFlightGraceMs) {
     co_await Seconds(0.1f);
-    if (isSkip) co_return;
+    if (TheLevel().gameManager->isSkip) co_return;
   }
   GameManager::gameEndData.coin = WinNumberShown();
   CLickauto = true;
@@ -203,7 +203,8 @@ Sequence GameUI::WinSkillingIE() {
 Sequence GameUI::SendLeftMovesIE(std::vector<Ref<Obj>> candidates) {
   winLeftStep = DataManager::moveStep();
   SteadyPace sending(kSendPause);
-  for (int i = 0; i < static_cast<int>(candidates.size()) && i < winLeftStep && !isSkip; ++i) {
+  for (int i = 0;
+       i < static_cast<int>(candidates.size()) && i < winLeftStep && !TheLevel().gameManager->isSkip; ++i) {
     if (DataManager::moveStep() > 0) DataManager::SetMoveStep(DataManager::moveStep() - 1);
     RefreshMoveStep();
     AddScore(100 * (i + 1));
@@ -211,7 +212,7 @@ Sequence GameUI::SendLeftMovesIE(std::vector<Ref<Obj>> candidates) {
     if (candidates[i]) {
       TheLevel().flyGeneration->sendSkillWin(stepText->object(), candidates[i].get());
     }
-    if (isSkip) co_return;
+    if (TheLevel().gameManager->isSkip) co_return;
     co_await sending.Next();
   }
 }
@@ -237,7 +238,7 @@ void GameUI::ClickSkip() {
     NewTargetWinNumber = GameManager::gameEndData.coin;
     ShowWinNumber(NewTargetWinNumber);
   }
-  isSkip = true;
+  TheLevel().gameManager->isSkip = true;
   if (winCor) winCor->Stop();
   openwinui();
 }

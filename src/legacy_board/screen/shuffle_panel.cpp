@@ -5,9 +5,9 @@
 #include "foundation/player/user_data.h"
 #include "foundation/text/text.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "meta/cat/cat_tasks.h"
 

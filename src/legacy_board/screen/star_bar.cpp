@@ -5,8 +5,8 @@
 #include "foundation/kit/kit.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/data_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {

@@ -12,12 +12,12 @@
 #include "foundation/kit/kit.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/drop_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_static.h"
 #include "foundation/panels/panel.h"
-#include "legacy_board/core/legacy_level.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Animator;

@@ -1,8 +1,8 @@
 // Colour bombs wait in a queue and go off one every half second.
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/down_generation.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {

@@ -2,8 +2,8 @@
 
 #include "engine/core/game_static.h"
 #include "engine/core/object.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy::combination {
 

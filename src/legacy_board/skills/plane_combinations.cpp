@@ -1,12 +1,12 @@
 // Two specials swapped together where one is a plane: three planes, or one plane carrying the other's blast.
 #include "effects/propellers/carrier.h"
 #include "foundation/sound/music_and_sounds.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/fx/fly_generation.h"
-#include "legacy_board/geometry/target_choice.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/combination_steps.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "engine/core/game_static.h"
 #include "legacy_board/core/grid.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 

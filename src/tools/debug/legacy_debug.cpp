@@ -10,11 +10,11 @@
 #include "foundation/scenes/transition.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
-#include "legacy_board/core/legacy_scene.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/legacy_scene.h"
 
 namespace tilva::legacy {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 #include "legacy_board/core/grid_generation.h"
-#include "legacy_board/core/legacy_level.h"
+#include "legacy_board/legacy_level.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {

@@ -11,10 +11,10 @@
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "tests/support/legacy_game.h"
 

@@ -8,10 +8,10 @@
 #include "foundation/player/user_data.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "tests/support/legacy_game.h"
 
@@ -106,10 +106,10 @@ TEST(LegacyShuffle, DealsTheBoardWithoutALineStandingWhileItsPiecesSlide) {
 TEST(LegacyShuffle, WaitsForEffectsAndARecentPanBreak) {
   LegacyGame game(kShuffleFixture, HeadlessOptions{});
   game.Do("settle");
-  legacy::TheLevel().gameUI->nttime = Ulti::gethaomiao();
+  legacy::TheLevel().gameManager->nttime = Ulti::gethaomiao();
   legacy::TheLevel().objGeneration->xipai();
   EXPECT_FALSE(legacy::TheLevel().gameManager->shufflePlayIng) << "within 500 ms of a pan break";
-  legacy::TheLevel().gameUI->nttime = Ulti::gethaomiao() - 600;
+  legacy::TheLevel().gameManager->nttime = Ulti::gethaomiao() - 600;
   legacy::TheLevel().objGeneration->xipai();
   EXPECT_TRUE(legacy::TheLevel().gameManager->shufflePlayIng);
 }

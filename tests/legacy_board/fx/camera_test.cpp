@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/draw/camera.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "tests/support/legacy_game.h"
 

@@ -4,12 +4,12 @@
 
 #include "engine/draw/camera.h"
 #include "engine/draw/sprite.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/fx/board_camera.h"
 #include "legacy_board/fx/dissolve.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/fx/fx_pool.h"
 #include "legacy_board/fx/props_effects.h"
+#include "legacy_board/legacy_level.h"
 #include "tests/support/test_engine.h"
 #include "tests/support/test_game.h"
 

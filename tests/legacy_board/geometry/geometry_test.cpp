@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "foundation/tables/legacy_tables.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/special_pairs.h"
 #include "tests/support/legacy_game.h"
 

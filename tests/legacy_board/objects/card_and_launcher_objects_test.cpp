@@ -8,15 +8,14 @@
 #include "foundation/panels/panel_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
-#include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/charging_ball.h"
 #include "legacy_board/objects/colour_collector.h"
@@ -24,6 +23,7 @@
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "legacy_board/skills/target_choice.h"
 #include "tests/support/legacy_boards.h"
 #include "tests/support/legacy_game.h"
 
@@ -325,7 +325,7 @@ TEST(LegacyCollectors, TheLastArrivalFiresOnceLineHitsAndBothCellsLeave) {
   const Ref<Obj> above = game.At(4, 5);
   collector->Remove();
   EXPECT_TRUE(collector->fired);
-  EXPECT_TRUE(legacy::TheLevel().gameUI->wjjing);
+  EXPECT_TRUE(legacy::TheLevel().gameManager->wjjing);
   collector->Remove();
   game.Run(0.5);
   EXPECT_FALSE(Present(above.get())) << "the line hits the cells above";

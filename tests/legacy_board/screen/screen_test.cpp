@@ -14,11 +14,11 @@
 #include "foundation/player/user_data.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/crack_fish.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/props_skill.h"
@@ -339,7 +339,7 @@ TEST_F(LegacyScreen, ASkipPaysFiveForEachSpecialAndMoveLeftOnTopOfTheCoinsCounte
   ui().NewTargetWinNumber = 10;
   ui().ClickSkip();
   EXPECT_EQ(GameManager::gameEndData.coin, (2 + 3) * 5 + 10);
-  EXPECT_TRUE(ui().isSkip);
+  EXPECT_TRUE(legacy::TheLevel().gameManager->isSkip);
   ui().ClickSkip();
   EXPECT_EQ(GameManager::gameEndData.coin, 35) << "a second skip adds nothing";
 }
@@ -360,11 +360,11 @@ TEST_F(LegacyScreen, ABoosterIsSelectedByATapAndDeselectedByAnother) {
   EXPECT_FALSE(hammer.lockObj->IsActive());
   EXPECT_EQ(hammer.countText->text(), "2");
   hammer.ClickPropsSkill();
-  EXPECT_TRUE(ui().propsSkillReadyIng);
+  EXPECT_TRUE(legacy::TheLevel().gameManager->propsSkillReadyIng);
   EXPECT_TRUE(ui().propsSkillBG->object().IsActive());
   EXPECT_EQ(ui().GetCurrentPropsSkillType(), PropsSkillType::PropsSkill_0);
   hammer.ClickPropsSkill();
-  EXPECT_FALSE(ui().propsSkillReadyIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->propsSkillReadyIng);
   EXPECT_FALSE(ui().propsSkillBG->object().IsActive());
 }
 
@@ -386,10 +386,10 @@ TEST_F(LegacyScreen, ABoosterFiresOnTheNextPieceTappedAndCostsOneOfItsStockButNo
     UserData::DB_PropsSkill(kHammer, true, 2 - UserData::DB_PropsSkill(kHammer));
     ui().RefreshPropsSkill();
     ui().propsSkills[0]->ClickPropsSkill();
-    ASSERT_TRUE(ui().propsSkillReadyIng);
+    ASSERT_TRUE(legacy::TheLevel().gameManager->propsSkillReadyIng);
     const Ref<Obj> hit = legacy::TheLevel().objGeneration->At(4, 4);
     game.Do("poke 4 4");
-    EXPECT_FALSE(ui().propsSkillReadyIng) << "the banner closes";
+    EXPECT_FALSE(legacy::TheLevel().gameManager->propsSkillReadyIng) << "the banner closes";
     game.Do("settle");
     EXPECT_TRUE(!hit || !hit->IsOnBoard()) << "the hammer took its piece";
     EXPECT_EQ(DataManager::moveStep(), 20);
@@ -409,7 +409,8 @@ TEST_F(LegacyScreen, ABoosterIsLockedBeforeItsLevelAndFreeOnIt) {
   EXPECT_FALSE(torpedo.lockObj->IsActive());
   EXPECT_TRUE(torpedo.isUn);
   torpedo.ClickPropsSkill();
-  EXPECT_TRUE(ui().propsSkillReadyIng) << "the level that brings it lets it be used without stock";
+  EXPECT_TRUE(legacy::TheLevel().gameManager->propsSkillReadyIng)
+      << "the level that brings it lets it be used without stock";
 }
 
 TEST_F(LegacyScreen, TheShuffleIsChargedOnlyWhenTheBoardIsShuffled) {
@@ -438,11 +439,11 @@ TEST_F(LegacyScreen, TheShuffleIsChargedOnlyWhenTheBoardIsShuffled) {
     PropsSkill& shuffle = *ui().propsSkills[3];
     ASSERT_EQ(shuffle.propsSkillType, kShuffle);
     shuffle.ClickPropsSkill();
-    EXPECT_FALSE(ui().propsSkillReadyIng) << "the shuffle waits for no piece";
+    EXPECT_FALSE(legacy::TheLevel().gameManager->propsSkillReadyIng) << "the shuffle waits for no piece";
     Skill4Panel* panel = MyUiManager::GetUI<Skill4Panel>();
     ASSERT_NE(panel, nullptr);
     game.Run(0.5);
-    ui().nttime = test.refused ? Ulti::gethaomiao() : 0;
+    legacy::TheLevel().gameManager->nttime = test.refused ? Ulti::gethaomiao() : 0;
     panel->ClickOKUseSKill();
     EXPECT_EQ(legacy::TheLevel().gameManager->shufflePlayIng, !test.refused);
     EXPECT_EQ(UserData::DB_PropsSkill(kShuffle), test.stockAfter);

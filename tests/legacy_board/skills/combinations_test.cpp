@@ -5,9 +5,9 @@
 #include "engine/core/object.h"
 
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"

@@ -7,8 +7,8 @@
 #include "foundation/player/user_data.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "tests/support/test_game.h"
 #include "tools/debug/legacy_debug.h"
 

@@ -1,4 +1,4 @@
-#include "legacy_board/core/legacy_scene.h"
+#include "legacy_board/screen/legacy_scene.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"

@@ -1,4 +1,4 @@
-#include "legacy_board/geometry/target_choice.h"
+#include "legacy_board/skills/target_choice.h"
 
 #include <algorithm>
 #include <map>
@@ -10,12 +10,12 @@
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
-#include "legacy_board/core/legacy_level.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_cells.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/colour_collector.h"
