@@ -172,7 +172,7 @@ Sequence GameUI::WinSkillingIE() {
 
   if (GameManager::instance) GameManager::instance->bwinsendskill = true;
   co_await SendLeftMovesIE(WinSendCandidates());
-  // A skip stops this sequence at its next wait.
+  // A skip while the moves were sent ends the celebration here.
   if (isSkip) co_return;
   co_await Seconds(1);
   if (isSkip) co_return;
