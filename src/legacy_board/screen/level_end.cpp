@@ -170,7 +170,7 @@ Sequence GameUI::WinSkillingIE() {
 
   TheLevel().gameManager->bwinsendskill = true;
   co_await SendLeftMovesIE(WinSendCandidates());
-  // A skip stops this sequence at its next wait.
+  // A skip while the moves were sent ends the celebration here.
   if (TheLevel().gameManager->isSkip) co_return;
   co_await Seconds(1);
   if (TheLevel().gameManager->isSkip) co_return;
