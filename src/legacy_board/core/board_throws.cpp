@@ -81,7 +81,7 @@ Sequence ObjGeneration::MaoziSKill(std::vector<Vec2> targets, Vec2 world) {
 
 Object* ObjGeneration::MakeThrow(Vec2 world, const Landing& landing) {
   FlyGeneration* flights = TheLevel().flyGeneration;
-  if (flights == nullptr || !flights->flyParent) return nullptr;
+  if (!flights->flyParent) return nullptr;
   Object& fly = SpawnCopy(*flights->flyParent, "throw", flights->flyPrefabNMAOZI);
   fly.SetWorldPosition(world);
   if (Object* image = fly.Find("Img"); image != nullptr && !landing.picture.empty()) {

@@ -69,7 +69,6 @@ RefillRequests DropManager::NewNewAddNewObjByCol() const {
   const LevelManager* level = TheLevel().levelManager;
   const GridGeneration* grid = TheLevel().gridGeneration;
   const ObjGeneration* board = TheLevel().objGeneration;
-  if (level == nullptr || grid == nullptr || board == nullptr) return requests;
   const int rows = level->GribVisibleSize.height;
   const int cols = level->GribVisibleSize.width;
   if (level->IsDownFloorHasD) {

@@ -118,7 +118,6 @@ bool GameManager::IsPlaying() const { return started && !gamePaused; }
 
 bool GameManager::AnyPlainPieceBusy() const {
   const ObjGeneration* board = TheLevel().objGeneration;
-  if (board == nullptr) return false;
   for (int col = 0; col < board->objArray.columns(); ++col) {
     for (int row = 0; row < board->objArray.rows(); ++row) {
       const Obj* piece = board->At(row, col);
@@ -133,7 +132,6 @@ bool GameManager::AnyPlainPieceBusy() const {
 
 bool GameManager::IsBoardQuiet() const {
   const ObjGeneration* board = TheLevel().objGeneration;
-  if (board == nullptr) return true;
   for (const Ref<Obj>& piece : board->objArray) {
     if (piece && (piece->data.objState != ObjState::None || piece->landingCheck || piece->jumping))
       return false;

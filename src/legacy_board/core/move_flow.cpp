@@ -191,7 +191,6 @@ bool GameManager::BoosterStep(Obj& piece) {
   }
   const PropsSkillType type = ui.GetCurrentPropsSkillType();
   SkillManager* skills = TheLevel().skillManager.get();
-  if (skills == nullptr) return false;
   switch (type) {
     case PropsSkillType::PropsSkill_2:
       skills->StartSequence(skills->Skill_LittleHV_PropsSkillUse(piece, true));

@@ -115,10 +115,10 @@ Sequence FX_C_Skill::End(SkillType skillType) {
   if (Present(obj)) cells.push_back({obj->data.row(), obj->data.col()});
   SetDownAffect(desObjs, cells);
   SkillManager* skills = TheLevel().skillManager;
-  if (skills) skills->SkillUse_FX();
+  skills->SkillUse_FX();
   const auto hit = [this, skills](const Ref<Obj>& target) {
     // A target that has gone, or been handed out again elsewhere, is passed over.
-    if (skills && Present(target)) skills->RemoveObj(target.get(), obj.get(), SkillType::None, "0");
+    if (Present(target)) skills->RemoveObj(target.get(), obj.get(), SkillType::None, "0");
   };
   if (skillType == SkillType::None) {
     for (const Ref<Obj>& target : objs) hit(target);

@@ -101,7 +101,7 @@ Sequence FxGeneration::GiveBack(Ref<Object> particle) {
 
 void FxGeneration::Fx_X_Skill(Vec2 /*pos*/, Vec2 pos2, int /*skillColor*/) {
   FlyGeneration* flights = TheLevel().flyGeneration;
-  if (flights == nullptr || !flights->flyParent) return;
+  if (!flights->flyParent) return;
   Vec2 start{};
   if (const Ref<Obj>* corner = TheLevel().objGeneration->objArray.Find(1, 1); corner && *corner) {
     start = (*corner)->GetImgPostion() + (*corner)->object().WorldPosition();

@@ -42,7 +42,6 @@ constexpr float kXNBend = 0.25f;
 std::vector<Ref<Obj>> BoardPieces() {
   std::vector<Ref<Obj>> pieces;
   const ObjGeneration* board = TheLevel().objGeneration;
-  if (board == nullptr) return pieces;
   for (int row = 0; row < board->objArray.rows(); ++row) {
     for (int col = 0; col < board->objArray.columns(); ++col) {
       if (Obj* piece = board->At(row, col)) pieces.emplace_back(piece);
@@ -112,14 +111,13 @@ void SkillManager::XNFlyTOp() {
     const Vec2i cell = WholeCell(target);
     const bool floor = TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y) &&
                        *TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y);
-    if (!floor || flights == nullptr || !flights->flyParent) {
+    if (!floor || !flights->flyParent) {
       XNArray.at(cell.x, cell.y) = false;
       continue;
     }
     Object& copy = SpawnCopy(*flights->flyParent, kXNFlightName, flights->flyPrefab);
     moveto(copy, start, cell);
   }
-  if (flights == nullptr) return;
   for (const Ref<TargetItem>& goal : TheLevel().gameUI->newtargetObjList) {
     if (!goal || goal->numberint <= 0 || goal->key != "NNW") continue;
     flights->NewFlyObj(LevelManager::levelsType, start, {}, "NNW", goal.get(), nullptr, 0);
