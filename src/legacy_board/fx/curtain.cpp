@@ -10,6 +10,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -39,7 +40,7 @@ void Fx_ChuangLian::Sub() {
   if (!top || !skeletonAnimation) return;
   skeletonAnimation->Set(0, TakeName(length), false);
   Vec2i cell;
-  TopGeneration* layer = TopGeneration::instance;
+  TopGeneration* layer = TheLevel().topGeneration;
   if (downTop.empty()) {
     cell = top->top.Position;
     if (layer != nullptr) {
@@ -62,9 +63,9 @@ void Fx_ChuangLian::Sub() {
       taking_ = nullptr;
     }
   }
-  ObjGeneration* board = ObjGeneration::instance;
-  if (Obj* piece = board ? board->At(cell.x, cell.y) : nullptr; piece && RemoveManager::instance) {
-    RemoveManager::instance->CheckObj(*piece);
+  ObjGeneration* board = TheLevel().objGeneration;
+  if (Obj* piece = board ? board->At(cell.x, cell.y) : nullptr; piece) {
+    TheLevel().removeManager->CheckObj(*piece);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "legacy_board/core/obj_anim_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/spawn.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -77,7 +78,7 @@ bool PoolManager::PDCon(std::string_view text) const {
 }
 
 void PoolManager::EndClear() {
-  const ObjGeneration* board = ObjGeneration::instance;
+  const ObjGeneration* board = TheLevel().objGeneration;
   std::erase_if(objs, [board](const Ref<Object>& entry) {
     if (!entry) return true;
     Obj* piece = entry->Get<Obj>();

@@ -9,6 +9,7 @@
 #include "foundation/rewards/reward_types.h"
 #include "foundation/store/store_seams.h"
 #include "legacy_board/core/level_manager.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Label;
@@ -38,7 +39,6 @@ class GameUI final : public LegacyLevelScreen {
   static constexpr Vec2 kTopBar{0, -245};
   static constexpr Vec2 kTallTopBar{0, -345};
 
-  static inline Ref<GameUI> instance;
   static inline std::map<int, int>& level_LoseCount = GameStatic<std::map<int, int>>();
 
   GameUI();
@@ -162,12 +162,9 @@ class GameUI final : public LegacyLevelScreen {
   /// The win has begun: a credit after it does not begin it again.
   bool targetEnded = false;
   bool bwins = true;
-  bool wjjing = false;
-  double nttime = 0;
 
   bool isWinMoveEnd = false;
   bool winSkill = false;
-  bool isSkip = false;
   bool CLickauto = false;
   bool bClickSkip = false;
   Ref<RunningSequence> winCor;
@@ -175,7 +172,6 @@ class GameUI final : public LegacyLevelScreen {
   double winflytime = 0;
   int NewTargetWinNumber = 10;
 
-  bool propsSkillReadyIng = false;
   Ref<PropsSkill> lastPropsSkill;
 
  private:

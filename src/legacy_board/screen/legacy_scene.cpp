@@ -1,4 +1,4 @@
-#include "legacy_board/core/legacy_scene.h"
+#include "legacy_board/screen/legacy_scene.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
@@ -50,6 +50,8 @@ void BuildLegacyPiece(Object& piece) {
 }
 
 void BuildLegacyScene(Object& root) {
+  // The level's managers take their places in it as they are made below.
+  root.Add<LegacyLevelScope>();
   Camera& view = root.AddChild("camera").Add<Camera>(kViewHalfHeight);
   Object& camera = view.object();
   camera.Add<CameraTr>(view);
