@@ -112,7 +112,7 @@ void GameManager::ClipToBoard() {
   TheLevel().poolManager->objParent->SetSize(board.size()).SetPivot(-board.min / board.size()).SetClips(true);
 }
 
-bool GameManager::IsWon() const { return levelWon || (TheLevel().gameUI->isWin); }
+bool GameManager::IsWon() const { return levelWon || isWin; }
 
 bool GameManager::IsPlaying() const { return started && !gamePaused; }
 

@@ -81,6 +81,8 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   /// The win bonus sends the moves left as specials, which then come silently and fly coins for their goal
   /// credits. The in-level screen sets it.
   bool bwinsendskill = false;
+  /// The screen has begun the win: the moves stop, and the boosters take no more taps.
+  bool isWin = false;
   /// A colour collector's line is under way: the next fall waits for it, and takes the flag down.
   bool wjjing = false;
   /// When a pan last broke, in milliseconds of the clock: falls and shuffles wait a moment after it.

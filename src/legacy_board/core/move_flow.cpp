@@ -282,7 +282,7 @@ void GameManager::ClearAllData() {
   if (LevelManager::levelsType == LevelsType::_11) {
     if (moves_left == 1) {
       levelWon = true;
-      TheLevel().gameUI->isWin = true;
+      isWin = true;
     }
   } else if (moves_left <= 1 && !IsWon()) {
     gamePaused = true;

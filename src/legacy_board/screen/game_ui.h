@@ -114,8 +114,8 @@ class GameUI final : public LegacyLevelScreen {
   void LoseData() override;
   void Exit();
   void ReStart();
-  bool IsWin() const { return isWin; }
-  bool IsWon() const override { return isWin; }
+  bool IsWin() const;
+  bool IsWon() const override;
   void WinVideoReward() override;
   bool IsWinMoveEnd() const { return isWinMoveEnd; }
   Sequence TriggerWinObjSkill(Ref<Obj> piece);
@@ -155,7 +155,6 @@ class GameUI final : public LegacyLevelScreen {
   bool showtime = true;
   bool isPaused = false;
   bool debugstate = false;
-  bool isWin = false;
   bool lossRecorded = false;
   /// The pass level as the level was won, before the win was stored; 0 before.
   int pass_level_at_win_ = 0;

@@ -73,7 +73,7 @@ std::vector<Ref<Obj>> WinSendCandidates() {
 void GameUI::TargetEnd() {
   if (tilva::LevelManager::hd100 || targetEnded) return;
   targetEnded = true;
-  isWin = true;
+  TheLevel().gameManager->isWin = true;
   // The board takes no more input and makes no offer of moves.
   TheLevel().gameManager->levelWon = true;
   for (const Ref<Object>& shown : WinSkelo) {

@@ -122,7 +122,7 @@ void PropsSkill::ClosePropsClick() {
 
 void PropsSkill::OnPointerClick() {
   const GameManager& game = *TheLevel().gameManager;
-  if (TheLevel().gameUI->isWin || game.gamePaused || game.wait) return;
+  if (game.isWin || game.gamePaused || game.wait) return;
   ClickPropsSkill();
 }
 
