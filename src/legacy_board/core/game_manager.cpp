@@ -2,6 +2,8 @@
 
 #include "legacy_board/core/game_manager.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -20,6 +22,7 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
+#include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -113,6 +116,11 @@ void GameManager::ClipToBoard() {
 }
 
 bool GameManager::IsWon() const { return levelWon || isWin; }
+
+void GameManager::SetWinflytime(int ms) {
+  // Only forwards: a coin that lands must not cut short the wait for those still flying.
+  winflytime = std::max(winflytime, Ulti::gethaomiao() + ms);
+}
 
 bool GameManager::IsPlaying() const { return started && !gamePaused; }
 

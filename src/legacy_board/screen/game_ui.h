@@ -104,7 +104,6 @@ class GameUI final : public LegacyLevelScreen {
   void Win();
   void SetUserData();
   void winGold();
-  void SetWinflytime(int ms);
   void vantorclickSkip();
   void ClickSkip();
   void openwinui();
@@ -168,7 +167,6 @@ class GameUI final : public LegacyLevelScreen {
   bool bClickSkip = false;
   Ref<RunningSequence> winCor;
   int winLeftStep = 0;
-  double winflytime = 0;
   int NewTargetWinNumber = 10;
 
   Ref<PropsSkill> lastPropsSkill;

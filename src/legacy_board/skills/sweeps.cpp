@@ -6,6 +6,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -141,7 +142,7 @@ void SkillManager::moveto(Object& flyTr, Vec2 startPos, Vec2i target) {
   const Vec2 middle = (startPos + goal) / 2.f;
   const Vec2 bend{middle.x - kXNBend * (middle.y - startPos.y), middle.y + kXNBend * (middle.x - startPos.x)};
   const float seconds = XNFlightSeconds();
-  TheLevel().gameUI->SetWinflytime(static_cast<int>(seconds * 1000));
+  TheLevel().gameManager->SetWinflytime(static_cast<int>(seconds * 1000));
   AudioManage::Play3DME("madness_collect_fly");
   const Ref<Object> flight = flyTr;
   tween::Path(flyTr, {bend, goal}, seconds, tween::PathShape::kCatmullRom)

@@ -346,10 +346,11 @@ TEST_F(LegacyScreen, ASkipPaysFiveForEachSpecialAndMoveLeftOnTopOfTheCoinsCounte
 
 TEST_F(LegacyScreen, TheFlightWaitOnlyMovesForward) {
   const double now = Ulti::gethaomiao();
-  ui().SetWinflytime(1350);
-  EXPECT_NEAR(ui().winflytime, now + 1350, 20);
-  ui().SetWinflytime(0);
-  EXPECT_NEAR(ui().winflytime, now + 1350, 20) << "a coin that lands does not cut the wait short";
+  legacy::TheLevel().gameManager->SetWinflytime(1350);
+  EXPECT_NEAR(legacy::TheLevel().gameManager->winflytime, now + 1350, 20);
+  legacy::TheLevel().gameManager->SetWinflytime(0);
+  EXPECT_NEAR(legacy::TheLevel().gameManager->winflytime, now + 1350, 20)
+      << "a coin that lands does not cut the wait short";
 }
 
 TEST_F(LegacyScreen, ABoosterIsSelectedByATapAndDeselectedByAnother) {
