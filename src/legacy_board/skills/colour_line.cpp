@@ -1,4 +1,4 @@
-#include "legacy_board/fx/colour_line.h"
+#include "legacy_board/skills/colour_line.h"
 
 #include <algorithm>
 
@@ -49,6 +49,11 @@ void Burst(Vec2 at) {
 }
 
 }  // namespace
+
+void ColourBombBlast(Object& blast, Ref<Obj> obj, std::vector<Ref<Obj>> objs, SkillType skillType,
+                     Ref<Obj> targetObj) {
+  blast.Add<FX_C_Skill>().Fx_C_Skill(std::move(obj), std::move(objs), skillType, std::move(targetObj));
+}
 
 FX_C_Skill::FX_C_Skill() {
   mainQImg = object().AddChild("ball");
