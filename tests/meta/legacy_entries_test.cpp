@@ -72,7 +72,7 @@ TEST(LegacyEntries, AFailedShuffleCountsOneLoss) {
 TEST(LegacyEntries, AWonLevelOfTheOlderBoardCannotBeLostByLeavingIt) {
   TestGame game;
   game.Do("legacy 1");
-  legacy::TheLevel().gameUI->isWin = true;
+  legacy::TheLevel().gameManager->isWin = true;
   game.Do("open ExitPanel");
   game.Do("wait 1");
   const int losses = GameManager::isLoseCount;

@@ -28,7 +28,6 @@ constexpr double kPanQuietMs = 500;
 
 bool AnyPieceBusy() {
   const ObjGeneration* board = TheLevel().objGeneration;
-  if (board == nullptr) return false;
   for (const Ref<Obj>& piece : board->objArray) {
     if (piece && piece->data.objState != ObjState::None) return true;
   }
@@ -127,7 +126,6 @@ void GameManager::GuideWarn() {
 
 bool GameManager::FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>& highlight) const {
   const ObjGeneration* board = TheLevel().objGeneration;
-  if (board == nullptr) return false;
   std::vector<Obj*> pieces;
   std::vector<Obj*> specials;
   for (int col = 0; col < board->objArray.columns(); ++col) {

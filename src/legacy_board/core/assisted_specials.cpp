@@ -93,7 +93,6 @@ const std::vector<Cells>& TList() {
 /// A cover other than honey keeps its cell out of every pattern.
 bool Blocked(int row, int col) {
   const TopGeneration* covers = TheLevel().topGeneration;
-  if (covers == nullptr) return false;
   const TopObj* cover = covers->At(row, col);
   return cover != nullptr && cover->top.Key != "B";
 }

@@ -18,7 +18,6 @@
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/objects/launchers.h"
-#include "legacy_board/screen/game_ui.h"
 #include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy {
@@ -81,7 +80,7 @@ Sequence ObjGeneration::MaoziSKill(std::vector<Vec2> targets, Vec2 world) {
 
 Object* ObjGeneration::MakeThrow(Vec2 world, const Landing& landing) {
   FlyGeneration* flights = TheLevel().flyGeneration;
-  if (flights == nullptr || !flights->flyParent) return nullptr;
+  if (!flights->flyParent) return nullptr;
   Object& fly = SpawnCopy(*flights->flyParent, "throw", flights->flyPrefabNMAOZI);
   fly.SetWorldPosition(world);
   if (Object* image = fly.Find("Img"); image != nullptr && !landing.picture.empty()) {
@@ -100,7 +99,7 @@ void ObjGeneration::moveto(Ref<Object> fly, Vec2 cell, Landing landing) {
   const Vec2 bend{middle.x - (middle.y - from.y) * 0.25f, middle.y + (middle.x - from.x) * 0.25f};
   const int height = TheLevel().levelManager->GribVisibleSize.height;
   const float seconds = (static_cast<float>(height) * 0.2f + 0.3f) * 0.45f;
-  TheLevel().gameUI->SetWinflytime(static_cast<int>(seconds * 1000));
+  TheLevel().gameManager->SetWinflytime(static_cast<int>(seconds * 1000));
   AudioManage::Play3DME("coin_appear");
   tween::Path(*fly, {from + Vec2(-0.2f, -1), bend, target}, seconds, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kOutSine)

@@ -37,22 +37,21 @@ Sequence DropManager::DetectDrop(bool isPdBz) {
     co_return;
   }
   --dropCount;
-  if (ObjGeneration* board = TheLevel().objGeneration) {
-    std::vector<Ref<Obj>> falling;
-    for (int col = 0; col < board->objArray.columns(); ++col) {
-      for (int row = 0; row < board->objArray.rows(); ++row) {
-        Obj* piece = board->At(row, col);
-        if (piece != nullptr && piece->FindAllDropPath()) falling.emplace_back(piece);
-      }
-    }
-    for (const Ref<Obj>& piece : falling) {
-      if (piece) piece->DropPath(false);
+  ObjGeneration& board = *TheLevel().objGeneration;
+  std::vector<Ref<Obj>> falling;
+  for (int col = 0; col < board.objArray.columns(); ++col) {
+    for (int row = 0; row < board.objArray.rows(); ++row) {
+      Obj* piece = board.At(row, col);
+      if (piece != nullptr && piece->FindAllDropPath()) falling.emplace_back(piece);
     }
   }
+  for (const Ref<Obj>& piece : falling) {
+    if (piece) piece->DropPath(false);
+  }
   co_await EndOfFrame();
-  if (ObjGeneration* board = TheLevel().objGeneration) {
-    // The start's refill completes the deal.
-    if (const auto requests = NewNewAddNewObjByCol(); !requests.empty()) board->BuildObj(requests, isPdBz);
+  // The start's refill completes the deal.
+  if (const auto requests = NewNewAddNewObjByCol(); !requests.empty()) {
+    TheLevel().objGeneration->BuildObj(requests, isPdBz);
   }
   co_await EndOfFrame();
   if (dropCount >= 1) {
@@ -69,7 +68,6 @@ RefillRequests DropManager::NewNewAddNewObjByCol() const {
   const LevelManager* level = TheLevel().levelManager;
   const GridGeneration* grid = TheLevel().gridGeneration;
   const ObjGeneration* board = TheLevel().objGeneration;
-  if (level == nullptr || grid == nullptr || board == nullptr) return requests;
   const int rows = level->GribVisibleSize.height;
   const int cols = level->GribVisibleSize.width;
   if (level->IsDownFloorHasD) {

@@ -2,6 +2,8 @@
 
 #include "legacy_board/core/game_manager.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -20,6 +22,7 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
+#include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -112,13 +115,17 @@ void GameManager::ClipToBoard() {
   TheLevel().poolManager->objParent->SetSize(board.size()).SetPivot(-board.min / board.size()).SetClips(true);
 }
 
-bool GameManager::IsWon() const { return levelWon || (TheLevel().gameUI->isWin); }
+bool GameManager::IsWon() const { return levelWon || isWin; }
+
+void GameManager::SetWinflytime(int ms) {
+  // Only forwards: a coin that lands must not cut short the wait for those still flying.
+  winflytime = std::max(winflytime, Ulti::gethaomiao() + ms);
+}
 
 bool GameManager::IsPlaying() const { return started && !gamePaused; }
 
 bool GameManager::AnyPlainPieceBusy() const {
   const ObjGeneration* board = TheLevel().objGeneration;
-  if (board == nullptr) return false;
   for (int col = 0; col < board->objArray.columns(); ++col) {
     for (int row = 0; row < board->objArray.rows(); ++row) {
       const Obj* piece = board->At(row, col);
@@ -133,7 +140,6 @@ bool GameManager::AnyPlainPieceBusy() const {
 
 bool GameManager::IsBoardQuiet() const {
   const ObjGeneration* board = TheLevel().objGeneration;
-  if (board == nullptr) return true;
   for (const Ref<Obj>& piece : board->objArray) {
     if (piece && (piece->data.objState != ObjState::None || piece->landingCheck || piece->jumping))
       return false;

@@ -81,6 +81,12 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   /// The win bonus sends the moves left as specials, which then come silently and fly coins for their goal
   /// credits. The in-level screen sets it.
   bool bwinsendskill = false;
+  /// The screen has begun the win: the moves stop, and the boosters take no more taps.
+  bool isWin = false;
+  /// Until when, in milliseconds of the clock, the win bonus's coins are still flying.
+  double winflytime = 0;
+  /// Puts off the end of the win bonus until a coin now sent, taking `ms` to fly, has landed.
+  void SetWinflytime(int ms);
   /// A colour collector's line is under way: the next fall waits for it, and takes the flag down.
   bool wjjing = false;
   /// When a pan last broke, in milliseconds of the clock: falls and shuffles wait a moment after it.

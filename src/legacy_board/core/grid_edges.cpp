@@ -197,7 +197,6 @@ const std::vector<Vec2i>& CollectObj::GetPosList() {
 
 bool CollectObj::PD_IsClear() {
   const DownGeneration* downs = TheLevel().downGeneration;
-  if (downs == nullptr) return true;
   for (const Vec2i& cell : GetPosList()) {
     const Ref<DownObj>* down = downs->downArray.Find(cell.x, cell.y);
     if (down != nullptr && *down && (*down)->down.Key.find("IC") != std::string::npos) return false;

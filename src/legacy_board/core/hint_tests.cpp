@@ -13,8 +13,8 @@ constexpr int kColourBombType = 6;
 
 bool EitherCovered(const Obj& first, const Obj& second) {
   const TopGeneration* covers = TheLevel().topGeneration;
-  return covers != nullptr && (covers->At(first.data.row(), first.data.col()) != nullptr ||
-                               covers->At(second.data.row(), second.data.col()) != nullptr);
+  return covers->At(first.data.row(), first.data.col()) != nullptr ||
+         covers->At(second.data.row(), second.data.col()) != nullptr;
 }
 
 bool IsSpecial(const Obj& piece) { return piece.data.skillType != SkillType::None; }

@@ -191,7 +191,6 @@ bool GameManager::BoosterStep(Obj& piece) {
   }
   const PropsSkillType type = ui.GetCurrentPropsSkillType();
   SkillManager* skills = TheLevel().skillManager.get();
-  if (skills == nullptr) return false;
   switch (type) {
     case PropsSkillType::PropsSkill_2:
       skills->StartSequence(skills->Skill_LittleHV_PropsSkillUse(piece, true));
@@ -283,7 +282,7 @@ void GameManager::ClearAllData() {
   if (LevelManager::levelsType == LevelsType::_11) {
     if (moves_left == 1) {
       levelWon = true;
-      TheLevel().gameUI->isWin = true;
+      isWin = true;
     }
   } else if (moves_left <= 1 && !IsWon()) {
     gamePaused = true;

@@ -74,7 +74,7 @@ bool Obj::IsOnBoard() const {
 
 bool Obj::StandsInItsCell() const {
   const ObjGeneration* board = TheLevel().objGeneration;
-  return board != nullptr && board->At(data.row(), data.col()) == this;
+  return board->At(data.row(), data.col()) == this;
 }
 
 void Obj::Init(int row, int col, std::string key, int iCreateSkillType, std::string_view) {

@@ -30,8 +30,7 @@ bool HasCover(int row, int col) { return TheLevel().topGeneration->At(row, col) 
 bool Obj::FindAllDropPath() {
   const ObjGeneration* board = TheLevel().objGeneration;
   const GridGeneration* grid = TheLevel().gridGeneration;
-  if (board == nullptr || grid == nullptr || !data.drop || data.buildNotDrop ||
-      data.objState != ObjState::None) {
+  if (!data.drop || data.buildNotDrop || data.objState != ObjState::None) {
     return false;
   }
   const int row = data.row();
@@ -87,7 +86,7 @@ void Obj::DropEnd() {
     TriggerH();
     return;
   }
-  if (level != nullptr && ((data.key == "NXN" && level->isXN) || (data.key == "NQW" && level->isNQW))) {
+  if ((data.key == "NXN" && level->isXN) || (data.key == "NQW" && level->isNQW)) {
     TriggerXN();
     return;
   }
@@ -114,7 +113,7 @@ void Obj::TriggerXN() {
   const int col = data.col();
   const ObjGeneration* board = TheLevel().objGeneration;
   const GridGeneration* grid = TheLevel().gridGeneration;
-  if (board == nullptr || grid == nullptr || !StandsInItsCell()) return;
+  if (!StandsInItsCell()) return;
   bool collected = row == 0;
   if (!collected) {
     const FloorObj* below = grid->floorObjArray.at(row - 1, col);
@@ -153,7 +152,7 @@ Sequence Obj::TryJump() {
   data.qwTiao = false;
   const LevelManager* level = TheLevel().levelManager;
   // One jump at a time.
-  if (level == nullptr || data.objState == ObjState::MoveIng) co_return;
+  if (data.objState == ObjState::MoveIng) co_return;
   const int top = level->GribVisibleSize.height - 1;
   if (data.row() >= top) co_return;
   if (const Obj* above = TheLevel().objGeneration->At(data.row() + 1, data.col());

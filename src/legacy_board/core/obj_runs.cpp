@@ -26,7 +26,7 @@ std::vector<Obj*> Obj::Walk(Vec2 at, int type, bool typeY, int row_step, int col
   const int col = static_cast<int>(at.y);
   const ObjGeneration* board = TheLevel().objGeneration;
   const GridGeneration* grid = TheLevel().gridGeneration;
-  if (board == nullptr || grid == nullptr || !MatchesPass(row, col)) return run;
+  if (!MatchesPass(row, col)) return run;
   for (int r = row + row_step, c = col + col_step; board->objArray.Contains(r, c);
        r += row_step, c += col_step) {
     // The cell that the asking piece would leave never counts.

@@ -203,7 +203,6 @@ void RemoveManager::DesNZHUA1Obj(Obj& obj, int row, int col) {
 void RemoveManager::createcx(Obj&, int x, int y) {
   AudioManage::Play3DME("caocreate1");
   DownGeneration* under = TheLevel().downGeneration;
-  if (under == nullptr) return;
   const auto cells = Ulti::CreateZHDown(x, y);
   for (size_t i = 0; i < cells.size(); ++i) {
     const int row = static_cast<int>(cells[i].x);
@@ -233,7 +232,6 @@ Sequence RemoveManager::DownAppear(Ref<Object> obj) {
 void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   FlyGeneration* flights = TheLevel().flyGeneration;
   const GameUI* screen = TheLevel().gameUI;
-  if (flights == nullptr || screen == nullptr) return;
   if (TheLevel().gameManager->bwinsendskill && !TheLevel().gameManager->isSkip) {
     flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
     return;
@@ -311,13 +309,11 @@ void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
   if (piece == nullptr || piece->data.key != key) return;
   AudioManage::Play3DME("qecrush");
   FlyGeneration* flights = TheLevel().flyGeneration;
-  if (flights) {
-    const auto goals = TheLevel().gameUI->newtargetObjList;
-    for (const Ref<TargetItem>& goal : goals) {
-      if (!goal || goal->key != key || goal->numberint <= 0) continue;
-      flights->NewFlyObj(LevelManager::levelsType, piece->GetImgPostion(), {}, key, goal.get(), nullptr, 0);
-      if (key == "NXN") ++TheLevel().levelManager->DropXn;
-    }
+  const auto goals = TheLevel().gameUI->newtargetObjList;
+  for (const Ref<TargetItem>& goal : goals) {
+    if (!goal || goal->key != key || goal->numberint <= 0) continue;
+    flights->NewFlyObj(LevelManager::levelsType, piece->GetImgPostion(), {}, key, goal.get(), nullptr, 0);
+    if (key == "NXN") ++TheLevel().levelManager->DropXn;
   }
   TakeOff(*piece);
   JamAt(col);

@@ -82,7 +82,7 @@ void ObjGeneration::ShuffleInto(Obj& piece, Vec2 cell) {
 
 Sequence ObjGeneration::ShuffleIE() {
   GameManager* game = TheLevel().gameManager;
-  if (game) game->shufflePlayIng = true;
+  game->shufflePlayIng = true;
 
   std::vector<Obj*> pieces;
   std::vector<Vec2> cells;

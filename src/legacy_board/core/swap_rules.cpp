@@ -108,7 +108,7 @@ std::vector<Obj*> ObjGeneration::LineList(Obj& piece, Vec2 cell) const {
 
 bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
   GameManager* game = TheLevel().gameManager;
-  if (game != nullptr && game->debugMove) {
+  if (game->debugMove) {
     PlaySwap(first, second);
     SwapCandyPosition(first, second);
     return false;

@@ -250,7 +250,7 @@ void TopGeneration::BreakCover(TopObj& cover, const std::string& key, int row, i
   if (key == "B1" || key == "B" || key == "NHTOP") {
     const FxGeneration* effects = TheLevel().fxGeneration;
     const Template& effect = TheLevel().myResources->GetTop_Anim(cover.top.type);
-    if (effect && effects && effects->fxParent) {
+    if (effect && effects->fxParent) {
       SpawnCopy(*effects->fxParent, "cover break", effect)
           .SetLocalPosition(DataManager::GetPositionByRowCol(row, col))
           .Destroy(kBreakSeconds);

@@ -245,7 +245,7 @@ void TopObj::removeall() {
 
 void TopObj::CLremovefx(Object& obj) {
   const FxGeneration* effects = TheLevel().fxGeneration;
-  if (effects == nullptr || !effects->fxParent || !CLremoveobj) return;
+  if (!effects->fxParent || !CLremoveobj) return;
   SpawnCopy(*effects->fxParent, "lock opening", CLremoveobj)
       .SetWorldPosition(obj.WorldPosition())
       .Destroy(kOpeningSeconds);

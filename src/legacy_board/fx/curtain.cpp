@@ -43,11 +43,9 @@ void Fx_ChuangLian::Sub() {
   TopGeneration* layer = TheLevel().topGeneration;
   if (downTop.empty()) {
     cell = top->top.Position;
-    if (layer != nullptr) {
-      if (layer->At(cell.x, cell.y) == top.get()) layer->TopObjArray.at(cell.x, cell.y) = nullptr;
-      layer->removeStr_List.erase(top.get());
-      layer->RefreshTopData();
-    }
+    if (layer->At(cell.x, cell.y) == top.get()) layer->TopObjArray.at(cell.x, cell.y) = nullptr;
+    layer->removeStr_List.erase(top.get());
+    layer->RefreshTopData();
     top->object().Destroy(kHeadSeconds);
     top = nullptr;
   } else {
@@ -57,14 +55,14 @@ void Fx_ChuangLian::Sub() {
     cell = lowest ? lowest->top.Position : top->top.Position;
     --length;
     skeletonAnimation->Queue(0, RestName(length), false);
-    if (lowest && layer != nullptr) {
+    if (lowest) {
       taking_ = lowest.get();
       layer->DesTopObj(cell.x, cell.y, "", false);
       taking_ = nullptr;
     }
   }
   ObjGeneration* board = TheLevel().objGeneration;
-  if (Obj* piece = board ? board->At(cell.x, cell.y) : nullptr; piece) {
+  if (Obj* piece = board->At(cell.x, cell.y)) {
     TheLevel().removeManager->CheckObj(*piece);
   }
 }

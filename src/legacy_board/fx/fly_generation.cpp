@@ -273,7 +273,7 @@ void FlyGeneration::SendWinCoin(GameUI& ui, Vec2 startPos, int crushindex) {
   Object& copy = Make(flyPrefabGB, startPos);
   AudioManage::Play3DME("target_fly");
   const float seconds = CoinSeconds(TheLevel().levelManager->GribVisibleSize.height, crushindex);
-  ui.SetWinflytime(static_cast<int>(seconds * 1000));
+  TheLevel().gameManager->SetWinflytime(static_cast<int>(seconds * 1000));
   AudioManage::Play3DME("coin_appear");
   const Ref<Object> flight = copy;
   tween::Path(copy, {startPos + Vec2(-0.2f, -1), BowTowards(startPos, target), target}, seconds,

@@ -6,7 +6,6 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
-#include "legacy_board/fx/colour_line.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_pool.h"
 #include "legacy_board/fx/props_effects.h"
@@ -47,7 +46,7 @@ void FxGeneration::Fx_C_Skill(Ref<Obj> obj, std::vector<Ref<Obj>> objs, SkillTyp
                               Ref<Obj> targetObj) {
   if (!fxParent) return;
   Object& blast = fxParent->AddChild("c_skill");
-  blast.Add<FX_C_Skill>().Fx_C_Skill(std::move(obj), std::move(objs), skillType, std::move(targetObj));
+  templates.c_Skill(blast, std::move(obj), std::move(objs), skillType, std::move(targetObj));
 }
 
 void FxGeneration::Fx_H_Skill(Vec2 pos, int /*skillColor*/) { Upright(templates.hv_Skill_Prefab, pos, 2); }
@@ -101,7 +100,7 @@ Sequence FxGeneration::GiveBack(Ref<Object> particle) {
 
 void FxGeneration::Fx_X_Skill(Vec2 /*pos*/, Vec2 pos2, int /*skillColor*/) {
   FlyGeneration* flights = TheLevel().flyGeneration;
-  if (flights == nullptr || !flights->flyParent) return;
+  if (!flights->flyParent) return;
   Vec2 start{};
   if (const Ref<Obj>* corner = TheLevel().objGeneration->objArray.Find(1, 1); corner && *corner) {
     start = (*corner)->GetImgPostion() + (*corner)->object().WorldPosition();

@@ -86,7 +86,7 @@ void PoolManager::EndClear() {
       entry->Destroy();
       return true;
     }
-    if (!entry->IsActive() || board == nullptr) return false;
+    if (!entry->IsActive()) return false;
     const Ref<Obj>* cell = board->objArray.Find(piece->data.row(), piece->data.col());
     if (cell == nullptr || !*cell || cell->get() == piece) return false;
     entry->Destroy();

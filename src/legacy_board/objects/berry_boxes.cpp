@@ -59,7 +59,6 @@ void Obj_BZ::Remove(bool, const std::string&) {
 void Obj_BZ::ddall() {
   AudioManage::Play3DME("obj_berrybox");
   ObjGeneration* board = TheLevel().objGeneration;
-  if (board == nullptr) return;
   std::vector<Obj*> group;
   board->IsGroundBZ(group, x, y, mykey);
   const auto field = FieldOf(mykey);

@@ -68,7 +68,7 @@ std::function<void(Obj&, Object&)> Into(Ref<T> Obj::*field) {
 /// The number in a cell's fourth field, or -1.
 int SlotColour(int row, int col) {
   const LevelManager* level = TheLevel().levelManager;
-  const auto* cell = level ? level->obj.Find(row, col) : nullptr;
+  const auto* cell = level->obj.Find(row, col);
   if (cell == nullptr) return -1;
   const auto fields = Split(*cell, "#");
   return fields.size() > 3 ? TryParseInt(fields[3]).value_or(-1) : -1;
@@ -83,7 +83,7 @@ struct CollectorFields {
 CollectorFields ReadCollector(int row, int col) {
   CollectorFields read;
   const LevelManager* level = TheLevel().levelManager;
-  const auto* cell = level ? level->obj.Find(row, col) : nullptr;
+  const auto* cell = level->obj.Find(row, col);
   if (cell == nullptr) return read;
   const auto fields = Split(*cell, "#");
   if (fields.size() > 2) {
@@ -198,7 +198,6 @@ const std::vector<Kind>& Kinds() {
 /// The mark of a cell in a 2×2 block, read safely: "1" is the anchor.
 std::string BlockMark(int row, int col) {
   const LevelManager* level = TheLevel().levelManager;
-  if (level == nullptr) return {};
   const auto* cell = level->obj.Find(row, col);
   if (cell == nullptr) return {};
   const auto fields = Split(*cell, "#");
@@ -246,7 +245,7 @@ bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) {
   for (const Kind& kind : Kinds()) {
     if (!kind.keys(key)) continue;
     if (kind.anchorOnly && BlockMark(row, col) != "1") return true;
-    const Template& build = art ? art->*kind.art : Template{};
+    const Template& build = art->*kind.art;
     if (!build || !piece.otherObj) return false;
     Object& made = SpawnCopy(*piece.otherObj, key, build);
     if (IsLamp(key)) {
@@ -302,7 +301,6 @@ void SetBoardObjectsOrder(Obj& piece, int order) {
 void GoalFlight(const std::string& key, Vec2 position) {
   GameUI* screen = TheLevel().gameUI;
   FlyGeneration* flights = TheLevel().flyGeneration;
-  if (screen == nullptr || flights == nullptr) return;
   for (const Ref<TargetItem>& item : screen->newtargetObjList) {
     if (item && item->key == key && item->numberint > 0) {
       flights->NewFlyObj(LevelManager::levelsType, position, {}, key, item.get(), nullptr, 0);
@@ -313,7 +311,7 @@ void GoalFlight(const std::string& key, Vec2 position) {
 
 void ShowEffect(const Template& effect, Vec2 position, bool unscaled, float seconds) {
   FxGeneration* fx = TheLevel().fxGeneration;
-  if (!effect || fx == nullptr || !fx->fxParent) return;
+  if (!effect || !fx->fxParent) return;
   Object& copy = SpawnCopy(*fx->fxParent, "object effect", effect);
   copy.SetWorldPosition(position);
   if (unscaled) copy.SetScale(1);

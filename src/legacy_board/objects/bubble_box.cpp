@@ -53,7 +53,7 @@ Sequence Fuse(Ref<Obj> anchor) {
   const int row = anchor->data.row();
   const int col = anchor->data.col();
   for (const Vec2i& cell : kBlockCells) {
-    Obj* piece = board ? board->At(row + cell.x, col + cell.y) : nullptr;
+    Obj* piece = board->At(row + cell.x, col + cell.y);
     if (piece != nullptr && piece->data.key == "NBP") TheLevel().removeManager->KillObj(*piece);
   }
   TheLevel().dropManager->StartDetectDrop(false);

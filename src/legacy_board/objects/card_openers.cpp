@@ -35,7 +35,6 @@ constexpr int kBurst = 52;
 /// The last goal item of the key that still counts.
 TargetItem* LastGoalOf(const std::string& key) {
   GameUI* screen = TheLevel().gameUI;
-  if (screen == nullptr) return nullptr;
   TargetItem* found = nullptr;
   for (const Ref<TargetItem>& item : screen->newtargetObjList) {
     if (item && item->key == key && item->numberint > 0) found = item.get();
@@ -71,7 +70,7 @@ namespace {
 Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key, std::string look,
                  Ref<Obj> leaving) {
   FlyGeneration* flights = TheLevel().flyGeneration;
-  if (!target || flights == nullptr || !flights->flyParent) co_return;
+  if (!target || !flights->flyParent) co_return;
   co_await Seconds(0.2f);
   if (!target) co_return;
   Object& card = flights->flyParent->Spawn("card", [&look](Object& made) -> Object& {
@@ -199,7 +198,7 @@ void obj_GT::open(Obj&, TargetItem* goal) { Open(goal, SkillType::None); }
 void CardBox::Open(TargetItem* goal, SkillType skill) {
   if (kind_.needs_special && skill == SkillType::None) return;
   LevelManager* level = TheLevel().levelManager;
-  if (level == nullptr || level->*kind_.cards_left <= 0) return;
+  if (level->*kind_.cards_left <= 0) return;
   if (!openstate) {
     closestate();
     return;
@@ -214,11 +213,10 @@ void CardBox::Open(TargetItem* goal, SkillType skill) {
   const int before = (level->*kind_.cards_left)--;
   if (before != 1) return;
   openstate = false;
-  ObjGeneration* board = TheLevel().objGeneration;
   if (!kind_.board_closes) {
     StartSequence(IEClose(kind_));
-  } else if (board != nullptr) {
-    board->StartSequence(IEClose(kind_));
+  } else {
+    TheLevel().objGeneration->StartSequence(IEClose(kind_));
   }
 }
 
@@ -269,7 +267,6 @@ void Obj_HDJ::open(Obj&, TargetItem* goal) {
   flying = true;
   AudioManage::Play3DME("ui_card_fly");
   ObjGeneration* board = TheLevel().objGeneration;
-  if (board == nullptr) return;
   Ref<Obj> anchor = objs;
   ShowEffect(TheLevel().myResources->GetObj_Anim(kBurst), DataManager::GetPositionByRowCol(x, y));
   // The piece hides while its card flies, and leaves when the card has arrived.

@@ -59,7 +59,7 @@ Vec2 InCells(Vec2 world) { return world / DataManager::gridGap; }
 
 Picture Digit(int n) {
   const MyResources* art = TheLevel().myResources;
-  if (art == nullptr || n < 0 || n >= static_cast<int>(art->Number09.size())) return {};
+  if (n < 0 || n >= static_cast<int>(art->Number09.size())) return {};
   return Picture(art->Number09[n]);
 }
 
@@ -239,7 +239,6 @@ Sequence Obj_WJJ::SelfRemoval() {
   co_await Seconds(kSelfRemoval);
   ObjGeneration* board = TheLevel().objGeneration;
   RemoveManager* removal = TheLevel().removeManager;
-  if (board == nullptr || removal == nullptr) co_return;
   // Only the collector's own pieces: whatever stands there otherwise stays.
   Obj* anchor = board->At(x, y);
   const bool own_anchor = anchor != nullptr && anchor->_Obj_WJJ.get() == this;

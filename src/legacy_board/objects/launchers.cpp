@@ -79,7 +79,7 @@ Sequence Launcher::MaoziSKill(Ulti::Positions targets) {
   ObjGeneration* board = TheLevel().objGeneration;
   SteadyPace pace(kThrowPace);
   for (const Vec2& cell : targets) {
-    Object* fly = board ? board->MakeThrow(object().WorldPosition(), landing_) : nullptr;
+    Object* fly = board->MakeThrow(object().WorldPosition(), landing_);
     if (fly == nullptr) break;
     board->moveto(*fly, cell, landing_);
     co_await pace.Next();
@@ -189,7 +189,7 @@ void BuildSpreader(Object& made) {
 void Obj_NG::open(Obj&, TargetItem*) {
   if (!openstate) return;
   LevelManager* level = TheLevel().levelManager;
-  if (Step() && level != nullptr) {
+  if (Step()) {
     if (level->iAddNG < kLowestSpreadBudget || !level->isNG) {
       // The budget is spent: it stops for good.
       level->isNG = false;
@@ -201,7 +201,7 @@ void Obj_NG::open(Obj&, TargetItem*) {
     level->iAddNG -= kThrows;
     StartSequence(MaoziSKill(Ulti::GetMaoziObj(kThrows)));
   }
-  if (level != nullptr && !level->isNG) index = 1;
+  if (!level->isNG) index = 1;
   ShowStage();
 }
 

@@ -42,7 +42,6 @@ Sequence BreakPan(Ref<Obj> piece, Ref<Obj_NT> Obj::*field, float delay);
 /// The pan leaves, and passes the break to the pans of its key beside it.
 void EndPan(Obj& piece, Ref<Obj_NT> Obj::*field) {
   ObjGeneration* board = TheLevel().objGeneration;
-  if (board == nullptr) return;
   if (Ref<Obj_NT> pan = piece.*field) pan->RemoveOK();
   AudioManage::Play3DME("obj_berrybox");
   const int row = piece.data.row();

@@ -56,7 +56,7 @@ void LineObject::InitSetKey(Obj& anchor) {
   key = anchor.data.key;
   const Direction direction = DirectionOf(key);
   const ObjGeneration* board = TheLevel().objGeneration;
-  for (int k = 1; k <= kReach && board != nullptr; ++k) {
+  for (int k = 1; k <= kReach; ++k) {
     const int row = anchor.data.row() + direction.step.x * k;
     const int col = anchor.data.col() + direction.step.y * k;
     if (!Ulti::CheckObjNull_Skill(row, col)) continue;

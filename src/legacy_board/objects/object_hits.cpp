@@ -32,7 +32,6 @@ template <class T>
 Obj* Holder(Obj& hit, Ref<T> Obj::*field) {
   if (hit.*field) return &hit;
   const ObjGeneration* board = TheLevel().objGeneration;
-  if (board == nullptr) return nullptr;
   for (const Vec2i& step : kTowardsAnchor) {
     Obj* next = board->At(hit.data.row() + step.x, hit.data.col() + step.y);
     if (next != nullptr && next->*field) return next;
@@ -44,7 +43,6 @@ Obj* Holder(Obj& hit, Ref<T> Obj::*field) {
 void ClearBlock(Obj& anchor) {
   const ObjGeneration* board = TheLevel().objGeneration;
   RemoveManager* removal = TheLevel().removeManager;
-  if (board == nullptr || removal == nullptr) return;
   const std::string key = anchor.data.key;
   const int row = anchor.data.row();
   const int col = anchor.data.col();
@@ -73,7 +71,6 @@ void HitStack(Obj& hit, Ref<T> Obj::*field, bool skillRemove, const std::string&
 /// The lamp block that a cell belongs to: the cell itself, or up to two cells up and to the left.
 Obj* LampHolder(Obj& hit) {
   const ObjGeneration* board = TheLevel().objGeneration;
-  if (board == nullptr) return nullptr;
   for (int up = 0; up <= 2; ++up) {
     for (int left = 0; left <= 2; ++left) {
       Obj* next = board->At(hit.data.row() + up, hit.data.col() - left);

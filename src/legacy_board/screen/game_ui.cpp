@@ -179,6 +179,10 @@ void GameUI::shipei() {
   bgimage->object().SetScale(scale);
 }
 
+bool GameUI::IsWin() const { return TheLevel().gameManager->isWin; }
+
+bool GameUI::IsWon() const { return TheLevel().gameManager->isWin; }
+
 bool GameUI::GetFullWindow() const {
   const Vec2 screen = ScreenSize();
   // A whole-number ratio, as the game always had it.
@@ -274,7 +278,7 @@ void GameUI::SendSkill() {
 }
 
 void GameUI::ClickPaused() {
-  if (isWin || (TheLevel().gameManager->gamePaused)) return;
+  if (TheLevel().gameManager->isWin || TheLevel().gameManager->gamePaused) return;
   AudioManage::Bt();
   isPaused = !isPaused;
   pausedMenu->SetActive(isPaused);

@@ -104,7 +104,6 @@ class GameUI final : public LegacyLevelScreen {
   void Win();
   void SetUserData();
   void winGold();
-  void SetWinflytime(int ms);
   void vantorclickSkip();
   void ClickSkip();
   void openwinui();
@@ -114,8 +113,8 @@ class GameUI final : public LegacyLevelScreen {
   void LoseData() override;
   void Exit();
   void ReStart();
-  bool IsWin() const { return isWin; }
-  bool IsWon() const override { return isWin; }
+  bool IsWin() const;
+  bool IsWon() const override;
   void WinVideoReward() override;
   bool IsWinMoveEnd() const { return isWinMoveEnd; }
   Sequence TriggerWinObjSkill(Ref<Obj> piece);
@@ -155,7 +154,6 @@ class GameUI final : public LegacyLevelScreen {
   bool showtime = true;
   bool isPaused = false;
   bool debugstate = false;
-  bool isWin = false;
   bool lossRecorded = false;
   /// The pass level as the level was won, before the win was stored; 0 before.
   int pass_level_at_win_ = 0;
@@ -169,7 +167,6 @@ class GameUI final : public LegacyLevelScreen {
   bool bClickSkip = false;
   Ref<RunningSequence> winCor;
   int winLeftStep = 0;
-  double winflytime = 0;
   int NewTargetWinNumber = 10;
 
   Ref<PropsSkill> lastPropsSkill;

@@ -22,6 +22,7 @@
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/screen/legacy_screen.h"
+#include "legacy_board/skills/colour_line.h"
 
 namespace tilva::legacy {
 namespace {
@@ -82,7 +83,7 @@ void BuildLegacyScene(Object& root) {
   board.Add<ObjGeneration>();
   board.Add<RemoveManager>();
   board.Add<DropManager>();
-  board.Add<FxGeneration>(effects);
+  board.Add<FxGeneration>(effects).templates.c_Skill = ColourBombBlast;
   GameManager& game = board.Add<GameManager>();
   game.cameraAnim = camera.Add<Animator>("legacy/camera");
   game.warnKuang1 = AddHintFrame(board, "hint 1");

@@ -73,7 +73,7 @@ std::vector<Ref<Obj>> WinSendCandidates() {
 void GameUI::TargetEnd() {
   if (tilva::LevelManager::hd100 || targetEnded) return;
   targetEnded = true;
-  isWin = true;
+  TheLevel().gameManager->isWin = true;
   // The board takes no more input and makes no offer of moves.
   TheLevel().gameManager->levelWon = true;
   for (const Ref<Object>& shown : WinSkelo) {
@@ -189,9 +189,9 @@ Sequence GameUI::WinSkillingIE() {
   co_await Seconds(1);
   if (TheLevel().gameManager->isSkip) co_return;
 
-  SetWinflytime(0);
+  TheLevel().gameManager->SetWinflytime(0);
   isWinMoveEnd = true;
-  while (Ulti::gethaomiao() - winflytime <= kFlightGraceMs) {
+  while (Ulti::gethaomiao() - TheLevel().gameManager->winflytime <= kFlightGraceMs) {
     co_await Seconds(0.1f);
     if (TheLevel().gameManager->isSkip) co_return;
   }
@@ -215,11 +215,6 @@ Sequence GameUI::SendLeftMovesIE(std::vector<Ref<Obj>> candidates) {
     if (TheLevel().gameManager->isSkip) co_return;
     co_await sending.Next();
   }
-}
-
-void GameUI::SetWinflytime(int ms) {
-  // Only forwards: a coin that lands must not cut short the wait for those still flying.
-  winflytime = std::max(winflytime, Ulti::gethaomiao() + ms);
 }
 
 void GameUI::vantorclickSkip() {

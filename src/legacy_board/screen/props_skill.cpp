@@ -121,15 +121,13 @@ void PropsSkill::ClosePropsClick() {
 }
 
 void PropsSkill::OnPointerClick() {
-  const GameUI* ui = TheLevel().gameUI;
-  const GameManager* game = TheLevel().gameManager;
-  if ((ui && ui->isWin) || (game && (game->gamePaused || game->wait))) return;
+  const GameManager& game = *TheLevel().gameManager;
+  if (game.isWin || game.gamePaused || game.wait) return;
   ClickPropsSkill();
 }
 
 void PropsSkill::ClickPropsSkill() {
   GameUI* ui = TheLevel().gameUI;
-  if (ui == nullptr) return;
   const auto selected = [this](bool on) {
     PlayAnim(on ? kSelectedClip : kIdleClip);
     fx_Obj->SetActive(on);

@@ -37,7 +37,6 @@ GameStarTop::GameStarTop() {
 int GameStarTop::GetNextScore(int i) const {
   if (i == -1) i = index;
   const LevelManager* level = TheLevel().levelManager;
-  if (level == nullptr) return 0;
   switch (i) {
     case 0:
       return level->levelMasteryScore1;

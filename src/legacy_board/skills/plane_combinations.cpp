@@ -79,7 +79,7 @@ Sequence SkillManager::CarryBlast(Ref<Obj> obj1, Ref<Obj> obj2, SkillType carrie
   combination::RemoveAs(*obj1, removed_as);
   FlyGeneration* flights = TheLevel().flyGeneration;
   Object* plane = nullptr;
-  if (flights != nullptr && flights->flyParent) {
+  if (flights->flyParent) {
     plane = &flights->flyParent->Spawn(kCarrierName, [&](Object& it) -> Object& {
       if (flights->flyfeiji2Prefab) flights->flyfeiji2Prefab(it);
       return it;

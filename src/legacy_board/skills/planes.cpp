@@ -77,7 +77,7 @@ Vec2 FloorWorld(Vec2i cell) {
 
 bool SkillManager::PlanesInTheAir() const {
   const FlyGeneration* flights = TheLevel().flyGeneration;
-  if (flights == nullptr || !flights->flyParent) return false;
+  if (!flights->flyParent) return false;
   return std::ranges::any_of(flights->flyParent->children(), [](const Object* flight) {
     return (flight->name() == kPlaneName || flight->name() == kCarrierName) && !flight->IsBeingDestroyed();
   });
@@ -152,7 +152,7 @@ Sequence SkillManager::IERemoveX4(std::vector<Ref<Obj>> groundObjs) {
 
 Object* SkillManager::movetoRemoveX(Vec2 startPos, SkillType a, int index, int time) {
   FlyGeneration* flights = TheLevel().flyGeneration;
-  if (flights == nullptr || !flights->flyParent) return nullptr;
+  if (!flights->flyParent) return nullptr;
   if (index == 1) startPos += Vec2(kPlaneDepthShift, kPlaneDepthShift);
   if (index == 2) startPos += Vec2(-kPlaneDepthShift, kPlaneDepthShift);
   Object& plane = flights->flyParent->Spawn(kPlaneName, [&](Object& it) -> Object& {

@@ -80,7 +80,7 @@ Sequence SkillManager::IEAddBigC_Skill(Ref<Obj> obj1, Ref<Obj> obj2) {
   Rings rings;
   CC_SkillDesAllObj(centre.x + 1, centre.y - 1, centre.x - 1, centre.y + 1, rings, 0);
   FxGeneration* fx = TheLevel().fxGeneration;
-  if (fx) fx->Fx_CC_Play2(middle);
+  fx->Fx_CC_Play2(middle);
   co_await Seconds(kPlaySeconds);
   TheLevel().fxGeneration->Fx_CC_Skill2(middle);
   StartSequence(CC_Des(std::move(rings)));

@@ -195,32 +195,32 @@ void SkillManager::BuildSkillFx(Vec2 worldPos, Vec2i pos, AllSkillType skillType
   FxGeneration* fx = TheLevel().fxGeneration;
   switch (skillType) {
     case AllSkillType::X_SKILL:
-      if (fx) fx->Fx_Up_X_Skill(worldPos);
+      fx->Fx_Up_X_Skill(worldPos);
       break;
     case AllSkillType::H_SKILL:
       ObjDeviationAnim_Hv(pos, true);
-      if (fx) fx->Fx_H_Skill(worldPos, type);
+      fx->Fx_H_Skill(worldPos, type);
       break;
     case AllSkillType::V_SKILL:
       ObjDeviationAnim_Hv(pos, false);
-      if (fx) fx->Fx_V_Skill(worldPos, type);
+      fx->Fx_V_Skill(worldPos, type);
       break;
     case AllSkillType::L_SKILL:
     case AllSkillType::T_SKILL:
       ObjDeviationAnim_T(pos, worldPos);
-      if (fx) fx->Fx_T_Skill(worldPos, type);
+      fx->Fx_T_Skill(worldPos, type);
       SkillUse_FX();
       break;
     case AllSkillType::TT_Skill:
       ObjDeviationAnim(worldPos);
-      if (fx) fx->Fx_TT_Skill(worldPos, type);
+      fx->Fx_TT_Skill(worldPos, type);
       SkillUse_FX();
       break;
     case AllSkillType::TH_Skill:
     case AllSkillType::TV_Skill: {
       static constexpr Vec2 kShifts[] = {
           {0, 0}, {-kDirectedShift, 0}, {kDirectedShift, 0}, {0, -kDirectedShift}, {0, kDirectedShift}};
-      if (fx) fx->Fx_TH_Skill(worldPos + (path >= 1 && path <= 4 ? kShifts[path] : Vec2()), path);
+      fx->Fx_TH_Skill(worldPos + (path >= 1 && path <= 4 ? kShifts[path] : Vec2()), path);
       break;
     }
     default:

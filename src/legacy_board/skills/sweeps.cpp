@@ -6,6 +6,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -42,7 +43,6 @@ constexpr float kXNBend = 0.25f;
 std::vector<Ref<Obj>> BoardPieces() {
   std::vector<Ref<Obj>> pieces;
   const ObjGeneration* board = TheLevel().objGeneration;
-  if (board == nullptr) return pieces;
   for (int row = 0; row < board->objArray.rows(); ++row) {
     for (int col = 0; col < board->objArray.columns(); ++col) {
       if (Obj* piece = board->At(row, col)) pieces.emplace_back(piece);
@@ -112,14 +112,13 @@ void SkillManager::XNFlyTOp() {
     const Vec2i cell = WholeCell(target);
     const bool floor = TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y) &&
                        *TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y);
-    if (!floor || flights == nullptr || !flights->flyParent) {
+    if (!floor || !flights->flyParent) {
       XNArray.at(cell.x, cell.y) = false;
       continue;
     }
     Object& copy = SpawnCopy(*flights->flyParent, kXNFlightName, flights->flyPrefab);
     moveto(copy, start, cell);
   }
-  if (flights == nullptr) return;
   for (const Ref<TargetItem>& goal : TheLevel().gameUI->newtargetObjList) {
     if (!goal || goal->numberint <= 0 || goal->key != "NNW") continue;
     flights->NewFlyObj(LevelManager::levelsType, start, {}, "NNW", goal.get(), nullptr, 0);
@@ -143,7 +142,7 @@ void SkillManager::moveto(Object& flyTr, Vec2 startPos, Vec2i target) {
   const Vec2 middle = (startPos + goal) / 2.f;
   const Vec2 bend{middle.x - kXNBend * (middle.y - startPos.y), middle.y + kXNBend * (middle.x - startPos.x)};
   const float seconds = XNFlightSeconds();
-  TheLevel().gameUI->SetWinflytime(static_cast<int>(seconds * 1000));
+  TheLevel().gameManager->SetWinflytime(static_cast<int>(seconds * 1000));
   AudioManage::Play3DME("madness_collect_fly");
   const Ref<Object> flight = flyTr;
   tween::Path(flyTr, {bend, goal}, seconds, tween::PathShape::kCatmullRom)

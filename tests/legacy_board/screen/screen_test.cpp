@@ -105,10 +105,10 @@ TEST_F(LegacyScreen, AGoalCountsDownToItsTickAndTheLevelIsWonWhenEveryGoalIsMet)
   ui().RefreshTargetNumber_FlyEnd({}, "A");
   EXPECT_TRUE(first.yesObj->IsActive());
   EXPECT_FALSE(first.numObj->IsActive());
-  EXPECT_FALSE(ui().isWin);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->isWin);
   for (int i = 0; i < 30; ++i) ui().RefreshTargetNumber_FlyEnd({}, "B");
   EXPECT_TRUE(ui().checkwinstate());
-  EXPECT_TRUE(ui().isWin);
+  EXPECT_TRUE(legacy::TheLevel().gameManager->isWin);
   game.Run(0.6f);
   EXPECT_TRUE(ui().winSkill);
   EXPECT_EQ(GameManager::gameEndState, GameEndState::Win);
@@ -218,7 +218,7 @@ TEST(LegacyWin, TheBonusTurnsTheMovesLeftIntoSpecialsAndAReplayKeepsThePassLevel
   for (const char* key : {"A", "B"}) {
     for (int i = 0; i < 30; ++i) ui.RefreshTargetNumber_FlyEnd({}, key);
   }
-  ASSERT_TRUE(ui.isWin);
+  ASSERT_TRUE(legacy::TheLevel().gameManager->isWin);
   // The win comes after half a second, and the board settles 2.3 s before the moves are sent.
   game.Run(2.7f);
   EXPECT_EQ(DataManager::moveStep(), 4);
@@ -260,7 +260,7 @@ TEST(LegacyWin, AFirstClearIsStoredAsItIsWonAndTheRatingPromptStillComesOnLevelT
   std::filesystem::remove(file);
   GameUI& ui = *legacy::TheLevel().gameUI;
   for (int i = 0; i < 50; ++i) ui.RefreshTargetNumber_FlyEnd({}, "A");
-  ASSERT_TRUE(ui.isWin);
+  ASSERT_TRUE(legacy::TheLevel().gameManager->isWin);
   const auto expect_the_win = [] {
     EXPECT_EQ(UserData::DB_PassLevel.Get(), 11);
     EXPECT_EQ(UserData::DB_NewStar.Get(), 1);
@@ -330,7 +330,7 @@ TEST(LegacyWin, TheBonusOfTypeElevenPaysTheCountOfTheFirstGoalAsShown) {
 }
 
 TEST_F(LegacyScreen, ASkipPaysFiveForEachSpecialAndMoveLeftOnTopOfTheCoinsCountedAndActsOnce) {
-  ui().isWin = true;
+  legacy::TheLevel().gameManager->isWin = true;
   ui().Win();
   DataManager::SetMoveStep(3);
   for (const int col : {0, 4})
@@ -346,10 +346,11 @@ TEST_F(LegacyScreen, ASkipPaysFiveForEachSpecialAndMoveLeftOnTopOfTheCoinsCounte
 
 TEST_F(LegacyScreen, TheFlightWaitOnlyMovesForward) {
   const double now = Ulti::gethaomiao();
-  ui().SetWinflytime(1350);
-  EXPECT_NEAR(ui().winflytime, now + 1350, 20);
-  ui().SetWinflytime(0);
-  EXPECT_NEAR(ui().winflytime, now + 1350, 20) << "a coin that lands does not cut the wait short";
+  legacy::TheLevel().gameManager->SetWinflytime(1350);
+  EXPECT_NEAR(legacy::TheLevel().gameManager->winflytime, now + 1350, 20);
+  legacy::TheLevel().gameManager->SetWinflytime(0);
+  EXPECT_NEAR(legacy::TheLevel().gameManager->winflytime, now + 1350, 20)
+      << "a coin that lands does not cut the wait short";
 }
 
 TEST_F(LegacyScreen, ABoosterIsSelectedByATapAndDeselectedByAnother) {

@@ -1,4 +1,4 @@
-#include "legacy_board/fx/colour_line.h"
+#include "legacy_board/skills/colour_line.h"
 
 #include <algorithm>
 
@@ -49,6 +49,11 @@ void Burst(Vec2 at) {
 }
 
 }  // namespace
+
+void ColourBombBlast(Object& blast, Ref<Obj> obj, std::vector<Ref<Obj>> objs, SkillType skillType,
+                     Ref<Obj> targetObj) {
+  blast.Add<FX_C_Skill>().Fx_C_Skill(std::move(obj), std::move(objs), skillType, std::move(targetObj));
+}
 
 FX_C_Skill::FX_C_Skill() {
   mainQImg = object().AddChild("ball");
@@ -115,10 +120,10 @@ Sequence FX_C_Skill::End(SkillType skillType) {
   if (Present(obj)) cells.push_back({obj->data.row(), obj->data.col()});
   SetDownAffect(desObjs, cells);
   SkillManager* skills = TheLevel().skillManager;
-  if (skills) skills->SkillUse_FX();
+  skills->SkillUse_FX();
   const auto hit = [this, skills](const Ref<Obj>& target) {
     // A target that has gone, or been handed out again elsewhere, is passed over.
-    if (skills && Present(target)) skills->RemoveObj(target.get(), obj.get(), SkillType::None, "0");
+    if (Present(target)) skills->RemoveObj(target.get(), obj.get(), SkillType::None, "0");
   };
   if (skillType == SkillType::None) {
     for (const Ref<Obj>& target : objs) hit(target);
