@@ -156,7 +156,7 @@ SkillType ObjGeneration::getRskillT() {
 }
 
 std::string ObjGeneration::GetRSKill() const {
-  const auto& table = TheLevel().levelManager->gemSpawnChanceSkill;
+  const auto& table = ownLevel().levelManager->gemSpawnChanceSkill;
   int sum = 0;
   for (const LevelObject& entry : table) sum += entry.value;
   if (sum <= 0) return "X";
@@ -266,7 +266,7 @@ bool ObjGeneration::groudSkill(int row, int col) const {
 
 std::string ObjGeneration::geteasyRandKey() const {
   std::vector<std::string> keys;
-  for (const LevelObject& entry : TheLevel().levelManager->gemSpawnChance) keys.push_back(entry.key);
+  for (const LevelObject& entry : ownLevel().levelManager->gemSpawnChance) keys.push_back(entry.key);
   if (keys.empty()) return "A";
   Ulti::Shuffle(keys);
   return keys.front();

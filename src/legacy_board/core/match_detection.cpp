@@ -54,7 +54,7 @@ bool RemoveManager::FindObjByList(const std::vector<Obj*>& list, const Obj& obj)
 
 bool RemoveManager::IsFSkill(const std::vector<Vec2i>& poss, int type, int n_row, int n_col, int y_row,
                              int y_col) const {
-  const Size size = TheLevel().levelManager->GribVisibleSize;
+  const Size size = ownLevel().levelManager->GribVisibleSize;
   for (const Vec2i& cell : poss) {
     const int a = cell.x;
     const int b = cell.y;
@@ -199,7 +199,7 @@ bool RemoveManager::NewCheckObj(Obj& obj) {
 void RemoveManager::HitBesideNewSpecial(Obj& made) {
   const int br = made.data.row();
   const int bc = made.data.col();
-  DownGeneration& downs = *TheLevel().downGeneration;
+  DownGeneration& downs = *ownLevel().downGeneration;
   const auto down_at = [&]() -> DownObj* { return downs.downArray.at(br, bc).get(); };
   if (LevelManager::affect() && down_at() &&
       DownText(down_at()->down.Key, DataGameDownType::b_AffectByObj) == "1") {
@@ -209,12 +209,12 @@ void RemoveManager::HitBesideNewSpecial(Obj& made) {
   if (LevelManager::iceDown() && down_at() &&
       DownText(down_at()->down.Key, DataGameDownType::b_RemoveByObj) == "1") {
     downs.DesDownObj(br, bc);
-    if (CollectObj* item = TheLevel().gridGeneration->collectArray.at(br, bc); item && item->PD_IsClear()) {
+    if (CollectObj* item = ownLevel().gridGeneration->collectArray.at(br, bc); item && item->PD_IsClear()) {
       DesCollectObj(br, bc);
     }
   }
-  if (const auto covers = TheLevel().topGeneration->IsTopGround(br, bc); !covers.empty()) {
-    TheLevel().topGeneration->DesTopObj(covers, made.data.removeStr, false);
+  if (const auto covers = ownLevel().topGeneration->IsTopGround(br, bc); !covers.empty()) {
+    ownLevel().topGeneration->DesTopObj(covers, made.data.removeStr, false);
   }
   if (!made.data.b_ByGroundRemove) {
     const auto ground = Board().IsObjGround(br, bc, made.data.key, SkillType::None, "");

@@ -24,8 +24,8 @@ std::vector<Obj*> Obj::Walk(Vec2 at, int type, bool typeY, int row_step, int col
   std::vector<Obj*> run;
   const int row = static_cast<int>(at.x);
   const int col = static_cast<int>(at.y);
-  const ObjGeneration* board = TheLevel().objGeneration;
-  const GridGeneration* grid = TheLevel().gridGeneration;
+  const ObjGeneration* board = ownLevel().objGeneration;
+  const GridGeneration* grid = ownLevel().gridGeneration;
   if (!MatchesPass(row, col)) return run;
   for (int r = row + row_step, c = col + col_step; board->objArray.Contains(r, c);
        r += row_step, c += col_step) {

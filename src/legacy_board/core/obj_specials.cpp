@@ -81,7 +81,7 @@ void Obj::ChangeToSkill(SkillType newSkill, bool sound, int icount, bool cline, 
       newSkill = SkillType::H_SKILL;
     }
   } else if (sound) {
-    for (int i = 0; i < icount; ++i) TheLevel().removeManager->RenwuNewFly(*this, i);
+    for (int i = 0; i < icount; ++i) ownLevel().removeManager->RenwuNewFly(*this, i);
   }
   if (newSkill != SkillType::None) {
     data.skillType = newSkill;
@@ -95,12 +95,12 @@ void Obj::ChangeToSkill(SkillType newSkill, bool sound, int icount, bool cline, 
     if (sound && (look.sounds_in_win_bonus || !WinBonusSends())) AudioManage::Play3DME(look.sound);
     ShowSkillLook();
   }
-  TheLevel().gameManager->ChangeSkill();
-  if (lightObj) lightObj->SetPicture(TheLevel().myResources->GetObjImg_Light(kSpecialLight));
+  ownLevel().gameManager->ChangeSkill();
+  if (lightObj) lightObj->SetPicture(ownLevel().myResources->GetObjImg_Light(kSpecialLight));
   if (cleardown) {
-    if (TheLevel().downGeneration->downArray.Find(data.row(), data.col()) &&
-        TheLevel().downGeneration->downArray.at(data.row(), data.col())) {
-      TheLevel().downGeneration->DesDownObj(data.row(), data.col());
+    if (ownLevel().downGeneration->downArray.Find(data.row(), data.col()) &&
+        ownLevel().downGeneration->downArray.at(data.row(), data.col())) {
+      ownLevel().downGeneration->DesDownObj(data.row(), data.col());
     }
   }
 }
@@ -125,8 +125,8 @@ void Obj::InitCreateSkill(int iCreateSkillType) {
 }
 
 void Obj::WinChangeToSkill() {
-  if (TheLevel().myResources->stepFx && otherObj) {
-    SpawnCopy(*otherObj, "step", TheLevel().myResources->stepFx);
+  if (ownLevel().myResources->stepFx && otherObj) {
+    SpawnCopy(*otherObj, "step", ownLevel().myResources->stepFx);
   }
 }
 
@@ -138,8 +138,8 @@ void Obj::ChangeSkillMove(Vec2 position, int index) {
 void Obj::ChangeSkillMoveEnd(int) {
   // A merged piece leaves as a removed one would.
   data.objState = ObjState::ReMoveIng;
-  TheLevel().removeManager->Remove(this, true, SkillType::None, false, "", -1, -1, -1);
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().removeManager->Remove(this, true, SkillType::None, false, "", -1, -1, -1);
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 }  // namespace tilva::legacy

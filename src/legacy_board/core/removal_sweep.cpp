@@ -61,7 +61,7 @@ void RemoveManager::SetDownAffect(const std::vector<Vec2i>& vsPos, const std::ve
     if (down == nullptr) continue;
     if (DownText(down->down.Key, DataGameDownType::b_AffectByObj) == "1") {
       const std::string key = down->down.Key;
-      for (const Vec2i& cell : vsPos) TheLevel().downGeneration->Affect(cell.x, cell.y, key, false);
+      for (const Vec2i& cell : vsPos) ownLevel().downGeneration->Affect(cell.x, cell.y, key, false);
     }
     return;
   }
@@ -91,7 +91,7 @@ Sequence RemoveManager::RemoveDes() {
     }
   }
   co_await EndOfFrame();
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().dropManager->StartDetectDrop(false);
   co_await EndOfFrame();
   if (removeDesCountPool > 0) {
     removeDesCor = StartSequence(RemoveDes());
@@ -103,7 +103,7 @@ Sequence RemoveManager::RemoveDes() {
 bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, const std::string& skillid,
                            int downx, int downy, int crushindex) {
   if (downx != -1) {
-    TheLevel().downGeneration->DesDownObj(downx, downy);
+    ownLevel().downGeneration->DesDownObj(downx, downy);
     return false;
   }
   if (!Present(mObj)) return false;
@@ -117,23 +117,23 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
     return false;
   }
   if (piece.data.objState != ObjState::ReMoveIng) return false;
-  if (TheLevel().levelManager->isNQW) ClearQW(row, col);
+  if (ownLevel().levelManager->isNQW) ClearQW(row, col);
   if (std::ranges::find(kPlainColours, piece.data.key) == std::end(kPlainColours)) {
     if (DownObj* down = DownAt(row, col)) down->down.crushtime = Ulti::gethaomiao();
   }
   if (CoverTakesHit(piece, row, col, removeStr, plain_or_colour)) return false;
   if (DownAt(row, col)) {
-    TheLevel().downGeneration->DesDownObj(row, col);
+    ownLevel().downGeneration->DesDownObj(row, col);
     // A collected piece comes free where the under-layer may no longer hold it.
     if ((LevelManager::affect() || LevelManager::iceDown())) {
-      if (CollectObj* item = TheLevel().gridGeneration->collectArray.at(row, col);
+      if (CollectObj* item = ownLevel().gridGeneration->collectArray.at(row, col);
           item && item->PD_IsClear()) {
         DesCollectObj(row, col);
       }
     }
   }
   // Its particle sounds the next combo step, so each removed piece climbs the combo.
-  if (playfx) TheLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+  if (playfx) ownLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
   if (plain_or_colour && !piece.data.b_ByGroundRemove) {
     const auto ground = Board().IsObjGround(row, col, piece.data.key, isSkill, "");
     if (isSkill == SkillType::None && !ground.empty()) {
@@ -161,7 +161,7 @@ bool RemoveManager::CoverTakesHit(Obj& piece, int row, int col, const std::strin
                                   bool hitsAround) {
   if (CoverAt(row, col)) {
     // The cover takes the hit, and the piece under it stays, shaken.
-    TheLevel().topGeneration->DesTopObj(row, col, removeStr, false);
+    ownLevel().topGeneration->DesTopObj(row, col, removeStr, false);
     piece.data.objState = ObjState::None;
     piece.Close_Shake();
     return true;
@@ -206,7 +206,7 @@ void RemoveManager::KillObj(Obj& obj) {
   Board().ClearCell(obj);
   Board().removeStr_List.erase(&obj);
   obj.object().SetScale(1);
-  TheLevel().poolManager->AddObjStack(obj.object());
+  ownLevel().poolManager->AddObjStack(obj.object());
 }
 
 void RemoveManager::ClearQW(int x, int y) {

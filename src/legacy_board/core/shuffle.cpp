@@ -59,9 +59,9 @@ void Take(std::vector<Obj*>& pieces, const Obj* piece) { std::erase(pieces, piec
 }  // namespace
 
 bool ObjGeneration::xipai() {
-  if (!TheLevel().fxGeneration->checkFxingisNull()) return false;
-  if (Ulti::gethaomiao() - TheLevel().gameManager->nttime < kPanQuietMs) return false;
-  if (TheLevel().skillManager->isCCSillIng) return false;
+  if (!ownLevel().fxGeneration->checkFxingisNull()) return false;
+  if (Ulti::gethaomiao() - ownLevel().gameManager->nttime < kPanQuietMs) return false;
+  if (ownLevel().skillManager->isCCSillIng) return false;
   StartSequence(ShuffleIE());
   return true;
 }
@@ -81,7 +81,7 @@ void ObjGeneration::ShuffleInto(Obj& piece, Vec2 cell) {
 }
 
 Sequence ObjGeneration::ShuffleIE() {
-  GameManager* game = TheLevel().gameManager;
+  GameManager* game = ownLevel().gameManager;
   game->shufflePlayIng = true;
 
   std::vector<Obj*> pieces;
@@ -126,8 +126,8 @@ Sequence ObjGeneration::ShuffleIE() {
   for (const Vec2& cell : DealShuffled(pieces, cells)) ShuffleInto(*ShuffledCell(cell), cell);
 
   co_await Seconds(kShuffleSettleSeconds);
-  TheLevel().removeManager->RefreshRemoveObj();
-  TheLevel().gameManager->shufflePlayIng = false;
+  ownLevel().removeManager->RefreshRemoveObj();
+  ownLevel().gameManager->shufflePlayIng = false;
 }
 
 Ref<Obj>& ObjGeneration::ShuffledCell(Vec2 cell) {
@@ -194,8 +194,8 @@ bool ObjGeneration::TradeShuffled(Vec2 cell, std::vector<Obj*>& pieces, const st
 void ObjGeneration::Lose() {
   auto& counts = GameUI::level_LoseCount;
   if (auto count = counts.find(UserData::DB_SelectLevel.Get()); count != counts.end()) ++count->second;
-  TheLevel().gameUI->Lose();
-  TheLevel().gameManager->wait = true;
+  ownLevel().gameUI->Lose();
+  ownLevel().gameManager->wait = true;
 }
 
 }  // namespace tilva::legacy
