@@ -40,7 +40,7 @@ constexpr float kGrassWaitSeconds = 0.45f;
 constexpr float kGrassGrowSeconds = 0.1f;
 constexpr float kJamRaise = 0.2f;
 
-ObjGeneration& Board() { return *TheLevel().objGeneration; }
+ObjGeneration& Board(LegacyLevel& level) { return *level.objGeneration; }
 
 SkillType BoxSpecial(const std::string& letter) {
   if (letter == "A") return SkillType::H_SKILL;
@@ -57,12 +57,12 @@ SkillType BoxSpecial(const std::string& letter) {
 }
 
 /// Takes a piece off the board: a special back to the pool at once, any other after it has shrunk.
-void TakeOff(Obj& piece) {
+void TakeOff(LegacyLevel& level, Obj& piece) {
   piece.data.objState = ObjState::RemoveOK;
-  Board().ClearCell(piece);
-  Board().removeStr_List.erase(&piece);
+  Board(level).ClearCell(piece);
+  Board(level).removeStr_List.erase(&piece);
   if (piece.data.skillType != SkillType::None) {
-    TheLevel().poolManager->AddObjStack(piece.object());
+    level.poolManager->AddObjStack(piece.object());
     return;
   }
   tween::Scale(piece.object(), 0, kShrinkSeconds);
@@ -70,17 +70,18 @@ void TakeOff(Obj& piece) {
 }
 
 /// A collected piece of `key` flies out of its cell and leaves the board.
-void FlyOut(int row, int col, const std::string& key, const std::string& sound, LevelsType type) {
-  Obj* piece = Board().At(row, col);
+void FlyOut(LegacyLevel& level, int row, int col, const std::string& key, const std::string& sound,
+            LevelsType type) {
+  Obj* piece = Board(level).At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   if (!sound.empty()) AudioManage::Play3DME(sound);
-  TheLevel().flyGeneration->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
-  TakeOff(*piece);
+  level.flyGeneration->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+  TakeOff(level, *piece);
 }
 
-void JamAt(int col) {
+void JamAt(LegacyLevel& level, int col) {
   const Vec2 bottom = DataManager::GetPositionByRowCol(0, col);
-  TheLevel().fxGeneration->JamFx({bottom.x, bottom.y + kJamRaise});
+  level.fxGeneration->JamFx({bottom.x, bottom.y + kJamRaise});
 }
 
 }  // namespace
@@ -129,7 +130,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
   }
   if (key != "NFD2") {
     if (CatTaskManager::instance) CatTaskManager::instance->RemoveObj(key);
-    TakeOff(piece);
+    TakeOff(ownLevel(), piece);
     if (sweep_after) AddRemobeDes();
     return;
   }
@@ -139,7 +140,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
 void RemoveManager::EndInParts(Obj& piece) {
   // The parts go one after the other; none of them ends again as a part.
   std::vector<Ref<Obj>> group;
-  for (Obj* member : Board().GetGroundObjs_SJ(piece)) {
+  for (Obj* member : Board(ownLevel()).GetGroundObjs_SJ(piece)) {
     member->data.key.clear();
     group.emplace_back(member);
   }
@@ -197,7 +198,7 @@ Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
 }
 
 void RemoveManager::DesNZHUA1Obj(Obj& obj, int row, int col) {
-  if (Board().At(row, col) != nullptr) createcx(obj, row, col);
+  if (Board(ownLevel()).At(row, col) != nullptr) createcx(obj, row, col);
 }
 
 void RemoveManager::createcx(Obj&, int x, int y) {
@@ -240,7 +241,7 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   const std::string key = piece.data.clearkey;
   // A collector of its colour takes it first; a piece that none takes flies into a lock that wants it.
   const bool collected =
-      ownLevel().levelManager->isWJJ && Board().WJJfly(key, piece.data.row(), piece.data.col());
+      ownLevel().levelManager->isWJJ && Board(ownLevel()).WJJfly(key, piece.data.row(), piece.data.col());
   if (!collected) {
     ownLevel().topGeneration->topflytop(key, piece.data.row(), piece.data.col());
   }
@@ -254,7 +255,7 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
       piece.objNG->open(piece, goal.get());
       continue;
     }
-    const Obj* standing = Board().At(piece.data.row(), piece.data.col());
+    const Obj* standing = Board(ownLevel()).At(piece.data.row(), piece.data.col());
     if (standing == nullptr) return;
     flights->NewFlyObj(LevelManager::levelsType, standing->GetImgPostion(), {}, key, goal.get(), &piece,
                        crushindex);
@@ -280,32 +281,36 @@ void RemoveManager::DesCollectObj(int row, int col) {
   item->object().Destroy();
 }
 
-void RemoveManager::DesS4Obj(int row, int col) { FlyOut(row, col, "S4", "", LevelsType::_5); }
+void RemoveManager::DesS4Obj(int row, int col) { FlyOut(ownLevel(), row, col, "S4", "", LevelsType::_5); }
 
-void RemoveManager::DesYUObj(int row, int col) { FlyOut(row, col, "YU1", "obj_fish_out", LevelsType::_7); }
+void RemoveManager::DesYUObj(int row, int col) {
+  FlyOut(ownLevel(), row, col, "YU1", "obj_fish_out", LevelsType::_7);
+}
 
-void RemoveManager::DesJObj(int row, int col) { FlyOut(row, col, "J", "obj_cherry_out", LevelsType::_3); }
+void RemoveManager::DesJObj(int row, int col) {
+  FlyOut(ownLevel(), row, col, "J", "obj_cherry_out", LevelsType::_3);
+}
 
 void RemoveManager::DesMBObj(int row, int col) {
   // The piece stays for its own end to take off.
-  const Obj* piece = Board().At(row, col);
+  const Obj* piece = Board(ownLevel()).At(row, col);
   if (piece == nullptr) return;
   ownLevel().flyGeneration->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
 }
 
 void RemoveManager::DesHObj(int row, int col) {
-  Obj* fish = Board().At(row, col);
+  Obj* fish = Board(ownLevel()).At(row, col);
   if (fish == nullptr || fish->data.key != "H") return;
   AudioManage::Play3DME("obj_waffle_collect");
   StartSequence(ownLevel().flyGeneration->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
-  TakeOff(*fish);
-  JamAt(col);
+  TakeOff(ownLevel(), *fish);
+  JamAt(ownLevel(), col);
   // Reached from a landing, outside any sweep: the column above falls on.
   ownLevel().dropManager->StartDetectDrop(false);
 }
 
 void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
-  Obj* piece = Board().At(row, col);
+  Obj* piece = Board(ownLevel()).At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   AudioManage::Play3DME("qecrush");
   FlyGeneration* flights = ownLevel().flyGeneration;
@@ -315,8 +320,8 @@ void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
     flights->NewFlyObj(LevelManager::levelsType, piece->GetImgPostion(), {}, key, goal.get(), nullptr, 0);
     if (key == "NXN") ++ownLevel().levelManager->DropXn;
   }
-  TakeOff(*piece);
-  JamAt(col);
+  TakeOff(ownLevel(), *piece);
+  JamAt(ownLevel(), col);
   ownLevel().dropManager->StartDetectDrop(false);
 }
 
