@@ -26,16 +26,16 @@ constexpr float kBusySecondWait = 0.1f;
 constexpr int kFramesHintStyle = 2;
 constexpr double kPanQuietMs = 500;
 
-bool AnyPieceBusy() {
-  const ObjGeneration* board = TheLevel().objGeneration;
+bool AnyPieceBusy(LegacyLevel& level) {
+  const ObjGeneration* board = level.objGeneration;
   for (const Ref<Obj>& piece : board->objArray) {
     if (piece && piece->data.objState != ObjState::None) return true;
   }
   return false;
 }
 
-bool JumpBlocked(int row, int col) {
-  const TopObj* cover = TheLevel().topGeneration->At(row, col);
+bool JumpBlocked(LegacyLevel& level, int row, int col) {
+  const TopObj* cover = level.topGeneration->At(row, col);
   return cover != nullptr && (cover->top.Key == "NTS" || cover->top.Key == "NTS1");
 }
 
@@ -84,7 +84,7 @@ Sequence GameManager::IEmoveStepChangeState() {
 
 Sequence GameManager::IETiao() {
   tiao = true;
-  while (AnyPieceBusy()) {
+  while (AnyPieceBusy(ownLevel())) {
     co_await Seconds(kBusyFirstWait);
     co_await Seconds(kBusySecondWait);
   }
@@ -99,7 +99,7 @@ void GameManager::TestQW() {
   for (int row = board.objArray.rows() - 1; row >= 0; --row) {
     for (int col = 0; col < board.objArray.columns(); ++col) {
       Obj* piece = board.At(row, col);
-      if (piece != nullptr && piece->data.qwTiao && !JumpBlocked(row, col)) piece->QWTiao();
+      if (piece != nullptr && piece->data.qwTiao && !JumpBlocked(ownLevel(), row, col)) piece->QWTiao();
     }
   }
 }

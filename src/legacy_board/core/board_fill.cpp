@@ -144,7 +144,7 @@ std::string ObjGeneration::GetMapKey(int row, int col) const {
 
 namespace {
 
-bool Covered(int row, int col) { return TheLevel().topGeneration->At(row, col) != nullptr; }
+bool Covered(LegacyLevel& level, int row, int col) { return level.topGeneration->At(row, col) != nullptr; }
 
 bool Drops(const std::string& key) {
   return DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::b_Drop) == "1";
@@ -152,10 +152,10 @@ bool Drops(const std::string& key) {
 
 /// The row that the piece at (row, col) falls to, straight down over empty tiles and the holes that let
 /// pieces through, as it does in play; -1 if it stays.
-int Landing(const GridGeneration& grid, const Grid<std::string>& keys, int row, int col) {
+int Landing(LegacyLevel& level, const GridGeneration& grid, const Grid<std::string>& keys, int row, int col) {
   int landing = -1;
   for (int below = row - 1; below >= 0; --below) {
-    if (!keys.at(below, col).empty() || Covered(below, col)) break;
+    if (!keys.at(below, col).empty() || Covered(level, below, col)) break;
     if (!grid.CheckFloorNull(below, col)) {
       landing = below;
     } else if (!grid.CheckFloorIs_MoveDown(below, col)) {
@@ -166,11 +166,11 @@ int Landing(const GridGeneration& grid, const Grid<std::string>& keys, int row, 
 }
 
 /// Lets the dealt pieces fall as they would in play, with the marks of the drawn colours.
-void Settle(const GridGeneration& grid, Grid<std::string>& keys, Grid<char>& drawn) {
+void Settle(LegacyLevel& level, const GridGeneration& grid, Grid<std::string>& keys, Grid<char>& drawn) {
   for (int col = 0; col < keys.columns(); ++col) {
     for (int row = 1; row < keys.rows(); ++row) {
-      if (keys.at(row, col).empty() || !Drops(keys.at(row, col)) || Covered(row, col)) continue;
-      const int landing = Landing(grid, keys, row, col);
+      if (keys.at(row, col).empty() || !Drops(keys.at(row, col)) || Covered(level, row, col)) continue;
+      const int landing = Landing(level, grid, keys, row, col);
       if (landing < 0) continue;
       keys.at(landing, col) = std::exchange(keys.at(row, col), std::string());
       drawn.at(landing, col) = std::exchange(drawn.at(row, col), 0);
@@ -213,7 +213,7 @@ bool ObjGeneration::ReadyLineAtRest() const {
       drawn.at(row, col) =
           LevelManager::GetObjKey_0(row, col) == "@" && LevelManager::GetObjKey_3(row, col) == "@";
   }
-  Settle(*ownLevel().gridGeneration, keys, drawn);
+  Settle(ownLevel(), *ownLevel().gridGeneration, keys, drawn);
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       for (const auto& group : kReadyGroups) {

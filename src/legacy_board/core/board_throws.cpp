@@ -31,14 +31,14 @@ constexpr float kFirstSweep = 1;
 constexpr float kNextSweep = 2;
 constexpr int kLastOrder = 5;
 
-Vec2 FloorWorld(Vec2 cell) {
+Vec2 FloorWorld(LegacyLevel& level, Vec2 cell) {
   const int row = static_cast<int>(cell.x);
   const int col = static_cast<int>(cell.y);
-  if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(row, col); floor && *floor) {
+  if (const auto* floor = level.gridGeneration->floorObjArray.Find(row, col); floor && *floor) {
     return (*floor)->object().WorldPosition();
   }
   const Vec2 local = DataManager::GetPositionByRowCol(row, col);
-  return TheLevel().objGeneration->object().WorldTransform().Point(local);
+  return level.objGeneration->object().WorldTransform().Point(local);
 }
 
 /// The "TGH1" throw turns a plain idle piece.
@@ -47,13 +47,13 @@ Landing TghLanding() {
           [](Obj& piece) { piece.changeNTGH(); }, "legacy/tgh_shard"};
 }
 
-void SweepE(ObjGeneration& board) {
-  const Size size = TheLevel().levelManager->GribVisibleSize;
+void SweepE(LegacyLevel& level, ObjGeneration& board) {
+  const Size size = level.levelManager->GribVisibleSize;
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
       Obj* piece = board.At(row, col);
       if (piece != nullptr && piece->data.key == "E" && piece->IsOnBoard())
-        TheLevel().removeManager->KillObj(*piece);
+        level.removeManager->KillObj(*piece);
     }
   }
 }
@@ -91,7 +91,7 @@ Object* ObjGeneration::MakeThrow(Vec2 world, const Landing& landing) {
 
 void ObjGeneration::moveto(Ref<Object> fly, Vec2 cell, Landing landing) {
   if (!fly) return;
-  const Vec2 target = FloorWorld(cell);
+  const Vec2 target = FloorWorld(ownLevel(), cell);
   const Vec2 from = fly->WorldPosition();
   fly->SetWorldPosition(from);
   AudioManage::Play3DME("target_fly");
@@ -140,9 +140,9 @@ void ObjGeneration::closeMaoziAll() {
 
 Sequence ObjGeneration::removeAllz() {
   co_await Seconds(kFirstSweep);
-  SweepE(*this);
+  SweepE(ownLevel(), *this);
   co_await Seconds(kNextSweep);
-  SweepE(*this);
+  SweepE(ownLevel(), *this);
   co_await Seconds(kNextSweep);
 }
 

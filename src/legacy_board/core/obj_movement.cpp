@@ -23,7 +23,7 @@ constexpr int kJumpWaits = 20;
 /// Rows from the bottom at which a fish of level type 4 is collected.
 constexpr int kFishRows = 1;
 
-bool HasCover(int row, int col) { return TheLevel().topGeneration->At(row, col) != nullptr; }
+bool HasCover(LegacyLevel& level, int row, int col) { return level.topGeneration->At(row, col) != nullptr; }
 
 }  // namespace
 
@@ -35,12 +35,12 @@ bool Obj::FindAllDropPath() {
   }
   const int row = data.row();
   const int col = data.col();
-  if (HasCover(row, col) || !StandsInItsCell()) return false;
+  if (HasCover(ownLevel(), row, col) || !StandsInItsCell()) return false;
   // Straight down over empty tiles and the holes that let pieces through; never past a spawn hole.
   int landing = -1;
   std::vector<PathPoint> path;
   for (int below = row - 1; below >= 0; --below) {
-    if (board->At(below, col) != nullptr || HasCover(below, col)) break;
+    if (board->At(below, col) != nullptr || HasCover(ownLevel(), below, col)) break;
     if (!grid->CheckFloorNull(below, col)) {
       landing = below;
     } else if (!grid->CheckFloorIs_MoveDown(below, col)) {
@@ -201,7 +201,7 @@ void Obj::MoveToQW(Vec2 position) {
 }
 
 void Obj::ObjDeviationAnim_HV(Vec2 dir, int i) {
-  if (!data.drop || HasCover(data.row(), data.col()) || !animManager) return;
+  if (!data.drop || HasCover(ownLevel(), data.row(), data.col()) || !animManager) return;
   animManager->ObjDeviationAnim_hv(dir, i);
 }
 

@@ -27,11 +27,10 @@ constexpr int kJunctionPieces = 3;
 constexpr int kLineNeighbours = 2;
 
 /// Colours and colour bombs standing free, and every special, covered or not.
-bool Movable(const Obj& piece) {
+bool Movable(LegacyLevel& level, const Obj& piece) {
   if (piece.data.skillType != SkillType::None) return true;
   if (piece.data.type > kColourBombType) return false;
-  return !TheLevel().topGeneration ||
-         TheLevel().topGeneration->At(piece.data.row(), piece.data.col()) == nullptr;
+  return !level.topGeneration || level.topGeneration->At(piece.data.row(), piece.data.col()) == nullptr;
 }
 
 struct TypeGroup {
@@ -89,7 +88,7 @@ Sequence ObjGeneration::ShuffleIE() {
   for (int row = 0; row < objArray.rows(); ++row) {
     for (int col = 0; col < objArray.columns(); ++col) {
       Obj* piece = At(row, col);
-      if (piece == nullptr || !Movable(*piece)) continue;
+      if (piece == nullptr || !Movable(ownLevel(), *piece)) continue;
       pieces.push_back(piece);
       cells.emplace_back(static_cast<float>(row), static_cast<float>(col));
     }
