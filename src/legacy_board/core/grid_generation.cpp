@@ -30,8 +30,8 @@ Sprite& AddImg(Object& parent, const Picture& picture) {
 }
 
 /// A special that the guide lights shows its own picture.
-void ShowSpecialPicture(Obj& piece) {
-  const MyResources& art = *TheLevel().myResources;
+void ShowSpecialPicture(LegacyLevel& level, Obj& piece) {
+  const MyResources& art = *level.myResources;
   switch (piece.data.skillType) {
     case SkillType::X_SKILL:
       piece.img->SetPicture(art.GetSkillImg_X());
@@ -196,7 +196,7 @@ void GridGeneration::SetGridHightLayer(int row, int col) {
   if (DownObj* down = ownLevel().downGeneration->downArray.at(row, col))
     down->SetOrerinLayer(Obj::kGuideOrder);
   if (Obj* piece = ownLevel().objGeneration->At(row, col)) {
-    if (piece->data.skillType != SkillType::None && piece->img) ShowSpecialPicture(*piece);
+    if (piece->data.skillType != SkillType::None && piece->img) ShowSpecialPicture(ownLevel(), *piece);
     piece->SetOrderLayer(false, Obj::kGuideOrder);
   }
   if (TopObj* cover = ownLevel().topGeneration->At(row, col)) cover->SetOrderLayer(Obj::kGuideOrder);

@@ -57,15 +57,15 @@ constexpr Placement kPlacements[] = {
 
 Vec2 InCells(Vec2 world) { return world / DataManager::gridGap; }
 
-Picture Digit(int n) {
-  const MyResources* art = TheLevel().myResources;
+Picture Digit(LegacyLevel& level, int n) {
+  const MyResources* art = level.myResources;
   if (n < 0 || n >= static_cast<int>(art->Number09.size())) return {};
   return Picture(art->Number09[n]);
 }
 
-void ShowDigit(const Ref<Sprite>& sprite, int n) {
+void ShowDigit(LegacyLevel& level, const Ref<Sprite>& sprite, int n) {
   if (!sprite) return;
-  sprite->SetPicture(Digit(n));
+  sprite->SetPicture(Digit(level, n));
   sprite->object().SetActive(true);
 }
 
@@ -169,14 +169,14 @@ void Obj_WJJ::setNumber(int n) {
   }
   n = std::clamp(n, 0, kMostCount);
   if (n < 10) {
-    ShowDigit(a1, n);
+    ShowDigit(ownLevel(), a1, n);
   } else if (n < 100) {
-    ShowDigit(b1, n / 10);
-    ShowDigit(b2, n % 10);
+    ShowDigit(ownLevel(), b1, n / 10);
+    ShowDigit(ownLevel(), b2, n % 10);
   } else {
-    ShowDigit(c1, n / 100);
-    ShowDigit(c2, (n / 10) % 10);
-    ShowDigit(c3, n % 10);
+    ShowDigit(ownLevel(), c1, n / 100);
+    ShowDigit(ownLevel(), c2, (n / 10) % 10);
+    ShowDigit(ownLevel(), c3, n % 10);
   }
 }
 

@@ -70,8 +70,8 @@ constexpr std::pair<std::string_view, bool LevelManager::*> kGoalFlags[] = {{"NN
                                                                             {"NDL1", &LevelManager::isDL}};
 
 /// The picture of a goal of a multi-goal level.
-Picture GoalIcon(const std::string& key) {
-  const MyResources& art = *TheLevel().myResources;
+Picture GoalIcon(LegacyLevel& level, const std::string& key) {
+  const MyResources& art = *level.myResources;
   const auto r4 = [&art](size_t index) -> Picture {
     return index < art.R4SPrites.size() ? Picture(art.R4SPrites[index]) : Picture();
   };
@@ -105,7 +105,7 @@ bool Playable(const LevelManager& level) {
 
 SkillType RandomLine() { return RulesRandom().Float(0, 2) < 1 ? SkillType::H_SKILL : SkillType::V_SKILL; }
 
-void MakeSpecial(SkillType skill) { TheLevel().objGeneration->RangeChangeSkill(skill); }
+void MakeSpecial(LegacyLevel& level, SkillType skill) { level.objGeneration->RangeChangeSkill(skill); }
 
 }  // namespace
 
@@ -148,22 +148,22 @@ Sequence GameUI::ShowGuide() {
 
 void GameUI::sendSelectInskill() {
   if (DataManager::adPlay) {
-    MakeSpecial(SkillType::C_SKILL);
+    MakeSpecial(ownLevel(), SkillType::C_SKILL);
     DataManager::adPlay = false;
   }
-  if (UserData::GetSkillTime(10) >= kTimedBoosterSeconds) MakeSpecial(SkillType::T_SKILL);
-  if (UserData::GetSkillTime(11) >= kTimedBoosterSeconds) MakeSpecial(RandomLine());
-  if (UserData::GetSkillTime(12) >= kTimedBoosterSeconds) MakeSpecial(SkillType::C_SKILL);
+  if (UserData::GetSkillTime(10) >= kTimedBoosterSeconds) MakeSpecial(ownLevel(), SkillType::T_SKILL);
+  if (UserData::GetSkillTime(11) >= kTimedBoosterSeconds) MakeSpecial(ownLevel(), RandomLine());
+  if (UserData::GetSkillTime(12) >= kTimedBoosterSeconds) MakeSpecial(ownLevel(), SkillType::C_SKILL);
   for (const PlayPropsSkillType booster : DataManager::playUsePropsList) {
     switch (booster) {
       case PlayPropsSkillType::PlayPropsSkill_0:
-        MakeSpecial(SkillType::T_SKILL);
+        MakeSpecial(ownLevel(), SkillType::T_SKILL);
         break;
       case PlayPropsSkillType::PlayPropsSkill_1:
-        MakeSpecial(RandomLine());
+        MakeSpecial(ownLevel(), RandomLine());
         break;
       case PlayPropsSkillType::PlayPropsSkill_2:
-        MakeSpecial(SkillType::C_SKILL);
+        MakeSpecial(ownLevel(), SkillType::C_SKILL);
         break;
       default:
         break;
@@ -222,7 +222,7 @@ void GameUI::Init() {
       item.numberint = IsLevelType(11) && goal.key == "NGB" ? 0 : goal.value;
       item.ShowNumber(item.numberint);
       item.key = goal.key;
-      item.image->SetPicture(GoalIcon(goal.key));
+      item.image->SetPicture(GoalIcon(ownLevel(), goal.key));
       for (const auto& [key, flag] : kGoalFlags) {
         if (goal.key == key) level.*flag = true;
       }

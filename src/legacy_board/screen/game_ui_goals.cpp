@@ -23,12 +23,12 @@ namespace {
 bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
 
 /// The pieces on the board whose key is one of `keys`.
-int CountOnBoard(std::initializer_list<std::string_view> keys) {
-  const Size size = TheLevel().levelManager->GribVisibleSize;
+int CountOnBoard(LegacyLevel& level, std::initializer_list<std::string_view> keys) {
+  const Size size = level.levelManager->GribVisibleSize;
   int count = 0;
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
-      const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
+      const Ref<Obj>* cell = level.objGeneration->objArray.Find(row, col);
       if (cell != nullptr && *cell && std::ranges::find(keys, (*cell)->data.key) != keys.end()) ++count;
     }
   }
@@ -109,7 +109,7 @@ bool GameUI::checkwinstate() const {
 
 void GameUI::VNewObj() {
   if (!IsLevelType(4)) return;
-  if (currentTarget.value - CountOnBoard({"H"}) > 0) ownLevel().poolManager->AddObjKey("H");
+  if (currentTarget.value - CountOnBoard(ownLevel(), {"H"}) > 0) ownLevel().poolManager->AddObjKey("H");
 }
 
 Sequence GameUI::Clear() {
@@ -120,7 +120,7 @@ Sequence GameUI::Clear() {
 
 void GameUI::YUBuild() {
   if (ownLevel().poolManager->PDCon("YU")) return;
-  const int need = currentCountLs - CountOnBoard({"YU1", "YU2", "YU3"});
+  const int need = currentCountLs - CountOnBoard(ownLevel(), {"YU1", "YU2", "YU3"});
   LogInfo("YU还差 生成 {}", need);
   for (int made = 0; made < need;) {
     const int kind = RulesRandom().Int(1, 7);
@@ -132,7 +132,8 @@ void GameUI::YUBuild() {
 int GameUI::CalcFuncTion(const std::string& goalKey, const std::string& boardKey) const {
   const TargetItem* item = FindTarget(goalKey);
   const int wanted = item ? item->numberint : 0;
-  const int on_board = goalKey == "NHDJ1" ? CountOnBoard({"NHDJ1", "NHDJ2"}) : CountOnBoard({boardKey});
+  const int on_board = goalKey == "NHDJ1" ? CountOnBoard(ownLevel(), {"NHDJ1", "NHDJ2"})
+                                          : CountOnBoard(ownLevel(), {boardKey});
   return std::max(wanted - on_board, 0);
 }
 

@@ -65,12 +65,12 @@ const nlohmann::json& Member(const nlohmann::json& object, const std::string& na
   return found != object.end() ? *found : kNone;
 }
 
-Obj* PieceAt(int row, int col) {
-  const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
+Obj* PieceAt(LegacyLevel& level, int row, int col) {
+  const Ref<Obj>* cell = level.objGeneration->objArray.Find(row, col);
   return cell ? cell->get() : nullptr;
 }
 
-Size BoardSize() { return TheLevel().levelManager->GribVisibleSize; }
+Size BoardSize(LegacyLevel& level) { return level.levelManager->GribVisibleSize; }
 
 }  // namespace
 
@@ -155,7 +155,7 @@ void GuideUI::ClearGridHightLayer() {
   handPointAnim->SetActive(false);
   maskPanel->SetActive(false);
   guiWarnPanel->SetActive(false);
-  const Size size = BoardSize();
+  const Size size = BoardSize(ownLevel());
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) ownLevel().gridGeneration->ClearGridHightLayer(row, col);
   }
@@ -204,7 +204,7 @@ Sequence GuideUI::ShowLater(float seconds) {
 }
 
 bool GuideUI::ReadGrid(const nlohmann::json& cells) {
-  const Size size = BoardSize();
+  const Size size = BoardSize(ownLevel());
   if (static_cast<int>(cells.size()) < size.height) return false;
   Grid<std::string> grid(size.height, size.width, "0");
   for (int i = 0; i < size.height; ++i) {
@@ -300,16 +300,16 @@ void GuideUI::PresentSwap() {
     }
   }
   if (marked.size() >= 2) {
-    game1 = PieceAt(marked[0].x, marked[0].y);
-    game2 = PieceAt(marked[1].x, marked[1].y);
+    game1 = PieceAt(ownLevel(), marked[0].x, marked[0].y);
+    game2 = PieceAt(ownLevel(), marked[1].x, marked[1].y);
     if (!game1) return;
     const Vec2 second = game2 ? game2->object().WorldPosition() : game1->object().WorldPosition();
     HandClickAnim((game1->object().WorldPosition().x + second.x) / 2,
                   (game1->object().WorldPosition().y + second.y) / 2);
     PlayHand(marked[0].x != marked[1].x ? "GuideHandPoint_UD" : "GuideHandPoint_LR");
   } else if (marked.size() == 1) {
-    game1 = PieceAt(marked[0].x, marked[0].y);
-    game2 = PieceAt(marked[0].x + 1, marked[0].y);
+    game1 = PieceAt(ownLevel(), marked[0].x, marked[0].y);
+    game2 = PieceAt(ownLevel(), marked[0].x + 1, marked[0].y);
     if (!game1) return;
     // With nothing above, the hand points at the marked piece itself.
     const Vec2 first = game1->object().WorldPosition();
@@ -344,7 +344,7 @@ void GuideUI::HightLayerShow(bool click) {
     for (int col = 0; col < GuideObj->columns(); ++col) {
       const std::string& mark = GuideObj->at(row, col);
       if (mark != "0") ownLevel().gridGeneration->SetGridHightLayer(row, col);
-      if (mark == "1" && click && PieceAt(row, col)) {
+      if (mark == "1" && click && PieceAt(ownLevel(), row, col)) {
         const Vec2 at = DataManager::GetPositionByRowCol(row, col);
         const Vec2 world = ownLevel().objGeneration->object().WorldTransform().Point(at);
         HandClickAnim(world.x, world.y);

@@ -41,14 +41,14 @@ constexpr float kSkipBelowBoard = 0.5f;
 bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
 
 /// The pieces on the board, row by row from the bottom, that stand under no cover.
-std::vector<Ref<Obj>> UncoveredPieces() {
+std::vector<Ref<Obj>> UncoveredPieces(LegacyLevel& level) {
   std::vector<Ref<Obj>> pieces;
-  const Size size = TheLevel().levelManager->GribVisibleSize;
+  const Size size = level.levelManager->GribVisibleSize;
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
-      const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
+      const Ref<Obj>* cell = level.objGeneration->objArray.Find(row, col);
       if (cell == nullptr || !*cell) continue;
-      const Ref<TopObj>* cover = TheLevel().topGeneration->TopObjArray.Find(row, col);
+      const Ref<TopObj>* cover = level.topGeneration->TopObjArray.Find(row, col);
       if (cover != nullptr && *cover) continue;
       pieces.push_back(*cell);
     }
@@ -57,9 +57,9 @@ std::vector<Ref<Obj>> UncoveredPieces() {
 }
 
 /// The pieces that the moves left over are sent to, in a random order: plain pieces and the shells.
-std::vector<Ref<Obj>> WinSendCandidates() {
+std::vector<Ref<Obj>> WinSendCandidates(LegacyLevel& level) {
   std::vector<Ref<Obj>> candidates;
-  for (const Ref<Obj>& piece : UncoveredPieces()) {
+  for (const Ref<Obj>& piece : UncoveredPieces(level)) {
     const Obj::Data& data = piece->data;
     const bool plain = data.skillType == SkillType::None && data.objState == ObjState::None && data.type <= 5;
     if (plain || data.key == "NGB") candidates.push_back(piece);
@@ -169,7 +169,7 @@ Sequence GameUI::WinSkillingIE() {
   if (ownLevel().gameManager->isSkip) co_return;
 
   ownLevel().gameManager->bwinsendskill = true;
-  co_await SendLeftMovesIE(WinSendCandidates());
+  co_await SendLeftMovesIE(WinSendCandidates(ownLevel()));
   // A skip while the moves were sent ends the celebration here.
   if (ownLevel().gameManager->isSkip) co_return;
   co_await Seconds(1);
@@ -228,7 +228,8 @@ void GameUI::ClickSkip() {
   if (!CLickauto) {
     ownLevel().gameManager->bwinsendskill = true;
     int specials = 0;
-    for (const Ref<Obj>& piece : UncoveredPieces()) specials += piece->data.skillType != SkillType::None;
+    for (const Ref<Obj>& piece : UncoveredPieces(ownLevel()))
+      specials += piece->data.skillType != SkillType::None;
     GameManager::gameEndData.coin = (specials + DataManager::moveStep()) * kSkipCoinsEach + WinNumberShown();
     NewTargetWinNumber = GameManager::gameEndData.coin;
     ShowWinNumber(NewTargetWinNumber);

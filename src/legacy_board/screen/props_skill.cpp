@@ -37,8 +37,8 @@ constexpr BannerText kBanners[] = {
 };
 
 /// The screen's booster bar is built before the picture catalogue, and gets its pictures when it refreshes.
-Picture BoosterPicture(PropsSkillType type) {
-  return TheLevel().myResources ? TheLevel().myResources->GetRewardPropsSkillSprite(type) : Picture();
+Picture BoosterPicture(LegacyLevel& level, PropsSkillType type) {
+  return level.myResources ? level.myResources->GetRewardPropsSkillSprite(type) : Picture();
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ PropsSkill::PropsSkill(PropsSkillType type) : propsSkillType(type) {
   fx_Obj = glow;
   const auto face = slot.PictureButton(fmt::format("booster{}", static_cast<int>(type)), "ui/button_blue",
                                        {this, &PropsSkill::OnPointerClick}, {158, 158});
-  image = face.Icon(BoosterPicture(type), 118).At(0, 6);
+  image = face.Icon(BoosterPicture(ownLevel(), type), 118).At(0, 6);
   lockObj = face.Icon("ui/lock", 90).At(0, 14).Hidden();
   lvText = face.Label("", 34, 140).At(0, -44).Hidden();
   const auto stock = face.RedDot("", 66).At(56, -56);
@@ -69,7 +69,7 @@ void PropsSkill::RefreshCount() {
   const int pass = UserData::DB_PassLevel.Get();
   const int selected = UserData::DB_SelectLevel.Get();
   int n = Stock();
-  image->SetPicture(BoosterPicture(propsSkillType));
+  image->SetPicture(BoosterPicture(ownLevel(), propsSkillType));
   if (!UserData::DB_PropsSkill_OpenState(propsSkillType)) {
     if (pass < open && n <= 0) {
       if (selected != open) {
@@ -170,7 +170,7 @@ PropsSkillBG::PropsSkillBG() {
 void PropsSkillBG::Show(PropsSkillType type) {
   object().SetActive(true);
   currentPropsSkillType = type;
-  image->SetPicture(BoosterPicture(type));
+  image->SetPicture(BoosterPicture(ownLevel(), type));
   const auto* banner = std::ranges::find(kBanners, type, &BannerText::type);
   if (banner == std::end(kBanners)) return;
   titletext->SetText(Text(banner->title));

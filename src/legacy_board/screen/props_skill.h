@@ -44,7 +44,7 @@ class PropsSkill final : public Component, public LevelPart<PropsSkill> {
 };
 
 /// The banner that names the booster waiting for its piece.
-class PropsSkillBG final : public Component {
+class PropsSkillBG final : public Component, public LevelPart<PropsSkillBG> {
  public:
   PropsSkillBG();
 

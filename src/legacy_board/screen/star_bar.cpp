@@ -15,7 +15,7 @@ constexpr float kBarHeight = 44;
 constexpr float kStarSide = 64;
 constexpr float kMarkY = 4;
 
-float Third() { return static_cast<float>(TheLevel().levelManager->levelMasteryScore3); }
+float Third(LegacyLevel& level) { return static_cast<float>(level.levelManager->levelMasteryScore3); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ int GameStarTop::GetNextScore(int i) const {
 
 void GameStarTop::Init() {
   targetF.assign(starObj_hui.size(), 0);
-  const float third = Third();
+  const float third = Third(ownLevel());
   for (int i = 0; i < kStars; ++i) {
     const float share = third > 0 ? static_cast<float>(GetNextScore(i)) / third : 0;
     const Vec2 at = starObj_hui[i]->AnchoredPosition();
@@ -64,7 +64,7 @@ void GameStarTop::Init() {
 
 void GameStarTop::RefreshFill() {
   if (index > 2) return;
-  const float third = Third();
+  const float third = Third(ownLevel());
   const float share = third > 0 ? static_cast<float>(DataManager::score) / third : 0;
   for (int i = 0; i < static_cast<int>(targetF.size()); ++i) {
     if (i > index && share >= targetF[i]) {

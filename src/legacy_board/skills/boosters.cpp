@@ -18,14 +18,14 @@ constexpr float kRowBrushLead = 0.05f;
 constexpr float kBrushStep = 0.075f;
 constexpr float kHammerDelay = 0.8f;
 
-void SetBoosterRunning(bool running) { TheLevel().gameManager->propsSkillIng = running; }
+void SetBoosterRunning(LegacyLevel& level, bool running) { level.gameManager->propsSkillIng = running; }
 
 }  // namespace
 
 Sequence SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
-  SetBoosterRunning(true);
+  SetBoosterRunning(ownLevel(), true);
   if (!obj1) {
-    SetBoosterRunning(false);
+    SetBoosterRunning(ownLevel(), false);
     co_return;
   }
   obj1->data.objState = ObjState::WaitRemove;
@@ -63,18 +63,18 @@ Sequence SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
   AudioManage::Play3DME("prop_brush");
   co_await EndOfFrame();
   TriggerSkillEnd();
-  SetBoosterRunning(false);
+  SetBoosterRunning(ownLevel(), false);
 }
 
 Sequence SkillManager::Skill_PointRemove(Ref<Obj> obj) {
   AudioManage::Play3DME("prop_hammer");
-  SetBoosterRunning(true);
+  SetBoosterRunning(ownLevel(), true);
   if (obj) ownLevel().fxGeneration->Fx_PropsPointRemove_Skill(obj->object().LocalPosition());
   co_await Seconds(kHammerDelay);
   if (obj && obj->IsOnBoard()) RemoveObj(obj.get(), nullptr, SkillType::X_SKILL, "0");
   co_await EndOfFrame();
   ownLevel().dropManager->StartDetectDrop(false);
-  SetBoosterRunning(false);
+  SetBoosterRunning(ownLevel(), false);
 }
 
 }  // namespace tilva::legacy

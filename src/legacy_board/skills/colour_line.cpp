@@ -40,9 +40,9 @@ BandStyle Beam() {
 
 bool Present(const Ref<Obj>& piece) { return piece && piece->IsOnBoard(); }
 
-void Burst(Vec2 at) {
-  if (!TheLevel().fxGeneration->fxParent) return;
-  Object& burst = TheLevel().fxGeneration->fxParent->AddChild("c_removep");
+void Burst(LegacyLevel& level, Vec2 at) {
+  if (!level.fxGeneration->fxParent) return;
+  Object& burst = level.fxGeneration->fxParent->AddChild("c_removep");
   burst.SetWorldPosition(at);
   AddView(burst, "colour_ball", "LightballUseAnimation");
   burst.Destroy(kBurstSeconds);
@@ -146,7 +146,7 @@ Sequence FX_C_Skill::End(SkillType skillType) {
   }
   const Vec2 at = mainQImg->WorldPosition();
   object().Destroy();
-  Burst(at);
+  Burst(ownLevel(), at);
 }
 
 FX_C_Skill_Line::FX_C_Skill_Line() {

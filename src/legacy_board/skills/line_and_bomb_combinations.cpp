@@ -26,9 +26,9 @@ using combination::Lift;
 using combination::RemoveAs;
 
 /// Where a line of the line and bomb combination shows its blast: its floor cell, or beside the centre.
-std::pair<Vec2, Vec2i> LineStart(Vec2 centre, Vec2i cell, Vec2 step) {
+std::pair<Vec2, Vec2i> LineStart(LegacyLevel& level, Vec2 centre, Vec2i cell, Vec2 step) {
   if (Ulti::OnBoard(cell.x, cell.y)) {
-    if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y); floor && *floor) {
+    if (const auto* floor = level.gridGeneration->floorObjArray.Find(cell.x, cell.y); floor && *floor) {
       return {(*floor)->object().WorldPosition(), cell};
     }
   }
@@ -100,13 +100,13 @@ Sequence SkillManager::Skill_BigHV(Ref<Obj> obj1, Ref<Obj> obj2) {
       {AllSkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(r, c), {world1, cell1}},
       {AllSkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(r, c), {world1, cell1}},
       {AllSkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(r - 1, c),
-       LineStart(world1, {r - 1, c}, {0, -kCell})},
+       LineStart(ownLevel(), world1, {r - 1, c}, {0, -kCell})},
       {AllSkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(r + 1, c),
-       LineStart(world1, {r + 1, c}, {0, kCell})},
+       LineStart(ownLevel(), world1, {r + 1, c}, {0, kCell})},
       {AllSkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(r, c - 1),
-       LineStart(world1, {r, c - 1}, {-kCell, 0})},
+       LineStart(ownLevel(), world1, {r, c - 1}, {-kCell, 0})},
       {AllSkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(r, c + 1),
-       LineStart(world1, {r, c + 1}, {kCell, 0})},
+       LineStart(ownLevel(), world1, {r, c + 1}, {kCell, 0})},
   };
   for (const Line& line : lines) {
     StartSequence(SkillRemoveIE_THVBIG(line.start.first, line.start.second, line.cells, line.kind, id));

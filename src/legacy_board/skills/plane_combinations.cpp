@@ -19,8 +19,8 @@ constexpr float kCarrierLaunch = 0.5f;
 constexpr float kCarrierEnd = 1;
 
 /// Where the swap left the second piece: the piece standing on that cell, or the cell itself.
-Vec2 WorldOfCell(const Obj& obj2) {
-  if (const Obj* there = TheLevel().objGeneration->At(obj2.data.row(), obj2.data.col())) {
+Vec2 WorldOfCell(LegacyLevel& level, const Obj& obj2) {
+  if (const Obj* there = level.objGeneration->At(obj2.data.row(), obj2.data.col())) {
     return there->object().WorldPosition();
   }
   return obj2.object().WorldPosition();
@@ -39,7 +39,7 @@ Sequence SkillManager::Skill_XX(Ref<Obj> obj1, Ref<Obj> obj2) {
   if (!obj1 || !obj2) co_return;
   combination::Lift(*obj1);
   combination::Lift(*obj2);
-  const Vec2 w = WorldOfCell(*obj2);
+  const Vec2 w = WorldOfCell(ownLevel(), *obj2);
   const combination::Noted take_off(*obj2);
   const Vec2i centre{obj1->data.row(), obj1->data.col()};
   combination::RemoveAs(*obj2, SkillType::X_SKILL);
@@ -70,7 +70,7 @@ Sequence SkillManager::Skill_XV(Ref<Obj> obj1, Ref<Obj> obj2) {
 
 Sequence SkillManager::CarryBlast(Ref<Obj> obj1, Ref<Obj> obj2, SkillType carried) {
   if (!obj1 || !obj2) co_return;
-  const Vec2 w = WorldOfCell(*obj2);
+  const Vec2 w = WorldOfCell(ownLevel(), *obj2);
   const combination::Noted take_off(*obj2);
   const Vec2i centre{obj1->data.row(), obj1->data.col()};
   const int direction = combination::Direction(*obj1, *obj2);

@@ -46,18 +46,18 @@ constexpr float kLandingStep = 0.01f;
 /// Over its cell a plane swells this many times before it lands.
 constexpr int kLandingSwells = 2;
 
-Obj* PieceAt(int row, int col) {
-  const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
+Obj* PieceAt(LegacyLevel& level, int row, int col) {
+  const Ref<Obj>* cell = level.objGeneration->objArray.Find(row, col);
   return cell ? cell->get() : nullptr;
 }
 
-bool HasDown(int row, int col) {
-  const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(row, col);
+bool HasDown(LegacyLevel& level, int row, int col) {
+  const Ref<DownObj>* down = level.downGeneration->downArray.Find(row, col);
   return down != nullptr && *down;
 }
 
-TopObj* CoverAt(int row, int col) {
-  const Ref<TopObj>* cover = TheLevel().topGeneration->TopObjArray.Find(row, col);
+TopObj* CoverAt(LegacyLevel& level, int row, int col) {
+  const Ref<TopObj>* cover = level.topGeneration->TopObjArray.Find(row, col);
   return cover ? cover->get() : nullptr;
 }
 
@@ -65,12 +65,12 @@ Vec2i CellOf(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(cel
 
 int FlyOnLimit() { return LevelManager::levelsType == LevelsType::_10 ? 3 : 1; }
 
-Vec2 FloorWorld(Vec2i cell) {
-  if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y); floor && *floor) {
+Vec2 FloorWorld(LegacyLevel& level, Vec2i cell) {
+  if (const auto* floor = level.gridGeneration->floorObjArray.Find(cell.x, cell.y); floor && *floor) {
     return (*floor)->object().WorldPosition();
   }
   const Vec2 local = DataManager::GetPositionByRowCol(cell.x, cell.y);
-  return TheLevel().objGeneration->object().WorldTransform().Point(local);
+  return level.objGeneration->object().WorldTransform().Point(local);
 }
 
 }  // namespace
@@ -189,7 +189,7 @@ Vec2 SkillManager::GetCenterPost(Vec2 from, Vec2 to, int r, bool bOrientation) {
 void SkillManager::FJFlyx(Object& flyTr, Vec2i topos, SkillType a, int flycount, int /*istwoskill*/) {
   if (a != SkillType::X_SKILL) AudioManage::PlayME("fly2flay");
   const Ref<Object> plane = flyTr;
-  const Vec2 target = FloorWorld(topos);
+  const Vec2 target = FloorWorld(ownLevel(), topos);
   tween::Scale(flyTr, 1, kScaleIn).OnComplete({this, [this, plane, target, topos, a, flycount] {
                                                  PlaneTakesOff(plane, target, topos, a, flycount);
                                                }});
@@ -228,19 +228,19 @@ bool SkillManager::checkRenwu(Vec2i vs, int bcount) const {
   if (bcount > 1) return false;
   const int row = vs.x;
   const int col = vs.y;
-  if (const Obj* piece = PieceAt(row, col)) {
+  if (const Obj* piece = PieceAt(ownLevel(), row, col)) {
     const std::vector<std::string> goals = Ulti::getRenwuKey();
     if (!goals.empty() && std::ranges::find(goals, piece->data.clearkey) != goals.end()) return false;
   }
   const int height = ownLevel().levelManager->GribVisibleSize.height;
   for (int up = row; up < height; ++up) {
-    const Obj* above = PieceAt(up, col);
+    const Obj* above = PieceAt(ownLevel(), up, col);
     if (above == nullptr) continue;
     if (ownLevel().levelManager->isXN && above->data.key == "NXN") return false;
     if (ownLevel().levelManager->isNQW && above->data.key == "NQW") return false;
   }
-  if (HasDown(row, col)) return false;
-  if (const TopObj* cover = CoverAt(row, col)) {
+  if (HasDown(ownLevel(), row, col)) return false;
+  if (const TopObj* cover = CoverAt(ownLevel(), row, col)) {
     const std::string& key = cover->top.Key;
     if (key == "NHTOP" || key == "NWK" || key == "NTS" || key == "NTS1") return false;
   }
@@ -248,12 +248,12 @@ bool SkillManager::checkRenwu(Vec2i vs, int bcount) const {
 }
 
 void SkillManager::AddFindX(int row, int col) {
-  if (Obj* piece = PieceAt(row, col); piece && piece->data.key == "NYS") {
+  if (Obj* piece = PieceAt(ownLevel(), row, col); piece && piece->data.key == "NYS") {
     if (piece->_Obj_YS) {
       piece->_Obj_YS->findRemove();
     } else {
       for (const Vec2i& near : {Vec2i{row, col - 1}, Vec2i{row + 1, col - 1}, Vec2i{row + 1, col}}) {
-        Obj* holder = Ulti::OnBoard(near.x, near.y) ? PieceAt(near.x, near.y) : nullptr;
+        Obj* holder = Ulti::OnBoard(near.x, near.y) ? PieceAt(ownLevel(), near.x, near.y) : nullptr;
         if (holder && holder->_Obj_YS) holder->_Obj_YS->findRemove();
       }
     }
@@ -301,9 +301,9 @@ bool SkillManager::LandPlane(Object& plane, Vec2i topos, int flycount) {
   const int row = topos.x;
   const int col = topos.y;
   DelFindx(topos);
-  Obj* piece = PieceAt(row, col);
-  const bool down = HasDown(row, col);
-  const bool cover = CoverAt(row, col) != nullptr;
+  Obj* piece = PieceAt(ownLevel(), row, col);
+  const bool down = HasDown(ownLevel(), row, col);
+  const bool cover = CoverAt(ownLevel(), row, col) != nullptr;
   if (PlaneFliesOn(piece, topos, down, cover, flycount)) {
     const Vec2i next = CellOf(Ulti::GetObjGround_X_Skill());
     if (next.x == -1) {
@@ -339,7 +339,7 @@ void SkillManager::LandCarried(Object& plane, Vec2i topos, SkillType kind) {
   const int row = topos.x;
   const int col = topos.y;
   tween::Scale(plane, 0, kLandingStep);
-  const Vec2 floor = FloorWorld(topos);
+  const Vec2 floor = FloorWorld(ownLevel(), topos);
   const Vec2 local = DataManager::GetPositionByRowCol(row, col);
   ownLevel().fxGeneration->Fx_XDown_Skill(local);
   tlivamatchAPI::dd3();
