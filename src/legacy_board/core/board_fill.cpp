@@ -1,5 +1,6 @@
 // The board manager's grid and the fill of a level's board without ready lines or squares.
 
+#include <array>
 #include <utility>
 
 #include "engine/core/object.h"
@@ -140,8 +141,69 @@ std::string ObjGeneration::GetMapKey(int row, int col) const {
   return BaseColour(LevelManager::GetObjKey_0(row, col));
 }
 
+namespace {
+
+bool Covered(int row, int col) {
+  return TopGeneration::instance && TopGeneration::instance->At(row, col) != nullptr;
+}
+
+bool Drops(const std::string& key) {
+  return DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::b_Drop) == "1";
+}
+
+/// The row that the piece at (row, col) falls to, straight down over empty tiles and the holes that let
+/// pieces through, as it does in play; -1 if it stays.
+int Landing(const GridGeneration& grid, const Grid<std::string>& keys, int row, int col) {
+  int landing = -1;
+  for (int below = row - 1; below >= 0; --below) {
+    if (!keys.at(below, col).empty() || Covered(below, col)) break;
+    if (!grid.CheckFloorNull(below, col)) {
+      landing = below;
+    } else if (!grid.CheckFloorIs_MoveDown(below, col)) {
+      break;
+    }
+  }
+  return landing;
+}
+
+/// Lets the dealt pieces fall as they would in play, with the marks of the drawn colours.
+void Settle(const GridGeneration& grid, Grid<std::string>& keys, Grid<char>& drawn) {
+  for (int col = 0; col < keys.columns(); ++col) {
+    for (int row = 1; row < keys.rows(); ++row) {
+      if (keys.at(row, col).empty() || !Drops(keys.at(row, col)) || Covered(row, col)) continue;
+      const int landing = Landing(grid, keys, row, col);
+      if (landing < 0) continue;
+      keys.at(landing, col) = std::exchange(keys.at(row, col), std::string());
+      drawn.at(landing, col) = std::exchange(drawn.at(row, col), 0);
+    }
+  }
+}
+
+/// The cells of a line of three across, one up, and a square, from their lowest-left cell.
+constexpr std::array<std::array<CellOffset, 4>, 3> kReadyGroups{{
+    {{{0, 0}, {0, 1}, {0, 2}, {0, 2}}},
+    {{{0, 0}, {1, 0}, {2, 0}, {2, 0}}},
+    {{{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+}};
+
+/// Whether the group from (row, col) is of one colour, with a drawn colour in it.
+bool DealtGroup(const Grid<std::string>& keys, const Grid<char>& drawn, int row, int col,
+                const std::array<CellOffset, 4>& group) {
+  const std::string colour = BaseColour(keys.at(row, col));
+  if (colour.empty()) return false;
+  bool dealt = false;
+  for (const CellOffset offset : group) {
+    const int r = row + offset.row;
+    const int c = col + offset.col;
+    if (!keys.Contains(r, c) || BaseColour(keys.at(r, c)) != colour) return false;
+    dealt = dealt || drawn.at(r, c);
+  }
+  return dealt;
+}
+
+}  // namespace
+
 bool ObjGeneration::ReadyLineAtRest() const {
-  const GridGeneration& grid = *GridGeneration::instance;
   const int rows = _ObjArray.rows();
   const int cols = _ObjArray.columns();
   Grid<std::string> keys = _ObjArray;
@@ -152,51 +214,11 @@ bool ObjGeneration::ReadyLineAtRest() const {
       drawn.at(row, col) =
           LevelManager::GetObjKey_0(row, col) == "@" && LevelManager::GetObjKey_3(row, col) == "@";
   }
-  const auto covered = [](int row, int col) {
-    return TopGeneration::instance && TopGeneration::instance->At(row, col) != nullptr;
-  };
-  const auto drops = [](const std::string& key) {
-    return DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::b_Drop) == "1";
-  };
-  // Pieces fall straight down, over empty tiles and the holes that let pieces through, as they do in play.
-  for (int col = 0; col < cols; ++col) {
-    for (int row = 1; row < rows; ++row) {
-      if (keys.at(row, col).empty() || !drops(keys.at(row, col)) || covered(row, col)) continue;
-      int landing = -1;
-      for (int below = row - 1; below >= 0; --below) {
-        if (!keys.at(below, col).empty() || covered(below, col)) break;
-        if (!grid.CheckFloorNull(below, col)) {
-          landing = below;
-        } else if (!grid.CheckFloorIs_MoveDown(below, col)) {
-          break;
-        }
-      }
-      if (landing < 0) continue;
-      keys.at(landing, col) = std::exchange(keys.at(row, col), std::string());
-      drawn.at(landing, col) = std::exchange(drawn.at(row, col), 0);
-    }
-  }
-  constexpr std::array<std::array<CellOffset, 4>, 3> kReadyGroups{{
-      {{{0, 0}, {0, 1}, {0, 2}, {0, 2}}},
-      {{{0, 0}, {1, 0}, {2, 0}, {2, 0}}},
-      {{{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
-  }};
+  Settle(*GridGeneration::instance, keys, drawn);
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       for (const auto& group : kReadyGroups) {
-        const std::string colour = BaseColour(keys.at(row, col));
-        bool ready = !colour.empty();
-        bool dealt = false;
-        for (const CellOffset offset : group) {
-          const int r = row + offset.row;
-          const int c = col + offset.col;
-          if (!keys.Contains(r, c) || BaseColour(keys.at(r, c)) != colour) {
-            ready = false;
-            break;
-          }
-          dealt = dealt || drawn.at(r, c);
-        }
-        if (ready && dealt) return true;
+        if (DealtGroup(keys, drawn, row, col, group)) return true;
       }
     }
   }

@@ -106,19 +106,21 @@ void ObjGeneration::moveto(Ref<Object> fly, Vec2 cell, Landing landing) {
   AudioManage::Play3DME("coin_appear");
   tween::Path(*fly, {from + Vec2(-0.2f, -1), bend, target}, seconds, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kOutSine)
-      .OnComplete({this, [this, fly, cell, target, landing] {
-                     if (!fly) return;
-                     fly->SetScale(1);
-                     Obj* piece = At(static_cast<int>(cell.x), static_cast<int>(cell.y));
-                     if (piece != nullptr && piece->IsOnBoard() && landing.suits(*piece)) {
-                       if (FxGeneration::instance) FxGeneration::instance->RangeChangeSkillFx_Skill(target);
-                       AudioManage::Play3DME("magic_self_blast");
-                       landing.change(*piece);
-                       fly->Destroy();
-                       return;
-                     }
-                     StartSequence(IEmovetoZ(fly, landing));
-                   }});
+      .OnComplete({this, [this, fly, cell, target, landing] { ThrowLanded(fly, cell, target, landing); }});
+}
+
+void ObjGeneration::ThrowLanded(Ref<Object> fly, Vec2 cell, Vec2 target, const Landing& landing) {
+  if (!fly) return;
+  fly->SetScale(1);
+  Obj* piece = At(static_cast<int>(cell.x), static_cast<int>(cell.y));
+  if (piece != nullptr && piece->IsOnBoard() && landing.suits(*piece)) {
+    if (FxGeneration::instance) FxGeneration::instance->RangeChangeSkillFx_Skill(target);
+    AudioManage::Play3DME("magic_self_blast");
+    landing.change(*piece);
+    fly->Destroy();
+    return;
+  }
+  StartSequence(IEmovetoZ(fly, landing));
 }
 
 Sequence ObjGeneration::IEmovetoZ(Ref<Object> fly, Landing landing) {

@@ -140,6 +140,11 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   void ClipToBoard();
   void DebugKeys();
   bool Selection(Vec2 pointer);
+  /// A debug mode turns the touched piece into its special in place of a move.
+  bool DebugTurnsIntoSpecial(Obj& first);
+  /// The neighbour that the finger has dragged towards since it came down, or none yet.
+  Vec2i DragStep();
+  void TrySwap(Obj& first, Obj& partner);
   /// A booster waits for its piece in the in-level screen.
   static bool BoosterReady();
   /// Fires the waiting booster on `piece`; true when it took the touch.

@@ -28,6 +28,31 @@ Sprite& AddImg(Object& parent, const Picture& picture) {
   return sprite;
 }
 
+/// A special that the guide lights shows its own picture.
+void ShowSpecialPicture(Obj& piece) {
+  const MyResources& art = *MyResources::instance;
+  switch (piece.data.skillType) {
+    case SkillType::X_SKILL:
+      piece.img->SetPicture(art.GetSkillImg_X());
+      break;
+    case SkillType::H_SKILL:
+      piece.img->SetPicture(art.GetSkillImg_H());
+      break;
+    case SkillType::V_SKILL:
+      piece.img->SetPicture(art.GetSkillImg_V());
+      break;
+    case SkillType::C_SKILL:
+      piece.img->SetPicture(art.GetSkillImg_C());
+      break;
+    case SkillType::L_SKILL:
+    case SkillType::T_SKILL:
+      piece.img->SetPicture(art.GetSkillImg_L());
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 bool FloorFlag(const std::string& key, int column) {
@@ -174,29 +199,7 @@ void GridGeneration::SetGridHightLayer(int row, int col) {
   }
   if (ObjGeneration::instance) {
     if (Obj* piece = ObjGeneration::instance->At(row, col)) {
-      if (piece->data.skillType != SkillType::None && piece->img) {
-        const MyResources& art = *MyResources::instance;
-        switch (piece->data.skillType) {
-          case SkillType::X_SKILL:
-            piece->img->SetPicture(art.GetSkillImg_X());
-            break;
-          case SkillType::H_SKILL:
-            piece->img->SetPicture(art.GetSkillImg_H());
-            break;
-          case SkillType::V_SKILL:
-            piece->img->SetPicture(art.GetSkillImg_V());
-            break;
-          case SkillType::C_SKILL:
-            piece->img->SetPicture(art.GetSkillImg_C());
-            break;
-          case SkillType::L_SKILL:
-          case SkillType::T_SKILL:
-            piece->img->SetPicture(art.GetSkillImg_L());
-            break;
-          default:
-            break;
-        }
-      }
+      if (piece->data.skillType != SkillType::None && piece->img) ShowSpecialPicture(*piece);
       piece->SetOrderLayer(false, Obj::kGuideOrder);
     }
   }

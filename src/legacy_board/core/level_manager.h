@@ -44,8 +44,12 @@ enum class LevelsType { None, _1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11 };
 /// What the special made on a new piece is, by the number in its level cell.
 enum class CreateSkillType { NONE = -1, H_SKILL = 1, V_SKILL = 2, L_SKILL = 3, T_SKILL = 4, C_SKILL = 7 };
 
+/// What the reader has checked of a level's text, before the level takes any of it.
+struct CheckedLevel;
+
 /// The older engine's level data: one old-format level read into memory, and the questions the rest of
 /// the engine asks of its six layers. Cells are (row, column), row 0 at the bottom.
+
 class LevelManager final : public Component, public tilva::LevelManager {
  public:
   static constexpr int kMostColumns = 12;
@@ -132,6 +136,14 @@ class LevelManager final : public Component, public tilva::LevelManager {
 
  private:
   void OnCreate() override;
+  // The steps by which a checked level replaces the one held.
+  void TakeSettings(const CheckedLevel& checked, const nlohmann::ordered_json& data, int level, int itemplv);
+  void TakeLayers(const nlohmann::ordered_json& board, const Size& size);
+  void TakeSpawnOverrides(const nlohmann::ordered_json* overrides);
+  void TakeGoalList(const nlohmann::ordered_json& targets, const nlohmann::ordered_json& objective);
+  void TakeSingleGoals(const nlohmann::ordered_json& targets);
+  /// The portals, spreading under-layers and ice under-layers that the board holds.
+  void FindFeatures();
 };
 
 /// The '#'-separated field `index` of a cell text; empty when the text is shorter.

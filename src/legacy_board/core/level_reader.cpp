@@ -10,37 +10,25 @@
 #include "legacy_board/core/level_manager.h"
 
 namespace tilva::legacy {
-namespace {
-
-/// A level flag that a key of the level raises.
-struct KeyFlag {
-  std::string_view key;
-  bool LevelManager::*flag;
-};
-
-/// The keys that a column's head drops, and the flags of their quotas.
-constexpr KeyFlag kDroppedKeyFlags[] = {
-    {"NJD", &LevelManager::isJD},    {"NHP2", &LevelManager::isNHP1},     {"NPIG", &LevelManager::isNPIG},
-    {"NBS2", &LevelManager::isNBS1}, {"NZHUA2", &LevelManager::isNZHUA1}, {"NZZ3", &LevelManager::isNZZ1},
-};
-
-/// The goals whose kinds the board must know of.
-constexpr KeyFlag kGoalKeyFlags[] = {
-    {"NXN", &LevelManager::isXN},        {"NNW", &LevelManager::isXN},        {"NJD", &LevelManager::isJD},
-    {"NHP1", &LevelManager::isNHP1},     {"NBS1", &LevelManager::isNBS1},     {"NPIG", &LevelManager::isNPIG},
-    {"NDL1", &LevelManager::isDL},       {"NZHUA1", &LevelManager::isNZHUA1}, {"NZZ1", &LevelManager::isNZZ1},
-    {"NE", &LevelManager::isNE},         {"NFEID", &LevelManager::isFEID},    {"NGT", &LevelManager::isGT},
-    {"NMAOZI", &LevelManager::isNMAOZI}, {"NQW", &LevelManager::isNQW},
-};
-
-template <size_t N>
-void RaiseFlags(LevelManager& level, const KeyFlag (&table)[N], std::string_view key) {
-  for (const KeyFlag& row : table) {
-    if (row.key == key) level.*row.flag = true;
-  }
-}
 
 using Json = nlohmann::ordered_json;
+
+/// What the reader has checked of a level, before it takes any of it.
+struct CheckedLevel {
+  const Json& name;
+  const Json& objective;
+  int type;
+  int moves;
+  int scores[3];
+  const Json& colours;
+  const Json& board;
+  Size size;
+  const Json* overrides;
+  bool multi_goal;
+  const Json& targets;
+};
+
+namespace {
 
 constexpr int kMostLevelType = 11;
 /// From this level on a level has two moves fewer.
@@ -208,6 +196,170 @@ void CheckCell(const Refusal& refuse, std::string_view layer, const std::string&
   }
 }
 
+/// The board's width and height, each within what a board holds.
+Size CheckSize(const Refusal& refuse, const Json& board) {
+  const Json& visible = Required(refuse, board, "\"board\"", "visibleSize");
+  const Json& width = RequiredWhole(refuse, visible, "\"visibleSize\"", "width");
+  const Json& height = RequiredWhole(refuse, visible, "\"visibleSize\"", "height");
+  if (!Within(width, 1, LevelManager::kMostColumns))
+    refuse("a width of {} is not 1 to {}", width.dump(), LevelManager::kMostColumns);
+  if (!Within(height, 1, std::numeric_limits<int64_t>::max()))
+    refuse("a height of {} has no rows", height.dump());
+  if (!Within(height, 1, std::numeric_limits<int>::max())) {
+    refuse("a height of {} is more rows than a board holds", height.dump());
+  }
+  return Size{width.get<int>(), height.get<int>()};
+}
+
+/// Every layer has a text for each cell of the board, and each text is one that the builders can read.
+void CheckLayers(const Refusal& refuse, const Json& board, const Size& size) {
+  for (const std::string_view layer : kLayers) {
+    const Json& rows = Required(refuse, board, "\"board\"", layer);
+    if (!rows.is_array() || static_cast<int>(rows.size()) != size.height) {
+      refuse("the {} layer has not {} rows", layer, size.height);
+    }
+    for (int i = 0; i < size.height; ++i) {
+      const int row = size.height - 1 - i;
+      const Json& cells = rows[i];
+      if (!cells.is_array() || static_cast<int>(cells.size()) != size.width) {
+        refuse("the {} layer, row {}: it has not {} cells", layer, row, size.width);
+      }
+      for (int col = 0; col < size.width; ++col) {
+        if (!cells[col].is_string()) refuse.AtCell(layer, row, col, "the cell is not a text");
+        CheckCell(refuse, layer, cells[col].get<std::string>(), row, col, size);
+      }
+    }
+  }
+}
+
+/// The columns' own spawn keys, "key#chance", up to the first entry that is not one; none without the list.
+const Json* CheckSpawnOverrides(const Refusal& refuse, const Json& board) {
+  if (!board.contains("TopDownData") || !board["TopDownData"].is_array() || board["TopDownData"].empty() ||
+      !board["TopDownData"][0].is_array()) {
+    return nullptr;
+  }
+  const Json& overrides = board["TopDownData"][0];
+  for (const Json& entry : overrides) {
+    if (!entry.is_string()) break;
+    const auto fields = Split(entry.get_ref<const std::string&>(), "#");
+    if (fields.size() < 2) break;
+    if (fields[0] != "N" && !IsInteger(fields[1]))
+      refuse("the spawn chance \"{}\" is not a number", fields[1]);
+  }
+  return &overrides;
+}
+
+void CheckLocks(const Refusal& refuse, const Json& objective) {
+  if (!objective.contains("suodata") || !objective["suodata"].is_array()) return;
+  for (const Json& entry : objective["suodata"]) {
+    if (!entry.is_object()) continue;
+    for (const auto& [key, value] : entry.items()) {
+      if (!value.is_string() || !IsLockValue(value.get<std::string>())) {
+        refuse("the lock \"{}\" is not count-dx-dy", key);
+      }
+    }
+  }
+}
+
+const Json& NoGoals() {
+  static const Json kNone = Json::array();
+  return kNone;
+}
+
+/// The goals that the level reads: every key of a multi-goal level, the first of each entry otherwise.
+const Json& CheckGoals(const Refusal& refuse, const Json& objective, bool multi_goal) {
+  const Json& targets =
+      objective.contains("target") && objective["target"].is_array() ? objective["target"] : NoGoals();
+  for (const Json& entry : targets) {
+    if (!entry.is_object()) continue;
+    for (const auto& [key, value] : entry.items()) {
+      CheckGoal(refuse, key, value);
+      if (!multi_goal) break;
+    }
+  }
+  return targets;
+}
+
+const Json& CheckColours(const Refusal& refuse, const Json& data) {
+  const Json& colours = Required(refuse, data, "the level", "gemSpawnChance");
+  if (!colours.is_object()) refuse("\"gemSpawnChance\" is not an object");
+  for (const auto& [key, weight] : colours.items()) {
+    if (!weight.is_number_integer()) refuse("the weight of \"{}\" is not a whole number", key);
+  }
+  return colours;
+}
+
+CheckedLevel CheckLevel(const Refusal& refuse, const Json& data) {
+  const Json& name = Required(refuse, data, "the level", "name");
+  const Json& objective = Required(refuse, data, "the level", "Objective");
+  const int type = RequiredInt(refuse, objective, "\"Objective\"", "levelTpye");
+  if (type < 1 || type > kMostLevelType) refuse("\"levelTpye\" {} is not 1 to {}", type, kMostLevelType);
+  const int moves = RequiredInt(refuse, objective, "\"Objective\"", "imove");
+  // No level has fewer than none; later levels take two off, for which the least int has no room.
+  if (moves < 0) refuse("\"imove\" {} is not 0 or more", moves);
+  const int score1 = RequiredInt(refuse, data, "the level", "levelMasteryScore1");
+  const int score2 = RequiredInt(refuse, data, "the level", "levelMasteryScore2");
+  const int score3 = RequiredInt(refuse, data, "the level", "levelMasteryScore3");
+  const Json& colours = CheckColours(refuse, data);
+  const Json& board = Required(refuse, data, "the level", "board");
+  const Size size = CheckSize(refuse, board);
+  CheckLayers(refuse, board, size);
+  const Json* overrides = CheckSpawnOverrides(refuse, board);
+  const bool multi_goal = type == 9 || type == 11;
+  if (multi_goal) CheckLocks(refuse, objective);
+  const Json& targets = CheckGoals(refuse, objective, multi_goal);
+  return {name, objective, type,       moves,  {score1, score2, score3}, colours, board,
+          size, overrides, multi_goal, targets};
+}
+
+/// The level's own weights of the specials that a refill makes. Past one that is not a whole number, the
+/// defaults follow the weights before it.
+std::vector<LevelObject> SkillWeights(const Json& data) {
+  std::vector<LevelObject> weights;
+  if (data.contains("gemSpawnChanceskill") && data["gemSpawnChanceskill"].is_object()) {
+    bool whole = true;
+    for (const auto& [key, weight] : data["gemSpawnChanceskill"].items()) {
+      if (!weight.is_number_integer()) {
+        whole = false;
+        break;
+      }
+      weights.push_back({key, weight.get<int>()});
+    }
+    if (whole) return weights;
+  }
+  for (const Weight& weight : kDefaultSkillWeights)
+    weights.push_back({std::string(weight.key), weight.value});
+  return weights;
+}
+
+/// A level flag that a key of the level raises.
+struct KeyFlag {
+  std::string_view key;
+  bool LevelManager::*flag;
+};
+
+/// The keys that a column's head drops, and the flags of their quotas.
+constexpr KeyFlag kDroppedKeyFlags[] = {
+    {"NJD", &LevelManager::isJD},    {"NHP2", &LevelManager::isNHP1},     {"NPIG", &LevelManager::isNPIG},
+    {"NBS2", &LevelManager::isNBS1}, {"NZHUA2", &LevelManager::isNZHUA1}, {"NZZ3", &LevelManager::isNZZ1},
+};
+
+/// The goals whose kinds the board must know of.
+constexpr KeyFlag kGoalKeyFlags[] = {
+    {"NXN", &LevelManager::isXN},        {"NNW", &LevelManager::isXN},        {"NJD", &LevelManager::isJD},
+    {"NHP1", &LevelManager::isNHP1},     {"NBS1", &LevelManager::isNBS1},     {"NPIG", &LevelManager::isNPIG},
+    {"NDL1", &LevelManager::isDL},       {"NZHUA1", &LevelManager::isNZHUA1}, {"NZZ1", &LevelManager::isNZZ1},
+    {"NE", &LevelManager::isNE},         {"NFEID", &LevelManager::isFEID},    {"NGT", &LevelManager::isGT},
+    {"NMAOZI", &LevelManager::isNMAOZI}, {"NQW", &LevelManager::isNQW},
+};
+
+template <size_t N>
+void RaiseFlags(LevelManager& level, const KeyFlag (&table)[N], std::string_view key) {
+  for (const KeyFlag& row : table) {
+    if (row.key == key) level.*row.flag = true;
+  }
+}
+
 }  // namespace
 
 std::string CellField(std::string_view text, size_t index) {
@@ -226,88 +378,22 @@ void LevelManager::LoadLevelText(std::string_view text, int itemplv) {
   Json data = Json::parse(text, nullptr, false);
   if (data.is_discarded()) refuse("the text is not JSON");
   if (!data.is_object()) refuse("the text is not a JSON object");
-
   // Everything is checked before the level replaces the one held.
-  const Json& name = Required(refuse, data, "the level", "name");
-  const Json& objective = Required(refuse, data, "the level", "Objective");
-  const int type = RequiredInt(refuse, objective, "\"Objective\"", "levelTpye");
-  if (type < 1 || type > kMostLevelType) refuse("\"levelTpye\" {} is not 1 to {}", type, kMostLevelType);
-  const int moves = RequiredInt(refuse, objective, "\"Objective\"", "imove");
-  // No level has fewer than none; later levels take two off, for which the least int has no room.
-  if (moves < 0) refuse("\"imove\" {} is not 0 or more", moves);
-  const int score1 = RequiredInt(refuse, data, "the level", "levelMasteryScore1");
-  const int score2 = RequiredInt(refuse, data, "the level", "levelMasteryScore2");
-  const int score3 = RequiredInt(refuse, data, "the level", "levelMasteryScore3");
-  const Json& colours = Required(refuse, data, "the level", "gemSpawnChance");
-  if (!colours.is_object()) refuse("\"gemSpawnChance\" is not an object");
-  for (const auto& [key, weight] : colours.items()) {
-    if (!weight.is_number_integer()) refuse("the weight of \"{}\" is not a whole number", key);
-  }
-  const Json& board = Required(refuse, data, "the level", "board");
-  const Json& visible = Required(refuse, board, "\"board\"", "visibleSize");
-  const Json& width = RequiredWhole(refuse, visible, "\"visibleSize\"", "width");
-  const Json& height = RequiredWhole(refuse, visible, "\"visibleSize\"", "height");
-  if (!Within(width, 1, kMostColumns)) refuse("a width of {} is not 1 to {}", width.dump(), kMostColumns);
-  if (!Within(height, 1, std::numeric_limits<int64_t>::max()))
-    refuse("a height of {} has no rows", height.dump());
-  if (!Within(height, 1, std::numeric_limits<int>::max())) {
-    refuse("a height of {} is more rows than a board holds", height.dump());
-  }
-  const Size size{width.get<int>(), height.get<int>()};
-  for (const std::string_view layer : kLayers) {
-    const Json& rows = Required(refuse, board, "\"board\"", layer);
-    if (!rows.is_array() || static_cast<int>(rows.size()) != size.height) {
-      refuse("the {} layer has not {} rows", layer, size.height);
-    }
-    for (int i = 0; i < size.height; ++i) {
-      const int row = size.height - 1 - i;
-      const Json& cells = rows[i];
-      if (!cells.is_array() || static_cast<int>(cells.size()) != size.width) {
-        refuse("the {} layer, row {}: it has not {} cells", layer, row, size.width);
-      }
-      for (int col = 0; col < size.width; ++col) {
-        if (!cells[col].is_string()) refuse.AtCell(layer, row, col, "the cell is not a text");
-        CheckCell(refuse, layer, cells[col].get<std::string>(), row, col, size);
-      }
-    }
-  }
-  const Json* overrides = nullptr;
-  if (board.contains("TopDownData") && board["TopDownData"].is_array() && !board["TopDownData"].empty() &&
-      board["TopDownData"][0].is_array()) {
-    overrides = &board["TopDownData"][0];
-    for (const Json& entry : *overrides) {
-      if (!entry.is_string()) break;
-      const auto fields = Split(entry.get_ref<const std::string&>(), "#");
-      if (fields.size() < 2) break;
-      if (fields[0] != "N" && !IsInteger(fields[1]))
-        refuse("the spawn chance \"{}\" is not a number", fields[1]);
-    }
-  }
-  const bool multi_goal = type == 9 || type == 11;
-  if (multi_goal && objective.contains("suodata") && objective["suodata"].is_array()) {
-    for (const Json& entry : objective["suodata"]) {
-      if (!entry.is_object()) continue;
-      for (const auto& [key, value] : entry.items()) {
-        if (!value.is_string() || !IsLockValue(value.get<std::string>())) {
-          refuse("the lock \"{}\" is not count-dx-dy", key);
-        }
-      }
-    }
-  }
-
-  // The goals that the level reads: every key of a multi-goal level, the first of each entry otherwise.
-  const Json empty = Json::array();
-  const Json& targets =
-      objective.contains("target") && objective["target"].is_array() ? objective["target"] : empty;
-  for (const Json& entry : targets) {
-    if (!entry.is_object()) continue;
-    for (const auto& [key, value] : entry.items()) {
-      CheckGoal(refuse, key, value);
-      if (!multi_goal) break;
-    }
-  }
-
+  const CheckedLevel checked = CheckLevel(refuse, data);
   // The level is sound: it replaces the one held, layer by layer, then its goals and its features.
+  TakeSettings(checked, data, level, itemplv);
+  TakeLayers(checked.board, checked.size);
+  TakeSpawnOverrides(checked.overrides);
+  if (checkNew()) {
+    TakeGoalList(checked.targets, checked.objective);
+  } else {
+    TakeSingleGoals(checked.targets);
+  }
+  FindFeatures();
+  dJsonData = std::move(data);
+}
+
+void LevelManager::TakeSettings(const CheckedLevel& checked, const Json& data, int level, int itemplv) {
   ObjTargetPeople.clear();
   gemSpawnChance.clear();
   gemSpawnChanceAll.clear();
@@ -321,32 +407,21 @@ void LevelManager::LoadLevelText(std::string_view text, int itemplv) {
   iAddXn = 0;
   DropCreateSkill = 0;
   iLev = level;
-  levelName = name.is_string() ? name.get<std::string>() : name.dump();
-  gamend = OptionalInt(objective, "nd", kDefaultGamend);
-  crush3 = OptionalInt(objective, "crush3", kDefaultCrush3);
-  levelsType = static_cast<LevelsType>(type == 10 ? 1 : type);
-  moveStep = itemplv < kFewerMovesFrom ? moves : moves - kFewerMoves;
-  levelMasteryScore1 = score1;
-  levelMasteryScore2 = score2;
-  levelMasteryScore3 = score3;
-  for (const auto& [key, weight] : colours.items()) gemSpawnChance.push_back({key, weight.get<int>()});
-  bool skills_whole = false;
-  if (data.contains("gemSpawnChanceskill") && data["gemSpawnChanceskill"].is_object()) {
-    skills_whole = true;
-    for (const auto& [key, weight] : data["gemSpawnChanceskill"].items()) {
-      if (!weight.is_number_integer()) {
-        skills_whole = false;
-        break;
-      }
-      gemSpawnChanceSkill.push_back({key, weight.get<int>()});
-    }
-  }
-  if (!skills_whole) {
-    for (const Weight& weight : kDefaultSkillWeights)
-      gemSpawnChanceSkill.push_back({std::string(weight.key), weight.value});
-  }
+  levelName = checked.name.is_string() ? checked.name.get<std::string>() : checked.name.dump();
+  gamend = OptionalInt(checked.objective, "nd", kDefaultGamend);
+  crush3 = OptionalInt(checked.objective, "crush3", kDefaultCrush3);
+  levelsType = static_cast<LevelsType>(checked.type == 10 ? 1 : checked.type);
+  moveStep = itemplv < kFewerMovesFrom ? checked.moves : checked.moves - kFewerMoves;
+  levelMasteryScore1 = checked.scores[0];
+  levelMasteryScore2 = checked.scores[1];
+  levelMasteryScore3 = checked.scores[2];
+  for (const auto& [key, weight] : checked.colours.items())
+    gemSpawnChance.push_back({key, weight.get<int>()});
+  gemSpawnChanceSkill = SkillWeights(data);
   for (const std::string_view colour : kColours) gemSpawnChanceAll.push_back({std::string(colour), 1});
+}
 
+void LevelManager::TakeLayers(const Json& board, const Size& size) {
   GribVisibleSize = size;
   DataManager::SetGridTotalHeight(size.height);
   Grid<std::string>* grids[] = {&floor, &top, &down, &obj, &collect, &chuansong};
@@ -359,62 +434,65 @@ void LevelManager::LoadLevelText(std::string_view text, int itemplv) {
     }
     *grids[layer] = std::move(grid);
   }
+}
 
+void LevelManager::TakeSpawnOverrides(const Json* overrides) {
   levelHeadRandm = false;
   topDownData.clear();
-  if (overrides != nullptr) {
-    for (int col = 0; col < kTopDownColumns && col < static_cast<int>(overrides->size()); ++col) {
-      if (!(*overrides)[col].is_string()) break;
-      const auto fields = Split((*overrides)[col].get_ref<const std::string&>(), "#");
-      if (fields.size() < 2) break;
-      const std::string key(fields[0]);
-      topDownData[col] = {{"key", key}, {"val", std::string(fields[1])}};
-      levelHeadRandm = true;
-      RaiseFlags(*this, kDroppedKeyFlags, key);
+  if (overrides == nullptr) return;
+  for (int col = 0; col < kTopDownColumns && col < static_cast<int>(overrides->size()); ++col) {
+    if (!(*overrides)[col].is_string()) break;
+    const auto fields = Split((*overrides)[col].get_ref<const std::string&>(), "#");
+    if (fields.size() < 2) break;
+    const std::string key(fields[0]);
+    topDownData[col] = {{"key", key}, {"val", std::string(fields[1])}};
+    levelHeadRandm = true;
+    RaiseFlags(*this, kDroppedKeyFlags, key);
+  }
+}
+
+void LevelManager::TakeGoalList(const Json& targets, const Json& objective) {
+  for (const Json& entry : targets) {
+    if (!entry.is_object()) continue;
+    for (const auto& [key, value] : entry.items()) {
+      NewTarget.push_back({key, value.get<int>()});
+      RaiseFlags(*this, kGoalKeyFlags, key);
     }
   }
-
-  if (checkNew()) {
-    for (const Json& entry : targets) {
-      if (!entry.is_object()) continue;
-      for (const auto& [key, value] : entry.items()) {
-        NewTarget.push_back({key, value.get<int>()});
-        RaiseFlags(*this, kGoalKeyFlags, key);
-      }
-    }
-    if (objective.contains("suodata") && objective["suodata"].is_array()) {
-      for (const Json& entry : objective["suodata"]) {
-        if (!entry.is_object()) continue;
-        for (const auto& [key, value] : entry.items()) suoconfig.push_back({key, value.get<std::string>()});
-      }
-    }
-  } else {
-    for (const Json& entry : targets) {
-      if (!entry.is_object() || entry.empty()) continue;
-      const auto first = entry.begin();
-      LevelObject goal{first.key(), first.value().get<int>()};
-      if (goal.value == 0 || levelsType == LevelsType::_6) {
-        goal.value = GetTargetCount();
-        if (levelsType == LevelsType::_1) {
-          goal.totalValue = GetTotalDownAffectTargetCount();
-          goal.value = goal.totalValue - GetTargetCount();
-        }
-      }
-      ObjTarget_Queue = goal;
-      hasObjTarget = true;
-      ++allTarget;
-    }
+  if (!objective.contains("suodata") || !objective["suodata"].is_array()) return;
+  for (const Json& entry : objective["suodata"]) {
+    if (!entry.is_object()) continue;
+    for (const auto& [key, value] : entry.items()) suoconfig.push_back({key, value.get<std::string>()});
   }
+}
 
-  for (int row = 0; row < size.height; ++row) {
-    for (int col = 0; col < size.width; ++col) {
+void LevelManager::TakeSingleGoals(const Json& targets) {
+  for (const Json& entry : targets) {
+    if (!entry.is_object() || entry.empty()) continue;
+    const auto first = entry.begin();
+    LevelObject goal{first.key(), first.value().get<int>()};
+    if (goal.value == 0 || levelsType == LevelsType::_6) {
+      goal.value = GetTargetCount();
+      if (levelsType == LevelsType::_1) {
+        goal.totalValue = GetTotalDownAffectTargetCount();
+        goal.value = goal.totalValue - GetTargetCount();
+      }
+    }
+    ObjTarget_Queue = goal;
+    hasObjTarget = true;
+    ++allTarget;
+  }
+}
+
+void LevelManager::FindFeatures() {
+  for (int row = 0; row < GribVisibleSize.height; ++row) {
+    for (int col = 0; col < GribVisibleSize.width; ++col) {
       if (CellField(chuansong.at(row, col), 0) != "N") _portal = true;
       const std::string down_key = CellField(down.at(row, col), 0);
       if (down_key == "NDD1" || Contains(CellField(obj.at(row, col), 0), "MFG")) _affect = true;
       if (Contains(down_key, "ICE")) _iceDown = true;
     }
   }
-  dJsonData = std::move(data);
 }
 
 }  // namespace tilva::legacy

@@ -189,52 +189,60 @@ bool RemoveManager::NewCheckObj(Obj& obj) {
   }
   SetDownAffect(wave);
   if (bestObj != nullptr) {
-    const int br = bestObj->data.row();
-    const int bc = bestObj->data.col();
-    DownGeneration* downs = DownGeneration::instance;
-    const auto down_at = [&]() -> DownObj* { return downs ? downs->downArray.at(br, bc).get() : nullptr; };
-    if (LevelManager::affect() && down_at() &&
-        DownText(down_at()->down.Key, DataGameDownType::b_AffectByObj) == "1") {
-      downs->Affect(br, bc, "NDD1", false);
-      downs->DesDownObj(br, bc);
-    }
-    if (LevelManager::iceDown() && down_at() &&
-        DownText(down_at()->down.Key, DataGameDownType::b_RemoveByObj) == "1") {
-      downs->DesDownObj(br, bc);
-      if (GridGeneration::instance) {
-        if (CollectObj* item = GridGeneration::instance->collectArray.at(br, bc);
-            item && item->PD_IsClear()) {
-          DesCollectObj(br, bc);
-        }
-      }
-    }
-    if (TopGeneration::instance) {
-      if (const auto covers = TopGeneration::instance->IsTopGround(br, bc); !covers.empty()) {
-        TopGeneration::instance->DesTopObj(covers, bestObj->data.removeStr, false);
-      }
-    }
-    if (!bestObj->data.b_ByGroundRemove) {
-      const auto ground = Board().IsObjGround(br, bc, bestObj->data.key, SkillType::None, "");
-      if (!ground.empty())
-        Board().DesGroundObjObj(bestObj->data.key, ground, bestObj->data.removeStr, SkillType::None, "");
-    }
-    bestObj->data.skillType = best;
-    Change(bestObj, static_cast<int>(plain.size()));
-    std::erase(plain, bestObj);
-    const Vec2 target = bestObj->CellPosition();
-    for (size_t i = 0; i < plain.size(); ++i) {
-      Obj* member = plain[i];
-      if (member->data.skillType != SkillType::None || CoverAt(member->data.row(), member->data.col())) {
-        member->data.objState = ObjState::ReMoveIng;
-      } else {
-        member->data.objState = ObjState::WaitRemove;
-        member->ChangeSkillMove(target, static_cast<int>(i));
-      }
-    }
+    HitBesideNewSpecial(*bestObj);
+    GatherIntoSpecial(*bestObj, best, plain);
     return true;
   }
   for (Obj* member : plain) member->data.objState = ObjState::ReMoveIng;
   return std::ranges::find(plain, &obj) != plain.end();
+}
+
+void RemoveManager::HitBesideNewSpecial(Obj& made) {
+  const int br = made.data.row();
+  const int bc = made.data.col();
+  DownGeneration* downs = DownGeneration::instance;
+  const auto down_at = [&]() -> DownObj* { return downs ? downs->downArray.at(br, bc).get() : nullptr; };
+  if (LevelManager::affect() && down_at() &&
+      DownText(down_at()->down.Key, DataGameDownType::b_AffectByObj) == "1") {
+    downs->Affect(br, bc, "NDD1", false);
+    downs->DesDownObj(br, bc);
+  }
+  if (LevelManager::iceDown() && down_at() &&
+      DownText(down_at()->down.Key, DataGameDownType::b_RemoveByObj) == "1") {
+    downs->DesDownObj(br, bc);
+    if (GridGeneration::instance) {
+      if (CollectObj* item = GridGeneration::instance->collectArray.at(br, bc); item && item->PD_IsClear()) {
+        DesCollectObj(br, bc);
+      }
+    }
+  }
+  if (TopGeneration::instance) {
+    if (const auto covers = TopGeneration::instance->IsTopGround(br, bc); !covers.empty()) {
+      TopGeneration::instance->DesTopObj(covers, made.data.removeStr, false);
+    }
+  }
+  if (!made.data.b_ByGroundRemove) {
+    const auto ground = Board().IsObjGround(br, bc, made.data.key, SkillType::None, "");
+    if (!ground.empty())
+      Board().DesGroundObjObj(made.data.key, ground, made.data.removeStr, SkillType::None, "");
+  }
+}
+
+void RemoveManager::GatherIntoSpecial(Obj& made, SkillType best, std::vector<Obj*>& plain) {
+  made.data.skillType = best;
+  Change(&made, static_cast<int>(plain.size()));
+  std::erase(plain, &made);
+  const Vec2 target = made.CellPosition();
+  for (size_t i = 0; i < plain.size(); ++i) {
+    Obj* member = plain[i];
+    // A special or a covered piece of the line goes off where it stands; the others slide into the new one.
+    if (member->data.skillType != SkillType::None || CoverAt(member->data.row(), member->data.col())) {
+      member->data.objState = ObjState::ReMoveIng;
+    } else {
+      member->data.objState = ObjState::WaitRemove;
+      member->ChangeSkillMove(target, static_cast<int>(i));
+    }
+  }
 }
 
 bool RemoveManager::Change(Obj* mObj, int icount) {

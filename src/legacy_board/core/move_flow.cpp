@@ -107,28 +107,9 @@ bool GameManager::Selection(Vec2 pointer) {
     selectObj = nullptr;
     return false;
   }
-  const std::pair<bool, SkillType> kModes[] = {
-      {debugC_Skill, SkillType::C_SKILL}, {debugH_Skill, SkillType::H_SKILL},
-      {debugV_Skill, SkillType::V_SKILL}, {debugL_Skill, SkillType::L_SKILL},
-      {debugT_Skill, SkillType::T_SKILL}, {debugX_Skill, SkillType::X_SKILL}};
-  for (const auto& [on, type] : kModes) {
-    if (!on) continue;
-    first.ChangeToSkill(type, true, 1, false, false);
-    selectObj = nullptr;
-    return false;
-  }
+  if (DebugTurnsIntoSpecial(first)) return false;
   nowFingerPos = pointer;
-  const Vec2 moved = nowFingerPos - startFingerPos;
-  xMoveDis = std::abs(moved.x);
-  yMoveDis = std::abs(moved.y);
-  Vec2i step{0, 0};
-  if (xMoveDis > yMoveDis) {
-    if (moved.x > kDragPixels) step = {0, 1};
-    if (moved.x < -kDragPixels) step = {0, -1};
-  } else {
-    if (moved.y > kDragPixels) step = {1, 0};
-    if (moved.y < -kDragPixels) step = {-1, 0};
-  }
+  const Vec2i step = DragStep();
   if (step == Vec2i{0, 0}) return false;
   Obj* partner = board.At(first.data.row() + step.x, first.data.col() + step.y);
   if (partner == nullptr) {
@@ -141,18 +122,7 @@ bool GameManager::Selection(Vec2 pointer) {
   const bool partner_moves = partner->data.b_Change && TableMovable(*partner) && !Covered(*partner) &&
                              partner->data.objState == ObjState::None && GuideTakesSwapTo(*partner);
   if (partner_moves) {
-    if (!board.DistanceChecker(first, *partner)) return false;
-    const bool stands = board.RuleChecker(first, *partner);
-    if (GuideUI::isGuideIng && GuideUI::instance) {
-      // The lifted cells come down with the swap; one that bounces moves the tutorial on, to a step that
-      // then shows.
-      GuideUI::instance->ClearGridHightLayer();
-      if (!stands) GuideUI::instance->ClickNextStep();
-    }
-    if (stands) {
-      jiaohuanstate = true;
-      ObjWait();
-    }
+    TrySwap(first, *partner);
     return false;
   }
   if (partner->data.b_Change) {
@@ -161,6 +131,51 @@ bool GameManager::Selection(Vec2 pointer) {
     nextObj = nullptr;
   }
   return false;
+}
+
+bool GameManager::DebugTurnsIntoSpecial(Obj& first) {
+  const std::pair<bool, SkillType> kModes[] = {
+      {debugC_Skill, SkillType::C_SKILL}, {debugH_Skill, SkillType::H_SKILL},
+      {debugV_Skill, SkillType::V_SKILL}, {debugL_Skill, SkillType::L_SKILL},
+      {debugT_Skill, SkillType::T_SKILL}, {debugX_Skill, SkillType::X_SKILL}};
+  for (const auto& [on, type] : kModes) {
+    if (!on) continue;
+    first.ChangeToSkill(type, true, 1, false, false);
+    selectObj = nullptr;
+    return true;
+  }
+  return false;
+}
+
+Vec2i GameManager::DragStep() {
+  const Vec2 moved = nowFingerPos - startFingerPos;
+  xMoveDis = std::abs(moved.x);
+  yMoveDis = std::abs(moved.y);
+  Vec2i step{0, 0};
+  if (xMoveDis > yMoveDis) {
+    if (moved.x > kDragPixels) step = {0, 1};
+    if (moved.x < -kDragPixels) step = {0, -1};
+  } else {
+    if (moved.y > kDragPixels) step = {1, 0};
+    if (moved.y < -kDragPixels) step = {-1, 0};
+  }
+  return step;
+}
+
+void GameManager::TrySwap(Obj& first, Obj& partner) {
+  ObjGeneration& board = *ObjGeneration::instance;
+  if (!board.DistanceChecker(first, partner)) return;
+  const bool stands = board.RuleChecker(first, partner);
+  if (GuideUI::isGuideIng && GuideUI::instance) {
+    // The lifted cells come down with the swap; one that bounces moves the tutorial on, to a step that
+    // then shows.
+    GuideUI::instance->ClearGridHightLayer();
+    if (!stands) GuideUI::instance->ClickNextStep();
+  }
+  if (stands) {
+    jiaohuanstate = true;
+    ObjWait();
+  }
 }
 
 bool GameManager::BoosterReady() { return GameUI::instance && GameUI::instance->propsSkillReadyIng; }

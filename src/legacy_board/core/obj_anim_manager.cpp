@@ -32,6 +32,22 @@ constexpr float kPushBack = 0.1f;
 constexpr float kShuffleSeconds = 0.5f;
 constexpr float kPortalStep = 0.1f;
 
+Tween& ScaleX(Object& self, float to, float seconds) {
+  return tween::Value(
+      self, to, seconds, [&self] { return self.scale().x; },
+      [&self](float x) {
+        self.SetScale({x, self.scale().y});
+      });
+}
+
+Tween& ScaleY(Object& self, float to, float seconds) {
+  return tween::Value(
+      self, to, seconds, [&self] { return self.scale().y; },
+      [&self](float y) {
+        self.SetScale({self.scale().x, y});
+      });
+}
+
 }  // namespace
 
 void ObjAnimManager::MoveTo(Vec2 position) { MoveIn(position, kExchangeSeconds); }
@@ -56,32 +72,9 @@ void ObjAnimManager::MoveToQw(Vec2 position) {
   tween::SetPaused(object(), true);
   tween::MoveLocal(object(), position, kJumpSeconds);
   Object& self = object();
-  tween::Value(
-      self, 0.7f, kJumpSeconds, [&self] { return self.scale().x; },
-      [&self](float x) {
-        self.SetScale({x, self.scale().y});
-      })
-      .OnComplete({this, [this] {
-                     Object& me = object();
-                     tween::Value(
-                         me, 1.f, kJumpSeconds, [&me] { return me.scale().x; },
-                         [&me](float x) {
-                           me.SetScale({x, me.scale().y});
-                         });
-                   }});
-  tween::Value(
-      self, 1.3f, kJumpSeconds, [&self] { return self.scale().y; },
-      [&self](float y) {
-        self.SetScale({self.scale().x, y});
-      })
-      .OnComplete({this, [this] {
-                     Object& me = object();
-                     tween::Value(
-                         me, 1.f, kJumpSeconds, [&me] { return me.scale().y; },
-                         [&me](float y) {
-                           me.SetScale({me.scale().x, y});
-                         });
-                   }});
+  // It stretches up as it jumps, and back.
+  ScaleX(self, 0.7f, kJumpSeconds).OnComplete({this, [this] { ScaleX(object(), 1.f, kJumpSeconds); }});
+  ScaleY(self, 1.3f, kJumpSeconds).OnComplete({this, [this] { ScaleY(object(), 1.f, kJumpSeconds); }});
 }
 
 void ObjAnimManager::DropAnim_Path(std::vector<Vec2> points, float distance, bool) {
@@ -101,13 +94,13 @@ void ObjAnimManager::Landed() {
   }
   if (obj->imgTr) {
     Object& picture = *obj->imgTr;
-    tween::MoveLocalY(picture, -kBounceDepth, kBounceDown).OnComplete({this, [this] {
-                                                                         if (obj && obj->imgTr)
-                                                                           tween::MoveLocalY(*obj->imgTr, 0,
-                                                                                             kBounceUp);
-                                                                       }});
+    tween::MoveLocalY(picture, -kBounceDepth, kBounceDown).OnComplete({this, &ObjAnimManager::BounceBack});
   }
   DropEnd();
+}
+
+void ObjAnimManager::BounceBack() {
+  if (obj && obj->imgTr) tween::MoveLocalY(*obj->imgTr, 0, kBounceUp);
 }
 
 void ObjAnimManager::DropEnd() {
@@ -147,21 +140,26 @@ void ObjAnimManager::PortalArrived() {
 void ObjAnimManager::ChangeSkillMove(Vec2 target, int index) {
   tween::MoveLocal(object(), target, kMergeMove);
   tween::Scale(object(), kMergeScale, kMergeScaleSeconds).OnComplete({this, [this, index] {
-                                                                        tween::Scale(object(), 0,
-                                                                                     kMergeShrink);
-                                                                        if (!obj) return;
-                                                                        obj->data.changeSkillMove = false;
-                                                                        obj->ChangeSkillMoveEnd(index);
+                                                                        MergeShrink(index);
                                                                       }});
+}
+
+void ObjAnimManager::MergeShrink(int index) {
+  tween::Scale(object(), 0, kMergeShrink);
+  if (!obj) return;
+  obj->data.changeSkillMove = false;
+  obj->ChangeSkillMoveEnd(index);
 }
 
 void ObjAnimManager::ObjDeviationAnim_hv(Vec2 direction, int i) {
   if (!obj || !obj->imgTr) return;
   tween::MoveLocal(*obj->imgTr, Normalised(direction) * kPush, kPushSeconds)
       .WithDelay(static_cast<float>(i) * kPushStep)
-      .OnComplete({this, [this] {
-                     if (obj && obj->imgTr) tween::MoveLocal(*obj->imgTr, {0, 0}, kPushBack);
-                   }});
+      .OnComplete({this, &ObjAnimManager::PushBack});
+}
+
+void ObjAnimManager::PushBack() {
+  if (obj && obj->imgTr) tween::MoveLocal(*obj->imgTr, {0, 0}, kPushBack);
 }
 
 void ObjAnimManager::ObjDeviationAnim(Vec2 point) {
@@ -172,9 +170,7 @@ void ObjAnimManager::ObjDeviationAnim(Vec2 point) {
   const Vec2 to{length * (7 * u.x - d.x) * 0.02f, length * (7 * u.y - d.y) * 0.02f};
   tween::MoveLocal(*obj->imgTr, to, kPushSeconds)
       .WithDelay(length * 0.1f)
-      .OnComplete({this, [this] {
-                     if (obj && obj->imgTr) tween::MoveLocal(*obj->imgTr, {0, 0}, kPushBack);
-                   }});
+      .OnComplete({this, &ObjAnimManager::PushBack});
 }
 
 void ObjAnimManager::Exchange(Vec2 towards, Vec2 home) {
@@ -190,20 +186,21 @@ void ObjAnimManager::Exchange(Vec2 towards, Vec2 home) {
   tween::Scale(self, size, kPulse).WithDelay(0.227f);
   tween::MoveLocal(self, start, kExchangeSeconds)
       .WithDelay(0.185f)
-      .OnComplete({this, [this] {
-                     Arrived();
-                     // Back at rest, it is looked at again: a jumper may have brought a piece of its colour
-                     // beside it while it was away, and that piece found it on the move.
-                     if (obj && obj->data.objState == ObjState::None && obj->StandsInItsCell() &&
-                         RemoveManager::instance) {
-                       RemoveManager::instance->CheckObj(*obj);
-                     }
-                     Object& me = object();
-                     const float z = me.rotation();
-                     tween::Rotate(me, z + 20, kShakeStep);
-                     tween::Rotate(me, z - 15, kShakeStep).WithDelay(kShakeStep);
-                     tween::Rotate(me, z, kShakeStep).WithDelay(2 * kShakeStep);
-                   }});
+      .OnComplete({this, &ObjAnimManager::ExchangedBack});
+}
+
+void ObjAnimManager::ExchangedBack() {
+  Arrived();
+  // Back at rest, it is looked at again: a jumper may have brought a piece of its colour beside it while it
+  // was away, and that piece found it on the move.
+  if (obj && obj->data.objState == ObjState::None && obj->StandsInItsCell() && RemoveManager::instance) {
+    RemoveManager::instance->CheckObj(*obj);
+  }
+  Object& me = object();
+  const float z = me.rotation();
+  tween::Rotate(me, z + 20, kShakeStep);
+  tween::Rotate(me, z - 15, kShakeStep).WithDelay(kShakeStep);
+  tween::Rotate(me, z, kShakeStep).WithDelay(2 * kShakeStep);
 }
 
 void ObjAnimManager::ShuffleAnim(Vec2 position) {
@@ -213,9 +210,11 @@ void ObjAnimManager::ShuffleAnim(Vec2 position) {
 void ObjAnimManager::CloseShuffleAnim(Vec2 position) {
   tween::MoveLocal(object(), position, kShuffleSeconds)
       .WithEase(Ease::kInOutCubic)
-      .OnComplete({this, [this] {
-                     if (obj) obj->SetOrderLayer(true, Obj::kDefaultOrder);
-                   }});
+      .OnComplete({this, &ObjAnimManager::ShuffledIn});
+}
+
+void ObjAnimManager::ShuffledIn() {
+  if (obj) obj->SetOrderLayer(true, Obj::kDefaultOrder);
 }
 
 void ObjAnimManager::LoadAnimator() {

@@ -52,6 +52,16 @@ class ObjAnimManager final : public Component {
   void PortalExit();
   void PortalArrived();
   void Landed();
+  /// A landed piece's picture springs back up after its dip.
+  void BounceBack();
+  /// A piece that joins a new special shrinks away into it.
+  void MergeShrink(int index);
+  /// A piece pushed aside by a blast comes back.
+  void PushBack();
+  /// A move there and back ends: the piece is home, is looked at again, and shakes.
+  void ExchangedBack();
+  /// A piece that a shuffle dealt anew is drawn in its usual order again.
+  void ShuffledIn();
   void Shrink();
 };
 

@@ -186,6 +186,8 @@ class ObjGeneration final : public Component {
   Object* MakeThrow(Vec2 world, const Landing& landing);
   /// Throws `fly` onto a cell; where the piece there no longer suits, it looks for another.
   void moveto(Ref<Object> fly, Vec2 cell, Landing landing);
+  /// The throw is at its cell: it changes the piece there, or looks for another.
+  void ThrowLanded(Ref<Object> fly, Vec2 cell, Vec2 target, const Landing& landing);
   /// The hats close once their goal is met, and the "E" pieces left leave the board.
   void closeMaoziAll();
   /// Hands a removed piece of colour `key` to a collector of that colour and flies it there; false when
@@ -221,7 +223,20 @@ class ObjGeneration final : public Component {
   Sequence ShuffleIE();
   /// Puts the piece into the cell and lets it slide there.
   void ShuffleInto(Obj& piece, Vec2 cell);
+  Ref<Obj>& ShuffledCell(Vec2 cell);
+  bool ShuffledMakesLine(Obj& piece, Vec2 cell) const;
+  void PlaceShuffled(Obj& piece, Vec2 cell);
+  /// Deals the pieces left into the cells left, each where it makes no line if it can; answers the cells
+  /// dealt, in order.
+  std::vector<Vec2> DealShuffled(std::vector<Obj*>& pieces, const std::vector<Vec2>& cells);
+  /// Whether a piece left and one dealt earlier could trade places so that `cell` is filled without a line.
+  bool TradeShuffled(Vec2 cell, std::vector<Obj*>& pieces, const std::vector<Vec2>& dealt);
   void PlaySwap(Obj& first, Obj& second);
+  /// A swap that makes a line, or pairs two specials: the pieces trade places and the match or the pair
+  /// goes off.
+  void SwapIntoLine(Obj& first, Obj& second, int code, std::vector<Obj*> list1, std::vector<Obj*> list2);
+  /// Whether either piece would complete a square in the other's cell.
+  bool SwapMakesSquare(const Obj& first, const Obj& second) const;
   void Bounce(Obj& first, Obj& second);
   void ShowSwapEffect(Vec2 at, Vec2 towards);
   std::vector<Obj*> LineList(Obj& piece, Vec2 cell) const;

@@ -117,30 +117,10 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
     // A collector's line charges a hat all at once.
     if (piece._obj_maozi) piece._obj_maozi->Add(crushindex, isSkill == SkillType::WJJ_SKILL ? 3 : 1);
   } else if (key == "SJ5" || key == "SJ10") {
-    // The parts go one after the other; none of them ends again as a part.
-    std::vector<Ref<Obj>> group;
-    for (Obj* member : Board().GetGroundObjs_SJ(piece)) {
-      member->data.key.clear();
-      group.emplace_back(member);
-    }
-    StartSequence(SjRemoveIE(std::move(group)));
+    EndInParts(piece);
     return;
   } else if (key == "MFG1") {
-    // Its row and column go as one wave.
-    const auto marked_row = Ulti::RemoveState(Ulti::getObjforList(Ulti::GetObjLittleH_Skill_Pos(row, col)));
-    const auto marked_col = Ulti::RemoveState(Ulti::getObjforList(Ulti::GetObjLittleV_Skill_Pos(row, col)));
-    // A colour bomb already in the queue has chosen its pieces and goes off by itself, as it does when a
-    // blast reaches it: taken off here, it would leave those pieces waiting for lines that never come.
-    const auto joins = [&piece](const Obj* member) { return member != &piece && !member->data.isAddQueueC; };
-    std::vector<Obj*> wave;
-    for (Obj* member : marked_row) {
-      if (joins(member)) wave.push_back(member);
-    }
-    for (Obj* member : marked_col) {
-      if (joins(member) && std::ranges::find(wave, member) == wave.end()) wave.push_back(member);
-    }
-    SetDownAffect(wave);
-    for (Obj* member : wave) member->data.objState = ObjState::ReMoveIng;
+    SweepRowAndColumn(piece, row, col);
     // The sweep's first pass runs at once and hits the neighbours of its row and column, the box among
     // them: it is asked for only once the box has left, or the box would start its wave again and again.
     sweep_after = true;
@@ -156,6 +136,38 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
     if (sweep_after) AddRemobeDes();
     return;
   }
+  OpenSpecialBox(piece, row, col);
+}
+
+void RemoveManager::EndInParts(Obj& piece) {
+  // The parts go one after the other; none of them ends again as a part.
+  std::vector<Ref<Obj>> group;
+  for (Obj* member : Board().GetGroundObjs_SJ(piece)) {
+    member->data.key.clear();
+    group.emplace_back(member);
+  }
+  StartSequence(SjRemoveIE(std::move(group)));
+}
+
+void RemoveManager::SweepRowAndColumn(Obj& piece, int row, int col) {
+  // Its row and column go as one wave.
+  const auto marked_row = Ulti::RemoveState(Ulti::getObjforList(Ulti::GetObjLittleH_Skill_Pos(row, col)));
+  const auto marked_col = Ulti::RemoveState(Ulti::getObjforList(Ulti::GetObjLittleV_Skill_Pos(row, col)));
+  // A colour bomb already in the queue has chosen its pieces and goes off by itself, as it does when a
+  // blast reaches it: taken off here, it would leave those pieces waiting for lines that never come.
+  const auto joins = [&piece](const Obj* member) { return member != &piece && !member->data.isAddQueueC; };
+  std::vector<Obj*> wave;
+  for (Obj* member : marked_row) {
+    if (joins(member)) wave.push_back(member);
+  }
+  for (Obj* member : marked_col) {
+    if (joins(member) && std::ranges::find(wave, member) == wave.end()) wave.push_back(member);
+  }
+  SetDownAffect(wave);
+  for (Obj* member : wave) member->data.objState = ObjState::ReMoveIng;
+}
+
+void RemoveManager::OpenSpecialBox(Obj& piece, int row, int col) {
   piece.data.key.assign(1, 'A');
   piece.data.b_ByGroundRemove = false;
   piece.data.b_Change = true;

@@ -72,6 +72,16 @@ class RemoveManager final : public Component {
   bool IsSweeping() const { return removeDesCor || removeDesCountPool > 0; }
 
  private:
+  /// A piece of parts ends them one after another.
+  void EndInParts(Obj& piece);
+  /// Marks the row and the column of a sweeping box as one wave.
+  void SweepRowAndColumn(Obj& piece, int row, int col);
+  /// A special's box ends as the special it held, left on the board.
+  void OpenSpecialBox(Obj& piece, int row, int col);
+  /// A line that makes a special hits the under-layer, the covers and the pieces beside the new special.
+  void HitBesideNewSpecial(Obj& made);
+  /// Turns `made` into the special and sends the rest of its line into it.
+  void GatherIntoSpecial(Obj& made, SkillType best, std::vector<Obj*>& plain);
   /// A jumper that a removal reaches stays on the board; only what covers it or lies around is hit.
   void StrikeJumper(Obj& piece, int row, int col, const std::string& removeStr, bool plain_or_colour);
   /// Whether a cover over the cell took the hit; if not, `hitsAround` hits the covers beside it.

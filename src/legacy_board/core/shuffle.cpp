@@ -122,65 +122,72 @@ Sequence ObjGeneration::ShuffleIE() {
     Take(pieces, piece);
     ShuffleInto(*piece, junction->targetPos[i]);
   }
-
-  // Each cell takes the first piece that makes no line there with the pieces that stay, the junction and
-  // the pieces dealt so far. Read against the cells as they stood, the deal left lines standing until the
-  // board was looked at, and a piece still counted in the cell it was leaving.
-  const auto cell_of = [this](Vec2 cell) -> Ref<Obj>& {
-    return objArray.at(static_cast<int>(cell.x), static_cast<int>(cell.y));
-  };
-  for (const Vec2& cell : cells) cell_of(cell) = nullptr;
-  const auto makes_line = [this](Obj& piece, Vec2 cell) {
-    const Vec2 was = piece.data.pos;
-    // The runs through a cell leave out the one that the piece stands in.
-    piece.data.pos = cell;
-    const bool line = PD_CanRemove(piece, cell, kLineNeighbours);
-    piece.data.pos = was;
-    return line;
-  };
-  const auto place = [&](Obj& piece, Vec2 cell) {
-    cell_of(cell) = piece;
-    piece.data.pos = cell;
-  };
-  std::vector<Vec2> dealt;
-  // Towards the end every piece left may make a line: one of them then takes the cell of a piece dealt
-  // earlier, which comes here, when neither makes a line.
-  const auto trade = [&](Vec2 cell) {
-    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
-      for (const Vec2& other : dealt) {
-        Obj* there = cell_of(other);
-        cell_of(other) = nullptr;
-        const bool fits = !makes_line(**piece, other);
-        cell_of(other) = *piece;
-        if (fits && !makes_line(*there, cell)) {
-          (*piece)->data.pos = other;
-          place(*there, cell);
-          pieces.erase(piece);
-          return true;
-        }
-        cell_of(other) = there;
-      }
-    }
-    return false;
-  };
-  for (const Vec2& cell : cells) {
-    if (pieces.empty()) break;
-    auto pick =
-        std::find_if(pieces.begin(), pieces.end(), [&](Obj* piece) { return !makes_line(*piece, cell); });
-    if (pick == pieces.end() && trade(cell)) {
-      dealt.push_back(cell);
-      continue;
-    }
-    if (pick == pieces.end()) pick = std::prev(pieces.end());
-    place(**pick, cell);
-    pieces.erase(pick);
-    dealt.push_back(cell);
-  }
-  for (const Vec2& cell : dealt) ShuffleInto(*cell_of(cell), cell);
+  for (const Vec2& cell : DealShuffled(pieces, cells)) ShuffleInto(*ShuffledCell(cell), cell);
 
   co_await Seconds(kShuffleSettleSeconds);
   if (RemoveManager::instance) RemoveManager::instance->RefreshRemoveObj();
   if (GameManager::instance) GameManager::instance->shufflePlayIng = false;
+}
+
+Ref<Obj>& ObjGeneration::ShuffledCell(Vec2 cell) {
+  return objArray.at(static_cast<int>(cell.x), static_cast<int>(cell.y));
+}
+
+bool ObjGeneration::ShuffledMakesLine(Obj& piece, Vec2 cell) const {
+  const Vec2 was = piece.data.pos;
+  // The runs through a cell leave out the one that the piece stands in.
+  piece.data.pos = cell;
+  const bool line = PD_CanRemove(piece, cell, kLineNeighbours);
+  piece.data.pos = was;
+  return line;
+}
+
+void ObjGeneration::PlaceShuffled(Obj& piece, Vec2 cell) {
+  ShuffledCell(cell) = piece;
+  piece.data.pos = cell;
+}
+
+std::vector<Vec2> ObjGeneration::DealShuffled(std::vector<Obj*>& pieces, const std::vector<Vec2>& cells) {
+  // Each cell takes the first piece that makes no line there with the pieces that stay, the junction and
+  // the pieces dealt so far. Read against the cells as they stood, the deal left lines standing until the
+  // board was looked at, and a piece still counted in the cell it was leaving.
+  for (const Vec2& cell : cells) ShuffledCell(cell) = nullptr;
+  std::vector<Vec2> dealt;
+  for (const Vec2& cell : cells) {
+    if (pieces.empty()) break;
+    auto pick = std::find_if(pieces.begin(), pieces.end(),
+                             [&](Obj* piece) { return !ShuffledMakesLine(*piece, cell); });
+    if (pick == pieces.end() && TradeShuffled(cell, pieces, dealt)) {
+      dealt.push_back(cell);
+      continue;
+    }
+    if (pick == pieces.end()) pick = std::prev(pieces.end());
+    PlaceShuffled(**pick, cell);
+    pieces.erase(pick);
+    dealt.push_back(cell);
+  }
+  return dealt;
+}
+
+bool ObjGeneration::TradeShuffled(Vec2 cell, std::vector<Obj*>& pieces, const std::vector<Vec2>& dealt) {
+  // Towards the end every piece left may make a line: one of them then takes the cell of a piece dealt
+  // earlier, which comes here, when neither makes a line.
+  for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+    for (const Vec2& other : dealt) {
+      Obj* there = ShuffledCell(other);
+      ShuffledCell(other) = nullptr;
+      const bool fits = !ShuffledMakesLine(**piece, other);
+      ShuffledCell(other) = *piece;
+      if (fits && !ShuffledMakesLine(*there, cell)) {
+        (*piece)->data.pos = other;
+        PlaceShuffled(*there, cell);
+        pieces.erase(piece);
+        return true;
+      }
+      ShuffledCell(other) = there;
+    }
+  }
+  return false;
 }
 
 void ObjGeneration::Lose() {

@@ -126,50 +126,18 @@ bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
   const int code = static_cast<int>(Ulti::PD_IsCSkill(first, second));
   if (first.data.skillType == SkillType::C_SKILL) first.data.type = second.data.type;
   if (second.data.skillType == SkillType::C_SKILL) second.data.type = first.data.type;
-  const LevelManager* level = LevelManager::instance;
   if (PD_CanRemove(first, second_cell, 2) || code > 0 || PD_CanRemove(second, first_cell, 2)) {
-    PlaySwap(first, second);
-    ShowSwapEffect(first_cell, second_cell);
-    SwapCandyPosition(first, second);
-    if (IsSpecial(&first) || IsSpecial(&second)) first.data.objState = ObjState::WaitRemove;
-    if (LevelManager::levelsType == LevelsType::_4) {
-      if (first.data.key == "H") {
-        first.TriggerHIe();
-      } else if (second.data.key == "H") {
-        second.TriggerHIe();
-      }
-    }
-    for (const auto& [flag, key] : {std::pair{level->isXN, "NXN"}, std::pair{level->isNQW, "NQW"}}) {
-      if (!flag) continue;
-      if (first.data.key == key) {
-        first.TriggerXNIe();
-      } else if (second.data.key == key) {
-        second.TriggerXNIe();
-      }
-    }
-    if (code >= 1) {
-      SkillTypePD(code, first, second);
-    } else {
-      StartSequence(CandyProcess(list1, list2, &first, &second));
-    }
+    SwapIntoLine(first, second, code, std::move(list1), std::move(list2));
     return true;
   }
-  if (PD_CanRemove(first, second_cell, 1) || PD_CanRemove(second, first_cell, 1) ||
-      first.data.skillType != SkillType::C_SKILL) {
-    const RemoveManager* removal = RemoveManager::instance;
-    Vec2 diagonal{-1, -1};
-    const bool square =
-        removal->Pd_FSkill(static_cast<int>(first_cell.x), static_cast<int>(first_cell.y), second.data.type,
-                           static_cast<int>(second_cell.x), static_cast<int>(second_cell.y), diagonal) ||
-        removal->Pd_FSkill(static_cast<int>(second_cell.x), static_cast<int>(second_cell.y), first.data.type,
-                           static_cast<int>(first_cell.x), static_cast<int>(first_cell.y), diagonal);
-    if (square) {
-      PlaySwap(first, second);
-      ShowSwapEffect(second_cell, first_cell);
-      SwapCandyPosition(first, second);
-      StartSequence(CandyProcess(list1, list2, &first, &second));
-      return true;
-    }
+  if ((PD_CanRemove(first, second_cell, 1) || PD_CanRemove(second, first_cell, 1) ||
+       first.data.skillType != SkillType::C_SKILL) &&
+      SwapMakesSquare(first, second)) {
+    PlaySwap(first, second);
+    ShowSwapEffect(second_cell, first_cell);
+    SwapCandyPosition(first, second);
+    StartSequence(CandyProcess(list1, list2, &first, &second));
+    return true;
   }
   if (IsSpecial(&first) || IsSpecial(&second)) {
     PlaySwap(first, second);
@@ -180,6 +148,48 @@ bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
   }
   Bounce(first, second);
   return false;
+}
+
+void ObjGeneration::SwapIntoLine(Obj& first, Obj& second, int code, std::vector<Obj*> list1,
+                                 std::vector<Obj*> list2) {
+  const Vec2 first_cell = first.data.pos;
+  const Vec2 second_cell = second.data.pos;
+  PlaySwap(first, second);
+  ShowSwapEffect(first_cell, second_cell);
+  SwapCandyPosition(first, second);
+  if (IsSpecial(&first) || IsSpecial(&second)) first.data.objState = ObjState::WaitRemove;
+  if (LevelManager::levelsType == LevelsType::_4) {
+    if (first.data.key == "H") {
+      first.TriggerHIe();
+    } else if (second.data.key == "H") {
+      second.TriggerHIe();
+    }
+  }
+  const LevelManager* level = LevelManager::instance;
+  for (const auto& [flag, key] : {std::pair{level->isXN, "NXN"}, std::pair{level->isNQW, "NQW"}}) {
+    if (!flag) continue;
+    if (first.data.key == key) {
+      first.TriggerXNIe();
+    } else if (second.data.key == key) {
+      second.TriggerXNIe();
+    }
+  }
+  if (code >= 1) {
+    SkillTypePD(code, first, second);
+  } else {
+    StartSequence(CandyProcess(list1, list2, &first, &second));
+  }
+}
+
+bool ObjGeneration::SwapMakesSquare(const Obj& first, const Obj& second) const {
+  const Vec2 first_cell = first.data.pos;
+  const Vec2 second_cell = second.data.pos;
+  const RemoveManager* removal = RemoveManager::instance;
+  Vec2 diagonal{-1, -1};
+  return removal->Pd_FSkill(static_cast<int>(first_cell.x), static_cast<int>(first_cell.y), second.data.type,
+                            static_cast<int>(second_cell.x), static_cast<int>(second_cell.y), diagonal) ||
+         removal->Pd_FSkill(static_cast<int>(second_cell.x), static_cast<int>(second_cell.y), first.data.type,
+                            static_cast<int>(first_cell.x), static_cast<int>(first_cell.y), diagonal);
 }
 
 void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {

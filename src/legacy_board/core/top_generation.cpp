@@ -202,19 +202,7 @@ void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bo
     piece->data.jdremovetime = Ulti::gethaomiao();
   }
   const std::string key = cover->top.Key;
-  Fx_ChuangLian* taking = nullptr;
-  if (Contains(key, "CL")) {
-    // A curtain gives up its parts from the bottom, one a wave, however it is hit.
-    TopObj* head = RemoveChuangLian(row, col);
-    taking = head ? head->Curtain() : nullptr;
-    if (taking && !taking->IsTaking(*cover)) {
-      if (removeStr.empty() || Remember(*head, removeStr)) {
-        head->SubChuangLian();
-        RefreshTopData();
-      }
-      return;
-    }
-  }
+  if (Contains(key, "CL") && CurtainTakesHit(*cover, row, col, removeStr)) return;
   if (!removeStr.empty()) {
     if (!Remember(*cover, removeStr)) return;
     RefreshTopData();
@@ -222,14 +210,7 @@ void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bo
   if (GameUI* screen = GameUI::instance)
     screen->RefreshTargetNumber_FlyEnd(cover->object().LocalPosition(), key);
   if (Contains(key, "NSUO")) {
-    // A lock without its letter would open every lock: it takes the report and nothing more.
-    if (cover->clearkey.empty()) return;
-    // A cell of a block with no count of its own counts the block down, rather than open it at once.
-    TopObj* counted = cover->clearcount > 0 ? cover : clearTopSuo(cover->clearkey);
-    if (counted == nullptr) counted = cover;
-    --counted->clearcount;
-    counted->setNumber(counted->clearcount);
-    counted->removeall();
+    CountLockDown(*cover);
     return;
   }
   if (const std::string sound = TopText(key, DataGameTopType::s_SoundName); !sound.empty()) {
@@ -239,9 +220,36 @@ void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bo
     cover->RefreshKeyImg(next);
     return;
   }
+  BreakCover(*cover, key, row, col);
+}
+
+bool TopGeneration::CurtainTakesHit(TopObj& cover, int row, int col, const std::string& removeStr) {
+  // A curtain gives up its parts from the bottom, one a wave, however it is hit.
+  TopObj* head = RemoveChuangLian(row, col);
+  Fx_ChuangLian* taking = head ? head->Curtain() : nullptr;
+  if (!taking || taking->IsTaking(cover)) return false;
+  if (removeStr.empty() || Remember(*head, removeStr)) {
+    head->SubChuangLian();
+    RefreshTopData();
+  }
+  return true;
+}
+
+void TopGeneration::CountLockDown(TopObj& cover) {
+  // A lock without its letter would open every lock: it takes the report and nothing more.
+  if (cover.clearkey.empty()) return;
+  // A cell of a block with no count of its own counts the block down, rather than open it at once.
+  TopObj* counted = cover.clearcount > 0 ? &cover : clearTopSuo(cover.clearkey);
+  if (counted == nullptr) counted = &cover;
+  --counted->clearcount;
+  counted->setNumber(counted->clearcount);
+  counted->removeall();
+}
+
+void TopGeneration::BreakCover(TopObj& cover, const std::string& key, int row, int col) {
   if (key == "B1" || key == "B" || key == "NHTOP") {
     const FxGeneration* effects = FxGeneration::instance;
-    const Template& effect = MyResources::instance->GetTop_Anim(cover->top.type);
+    const Template& effect = MyResources::instance->GetTop_Anim(cover.top.type);
     if (effect && effects && effects->fxParent) {
       SpawnCopy(*effects->fxParent, "cover break", effect)
           .SetLocalPosition(DataManager::GetPositionByRowCol(row, col))
@@ -249,8 +257,8 @@ void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bo
     }
   }
   AudioManage::Play3DME("obj_jelly");
-  removeStr_List.erase(cover);
-  cover->object().Destroy();
+  removeStr_List.erase(&cover);
+  cover.object().Destroy();
   TopObjArray.at(row, col) = nullptr;
   if (Obj* piece = PieceAt(row, col)) {
     if (LevelManager::levelsType == LevelsType::_3 && piece->data.key == "J") {

@@ -86,6 +86,12 @@ class TopGeneration final : public Component {
   void DesTopObj(int row, int col, const std::string& removeStr, bool isx);
   void DesTopObj(const std::vector<TopObj*>& topObjs, const std::string& removeStr, bool FlyX);
   TopObj* RemoveChuangLian(int row, int col) const;
+  /// Whether the curtain that `cover` belongs to took the hit in its stead, giving up its lowest part.
+  bool CurtainTakesHit(TopObj& cover, int row, int col, const std::string& removeStr);
+  /// A lock counts its block down by one.
+  void CountLockDown(TopObj& cover);
+  /// The cover leaves its cell, and frees the piece under it.
+  void BreakCover(TopObj& cover, const std::string& key, int row, int col);
   /// The first lock of `key` that still wants pieces.
   TopObj* clearTopSuo(const std::string& key) const;
   /// The piece on (row, col) flies into the first lock that wants `key`.

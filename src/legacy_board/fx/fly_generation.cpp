@@ -137,6 +137,13 @@ void BadgeSettles(const Ref<Object>& held, const Ref<Object>& flight, float seco
   if (flight) tween::Rotate(*flight, 0, seconds).WithEase(Ease::kOutSine);
 }
 
+/// A piece's flight to a collector shrinks away over the last of its path.
+constexpr float kCollectorShrinkSeconds = 0.3f;
+
+void CollectorFlightShrinks(const Ref<Object>& flight) {
+  if (flight) tween::Scale(*flight, 0, kCollectorShrinkSeconds);
+}
+
 void CollectorFlightLanded(const Ref<Object>& flight, const Ref<Obj_WJJ>& collector) {
   if (flight) flight->Destroy();
   if (collector) collector->Remove();
@@ -308,7 +315,6 @@ void FlyGeneration::TiltBadge(Object& copy, int key_type, float seconds) {
 }
 
 void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) {
-  constexpr float kShrinkSeconds = 0.3f;
   constexpr float kSecondsPerUnit = 0.25f;
   const Vec2 end = obj.TNumber ? obj.TNumber->WorldPosition() : obj.object().WorldPosition();
   Object& copy = Make(flyPrefab, startPos);
@@ -320,9 +326,8 @@ void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) 
   const float seconds = glm::distance(startPos, end) * kSecondsPerUnit;
   AudioManage::Play3DME("madness_collect_fly");
   const Ref<Object> flight = copy;
-  After(std::max(seconds - kShrinkSeconds, 0.f), {this, [flight] {
-                                                    if (flight) tween::Scale(*flight, 0, kShrinkSeconds);
-                                                  }});
+  After(std::max(seconds - kCollectorShrinkSeconds, 0.f),
+        {this, [flight] { CollectorFlightShrinks(flight); }});
   const Ref<Obj_WJJ> collector = obj;
   tween::Path(copy, {side, under, end}, seconds, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kInOutSine)

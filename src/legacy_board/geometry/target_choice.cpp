@@ -1,7 +1,9 @@
 #include "legacy_board/geometry/target_choice.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
@@ -227,83 +229,112 @@ void CellsBelow(int x, int y, Positions& into) {
 
 }  // namespace
 
+namespace {
+
+constexpr int kPanStages = 4;
+
+/// The cells that a plane without a target of its own may land on, sorted into the tiers it tries in turn.
+class GroundTiers {
+ public:
+  GroundTiers(bool goals_apply, std::vector<std::string> goals)
+      : goals_apply_(goals_apply), goals_(std::move(goals)) {}
+
+  void Sort(int x, int y) {
+    Obj* piece = PieceAt(x, y);
+    if (isbzSate(piece) || Claimed(x, y)) return;
+    if (const TopObj* cover = CoverAt(x, y)) {
+      const std::string& key = cover->top.Key;
+      if (IsKey(key, {"NTS", "NTS1", "NWK"})) open_covers_.push_back(Cell(x, y));
+      if (key == "NHTOP") honey_.push_back(Cell(x, y));
+      return;
+    }
+    if (const DownObj* down = DownAt(x, y); down != nullptr && IsGoal(down->down.clearkey)) {
+      by_goal_[down->down.clearkey].push_back(Cell(x, y));
+    }
+    if (piece == nullptr) return;
+    if (IsSpecial(*piece)) {
+      specials_.push_back(Cell(x, y));
+      return;
+    }
+    const std::string& key = piece->data.key;
+    if (IsGoal(piece->data.clearkey)) SortGoalPiece(*piece, x, y);
+    if (Level().isXN && key == "NXN") CellsBelow(x, y, below_xn_);
+    if (Level().isNQW && key == "NQW") CellsBelow(x, y, below_qw_);
+    if (key == "NXN" || key == "NQW") return;
+    // On a single-goal level the pieces of that goal are no fallback.
+    if (!goals_apply_ && key == Level().ObjTarget_Queue.key) return;
+    plain_.push_back(Cell(x, y));
+  }
+
+  /// A cell of the tier first in turn that has any, claimed; none if every tier is empty.
+  Vec2 Pick() {
+    const Positions first_goal = FirstGoal();
+    const Positions& piggies_or_boxes = !piggies_.empty()      ? piggies_
+                                        : !slot_boxes_.empty() ? slot_boxes_
+                                                               : first_goal;
+    std::vector<const Positions*> tiers = {&open_covers_};
+    for (const Positions& stage : pans_) tiers.push_back(&stage);
+    tiers.insert(tiers.end(),
+                 {&bow_ties_, &piggies_or_boxes, &below_xn_, &below_qw_, &honey_, &plain_, &specials_});
+    for (const Positions* tier : tiers) {
+      if (tier->empty()) continue;
+      const Vec2 target = (*tier)[static_cast<size_t>(RandomInt(0, static_cast<int>(tier->size())))];
+      Claim(target);
+      return target;
+    }
+    return kNoTarget;
+  }
+
+ private:
+  bool IsGoal(const std::string& key) const { return std::ranges::find(goals_, key) != goals_.end(); }
+
+  /// A piece of a goal: a pan by its layers, an open bow tie, a piggy, a slot box still to fill, and the
+  /// goal's own cells (below a carried piece, the cells under it).
+  void SortGoalPiece(const Obj& piece, int x, int y) {
+    const std::string& key = piece.data.key;
+    const Ref<Obj_NT>& pan = piece._Obj_NT ? piece._Obj_NT : piece._Obj_NT2;
+    if (Level().isNT && pan && pan->max >= 1)
+      pans_[std::min(pan->max - 1, kPanStages - 1)].push_back(Cell(x, y));
+    if (Level().isHDJ && (key == "NHDJ1" || key == "NHDJ2") && piece.objHdj && piece.objHdj->openstate) {
+      bow_ties_.push_back(Cell(x, y));
+    }
+    if (key == "NTM") piggies_.push_back(Cell(x, y));
+    if (key == "NYS" && !CheckFindYS(piece, x, y)) slot_boxes_.push_back(Cell(x, y));
+    if (key == "NXN" || key == "NQW") {
+      CellsBelow(x, y, by_goal_[piece.data.clearkey]);
+    } else if (key != "NTM") {
+      by_goal_[piece.data.clearkey].push_back(Cell(x, y));
+    }
+  }
+
+  /// The cells of the first goal, in the level's order, that has any.
+  Positions FirstGoal() const {
+    for (const std::string& goal : goals_) {
+      if (auto found = by_goal_.find(goal); found != by_goal_.end() && !found->second.empty())
+        return found->second;
+    }
+    return {};
+  }
+
+  bool goals_apply_;
+  std::vector<std::string> goals_;
+  Positions open_covers_, pans_[kPanStages], bow_ties_, piggies_, slot_boxes_, below_xn_, below_qw_, honey_,
+      plain_, specials_;
+  /// Per goal key: its pieces other than the piggy, the cells under its carried pieces and its under-layers.
+  std::map<std::string, Positions> by_goal_;
+};
+
+}  // namespace
+
 Vec2 GetObjGround_X_Skillbak() {
   if (!LevelManager::instance) return kNoTarget;
   const Board board = BoardExtent();
   const bool goals_apply = LevelManager::checkNew();
-  const std::vector<std::string> goals = goals_apply ? getRenwuKey() : std::vector<std::string>{};
-  const auto is_goal = [&goals](const std::string& key) {
-    return std::ranges::find(goals, key) != goals.end();
-  };
-  constexpr int kPanStages = 4;
-  Positions open_covers, pans[kPanStages], bow_ties, piggies, slot_boxes, below_xn, below_qw, honey, plain,
-      specials;
-  // Per goal key: its pieces other than the piggy, the cells under its carried pieces and its under-layers.
-  std::map<std::string, Positions> by_goal;
+  GroundTiers tiers(goals_apply, goals_apply ? getRenwuKey() : std::vector<std::string>{});
   for (int x = 0; x < board.rows; ++x) {
-    for (int y = 0; y < board.cols; ++y) {
-      Obj* piece = PieceAt(x, y);
-      if (isbzSate(piece) || Claimed(x, y)) continue;
-      if (const TopObj* cover = CoverAt(x, y)) {
-        const std::string& key = cover->top.Key;
-        if (IsKey(key, {"NTS", "NTS1", "NWK"})) open_covers.push_back(Cell(x, y));
-        if (key == "NHTOP") honey.push_back(Cell(x, y));
-        continue;
-      }
-      if (const DownObj* down = DownAt(x, y); down != nullptr && is_goal(down->down.clearkey)) {
-        by_goal[down->down.clearkey].push_back(Cell(x, y));
-      }
-      if (piece == nullptr) continue;
-      const std::string& key = piece->data.key;
-      const std::string& goal = piece->data.clearkey;
-      if (IsSpecial(*piece)) {
-        specials.push_back(Cell(x, y));
-        continue;
-      }
-      if (is_goal(goal)) {
-        const Ref<Obj_NT>& pan = piece->_Obj_NT ? piece->_Obj_NT : piece->_Obj_NT2;
-        if (Level().isNT && pan && pan->max >= 1)
-          pans[std::min(pan->max - 1, kPanStages - 1)].push_back(Cell(x, y));
-        if (Level().isHDJ && (key == "NHDJ1" || key == "NHDJ2") && piece->objHdj &&
-            piece->objHdj->openstate) {
-          bow_ties.push_back(Cell(x, y));
-        }
-        if (key == "NTM") piggies.push_back(Cell(x, y));
-        if (key == "NYS" && !CheckFindYS(*piece, x, y)) slot_boxes.push_back(Cell(x, y));
-        if (key == "NXN" || key == "NQW") {
-          CellsBelow(x, y, by_goal[goal]);
-        } else if (key != "NTM") {
-          by_goal[goal].push_back(Cell(x, y));
-        }
-      }
-      if (Level().isXN && key == "NXN") CellsBelow(x, y, below_xn);
-      if (Level().isNQW && key == "NQW") CellsBelow(x, y, below_qw);
-      if (key == "NXN" || key == "NQW") continue;
-      // On a single-goal level the pieces of that goal are no fallback.
-      if (!goals_apply && key == Level().ObjTarget_Queue.key) continue;
-      plain.push_back(Cell(x, y));
-    }
+    for (int y = 0; y < board.cols; ++y) tiers.Sort(x, y);
   }
-  Positions first_goal;
-  for (const std::string& goal : goals) {
-    if (auto found = by_goal.find(goal); found != by_goal.end() && !found->second.empty()) {
-      first_goal = found->second;
-      break;
-    }
-  }
-  const Positions& piggies_or_boxes = !piggies.empty()      ? piggies
-                                      : !slot_boxes.empty() ? slot_boxes
-                                                            : first_goal;
-  std::vector<const Positions*> tiers = {&open_covers};
-  for (const Positions& stage : pans) tiers.push_back(&stage);
-  tiers.insert(tiers.end(), {&bow_ties, &piggies_or_boxes, &below_xn, &below_qw, &honey, &plain, &specials});
-  for (const Positions* tier : tiers) {
-    if (tier->empty()) continue;
-    const Vec2 target = (*tier)[static_cast<size_t>(RandomInt(0, static_cast<int>(tier->size())))];
-    Claim(target);
-    return target;
-  }
-  return kNoTarget;
+  return tiers.Pick();
 }
 
 namespace {

@@ -44,6 +44,19 @@ void AddStages(Object& made, StagedLauncher& launcher, const std::string_view (&
   for (const std::string_view stage : stages) launcher.splist.emplace_back(stage);
 }
 
+/// A grower sows its under-layer on a plain piece at rest that has none.
+bool GrowerTakes(const Obj& piece) {
+  if (!PlainAtRest(piece)) return false;
+  if (DownGeneration::instance == nullptr) return true;
+  const Ref<DownObj>* down = DownGeneration::instance->downArray.Find(piece.data.row(), piece.data.col());
+  return !(down && *down);
+}
+
+void GrowUnder(Obj& piece) {
+  if (DownGeneration::instance)
+    DownGeneration::instance->initDown(piece.data.row(), piece.data.col(), "NDC2", 0);
+}
+
 }  // namespace
 
 Vec2 Launcher::GetCenterPost(Vec2 from, Vec2 to, int r, bool orientation) {
@@ -196,18 +209,7 @@ void Obj_NG::open(Obj&, TargetItem*) {
   ShowStage();
 }
 
-Obj_YC::Obj_YC()
-    : StagedLauncher(
-          {[](const Obj& piece) {
-             return PlainAtRest(piece) &&
-                    !(DownGeneration::instance &&
-                      DownGeneration::instance->downArray.Find(piece.data.row(), piece.data.col()) &&
-                      *DownGeneration::instance->downArray.Find(piece.data.row(), piece.data.col()));
-           },
-           [](Obj& piece) {
-             if (DownGeneration::instance)
-               DownGeneration::instance->initDown(piece.data.row(), piece.data.col(), "NDC2", 0);
-           }}) {}
+Obj_YC::Obj_YC() : StagedLauncher({GrowerTakes, GrowUnder}) {}
 
 void BuildGrower(Object& made) {
   auto& grower = made.Add<Obj_YC>();

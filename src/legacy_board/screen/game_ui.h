@@ -14,6 +14,9 @@ namespace tilva {
 class Label;
 class Rig;
 class Sprite;
+namespace kit {
+class Box;
+}  // namespace kit
 }  // namespace tilva
 
 namespace tilva::legacy {
@@ -179,11 +182,22 @@ class GameUI final : public LegacyLevelScreen {
   void OnCreate() override;
   void OnStart() override;
   void BuildView();
+  void BuildBackdrop(const kit::Box& screen);
+  /// The moves, the goals, the level and the stars; answers the goals' panel.
+  kit::Box BuildTopBar(const kit::Box& screen);
+  void BuildPraise(const kit::Box& screen);
+  void BuildBoosterBar(const kit::Box& screen);
+  void BuildPauseMenu(const kit::Box& bar);
+  void BuildColourBombOffer(const kit::Box& screen);
+  /// The win's ribbon and celebration, and the win coins in the goals' place.
+  void BuildWin(const kit::Box& screen, const kit::Box& goals);
   void sendSelectInskill();
   int WinNumberShown() const;
   Sequence ShowGuide();
   Sequence IEWin();
   Sequence WinSkillingIE();
+  /// The moves left over, one to each of `candidates` in turn, while there are both.
+  Sequence SendLeftMovesIE(std::vector<Ref<Obj>> candidates);
   Sequence PassOnOnceTheWinIsShown();
   Sequence LaterVNewObj();
   Sequence FlyInFreeColourBomb();

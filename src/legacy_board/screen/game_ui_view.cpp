@@ -30,7 +30,22 @@ constexpr int kBarSlots = static_cast<int>(std::size(kBoosters)) + 1;
 void GameUI::BuildView() {
   object().Stretch();
   const kit::Box screen(object());
+  BuildBackdrop(screen);
+  const kit::Box goals = BuildTopBar(screen);
+  BuildPraise(screen);
+  BuildBoosterBar(screen);
+  BuildColourBombOffer(screen);
+  BuildWin(screen, goals);
+  skipAnim =
+      screen.Button("skip", Text("Skip"), {this, &GameUI::vantorclickSkip}, kit::Tone::kOrange, {300, 120})
+          .At(anchor::kBottom, 0, 420)
+          .Hidden();
+  SendSkillObjX = screen.Group("send").Hidden();
+  GuideUIObj = screen.Group("guide").Hidden();
+  winreadhide = {screen.Group("ready1").Hidden(), screen.Group("ready2").Hidden()};
+}
 
+void GameUI::BuildBackdrop(const kit::Box& screen) {
   const auto backdrop = screen.Group("backdrop").Named("backdrop");
   backdrop.object().SetSorting(Layer::kBackground);
   bgsp = {"home/backdrops/coral_garden", "home/backdrops/kelp_village", "home/backdrops/sunken_temple"};
@@ -40,7 +55,9 @@ void GameUI::BuildView() {
     AddFarWater(backdrop.object(), Sunlight::kShallow);
     AddNearWater(backdrop.object());
   }
+}
 
+kit::Box GameUI::BuildTopBar(const kit::Box& screen) {
   const auto top = screen.Group("top", {1080, kBarHeight}).At(anchor::kTop, kTopBar.x, kTopBar.y);
   topTrs = top;
   const auto moves = top.Picture("ui/button_blue", kBoxSize).At(-kBoxX, 0);
@@ -67,14 +84,19 @@ void GameUI::BuildView() {
 
   const auto stars = top.Group("stars", {GameStarTop::kWidth, 80}).At(0, -kBarHeight / 2 - 40);
   gameStarTop = stars.object().Add<GameStarTop>();
+  return goals;
+}
 
+void GameUI::BuildPraise(const kit::Box& screen) {
   const auto praise = screen.Group("praise", {900, 200}).At(0, 260);
   for (const std::string_view word : {"Good", "Great", "Perfect", "Unbelievable"}) {
     praise.Label(Text(fmt::format("{}!", word)), 120, 900).Named(word).Hidden();
   }
   praise.object().Add<Animator>("legacy/praise");
   animation_Good = praise;
+}
 
+void GameUI::BuildBoosterBar(const kit::Box& screen) {
   const auto bar = screen.Group("boosters", {1080, 200}).At(anchor::kBottom, 0, 150);
   for (int slot = 0; slot < static_cast<int>(std::size(kBoosters)); ++slot) {
     Object& place = bar.object().AddChild("booster").At(kit::Spread(slot, kBarSlots, kBoosterPitch), 0);
@@ -85,7 +107,10 @@ void GameUI::BuildView() {
   Paused3img = pause->object().Get<Sprite>();
   const auto banner = screen.Group("banner", {900, 200}).At(anchor::kBottom, 0, 400).Hidden();
   propsSkillBG = banner.object().Add<PropsSkillBG>();
+  BuildPauseMenu(bar);
+}
 
+void GameUI::BuildPauseMenu(const kit::Box& bar) {
   const auto menu =
       bar.Group("menu", {160, 700}).At(kit::Spread(kBarSlots - 1, kBarSlots, kBoosterPitch), 460).Hidden();
   pausedMenu = menu;
@@ -101,13 +126,17 @@ void GameUI::BuildView() {
   round("exit", "ui/round_red", "level/exit", 340, {this, &GameUI::ClickBack});
   debug1 = round("debug_on", "ui/round_purple", "ui/gear", -170, {this, &GameUI::clickdebugshow1});
   debug2 = round("debug_off", "ui/round_grey", "ui/gear", -340, {this, &GameUI::clikdebugide1});
+}
 
+void GameUI::BuildColourBombOffer(const kit::Box& screen) {
   const auto offer = screen.Group("free_colour_bomb", {200, 200}).At(anchor::kRight, -130, -300).Hidden();
   AdFreeC_SkillObj = offer;
   const auto offer_button =
       offer.PictureButton("free_colour_bomb", {}, {this, &GameUI::ClickAdFreeC_Skill}, {190, 190});
   adFreeC_SkillAnimObj = offer_button.object().AddChild("offer").Add<Rig>("legacy/free_colour_bomb");
+}
 
+void GameUI::BuildWin(const kit::Box& screen, const kit::Box& goals) {
   const auto win = screen.Group("win", {1080, 1920}).Hidden();
   winBgRect = win;
   winAnim = win.Picture("ui/ribbon", {1000, 240})
@@ -123,13 +152,6 @@ void GameUI::BuildView() {
   NewTargetWin = coins;
   NewTargetWinGB = coins.Icon("icons/coin", 110).At(-110, 0);
   NewTargetWinText = coins.Label("10", 84, 200).At(70, 0);
-  skipAnim =
-      screen.Button("skip", Text("Skip"), {this, &GameUI::vantorclickSkip}, kit::Tone::kOrange, {300, 120})
-          .At(anchor::kBottom, 0, 420)
-          .Hidden();
-  SendSkillObjX = screen.Group("send").Hidden();
-  GuideUIObj = screen.Group("guide").Hidden();
-  winreadhide = {screen.Group("ready1").Hidden(), screen.Group("ready2").Hidden()};
 }
 
 }  // namespace tilva::legacy

@@ -58,6 +58,18 @@ std::vector<Ref<Obj>> UncoveredPieces() {
   return pieces;
 }
 
+/// The pieces that the moves left over are sent to, in a random order: plain pieces and the shells.
+std::vector<Ref<Obj>> WinSendCandidates() {
+  std::vector<Ref<Obj>> candidates;
+  for (const Ref<Obj>& piece : UncoveredPieces()) {
+    const Obj::Data& data = piece->data;
+    const bool plain = data.skillType == SkillType::None && data.objState == ObjState::None && data.type <= 5;
+    if (plain || data.key == "NGB") candidates.push_back(piece);
+  }
+  Ulti::UpsetArr(candidates);
+  return candidates;
+}
+
 }  // namespace
 
 void GameUI::TargetEnd() {
@@ -159,26 +171,9 @@ Sequence GameUI::WinSkillingIE() {
   if (isSkip) co_return;
 
   if (GameManager::instance) GameManager::instance->bwinsendskill = true;
-  std::vector<Ref<Obj>> candidates;
-  for (const Ref<Obj>& piece : UncoveredPieces()) {
-    const Obj::Data& data = piece->data;
-    const bool plain = data.skillType == SkillType::None && data.objState == ObjState::None && data.type <= 5;
-    if (plain || data.key == "NGB") candidates.push_back(piece);
-  }
-  Ulti::UpsetArr(candidates);
-  winLeftStep = DataManager::moveStep();
-  SteadyPace sending(kSendPause);
-  for (int i = 0; i < static_cast<int>(candidates.size()) && i < winLeftStep && !isSkip; ++i) {
-    if (DataManager::moveStep() > 0) DataManager::SetMoveStep(DataManager::moveStep() - 1);
-    RefreshMoveStep();
-    AddScore(100 * (i + 1));
-    AudioManage::Play3DME("madness_collect_fly");
-    if (candidates[i] && FlyGeneration::instance) {
-      FlyGeneration::instance->sendSkillWin(stepText->object(), candidates[i].get());
-    }
-    if (isSkip) co_return;
-    co_await sending.Next();
-  }
+  co_await SendLeftMovesIE(WinSendCandidates());
+  // A skip stops this sequence at its next wait.
+  if (isSkip) co_return;
   co_await Seconds(1);
   if (isSkip) co_return;
 
@@ -208,6 +203,22 @@ Sequence GameUI::WinSkillingIE() {
   GameManager::gameEndData.coin = WinNumberShown();
   CLickauto = true;
   if (!IsLevelType(10) && !tilva::LevelManager::hd100) ClickSkip();
+}
+
+Sequence GameUI::SendLeftMovesIE(std::vector<Ref<Obj>> candidates) {
+  winLeftStep = DataManager::moveStep();
+  SteadyPace sending(kSendPause);
+  for (int i = 0; i < static_cast<int>(candidates.size()) && i < winLeftStep && !isSkip; ++i) {
+    if (DataManager::moveStep() > 0) DataManager::SetMoveStep(DataManager::moveStep() - 1);
+    RefreshMoveStep();
+    AddScore(100 * (i + 1));
+    AudioManage::Play3DME("madness_collect_fly");
+    if (candidates[i] && FlyGeneration::instance) {
+      FlyGeneration::instance->sendSkillWin(stepText->object(), candidates[i].get());
+    }
+    if (isSkip) co_return;
+    co_await sending.Next();
+  }
 }
 
 void GameUI::SetWinflytime(int ms) {

@@ -41,6 +41,8 @@ constexpr Sweep kSweeps[] = {
 };
 
 constexpr float kBumpSeconds = 0.2f;
+/// A count's change bumps the goal's icon: it shrinks, swells and settles.
+constexpr float kBumpScales[] = {0.7f, 1.2f, 1};
 
 }  // namespace
 
@@ -82,6 +84,11 @@ void TargetItem::skelook() {
   renwuani->Set(1, "fish1", true);
 }
 
+void TargetItem::Bump(size_t step) {
+  Tween& bump = tween::Scale(image->object(), kBumpScales[step], kBumpSeconds);
+  if (step + 1 < std::size(kBumpScales)) bump.OnComplete({this, [this, step] { Bump(step + 1); }});
+}
+
 void TargetItem::RefreshCount(int number) {
   if (isskelo()) {
     AudioManage::Play3DME("rw1");
@@ -90,13 +97,7 @@ void TargetItem::RefreshCount(int number) {
   } else {
     Object& icon = image->object();
     tween::Kill(icon);
-    tween::Scale(icon, 0.7f, kBumpSeconds).OnComplete({this, [this] {
-                                                         tween::Scale(image->object(), 1.2f, kBumpSeconds)
-                                                             .OnComplete({this, [this] {
-                                                                            tween::Scale(image->object(), 1,
-                                                                                         kBumpSeconds);
-                                                                          }});
-                                                       }});
+    Bump(0);
   }
   numberint = number;
   ShowNumber(number);

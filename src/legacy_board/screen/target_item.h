@@ -52,6 +52,8 @@ class TargetItem final : public Component {
   Ref<Animator> openani;
 
  private:
+  /// The icon's bump from its `step` on.
+  void Bump(size_t step);
   static constexpr float kSweepPause = 0.01f;
   static constexpr float kPassPause = 5;
 

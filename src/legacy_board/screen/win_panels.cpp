@@ -92,6 +92,8 @@ void qelWinPanel::BuildView() {
   zhuani = piggy->Add<Animator>("legacy/piggy");
 }
 
+void qelWinPanel::SettleScore() { tween::Scale(scoreText->object(), 1, 0.2f); }
+
 void qelWinPanel::Show(const PanelArgs& args) {
   AudioManage::Play3DME("winok");
   ++winCount;
@@ -117,10 +119,7 @@ void qelWinPanel::Show(const PanelArgs& args) {
   }
   scoreText->SetNumber(DataManager::score);
   Object& score = scoreText->object();
-  tween::Scale(score, 1.3f, 0.3f).WithEase(Ease::kOutQuad).OnComplete({this, [this] {
-                                                                         tween::Scale(scoreText->object(), 1,
-                                                                                      0.2f);
-                                                                       }});
+  tween::Scale(score, 1.3f, 0.3f).WithEase(Ease::kOutQuad).OnComplete({this, &qelWinPanel::SettleScore});
   coinObj->SetScale(0);
   tween::Scale(*coinObj, 1.2f, 0.3f).OnComplete({this, [this] { tween::Scale(*coinObj, 1, 0.2f); }});
   btAdObj->SetActive(PayManager::PD_CanShowVideoAd("win"));

@@ -54,6 +54,8 @@ class qelWinPanel final : public MyUIBase {
   void FlyStar();
   void CollectKeys();
   Sequence PopStar(int i);
+  /// The score, swollen as the panel opens, settles.
+  void SettleScore();
   Sequence FlyCoinIE(int i, bool last);
   Sequence FlyStarIE(int i, bool last);
   Sequence IEClose();

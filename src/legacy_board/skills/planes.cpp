@@ -42,6 +42,8 @@ constexpr int kPlaneBend = 2;
 constexpr int kCarrierBend = 4;
 constexpr float kLandingScale = 1.1f;
 constexpr float kLandingStep = 0.01f;
+/// Over its cell a plane swells this many times before it lands.
+constexpr int kLandingSwells = 2;
 
 Obj* PieceAt(int row, int col) {
   if (!ObjGeneration::instance) return nullptr;
@@ -195,33 +197,38 @@ void SkillManager::FJFlyx(Object& flyTr, Vec2i topos, SkillType a, int flycount,
   if (a != SkillType::X_SKILL) AudioManage::PlayME("fly2flay");
   const Ref<Object> plane = flyTr;
   const Vec2 target = FloorWorld(topos);
-  tween::Scale(flyTr, 1, kScaleIn)
-      .OnComplete(
-          {this, [this, plane, target, topos, a, flycount] {
-             if (!plane) return;
-             AudioManage::Play3DME("target_fly");
-             const Vec2 from = plane->WorldPosition();
-             const bool carries = a != SkillType::X_SKILL;
-             const Vec2 bend =
-                 GetCenterPost(from, target, carries ? kCarrierBend : kPlaneBend, Ulti::RandomInt(1, 10) < 5);
-             const float seconds = glm::distance(from, target) * kFlightSecondsPerUnit +
-                                   (carries ? kCarrierFlightStart : kPlaneFlightStart);
-             plane->SetRotation(AngleOf(target - from) - 90);
-             tween::Path(*plane, {bend, target}, seconds, tween::PathShape::kCatmullRom)
-                 .WithEase(Ease::kLinear)
-                 .OnComplete({this, [this, plane, topos, a, flycount] {
-                                if (!plane) return;
-                                tween::Scale(*plane, kLandingScale, kLandingStep)
-                                    .OnComplete({this, [this, plane, topos, a, flycount] {
-                                                   if (!plane) return;
-                                                   tween::Scale(*plane, kLandingScale, kLandingStep)
-                                                       .OnComplete({this, [this, plane, topos, a, flycount] {
-                                                                      if (plane)
-                                                                        Land(*plane, topos, a, flycount);
-                                                                    }});
-                                                 }});
-                              }});
-           }});
+  tween::Scale(flyTr, 1, kScaleIn).OnComplete({this, [this, plane, target, topos, a, flycount] {
+                                                 PlaneTakesOff(plane, target, topos, a, flycount);
+                                               }});
+}
+
+void SkillManager::PlaneTakesOff(Ref<Object> plane, Vec2 target, Vec2i topos, SkillType a, int flycount) {
+  if (!plane) return;
+  AudioManage::Play3DME("target_fly");
+  const Vec2 from = plane->WorldPosition();
+  const bool carries = a != SkillType::X_SKILL;
+  const Vec2 bend =
+      GetCenterPost(from, target, carries ? kCarrierBend : kPlaneBend, Ulti::RandomInt(1, 10) < 5);
+  const float seconds = glm::distance(from, target) * kFlightSecondsPerUnit +
+                        (carries ? kCarrierFlightStart : kPlaneFlightStart);
+  plane->SetRotation(AngleOf(target - from) - 90);
+  tween::Path(*plane, {bend, target}, seconds, tween::PathShape::kCatmullRom)
+      .WithEase(Ease::kLinear)
+      .OnComplete({this, [this, plane, topos, a, flycount] {
+                     PlaneSwells(plane, topos, a, flycount, kLandingSwells);
+                   }});
+}
+
+void SkillManager::PlaneSwells(Ref<Object> plane, Vec2i topos, SkillType a, int flycount, int swells) {
+  if (!plane) return;
+  if (swells == 0) {
+    Land(*plane, topos, a, flycount);
+    return;
+  }
+  tween::Scale(*plane, kLandingScale, kLandingStep)
+      .OnComplete({this, [this, plane, topos, a, flycount, swells] {
+                     PlaneSwells(plane, topos, a, flycount, swells - 1);
+                   }});
 }
 
 bool SkillManager::checkRenwu(Vec2i vs, int bcount) const {
@@ -279,76 +286,86 @@ void SkillManager::movetoRemove2Obj(Object& obj1, Vec2 /*startPos*/, Vec2i topos
 }
 
 void SkillManager::Land(Object& plane, Vec2i topos, SkillType kind, int flycount) {
-  const int row = topos.x;
-  const int col = topos.y;
   if (kind == SkillType::X_SKILL) {
-    DelFindx(topos);
-    Obj* piece = PieceAt(row, col);
-    const bool down = HasDown(row, col);
-    const bool cover = CoverAt(row, col) != nullptr;
-    const int limit = FlyOnLimit();
-    bool fly_on = false;
-    if (piece != nullptr && flycount < limit) {
-      const std::string& key = piece->data.key;
-      const bool may = (checkRenwu(topos, flycount) && key != "NGB" && key != "NMAOZI" &&
-                        key.find("DJ") == std::string::npos) ||
-                       key == "NXN" || key == "NQW";
-      fly_on = may && !down && !cover;
-    } else {
-      fly_on = !down && flycount < limit;
-    }
-    if (fly_on) {
-      const Vec2i next = CellOf(Ulti::GetObjGround_X_Skill());
-      if (next.x == -1) {
-        skillXFlying = false;
-        if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
-        plane.Destroy();
-        return;
-      }
-      FJFlyx(plane, next, SkillType::X_SKILL, flycount + 1, 0);
-      return;
-    }
-    tween::Scale(plane, 0, kLandingStep);
-    if (ObjGeneration::instance) ObjGeneration::instance->Clear();
-    AudioManage::Play3DME("flyhit");
-    tlivamatchAPI::dd3();
-    if (piece != nullptr) {
-      piece->data.objState = ObjState::ReMoveIng;
-      if (FxGeneration::instance) FxGeneration::instance->Fx_XDown_Skill(piece->object().LocalPosition());
-      if (piece->data.skillType != SkillType::None) {
-        piece->data.objState = ObjState::None;
-        TriggerSkill(*piece);
-      } else if (RemoveManager::instance) {
-        RemoveManager::instance->Remove(piece, true, SkillType::X_SKILL, true, "0", -1, -1, 0);
-      }
-    } else if (down && RemoveManager::instance) {
-      RemoveManager::instance->Remove(nullptr, true, SkillType::X_SKILL, true, "x", row, col, 0);
-    }
-    if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+    if (!LandPlane(plane, topos, flycount)) return;
   } else {
-    tween::Scale(plane, 0, kLandingStep);
-    const Vec2 floor = FloorWorld(topos);
-    const Vec2 local = DataManager::GetPositionByRowCol(row, col);
-    if (FxGeneration::instance) FxGeneration::instance->Fx_XDown_Skill(local);
-    tlivamatchAPI::dd3();
-    if (kind == SkillType::L_SKILL || kind == SkillType::T_SKILL) {
-      AudioManage::Play3DME("tnt3");
-      Ulti::Positions cells = Ulti::GetObjGround_L_Skill_Pos(row, col);
-      cells.push_back(Vec2(row, col));
-      StartSequence(FlaySkillRemoveIE_LT(floor, topos, std::move(cells), AllSkillType::T_SKILL));
-    } else if (kind == SkillType::H_SKILL) {
-      AudioManage::Play3DME("hvhit");
-      StartSequence(
-          SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleH_Skill_Pos(row, col), AllSkillType::H_SKILL));
-    } else if (kind == SkillType::V_SKILL) {
-      AudioManage::Play3DME("hvhit");
-      StartSequence(
-          SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleV_Skill_Pos(row, col), AllSkillType::V_SKILL));
-    }
+    LandCarried(plane, topos, kind);
   }
   plane.Destroy();
   skillXFlying = false;
   if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+}
+
+bool SkillManager::PlaneFliesOn(const Obj* piece, Vec2i topos, bool down, bool cover, int flycount) {
+  const int limit = FlyOnLimit();
+  if (piece == nullptr || flycount >= limit) return !down && flycount < limit;
+  const std::string& key = piece->data.key;
+  const bool may = (checkRenwu(topos, flycount) && key != "NGB" && key != "NMAOZI" &&
+                    key.find("DJ") == std::string::npos) ||
+                   key == "NXN" || key == "NQW";
+  return may && !down && !cover;
+}
+
+bool SkillManager::LandPlane(Object& plane, Vec2i topos, int flycount) {
+  const int row = topos.x;
+  const int col = topos.y;
+  DelFindx(topos);
+  Obj* piece = PieceAt(row, col);
+  const bool down = HasDown(row, col);
+  const bool cover = CoverAt(row, col) != nullptr;
+  if (PlaneFliesOn(piece, topos, down, cover, flycount)) {
+    const Vec2i next = CellOf(Ulti::GetObjGround_X_Skill());
+    if (next.x == -1) {
+      skillXFlying = false;
+      if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+      plane.Destroy();
+      return false;
+    }
+    FJFlyx(plane, next, SkillType::X_SKILL, flycount + 1, 0);
+    return false;
+  }
+  tween::Scale(plane, 0, kLandingStep);
+  if (ObjGeneration::instance) ObjGeneration::instance->Clear();
+  AudioManage::Play3DME("flyhit");
+  tlivamatchAPI::dd3();
+  if (piece != nullptr) {
+    piece->data.objState = ObjState::ReMoveIng;
+    if (FxGeneration::instance) FxGeneration::instance->Fx_XDown_Skill(piece->object().LocalPosition());
+    if (piece->data.skillType != SkillType::None) {
+      piece->data.objState = ObjState::None;
+      TriggerSkill(*piece);
+    } else if (RemoveManager::instance) {
+      RemoveManager::instance->Remove(piece, true, SkillType::X_SKILL, true, "0", -1, -1, 0);
+    }
+  } else if (down && RemoveManager::instance) {
+    RemoveManager::instance->Remove(nullptr, true, SkillType::X_SKILL, true, "x", row, col, 0);
+  }
+  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  return true;
+}
+
+void SkillManager::LandCarried(Object& plane, Vec2i topos, SkillType kind) {
+  const int row = topos.x;
+  const int col = topos.y;
+  tween::Scale(plane, 0, kLandingStep);
+  const Vec2 floor = FloorWorld(topos);
+  const Vec2 local = DataManager::GetPositionByRowCol(row, col);
+  if (FxGeneration::instance) FxGeneration::instance->Fx_XDown_Skill(local);
+  tlivamatchAPI::dd3();
+  if (kind == SkillType::L_SKILL || kind == SkillType::T_SKILL) {
+    AudioManage::Play3DME("tnt3");
+    Ulti::Positions cells = Ulti::GetObjGround_L_Skill_Pos(row, col);
+    cells.push_back(Vec2(row, col));
+    StartSequence(FlaySkillRemoveIE_LT(floor, topos, std::move(cells), AllSkillType::T_SKILL));
+  } else if (kind == SkillType::H_SKILL) {
+    AudioManage::Play3DME("hvhit");
+    StartSequence(
+        SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleH_Skill_Pos(row, col), AllSkillType::H_SKILL));
+  } else if (kind == SkillType::V_SKILL) {
+    AudioManage::Play3DME("hvhit");
+    StartSequence(
+        SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleV_Skill_Pos(row, col), AllSkillType::V_SKILL));
+  }
 }
 
 }  // namespace tilva::legacy

@@ -91,6 +91,10 @@ class SkillManager final : public Component {
   Object* movetoRemoveX(Vec2 startPos, SkillType a, int index, int time);
   Sequence feijioneIE(Ref<Object> flyTr, SkillType kind, int time);
   void FJFlyx(Object& flyTr, Vec2i topos, SkillType a, int flycount, int istwoskill);
+  /// A plane that has unfolded flies its curve to `target`.
+  void PlaneTakesOff(Ref<Object> plane, Vec2 target, Vec2i topos, SkillType a, int flycount);
+  /// Over its cell a plane swells `swells` times, then lands.
+  void PlaneSwells(Ref<Object> plane, Vec2i topos, SkillType a, int flycount, int swells);
   static Vec2 GetCenterPost(Vec2 from, Vec2 to, int r, bool bOrientation);
   bool checkRenwu(Vec2i vs, int bcount) const;
   void DelFindx(Vec2i cell);
@@ -142,6 +146,8 @@ class SkillManager final : public Component {
   void XNFlyTOp();
   /// One of those flights, from `startPos` to `target`; it flies on when its piece has changed meanwhile.
   void moveto(Object& flyTr, Vec2 startPos, Vec2i target);
+  /// That flight is at its cell: it turns the piece there, or flies on.
+  void XNFlightLanded(Ref<Object> flight, Vec2i target, Vec2 goal);
   static float XNFlightSeconds();
   static constexpr std::string_view kXNFlightName = "xn flight";
 
@@ -184,6 +190,12 @@ class SkillManager final : public Component {
                     std::string skillid, Ref<Obj> source);
   static Sequence Ended();
   void Land(Object& plane, Vec2i topos, SkillType kind, int flycount);
+  /// Whether a plane over `topos` goes on to another target rather than strike there.
+  bool PlaneFliesOn(const Obj* piece, Vec2i topos, bool down, bool cover, int flycount);
+  /// A plane strikes its cell, or flies on; false when it flies on or ends for want of a target.
+  bool LandPlane(Object& plane, Vec2i topos, int flycount);
+  /// A plane that carries a row, column or bomb special sets it off where it lands.
+  void LandCarried(Object& plane, Vec2i topos, SkillType kind);
   void ClearRingCell(Vec2i cell, const std::string& id);
   void Combine(Obj& obj1, Obj& obj2, Sequence (SkillManager::*routine)(Ref<Obj>, Ref<Obj>));
   /// A plane swapped with a bomb, a row or a column: one plane flies that blast to where it does most.

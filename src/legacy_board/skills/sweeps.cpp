@@ -153,28 +153,29 @@ void SkillManager::moveto(Object& flyTr, Vec2 startPos, Vec2i target) {
   const Ref<Object> flight = flyTr;
   tween::Path(flyTr, {bend, goal}, seconds, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kOutSine)
-      .OnComplete({this, [this, flight, target, goal] {
-                     if (!flight) return;
-                     flight->SetScale(1);
-                     if (XNArray.Contains(target.x, target.y)) XNArray.at(target.x, target.y) = false;
-                     AudioManage::Play3DME("rw0");
-                     Obj* piece =
-                         ObjGeneration::instance ? ObjGeneration::instance->At(target.x, target.y) : nullptr;
-                     if (piece != nullptr && piece->data.type <= 5 && piece->data.key != "NXN" &&
-                         piece->data.objState == ObjState::None) {
-                       if (FxGeneration::instance) FxGeneration::instance->RangeChangeSkillFx_Skill(goal);
-                       piece->changeXN();
-                       flight->Destroy();
-                       return;
-                     }
-                     // What it was bound for has changed: it flies on to another cell, the whole way again.
-                     const Vec2 next = Ulti::GetListTopObj();
-                     if (next.x < 0) {
-                       flight->Destroy();
-                       return;
-                     }
-                     moveto(*flight, flight->WorldPosition(), WholeCell(next));
-                   }});
+      .OnComplete({this, [this, flight, target, goal] { XNFlightLanded(flight, target, goal); }});
+}
+
+void SkillManager::XNFlightLanded(Ref<Object> flight, Vec2i target, Vec2 goal) {
+  if (!flight) return;
+  flight->SetScale(1);
+  if (XNArray.Contains(target.x, target.y)) XNArray.at(target.x, target.y) = false;
+  AudioManage::Play3DME("rw0");
+  Obj* piece = ObjGeneration::instance ? ObjGeneration::instance->At(target.x, target.y) : nullptr;
+  if (piece != nullptr && piece->data.type <= 5 && piece->data.key != "NXN" &&
+      piece->data.objState == ObjState::None) {
+    if (FxGeneration::instance) FxGeneration::instance->RangeChangeSkillFx_Skill(goal);
+    piece->changeXN();
+    flight->Destroy();
+    return;
+  }
+  // What it was bound for has changed: it flies on to another cell, the whole way again.
+  const Vec2 next = Ulti::GetListTopObj();
+  if (next.x < 0) {
+    flight->Destroy();
+    return;
+  }
+  moveto(*flight, flight->WorldPosition(), WholeCell(next));
 }
 
 }  // namespace tilva::legacy

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <ranges>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -90,8 +89,8 @@ std::string SqliteStore::CopyFile(int number) const { return fmt::format("{}.bac
 
 void SqliteStore::Open() {
   const std::string log_file = file_ + kLogSuffix;
-  const bool copies_kept = std::ranges::any_of(std::views::iota(1, kCopies + 1),
-                                               [this](int number) { return IsThere(CopyFile(number)); });
+  bool copies_kept = false;
+  for (int number = 1; number <= kCopies && !copies_kept; ++number) copies_kept = IsThere(CopyFile(number));
   if (!fs::exists(file_)) {
     // Its file is not there to be told from, so a log alone is damage; and so is a file that has gone from
     // beside its copies, or a link that leads nowhere.
