@@ -4,6 +4,7 @@
 
 #include "engine/time/game_time.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "tests/support/legacy_game.h"
 
@@ -49,7 +50,8 @@ void LegacySixPlaneChain(benchmark::State& state) {
   for (const auto& [row, col] : {std::pair{6, 2}, {5, 2}, {4, 2}, {4, 3}, {4, 4}, {4, 5}}) {
     level["board"]["obj"][8 - row][col] = std::string(1, rows[8 - row][col]) + "#@#4#@";
   }
-  TimeBlast(state, level, [](LegacyGame& game) { SkillManager::insance->Skill_ClickPoint(*game.At(6, 2)); });
+  TimeBlast(state, level,
+            [](LegacyGame& game) { legacy::TheLevel().skillManager->Skill_ClickPoint(*game.At(6, 2)); });
 }
 BENCHMARK(LegacySixPlaneChain)->UseManualTime()->Unit(benchmark::kMillisecond);
 

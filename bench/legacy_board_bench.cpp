@@ -6,6 +6,7 @@
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/legacy_level.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {
@@ -22,8 +23,8 @@ std::vector<std::string> RandomBoard() { return std::vector<std::string>(kRows, 
 
 /// Hands every piece of the board back to the pool.
 void EmptyBoard() {
-  for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
-    if (piece) RemoveManager::instance->KillObj(*piece);
+  for (const Ref<Obj>& piece : legacy::TheLevel().objGeneration->objArray) {
+    if (piece) legacy::TheLevel().removeManager->KillObj(*piece);
   }
 }
 
@@ -35,7 +36,7 @@ void LegacyBoardFill(benchmark::State& state) {
     state.PauseTiming();
     EmptyBoard();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(ObjGeneration::instance->ObjInit());
+    benchmark::DoNotOptimize(legacy::TheLevel().objGeneration->ObjInit());
   }
 }
 BENCHMARK(LegacyBoardFill)->Unit(benchmark::kMicrosecond);
@@ -47,11 +48,12 @@ void LegacyCascadeSweep(benchmark::State& state) {
     game.Do("settle");
     for (int row = 0; row < kCascadeRows; ++row) {
       for (int col = 0; col < kCascadeColumns; ++col)
-        ObjGeneration::instance->At(row, col)->data.objState = ObjState::ReMoveIng;
+        legacy::TheLevel().objGeneration->At(row, col)->data.objState = ObjState::ReMoveIng;
     }
     const Clock::time_point start = Clock::now();
-    RemoveManager::instance->AddRemobeDes();
-    while (RemoveManager::instance->IsSweeping() || DropManager::instance->dropCor) game.Step();
+    legacy::TheLevel().removeManager->AddRemobeDes();
+    while (legacy::TheLevel().removeManager->IsSweeping() || legacy::TheLevel().dropManager->dropCor)
+      game.Step();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
 }

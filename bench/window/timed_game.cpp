@@ -25,10 +25,11 @@
 #include "home/decoration/background_viewer.h"
 #include "home/hub/hub.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_scene.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
+#include "legacy_board/screen/legacy_scene.h"
 #include "platform/desktop/desktop_game.h"
 #include "platform/store/sqlite_store.h"
 #include "tools/editor/game_editor.h"
@@ -303,7 +304,7 @@ void TimeLegacy(SettingsStore& store, int fixture) {
   int moves = 0;
   for (int frame = 0; frame < kMostFrames && moves < kMoves; ++frame) {
     game.Step([&] {
-      legacy::GameManager& manager = *legacy::GameManager::instance;
+      legacy::GameManager& manager = *legacy::TheLevel().gameManager;
       if (!manager.setupError.empty()) Fail("{}", manager.setupError);
       if (MyUiManager::GetUICount() > 0 || !manager.IsPlaying() || manager.wait || !manager.IsBoardQuiet() ||
           legacy::Ulti::gethaomiao() - manager.uptime < legacy::GameManager::kTouchPauseMs)
@@ -313,7 +314,7 @@ void TimeLegacy(SettingsStore& store, int fixture) {
       std::vector<legacy::Obj*> highlight;
       if (!manager.FindHint(first, second, highlight)) return;
       // As a drag onto the partner does.
-      if (!legacy::ObjGeneration::instance->RuleChecker(*first, *second)) return;
+      if (!legacy::TheLevel().objGeneration->RuleChecker(*first, *second)) return;
       manager.jiaohuanstate = true;
       manager.ObjWait();
       ++moves;

@@ -21,14 +21,15 @@
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
-#include "legacy_board/core/legacy_scene.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/legacy_scene.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
 
@@ -41,7 +42,7 @@ using legacy::ObjGeneration;
 constexpr double kMostSettleSeconds = 120;
 constexpr double kMostStartSeconds = 30;
 
-bool HasLegacyBoard() { return legacy::GameManager::instance && ObjGeneration::instance; }
+bool HasLegacyBoard() { return legacy::TheLevel().gameManager && legacy::TheLevel().objGeneration; }
 
 int NumberInName(const std::string& file) {
   std::smatch found;
@@ -62,20 +63,20 @@ Vec2 PointOf(int row, int col) { return WorldToScreen(legacy::DataManager::GetPo
 Vec2i Cell(Arguments& arguments) {
   const int row = arguments.Integer();
   const int col = arguments.Integer();
-  if (!ObjGeneration::instance->objArray.Contains(row, col))
+  if (!legacy::TheLevel().objGeneration->objArray.Contains(row, col))
     Fail("({}, {}) is not a cell of the board", row, col);
   return {row, col};
 }
 
 bool TakesInput() {
-  const legacy::GameManager& game = *legacy::GameManager::instance;
+  const legacy::GameManager& game = *legacy::TheLevel().gameManager;
   return game.IsPlaying() && !game.wait &&
          legacy::Ulti::gethaomiao() - game.uptime >= legacy::GameManager::kTouchPauseMs;
 }
 
 /// Goal tokens and sent specials still on their way, whose arrival may end the level or change a piece.
 bool FlightsInTheAir() {
-  const legacy::FlyGeneration* flights = legacy::FlyGeneration::instance;
+  const legacy::FlyGeneration* flights = legacy::TheLevel().flyGeneration;
   if (flights == nullptr || !flights->flyParent) return false;
   if (flights->TokenWaiting()) return true;
   const auto& children = flights->flyParent->children();
@@ -96,7 +97,7 @@ Json GridOf(int rows, int cols, Cells cell) {
 
 /// Every piece at rest, nothing in the air and nothing left of the last move to run.
 bool AtRest() {
-  const legacy::GameManager& game = *legacy::GameManager::instance;
+  const legacy::GameManager& game = *legacy::TheLevel().gameManager;
   return game.IsBoardQuiet() && !FlightsInTheAir() && !game.AfterMoveRunning();
 }
 
@@ -104,7 +105,7 @@ bool AtRest() {
 
 bool LegacyBoardSettled() {
   if (MyUiManager::GetUICount() > 0) return true;
-  const legacy::GameManager& game = *legacy::GameManager::instance;
+  const legacy::GameManager& game = *legacy::TheLevel().gameManager;
   if (!game.setupError.empty()) return true;
   if (!AtRest()) return false;
   return TakesInput() || (game.started && legacy::DataManager::moveStep() == 0);
@@ -114,13 +115,13 @@ bool LegacyBoardShown() { return LoadedSceneName() == legacy::kLegacySceneName &
 
 Json LegacyState() {
   if (!LegacyBoardShown()) return nullptr;
-  const legacy::LevelManager& level = *legacy::LevelManager::instance;
-  const legacy::GameManager& game = *legacy::GameManager::instance;
-  const ObjGeneration& board = *ObjGeneration::instance;
+  const legacy::LevelManager& level = *legacy::TheLevel().levelManager;
+  const legacy::GameManager& game = *legacy::TheLevel().gameManager;
+  const ObjGeneration& board = *legacy::TheLevel().objGeneration;
   const int rows = board.objArray.rows();
   const int cols = board.objArray.columns();
   Json goals = Json::array();
-  const legacy::GameUI* screen = legacy::GameUI::instance;
+  const legacy::GameUI* screen = legacy::TheLevel().gameUI;
   if (legacy::LevelManager::checkNew() && screen) {
     // What the goal items still want.
     for (const Ref<legacy::TargetItem>& goal : screen->newtargetObjList) {
@@ -142,16 +143,16 @@ Json LegacyState() {
   };
   const auto cover = [](int row, int col) -> Json {
     const legacy::TopObj* at =
-        legacy::TopGeneration::instance ? legacy::TopGeneration::instance->At(row, col) : nullptr;
+        legacy::TheLevel().topGeneration ? legacy::TheLevel().topGeneration->At(row, col) : nullptr;
     return at ? Json(at->top.Key) : Json();
   };
   const auto under = [](int row, int col) -> Json {
-    const legacy::DownGeneration* downs = legacy::DownGeneration::instance;
+    const legacy::DownGeneration* downs = legacy::TheLevel().downGeneration;
     const legacy::DownObj* at = downs ? downs->downArray.at(row, col).get() : nullptr;
     return at ? Json(at->down.Key) : Json();
   };
   const auto collect = [](int row, int col) -> Json {
-    const legacy::GridGeneration* grid = legacy::GridGeneration::instance;
+    const legacy::GridGeneration* grid = legacy::TheLevel().gridGeneration;
     const legacy::CollectObj* at = grid ? grid->collectArray.at(row, col).get() : nullptr;
     return at ? Json(at->ice.Key) : Json();
   };
@@ -163,7 +164,7 @@ Json LegacyState() {
       }
     }
   }
-  const legacy::SkillManager* skills = legacy::SkillManager::insance.get();
+  const legacy::SkillManager* skills = legacy::TheLevel().skillManager.get();
   return {{"level", level.iLev},
           {"type", static_cast<int>(legacy::LevelManager::levelsType)},
           {"moves", legacy::DataManager::moveStep()},
@@ -174,8 +175,8 @@ Json LegacyState() {
           {"propsSkillIng", game.propsSkillIng},
           {"skillXFlying", skills && skills->skillXFlying},
           {"isCCSillIng", skills && skills->isCCSillIng},
-          {"dropping", legacy::DropManager::instance && legacy::DropManager::instance->dropCor},
-          {"sweeping", legacy::RemoveManager::instance && legacy::RemoveManager::instance->IsSweeping()},
+          {"dropping", legacy::TheLevel().dropManager && legacy::TheLevel().dropManager->dropCor},
+          {"sweeping", legacy::TheLevel().removeManager && legacy::TheLevel().removeManager->IsSweeping()},
           {"flying", FlightsInTheAir()},
           {"busy", busy},
           {"pieces", GridOf(rows, cols, piece)},
@@ -187,9 +188,9 @@ Json LegacyState() {
 
 std::optional<BoardDetail> DetailOfTheLegacyBoard() {
   if (!LegacyBoardShown()) return std::nullopt;
-  const ObjGeneration& board = *ObjGeneration::instance;
-  const legacy::GridGeneration& grid = *legacy::GridGeneration::instance;
-  const legacy::GameManager& game = *legacy::GameManager::instance;
+  const ObjGeneration& board = *legacy::TheLevel().objGeneration;
+  const legacy::GridGeneration& grid = *legacy::TheLevel().gridGeneration;
+  const legacy::GameManager& game = *legacy::TheLevel().gameManager;
   BoardDetail detail{.locks = game.gamePaused ? 1 : 0,
                      .moves = legacy::DataManager::moveStep(),
                      .moves_spent = legacy::DataManager::alreadyMoveStep};
@@ -208,10 +209,10 @@ std::optional<BoardDetail> DetailOfTheLegacyBoard() {
         shown.form = static_cast<int>(piece->data.objState);
         square.piece = shown;
       }
-      if (const legacy::TopObj* cover = legacy::TopGeneration::instance->At(row, col)) {
+      if (const legacy::TopObj* cover = legacy::TheLevel().topGeneration->At(row, col)) {
         square.cover = keyed(cover->top.Key, cover->top.type);
       }
-      if (const legacy::DownObj* under = legacy::DownGeneration::instance->downArray.at(row, col).get()) {
+      if (const legacy::DownObj* under = legacy::TheLevel().downGeneration->downArray.at(row, col).get()) {
         square.under = keyed(under->down.Key, under->down.Type);
       }
       if (const legacy::CollectObj* item = grid.collectArray.at(row, col).get()) {
@@ -222,8 +223,8 @@ std::optional<BoardDetail> DetailOfTheLegacyBoard() {
   }
   detail.effects = {
       {"skillPlayIng", game.skillPlayIng},
-      {"dropping", legacy::DropManager::instance && legacy::DropManager::instance->dropCor},
-      {"sweeping", legacy::RemoveManager::instance && legacy::RemoveManager::instance->IsSweeping()},
+      {"dropping", legacy::TheLevel().dropManager && legacy::TheLevel().dropManager->dropCor},
+      {"sweeping", legacy::TheLevel().removeManager && legacy::TheLevel().removeManager->IsSweeping()},
       {"flying", FlightsInTheAir()},
       {"busy", !game.IsBoardQuiet() || FlightsInTheAir()}};
   return detail;
@@ -254,7 +255,7 @@ void command::Legacy(const CommandCall& call) {
       [] {
         // The start's first fall and refill come to rest before the board is handed over.
         return !legacy::GameManager::setupError.empty() ||
-               (legacy::GameManager::instance->IsPlaying() && AtRest() && TakesInput());
+               (legacy::TheLevel().gameManager->IsPlaying() && AtRest() && TakesInput());
       },
       kMostStartSeconds);
   if (!legacy::GameManager::setupError.empty()) Fail("{}", legacy::GameManager::setupError);

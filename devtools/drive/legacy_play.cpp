@@ -23,6 +23,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "platform/desktop/folders.h"
 
@@ -45,13 +46,13 @@ Vec2 PointOf(int row, int col) { return WorldToScreen(legacy::DataManager::GetPo
 
 /// A special at rest that a tap sets off, or null.
 Obj* AnySpecial() {
-  const auto& grid = ObjGeneration::instance->objArray;
+  const auto& grid = legacy::TheLevel().objGeneration->objArray;
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
-      Obj* piece = ObjGeneration::instance->At(row, col);
+      Obj* piece = legacy::TheLevel().objGeneration->At(row, col);
       if (piece && piece->data.skillType != legacy::SkillType::None &&
           piece->data.objState == legacy::ObjState::None &&
-          legacy::TopGeneration::instance->At(row, col) == nullptr)
+          legacy::TheLevel().topGeneration->At(row, col) == nullptr)
         return piece;
     }
   }
@@ -59,13 +60,13 @@ Obj* AnySpecial() {
 }
 
 bool Covered(int row, int col) {
-  return legacy::TopGeneration::instance && legacy::TopGeneration::instance->At(row, col);
+  return legacy::TheLevel().topGeneration && legacy::TheLevel().topGeneration->At(row, col);
 }
 
 /// Whether a piece has an empty tile below it that it would fall to.
 bool CouldFall(const Obj& piece) {
-  const ObjGeneration& board = *ObjGeneration::instance;
-  const legacy::GridGeneration& grid = *legacy::GridGeneration::instance;
+  const ObjGeneration& board = *legacy::TheLevel().objGeneration;
+  const legacy::GridGeneration& grid = *legacy::TheLevel().gridGeneration;
   const int col = piece.data.col();
   if (!piece.data.drop || Covered(piece.data.row(), col)) return false;
   for (int row = piece.data.row() - 1; row >= 0; --row) {
@@ -79,11 +80,11 @@ bool CouldFall(const Obj& piece) {
 }  // namespace
 
 std::string LegacyStandingLine() {
-  const ObjGeneration& board = *ObjGeneration::instance;
+  const ObjGeneration& board = *legacy::TheLevel().objGeneration;
   const auto plain = [&board](int row, int col) -> const Obj* {
     const Obj* piece = board.At(row, col);
     if (piece == nullptr || piece->data.type > 5 || piece->data.skillType != legacy::SkillType::None ||
-        Covered(row, col) || legacy::GridGeneration::instance->CheckFloorNull(row, col)) {
+        Covered(row, col) || legacy::TheLevel().gridGeneration->CheckFloorNull(row, col)) {
       return nullptr;
     }
     return piece;
@@ -106,10 +107,10 @@ std::string LegacyStandingLine() {
 }
 
 bool LegacyBoardHasLocks() {
-  if (legacy::LevelManager::instance && legacy::LevelManager::instance->isSuo) return true;
-  const legacy::TopGeneration* covers = legacy::TopGeneration::instance.get();
-  if (covers == nullptr || ObjGeneration::instance == nullptr) return false;
-  const auto& grid = ObjGeneration::instance->objArray;
+  if (legacy::TheLevel().levelManager && legacy::TheLevel().levelManager->isSuo) return true;
+  const legacy::TopGeneration* covers = legacy::TheLevel().topGeneration.get();
+  if (covers == nullptr || legacy::TheLevel().objGeneration == nullptr) return false;
+  const auto& grid = legacy::TheLevel().objGeneration->objArray;
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
       const legacy::TopObj* cover = covers->At(row, col);
@@ -121,11 +122,11 @@ bool LegacyBoardHasLocks() {
 
 std::vector<std::string> LegacyPlacementFaults() {
   std::vector<std::string> faults;
-  const auto& grid = ObjGeneration::instance->objArray;
+  const auto& grid = legacy::TheLevel().objGeneration->objArray;
   std::set<const Obj*> seen;
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
-      const Obj* piece = ObjGeneration::instance->At(row, col);
+      const Obj* piece = legacy::TheLevel().objGeneration->At(row, col);
       if (piece == nullptr) continue;
       const std::string where = fmt::format("{} at ({}, {})", piece->data.key, row, col);
       if (!seen.insert(piece).second) faults.push_back(where + " stands in a second cell");
@@ -145,9 +146,9 @@ std::vector<std::string> LegacyPlacementFaults() {
 
 std::vector<std::string> LegacyBoardFaults(bool lines) {
   std::vector<std::string> faults = LegacyPlacementFaults();
-  for (const auto& [row, col, istate] : legacy::DropManager::instance->NewNewAddNewObjByCol())
+  for (const auto& [row, col, istate] : legacy::TheLevel().dropManager->NewNewAddNewObjByCol())
     faults.push_back(fmt::format("a tile waits for a refill: {},{},{}", row, col, istate));
-  for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+  for (const Ref<Obj>& piece : legacy::TheLevel().objGeneration->objArray) {
     if (piece && CouldFall(*piece))
       faults.push_back(fmt::format("{} hangs over a hole at ({}, {})", piece->data.key, piece->data.row(),
                                    piece->data.col()));
@@ -156,8 +157,8 @@ std::vector<std::string> LegacyBoardFaults(bool lines) {
     if (std::string line = LegacyStandingLine(); !line.empty()) faults.push_back(line);
   }
   if (MyUiManager::GetUICount() == 0) {
-    const legacy::GameManager& game = *legacy::GameManager::instance;
-    const legacy::SkillManager* skills = legacy::SkillManager::insance.get();
+    const legacy::GameManager& game = *legacy::TheLevel().gameManager;
+    const legacy::SkillManager* skills = legacy::TheLevel().skillManager.get();
     const std::pair<const char*, bool> flags[] = {{"skillPlayIng", game.skillPlayIng},
                                                   {"propsSkillIng", game.propsSkillIng},
                                                   {"skillXFlying", skills && skills->skillXFlying},
@@ -180,22 +181,22 @@ LegacyPlay PlayLegacyLevel(HeadlessGame& game, const std::function<void()>& sett
       play.stopped = "moves spent";
       break;
     }
-    if (legacy::GameManager::instance->IsWon()) {
+    if (legacy::TheLevel().gameManager->IsWon()) {
       play.stopped = "won";
       break;
     }
     Ref<Obj> first;
     Ref<Obj> second;
     std::vector<Obj*> highlight;
-    if (!legacy::GameManager::instance->FindHint(first, second, highlight)) {
+    if (!legacy::TheLevel().gameManager->FindHint(first, second, highlight)) {
       // No swap does anything: set off a special, else shuffle as the debug overlay does.
       if (Obj* special = AnySpecial()) {
         const int before = legacy::DataManager::moveStep();
         game.Tap(PointOf(special->data.row(), special->data.col()));
         if (legacy::DataManager::moveStep() != before) continue;
       }
-      ObjGeneration::instance->xipai();
-      if (!legacy::GameManager::instance->shufflePlayIng) {
+      legacy::TheLevel().objGeneration->xipai();
+      if (!legacy::TheLevel().gameManager->shufflePlayIng) {
         play.stopped = "no move";
         break;
       }
@@ -215,7 +216,7 @@ LegacyPlay PlayLegacyLevel(HeadlessGame& game, const std::function<void()>& sett
       Fail("the hinted swap ({}, {}) to ({}, {}) was not taken: {}", a.x, a.y, b.x, b.y,
            LegacyState().dump());
   }
-  play.won = legacy::GameManager::instance->IsWon();
+  play.won = legacy::TheLevel().gameManager->IsWon();
   return play;
 }
 

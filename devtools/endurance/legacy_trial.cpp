@@ -14,6 +14,7 @@
 #include "devtools/levels/workers.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "legacy_board/core/game_manager.h"
 
 namespace tilva {
 namespace {
@@ -29,11 +30,16 @@ std::string PlayFixture(int fixture, int seed) {
   SetLogLevel(LogLevel::kError);
   // A worker plays many games; each answers for its own errors.
   TakeErrors();
+  legacy::GameManager::setupError.clear();
   const Json started = RunCommand(game, fmt::format("legacy {}", fixture));
   if (!started["ok"].get<bool>()) {
     // The refusal is also logged.
     TakeErrors();
-    return kRefusedMark + started["error"].get<std::string>();
+    const std::string error = started["error"].get<std::string>();
+    // Only the level's reader and its fill refuse a level; a scene that did not load or a level that never
+    // came to rest is the game's fault.
+    if (legacy::GameManager::setupError.empty()) return kFaultMark + error;
+    return kRefusedMark + error;
   }
   const bool lines = !LegacyBoardHasLocks();
   // The board is handed over at rest, as dealt: whole, and with no line standing.

@@ -1,7 +1,7 @@
 #include "app/scene_names.h"
 
 #include "foundation/scenes/transition.h"
-#include "legacy_board/core/legacy_scene.h"
+#include "legacy_board/screen/legacy_scene.h"
 
 namespace tilva {
 

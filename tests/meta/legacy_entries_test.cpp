@@ -9,6 +9,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "tests/support/test_game.h"
 
@@ -27,7 +28,7 @@ TEST(LegacyEntries, FiveMovesBoughtInALevelOfTheOlderBoardArePlayedOnIt) {
   EXPECT_EQ(legacy::DataManager::moveStep(), 5);
   EXPECT_THAT(game.Ask("state")["panels"], testing::IsEmpty());
   int planes = 0;
-  for (const Ref<legacy::Obj>& piece : legacy::ObjGeneration::instance->objArray) {
+  for (const Ref<legacy::Obj>& piece : legacy::TheLevel().objGeneration->objArray) {
     planes += piece && piece->data.skillType == legacy::SkillType::X_SKILL;
   }
   EXPECT_EQ(planes, 1) << "the offer's propeller";
@@ -35,7 +36,7 @@ TEST(LegacyEntries, FiveMovesBoughtInALevelOfTheOlderBoardArePlayedOnIt) {
   game.Do("settle");
   Ref<legacy::Obj> first, second;
   std::vector<legacy::Obj*> highlight;
-  ASSERT_TRUE(legacy::GameManager::instance->FindHint(first, second, highlight));
+  ASSERT_TRUE(legacy::TheLevel().gameManager->FindHint(first, second, highlight));
   game.Do(fmt::format("swap {} {} {} {}", first->data.row(), first->data.col(), second->data.row(),
                       second->data.col()));
   EXPECT_EQ(legacy::DataManager::moveStep(), 4);
@@ -62,7 +63,7 @@ TEST(LegacyEntries, AFailedShuffleCountsOneLoss) {
   TestGame game;
   game.Do("legacy 1");
   const int losses = GameManager::isLoseCount;
-  legacy::ObjGeneration::instance->Lose();
+  legacy::TheLevel().objGeneration->Lose();
   game.Do("wait 1");
   EXPECT_THAT(game.Ask("state")["panels"], testing::ElementsAre("LosePanel"));
   EXPECT_EQ(GameManager::isLoseCount, losses + 1);
@@ -71,7 +72,7 @@ TEST(LegacyEntries, AFailedShuffleCountsOneLoss) {
 TEST(LegacyEntries, AWonLevelOfTheOlderBoardCannotBeLostByLeavingIt) {
   TestGame game;
   game.Do("legacy 1");
-  legacy::GameUI::instance->isWin = true;
+  legacy::TheLevel().gameManager->isWin = true;
   game.Do("open ExitPanel");
   game.Do("wait 1");
   const int losses = GameManager::isLoseCount;
@@ -83,14 +84,14 @@ TEST(LegacyEntries, AWonLevelOfTheOlderBoardCannotBeLostByLeavingIt) {
 TEST(LegacyEntries, TheVideoForAFreeColourBombMakesOneAndLeavesTheOffer) {
   TestGame game;
   game.Do("legacy 1");
-  legacy::GameUI::instance->AdFreeC_SkillObj->SetActive(true);
+  legacy::TheLevel().gameUI->AdFreeC_SkillObj->SetActive(true);
   game.Do("callback VideoAdCallBackTest AdFreeC_Skill");
   int bombs = 0;
-  for (const Ref<legacy::Obj>& piece : legacy::ObjGeneration::instance->objArray) {
+  for (const Ref<legacy::Obj>& piece : legacy::TheLevel().objGeneration->objArray) {
     bombs += piece && piece->data.skillType == legacy::SkillType::C_SKILL;
   }
   EXPECT_GE(bombs, 1);
-  EXPECT_FALSE(legacy::GameUI::instance->AdFreeC_SkillObj->IsActive());
+  EXPECT_FALSE(legacy::TheLevel().gameUI->AdFreeC_SkillObj->IsActive());
 }
 
 TEST(LegacyEntries, WithoutALevelOfTheOlderBoardItsEntriesDoNothing) {

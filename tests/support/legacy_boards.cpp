@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/layer_stacks.h"
 #include "legacy_board/objects/obj_strawberry.h"
@@ -46,7 +47,7 @@ int LayersLeft(LegacyGame& game) {
 }
 
 int GoalLeft(const std::string& key) {
-  for (const Ref<TargetItem>& goal : GameUI::instance->newtargetObjList) {
+  for (const Ref<TargetItem>& goal : legacy::TheLevel().gameUI->newtargetObjList) {
     if (goal && goal->key == key) return goal->numberint;
   }
   ADD_FAILURE() << "no goal " << key;
@@ -55,10 +56,10 @@ int GoalLeft(const std::string& key) {
 
 int CountKey(const std::string& key) {
   int count = 0;
-  const auto& grid = ObjGeneration::instance->objArray;
+  const auto& grid = legacy::TheLevel().objGeneration->objArray;
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
-      const Obj* piece = ObjGeneration::instance->At(row, col);
+      const Obj* piece = legacy::TheLevel().objGeneration->At(row, col);
       if (piece != nullptr && piece->data.key == key) ++count;
     }
   }
@@ -66,7 +67,7 @@ int CountKey(const std::string& key) {
 }
 
 void HitAt(LegacyGame& game, int col, SkillType skill, const std::string& id) {
-  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, col), "", skill, id);
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, col), "", skill, id);
 }
 
 }  // namespace tilva::legacy

@@ -11,6 +11,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -88,17 +89,18 @@ LegacyGame::LegacyGame(int fixture, HeadlessOptions options) : TestGame(std::mov
   Do(fmt::format("legacy {}", fixture));
 }
 
-Obj* LegacyGame::At(int row, int col) const { return ObjGeneration::instance->At(row, col); }
+Obj* LegacyGame::At(int row, int col) const { return legacy::TheLevel().objGeneration->At(row, col); }
 
 std::vector<std::string> CellsUnderWhatStaysThatNothingFills(const LegacyGame& game) {
-  const GridGeneration& grid = *GridGeneration::instance;
+  const GridGeneration& grid = *legacy::TheLevel().gridGeneration;
   const auto stays = [&](int row, int col) {
     const Obj* piece = game.At(row, col);
     if (piece == nullptr) return false;
-    const bool covered = TopGeneration::instance && TopGeneration::instance->At(row, col) != nullptr;
+    const bool covered =
+        legacy::TheLevel().topGeneration && legacy::TheLevel().topGeneration->At(row, col) != nullptr;
     return !piece->data.drop || piece->data.buildNotDrop || covered;
   };
-  const Size size = LevelManager::instance->GribVisibleSize;
+  const Size size = legacy::TheLevel().levelManager->GribVisibleSize;
   std::vector<std::string> faults;
   for (int row = 1; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
@@ -111,7 +113,7 @@ std::vector<std::string> CellsUnderWhatStaysThatNothingFills(const LegacyGame& g
 }
 
 std::vector<std::string> LegacyGame::Keys() const {
-  const auto& grid = ObjGeneration::instance->objArray;
+  const auto& grid = legacy::TheLevel().objGeneration->objArray;
   std::vector<std::string> rows;
   for (int row = grid.rows() - 1; row >= 0; --row) {
     std::string line;
@@ -129,7 +131,7 @@ void LegacyGame::ExpectWholeBoard() {
 }
 
 BlastTimeline::BlastTimeline(LegacyGame& game) : game(game) {
-  const auto& grid = ObjGeneration::instance->objArray;
+  const auto& grid = legacy::TheLevel().objGeneration->objArray;
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
       if (Obj* piece = game.At(row, col)) pieces[{row, col}] = piece;
@@ -138,7 +140,7 @@ BlastTimeline::BlastTimeline(LegacyGame& game) : game(game) {
 }
 
 void BlastTimeline::Fire(int row, int col, double seconds) {
-  SkillManager::insance->Skill_ClickPoint(*game.At(row, col));
+  legacy::TheLevel().skillManager->Skill_ClickPoint(*game.At(row, col));
   Follow(seconds);
 }
 

@@ -2,7 +2,7 @@
 #include "engine/core/scene.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/player/configuration.h"
-#include "legacy_board/core/legacy_scene.h"
+#include "legacy_board/screen/legacy_scene.h"
 #include "legacy_board/screen/shuffle_panel.h"
 #include "legacy_board/screen/win_panels.h"
 #include "tools/debug/legacy_debug.h"

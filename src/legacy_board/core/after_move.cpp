@@ -9,6 +9,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/guide_ui.h"
@@ -26,8 +27,7 @@ constexpr int kFramesHintStyle = 2;
 constexpr double kPanQuietMs = 500;
 
 bool AnyPieceBusy() {
-  const ObjGeneration* board = ObjGeneration::instance;
-  if (board == nullptr) return false;
+  const ObjGeneration* board = TheLevel().objGeneration;
   for (const Ref<Obj>& piece : board->objArray) {
     if (piece && piece->data.objState != ObjState::None) return true;
   }
@@ -35,7 +35,7 @@ bool AnyPieceBusy() {
 }
 
 bool JumpBlocked(int row, int col) {
-  const TopObj* cover = TopGeneration::instance ? TopGeneration::instance->At(row, col) : nullptr;
+  const TopObj* cover = TheLevel().topGeneration->At(row, col);
   return cover != nullptr && (cover->top.Key == "NTS" || cover->top.Key == "NTS1");
 }
 
@@ -44,12 +44,12 @@ bool JumpBlocked(int row, int col) {
 Sequence GameManager::IECombo() {
   co_await Seconds(kPraiseWait);
   while (!NoBoardEffect()) co_await Seconds(kEffectLook);
-  if (LevelManager::instance->isNQW && !tiao) StartSequence(IETiao());
+  if (TheLevel().levelManager->isNQW && !tiao) StartSequence(IETiao());
   combosound();
 }
 
 void GameManager::combosound() {
-  const int waves = RemoveManager::instance->comboCount;
+  const int waves = TheLevel().removeManager->comboCount;
   // The voice, and the word that the screen shows with it.
   std::string_view voice, word;
   if (waves >= 15) {
@@ -65,23 +65,21 @@ void GameManager::combosound() {
   }
   if (!voice.empty()) {
     AudioManage::PlayME(voice);
-    if (GameUI::instance) GameUI::instance->PlayGoods(word);
+    TheLevel().gameUI->PlayGoods(word);
   }
-  RemoveManager::instance->comboCount = 0;
+  TheLevel().removeManager->comboCount = 0;
 }
 
 Sequence GameManager::IEmoveStepChangeState() {
   while (!NoBoardEffect()) co_await Seconds(kEffectLook);
-  if (LevelManager::instance->isNQW && !tiao) StartSequence(IETiao());
-  if (LevelManager::instance->isdeng) {
+  if (TheLevel().levelManager->isNQW && !tiao) StartSequence(IETiao());
+  if (TheLevel().levelManager->isdeng) {
     for (const Ref<obj_deng>& lamp : std::vector(alldeng)) {
       if (lamp) lamp->changecolor();
     }
   }
-  if (SkillManager::insance) {
-    if (LevelManager::instance->isHDJ) SkillManager::insance->ChangeHDJ();
-    if (LevelManager::instance->isDL) SkillManager::insance->ChangeDL();
-  }
+  if (TheLevel().levelManager->isHDJ) TheLevel().skillManager->ChangeHDJ();
+  if (TheLevel().levelManager->isDL) TheLevel().skillManager->ChangeDL();
 }
 
 Sequence GameManager::IETiao() {
@@ -97,7 +95,7 @@ Sequence GameManager::IETiao() {
 }
 
 void GameManager::TestQW() {
-  ObjGeneration& board = *ObjGeneration::instance;
+  ObjGeneration& board = *TheLevel().objGeneration;
   for (int row = board.objArray.rows() - 1; row >= 0; --row) {
     for (int col = 0; col < board.objArray.columns(); ++col) {
       Obj* piece = board.At(row, col);
@@ -107,7 +105,7 @@ void GameManager::TestQW() {
 }
 
 void GameManager::setQWState() {
-  for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+  for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
     if (piece && piece->data.qw) piece->data.qwTiao = true;
   }
 }
@@ -117,10 +115,8 @@ void GameManager::ClearWarn() {
   if (warnKuang2) warnKuang2->SetActive(false);
   if (warnCor) warnCor->Stop();
   warnCor = StartSequence(tiptishiie());
-  if (ObjGeneration::instance) {
-    for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
-      if (piece) piece->Close_Shake();
-    }
+  for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
+    if (piece) piece->Close_Shake();
   }
 }
 
@@ -129,8 +125,7 @@ void GameManager::GuideWarn() {
 }
 
 bool GameManager::FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>& highlight) const {
-  const ObjGeneration* board = ObjGeneration::instance;
-  if (board == nullptr) return false;
+  const ObjGeneration* board = TheLevel().objGeneration;
   std::vector<Obj*> pieces;
   std::vector<Obj*> specials;
   for (int col = 0; col < board->objArray.columns(); ++col) {
@@ -171,12 +166,11 @@ bool GameManager::FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>&
 
 Sequence GameManager::tiptishiie() {
   // A pan that has just lost a layer may still break its neighbours.
-  while (GameUI::instance && Ulti::gethaomiao() - GameUI::instance->nttime < kPanQuietMs)
-    co_await Seconds(kBusyFirstWait);
+  while (Ulti::gethaomiao() - TheLevel().gameManager->nttime < kPanQuietMs) co_await Seconds(kBusyFirstWait);
   warnObj1 = nullptr;
   warnObj2 = nullptr;
   // A tutorial shows its own swap.
-  if (GuideUI::isGuideIng && GuideUI::instance && GuideUI::instance->game1) co_return;
+  if (GuideUI::isGuideIng && TheLevel().guideUI && TheLevel().guideUI->game1) co_return;
   co_await Seconds(PayManager::tiptimes);
   if (GuideUI::isGuideIng) co_return;
   std::vector<Obj*> highlight;

@@ -7,6 +7,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
@@ -91,14 +92,13 @@ const std::vector<Cells>& TList() {
 
 /// A cover other than honey keeps its cell out of every pattern.
 bool Blocked(int row, int col) {
-  const TopGeneration* covers = TopGeneration::instance;
-  if (covers == nullptr) return false;
+  const TopGeneration* covers = TheLevel().topGeneration;
   const TopObj* cover = covers->At(row, col);
   return cover != nullptr && cover->top.Key != "B";
 }
 
 void ShowDebugText(Ref<Label> GameUI::*field, const std::string& text) {
-  if (GameUI::instance && GameUI::instance->*field) (GameUI::instance->*field)->SetText(text);
+  if (TheLevel().gameUI->*field) (TheLevel().gameUI->*field)->SetText(text);
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ SkillType ObjGeneration::getRskillT() {
 }
 
 std::string ObjGeneration::GetRSKill() const {
-  const auto& table = LevelManager::instance->gemSpawnChanceSkill;
+  const auto& table = TheLevel().levelManager->gemSpawnChanceSkill;
   int sum = 0;
   for (const LevelObject& entry : table) sum += entry.value;
   if (sum <= 0) return "X";
@@ -266,7 +266,7 @@ bool ObjGeneration::groudSkill(int row, int col) const {
 
 std::string ObjGeneration::geteasyRandKey() const {
   std::vector<std::string> keys;
-  for (const LevelObject& entry : LevelManager::instance->gemSpawnChance) keys.push_back(entry.key);
+  for (const LevelObject& entry : TheLevel().levelManager->gemSpawnChance) keys.push_back(entry.key);
   if (keys.empty()) return "A";
   Ulti::Shuffle(keys);
   return keys.front();

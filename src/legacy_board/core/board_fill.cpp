@@ -13,6 +13,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 
 namespace tilva::legacy {
@@ -44,20 +45,20 @@ void ObjGeneration::Clear() { removeStr_List.clear(); }
 bool ObjGeneration::Init() {
   bool filled = false;
   for (int pass = 0; pass < kFillPasses && !filled; ++pass) filled = ObjInit();
-  buildColLastGameDic.assign(static_cast<size_t>(LevelManager::instance->GribVisibleSize.width), nullptr);
+  buildColLastGameDic.assign(static_cast<size_t>(TheLevel().levelManager->GribVisibleSize.width), nullptr);
   return filled;
 }
 
 bool ObjGeneration::ObjInit() {
-  const Size size = LevelManager::instance->GribVisibleSize;
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   isInitEnd = false;
   _objSkillArray = Grid<int>(size.height, size.width);
   _ObjArray = Grid<std::string>(size.height, size.width);
-  const GridGeneration& grid = *GridGeneration::instance;
+  const GridGeneration& grid = *TheLevel().gridGeneration;
   const auto planned = [&grid](int row, int col) {
     const FloorObj* tile = grid.floorObjArray.at(row, col);
     if (tile == nullptr) return false;
-    const bool covered = TopGeneration::instance && TopGeneration::instance->At(row, col);
+    const bool covered = TheLevel().topGeneration->At(row, col);
     if (FloorFlag(tile->floor.Key, static_cast<int>(DataGameFloorType::isnull)) && !covered) return false;
     return !(tile->floor.Key == "K" && LevelManager::GetObjKey_0(row, col) == "@");
   };
@@ -75,8 +76,8 @@ bool ObjGeneration::ObjInit() {
       const std::string& key = _ObjArray.at(row, col);
       if (key.empty()) continue;
       const std::string field0 = LevelManager::GetObjKey_0(row, col);
-      if (field0 == "NXN") LevelManager::instance->isXN = true;
-      if (Contains(field0, "NSUO")) LevelManager::instance->istopsuo = true;
+      if (field0 == "NXN") TheLevel().levelManager->isXN = true;
+      if (Contains(field0, "NSUO")) TheLevel().levelManager->istopsuo = true;
       ObjInstantiate(row, col, key, _objSkillArray.at(row, col), LevelManager::GetObjKey_2(row, col));
     }
   }
@@ -107,7 +108,7 @@ std::string ObjGeneration::ObjInstantiateInit(int row, int col) {
 
 Obj& ObjGeneration::ObjInstantiate(int row, int col, const std::string& key, int createSkill,
                                    std::string_view field2) {
-  Object& game = *PoolManager::instance->OutObjStack().game;
+  Object& game = *TheLevel().poolManager->OutObjStack().game;
   game.SetScale(1);
   Obj& piece = *game.Get<Obj>();
   objArray.at(row, col) = piece;
@@ -143,9 +144,7 @@ std::string ObjGeneration::GetMapKey(int row, int col) const {
 
 namespace {
 
-bool Covered(int row, int col) {
-  return TopGeneration::instance && TopGeneration::instance->At(row, col) != nullptr;
-}
+bool Covered(int row, int col) { return TheLevel().topGeneration->At(row, col) != nullptr; }
 
 bool Drops(const std::string& key) {
   return DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::b_Drop) == "1";
@@ -214,7 +213,7 @@ bool ObjGeneration::ReadyLineAtRest() const {
       drawn.at(row, col) =
           LevelManager::GetObjKey_0(row, col) == "@" && LevelManager::GetObjKey_3(row, col) == "@";
   }
-  Settle(*GridGeneration::instance, keys, drawn);
+  Settle(*TheLevel().gridGeneration, keys, drawn);
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       for (const auto& group : kReadyGroups) {
@@ -227,7 +226,7 @@ bool ObjGeneration::ReadyLineAtRest() const {
 
 std::string ObjGeneration::DealtKey(int row, int col) const {
   std::vector<std::string> keys;
-  for (const LevelObject& entry : LevelManager::instance->gemSpawnChance) keys.push_back(entry.key);
+  for (const LevelObject& entry : TheLevel().levelManager->gemSpawnChance) keys.push_back(entry.key);
   if (keys.empty()) return "A";
   Ulti::Shuffle(keys);
   // The board's pieces, and the colours already planned for this refill.
@@ -249,7 +248,7 @@ std::string ObjGeneration::DealtKey(int row, int col) const {
 }
 
 std::string ObjGeneration::getRandKey() const {
-  const auto& table = LevelManager::instance->gemSpawnChance;
+  const auto& table = TheLevel().levelManager->gemSpawnChance;
   int sum = 0;
   for (const LevelObject& entry : table) sum += entry.value;
   const int r = RulesRandom().Int(0, sum);

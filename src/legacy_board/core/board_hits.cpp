@@ -13,6 +13,7 @@
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 
 namespace tilva::legacy {
@@ -42,7 +43,7 @@ std::vector<Obj*> ObjGeneration::IsObjGround(int row, int col, const std::string
   for (const Vec2i& side : kSides) {
     Obj* piece = At(row + side.x, col + side.y);
     if (piece == nullptr || !piece->data.b_ByGroundRemove) continue;
-    if (TopGeneration::instance && TopGeneration::instance->At(row + side.x, col + side.y)) continue;
+    if (TheLevel().topGeneration->At(row + side.x, col + side.y)) continue;
     if (Contains(piece->data.key, "NMB")) {
       if (checkmuban(key, piece->data.key)) hit.push_back(piece);
       continue;
@@ -98,8 +99,8 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
     return false;
   }
   const Vec2 position = DataManager::GetPositionByRowCol(piece.data.row(), piece.data.col());
-  if (skill == SkillType::None && removeStr.empty() && RemoveManager::instance) {
-    RemoveManager::instance->DesObjGame(piece, 0, SkillType::None);
+  if (skill == SkillType::None && removeStr.empty()) {
+    TheLevel().removeManager->DesObjGame(piece, 0, SkillType::None);
   }
   if (!ObjText(key, DataGameObjType::s_Anim).empty()) FxRemoveObjEspecially(key, position);
   return true;
@@ -180,8 +181,7 @@ void ObjGeneration::IsGroundNT(std::vector<Obj*>& list, int row, int col, const 
 
 void ObjGeneration::FxRemoveObjEspecially(const std::string& key, Vec2 position) {
   const int type = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type);
-  if (!MyResources::instance) return;
-  const Template& effect = MyResources::instance->GetObj_Anim(type);
+  const Template& effect = TheLevel().myResources->GetObj_Anim(type);
   if (!effect) return;
   Object& copy = SpawnCopy(object(), "removal", effect).SetLocalPosition(position);
   const int variant = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::fxindex);

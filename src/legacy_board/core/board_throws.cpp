@@ -15,10 +15,10 @@
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
-#include "legacy_board/geometry/target_choice.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/objects/launchers.h"
-#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy {
 namespace {
@@ -34,13 +34,11 @@ constexpr int kLastOrder = 5;
 Vec2 FloorWorld(Vec2 cell) {
   const int row = static_cast<int>(cell.x);
   const int col = static_cast<int>(cell.y);
-  if (GridGeneration::instance) {
-    if (const auto* floor = GridGeneration::instance->floorObjArray.Find(row, col); floor && *floor) {
-      return (*floor)->object().WorldPosition();
-    }
+  if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(row, col); floor && *floor) {
+    return (*floor)->object().WorldPosition();
   }
   const Vec2 local = DataManager::GetPositionByRowCol(row, col);
-  return ObjGeneration::instance ? ObjGeneration::instance->object().WorldTransform().Point(local) : local;
+  return TheLevel().objGeneration->object().WorldTransform().Point(local);
 }
 
 /// The "TGH1" throw turns a plain idle piece.
@@ -50,13 +48,12 @@ Landing TghLanding() {
 }
 
 void SweepE(ObjGeneration& board) {
-  if (!LevelManager::instance || !RemoveManager::instance) return;
-  const Size size = LevelManager::instance->GribVisibleSize;
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
       Obj* piece = board.At(row, col);
       if (piece != nullptr && piece->data.key == "E" && piece->IsOnBoard())
-        RemoveManager::instance->KillObj(*piece);
+        TheLevel().removeManager->KillObj(*piece);
     }
   }
 }
@@ -82,8 +79,8 @@ Sequence ObjGeneration::MaoziSKill(std::vector<Vec2> targets, Vec2 world) {
 }
 
 Object* ObjGeneration::MakeThrow(Vec2 world, const Landing& landing) {
-  FlyGeneration* flights = FlyGeneration::instance;
-  if (flights == nullptr || !flights->flyParent) return nullptr;
+  FlyGeneration* flights = TheLevel().flyGeneration;
+  if (!flights->flyParent) return nullptr;
   Object& fly = SpawnCopy(*flights->flyParent, "throw", flights->flyPrefabNMAOZI);
   fly.SetWorldPosition(world);
   if (Object* image = fly.Find("Img"); image != nullptr && !landing.picture.empty()) {
@@ -100,9 +97,9 @@ void ObjGeneration::moveto(Ref<Object> fly, Vec2 cell, Landing landing) {
   AudioManage::Play3DME("target_fly");
   const Vec2 middle = (from + target) / 2.f;
   const Vec2 bend{middle.x - (middle.y - from.y) * 0.25f, middle.y + (middle.x - from.x) * 0.25f};
-  const int height = LevelManager::instance ? LevelManager::instance->GribVisibleSize.height : 0;
+  const int height = TheLevel().levelManager->GribVisibleSize.height;
   const float seconds = (static_cast<float>(height) * 0.2f + 0.3f) * 0.45f;
-  if (GameUI::instance) GameUI::instance->SetWinflytime(static_cast<int>(seconds * 1000));
+  TheLevel().gameManager->SetWinflytime(static_cast<int>(seconds * 1000));
   AudioManage::Play3DME("coin_appear");
   tween::Path(*fly, {from + Vec2(-0.2f, -1), bend, target}, seconds, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kOutSine)
@@ -114,7 +111,7 @@ void ObjGeneration::ThrowLanded(Ref<Object> fly, Vec2 cell, Vec2 target, const L
   fly->SetScale(1);
   Obj* piece = At(static_cast<int>(cell.x), static_cast<int>(cell.y));
   if (piece != nullptr && piece->IsOnBoard() && landing.suits(*piece)) {
-    if (FxGeneration::instance) FxGeneration::instance->RangeChangeSkillFx_Skill(target);
+    TheLevel().fxGeneration->RangeChangeSkillFx_Skill(target);
     AudioManage::Play3DME("magic_self_blast");
     landing.change(*piece);
     fly->Destroy();
@@ -150,9 +147,8 @@ Sequence ObjGeneration::removeAllz() {
 }
 
 Obj_WJJ* ObjGeneration::clearWJJ(const std::string& key) {
-  if (!GameManager::instance) return nullptr;
   for (int order = 1; order <= kLastOrder; ++order) {
-    for (const Ref<Obj_WJJ>& collector : GameManager::instance->allwjj) {
+    for (const Ref<Obj_WJJ>& collector : TheLevel().gameManager->allwjj) {
       if (collector && collector->mykey == key && collector->max > 0 && collector->order == order) {
         collector->ReadRemove();
         return collector.get();
@@ -165,8 +161,8 @@ Obj_WJJ* ObjGeneration::clearWJJ(const std::string& key) {
 bool ObjGeneration::WJJfly(const std::string& key, int row, int col) {
   Obj_WJJ* collector = clearWJJ(key);
   if (collector == nullptr) return false;
-  if (Obj* piece = At(row, col); piece != nullptr && FlyGeneration::instance) {
-    FlyGeneration::instance->wjjfly(piece->object().WorldPosition(), key, *collector);
+  if (Obj* piece = At(row, col); piece != nullptr) {
+    TheLevel().flyGeneration->wjjfly(piece->object().WorldPosition(), key, *collector);
   }
   return true;
 }

@@ -1,25 +1,26 @@
 #include "legacy_board/core/data_manager.h"
 
 #include "legacy_board/core/level_manager.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
 void DataManager::GameDataInit() {
   alreadyMoveStep = 0;
-  SetMoveStep(LevelManager::instance ? LevelManager::instance->moveStep : 0);
+  SetMoveStep(TheLevel().levelManager->moveStep);
   score = 0;
   star = 0;
 }
 
 Vec2 DataManager::GetPositionByRowCol(int row, int col) {
-  const Size size = LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{};
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   return {gridSize * static_cast<float>(col + 1) - static_cast<float>(size.width) * gridSize * 0.5f -
               gridSize * 0.5f,
           gridSize * static_cast<float>(row) - ydis * static_cast<float>(size.height) - hight};
 }
 
 Rect DataManager::BoardRect() {
-  const Size size = LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{};
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   const Vec2 half{gridSize / 2, gridSize / 2};
   return {GetPositionByRowCol(0, 0) - half, GetPositionByRowCol(size.height - 1, size.width - 1) + half};
 }

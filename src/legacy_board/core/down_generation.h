@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/grid.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
@@ -33,8 +34,6 @@ class DownObj final : public Component {
 /// The layer under the pieces: blockers, goal objects and the spreading layer.
 class DownGeneration final : public Component {
  public:
-  static inline Ref<DownGeneration> instance;
-
   explicit DownGeneration(Object& downParent) : downParent(&downParent) {}
 
   void Init();
@@ -47,7 +46,7 @@ class DownGeneration final : public Component {
   Ref<Object> downParent;
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { TheLevel().downGeneration = this; }
   DownObj& Make(int row, int col);
 };
 

@@ -6,7 +6,7 @@
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/ulti.h"
-#include "legacy_board/screen/game_ui.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -25,52 +25,49 @@ void DropManager::StartDetectDrop(bool isPdBz) {
 }
 
 Sequence DropManager::DetectDrop(bool isPdBz) {
-  if (GameManager::instance && GameManager::instance->bwinsendskill) co_await Seconds(kWinBonusWait);
-  if (GameUI::instance && GameUI::instance->wjjing) {
+  if (TheLevel().gameManager->bwinsendskill) co_await Seconds(kWinBonusWait);
+  if (TheLevel().gameManager->wjjing) {
     co_await Seconds(kCollectorWait);
-    if (GameUI::instance) GameUI::instance->wjjing = false;
+    TheLevel().gameManager->wjjing = false;
   }
-  while (GameUI::instance && Ulti::gethaomiao() - GameUI::instance->nttime < kPanBreakMs)
-    co_await Seconds(kPanWait);
+  while (Ulti::gethaomiao() - TheLevel().gameManager->nttime < kPanBreakMs) co_await Seconds(kPanWait);
   // A plane's end asks for the passes again.
-  if (SkillManager::insance && SkillManager::insance->skillXFlying) {
+  if (TheLevel().skillManager->skillXFlying) {
     dropCor = nullptr;
     co_return;
   }
   --dropCount;
-  if (ObjGeneration* board = ObjGeneration::instance) {
-    std::vector<Ref<Obj>> falling;
-    for (int col = 0; col < board->objArray.columns(); ++col) {
-      for (int row = 0; row < board->objArray.rows(); ++row) {
-        Obj* piece = board->At(row, col);
-        if (piece != nullptr && piece->FindAllDropPath()) falling.emplace_back(piece);
-      }
-    }
-    for (const Ref<Obj>& piece : falling) {
-      if (piece) piece->DropPath(false);
+  ObjGeneration& board = *TheLevel().objGeneration;
+  std::vector<Ref<Obj>> falling;
+  for (int col = 0; col < board.objArray.columns(); ++col) {
+    for (int row = 0; row < board.objArray.rows(); ++row) {
+      Obj* piece = board.At(row, col);
+      if (piece != nullptr && piece->FindAllDropPath()) falling.emplace_back(piece);
     }
   }
+  for (const Ref<Obj>& piece : falling) {
+    if (piece) piece->DropPath(false);
+  }
   co_await EndOfFrame();
-  if (ObjGeneration* board = ObjGeneration::instance) {
-    // The start's refill completes the deal.
-    if (const auto requests = NewNewAddNewObjByCol(); !requests.empty()) board->BuildObj(requests, isPdBz);
+  // The start's refill completes the deal.
+  if (const auto requests = NewNewAddNewObjByCol(); !requests.empty()) {
+    TheLevel().objGeneration->BuildObj(requests, isPdBz);
   }
   co_await EndOfFrame();
   if (dropCount >= 1) {
     dropCor = StartSequence(DetectDrop(false));
-    if (isPdBz && GameManager::instance) GameManager::instance->StartWait(true);
+    if (isPdBz) TheLevel().gameManager->StartWait(true);
   } else {
     dropCor = nullptr;
   }
-  if (GameManager::instance) GameManager::instance->GuideWarn();
+  TheLevel().gameManager->GuideWarn();
 }
 
 RefillRequests DropManager::NewNewAddNewObjByCol() const {
   RefillRequests requests;
-  const LevelManager* level = LevelManager::instance;
-  const GridGeneration* grid = GridGeneration::instance;
-  const ObjGeneration* board = ObjGeneration::instance;
-  if (level == nullptr || grid == nullptr || board == nullptr) return requests;
+  const LevelManager* level = TheLevel().levelManager;
+  const GridGeneration* grid = TheLevel().gridGeneration;
+  const ObjGeneration* board = TheLevel().objGeneration;
   const int rows = level->GribVisibleSize.height;
   const int cols = level->GribVisibleSize.width;
   if (level->IsDownFloorHasD) {

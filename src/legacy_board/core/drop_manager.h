@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "legacy_board/core/refill_request.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
@@ -9,8 +10,6 @@ namespace tilva::legacy {
 class DropManager final : public Component {
  public:
   static constexpr int kPassesPerRequest = 2;
-
-  static inline Ref<DropManager> instance;
 
   void StartDetectDrop(bool isPdBz);
   /// The refill requests of the board as it stands.
@@ -20,7 +19,7 @@ class DropManager final : public Component {
   int dropCount = 0;
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { TheLevel().dropManager = this; }
   Sequence DetectDrop(bool isPdBz);
 };
 

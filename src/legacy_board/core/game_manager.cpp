@@ -2,6 +2,8 @@
 
 #include "legacy_board/core/game_manager.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -20,6 +22,8 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
+#include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
@@ -37,7 +41,7 @@ constexpr float kCentreWait = 2;
 GameManager::GameManager() = default;
 
 void GameManager::OnCreate() {
-  instance = this;
+  TheLevel().gameManager = this;
   current = this;
   StartSequence(InitAllData());
   StartSequence(IECenter());
@@ -48,7 +52,7 @@ void GameManager::OnDestroy() {
 }
 
 bool GameManager::ReadLevel() {
-  LevelManager& level = *LevelManager::instance;
+  LevelManager& level = *TheLevel().levelManager;
   try {
     if (levelText) {
       // A maker's text is played once; the scene again, or the next level, reads the fixtures.
@@ -75,19 +79,19 @@ Sequence GameManager::InitAllData() {
     ReportError("legacy level", setupError);
     co_return;
   }
-  LevelManager::instance->Init();
+  TheLevel().levelManager->Init();
   DataManager::GameDataInit();
-  GridGeneration::instance->Init();
+  TheLevel().gridGeneration->Init();
   ClipToBoard();
-  TopGeneration::instance->Init();
-  DownGeneration::instance->Init();
-  if (!ObjGeneration::instance->Init()) {
-    setupError = fmt::format("level {} cannot be filled without ready lines", LevelManager::instance->iLev);
+  TheLevel().topGeneration->Init();
+  TheLevel().downGeneration->Init();
+  if (!TheLevel().objGeneration->Init()) {
+    setupError = fmt::format("level {} cannot be filled without ready lines", TheLevel().levelManager->iLev);
     ReportError("legacy level", setupError);
     co_return;
   }
-  RemoveManager::instance->Init();
-  if (GameUI::instance) GameUI::instance->Init();
+  TheLevel().removeManager->Init();
+  TheLevel().gameUI->Init();
   co_await Seconds(kAfterBuild);
   // The goal icon of the level is the in-level screen's.
   co_await Seconds(kAfterGoalIcon);
@@ -95,31 +99,33 @@ Sequence GameManager::InitAllData() {
 }
 
 void GameManager::StartGame() {
-  DropManager::instance->StartDetectDrop(true);
+  TheLevel().dropManager->StartDetectDrop(true);
   gamePaused = false;
   started = true;
   warnCor = StartSequence(tiptishiie());
 }
 
-bool GameManager::NoBoardEffect() {
-  return !FxGeneration::instance || FxGeneration::instance->checkFxingisNull();
-}
+bool GameManager::NoBoardEffect() { return TheLevel().fxGeneration->checkFxingisNull(); }
 
 void GameManager::ClipToBoard() {
-  if (!PoolManager::instance || !PoolManager::instance->objParent) return;
+  if (!TheLevel().poolManager->objParent) return;
   // New pieces come in from above the board, unseen until they reach it. The pictures overhang their cells.
   constexpr Vec2 kOverhang{0.16f, 0.16f};
   const Rect board{DataManager::BoardRect().min - kOverhang, DataManager::BoardRect().max + kOverhang};
-  PoolManager::instance->objParent->SetSize(board.size()).SetPivot(-board.min / board.size()).SetClips(true);
+  TheLevel().poolManager->objParent->SetSize(board.size()).SetPivot(-board.min / board.size()).SetClips(true);
 }
 
-bool GameManager::IsWon() const { return levelWon || (GameUI::instance && GameUI::instance->isWin); }
+bool GameManager::IsWon() const { return levelWon || isWin; }
+
+void GameManager::SetWinflytime(int ms) {
+  // Only forwards: a coin that lands must not cut short the wait for those still flying.
+  winflytime = std::max(winflytime, Ulti::gethaomiao() + ms);
+}
 
 bool GameManager::IsPlaying() const { return started && !gamePaused; }
 
 bool GameManager::AnyPlainPieceBusy() const {
-  const ObjGeneration* board = ObjGeneration::instance;
-  if (board == nullptr) return false;
+  const ObjGeneration* board = TheLevel().objGeneration;
   for (int col = 0; col < board->objArray.columns(); ++col) {
     for (int row = 0; row < board->objArray.rows(); ++row) {
       const Obj* piece = board->At(row, col);
@@ -133,22 +139,18 @@ bool GameManager::AnyPlainPieceBusy() const {
 }
 
 bool GameManager::IsBoardQuiet() const {
-  const ObjGeneration* board = ObjGeneration::instance;
-  if (board == nullptr) return true;
+  const ObjGeneration* board = TheLevel().objGeneration;
   for (const Ref<Obj>& piece : board->objArray) {
     if (piece && (piece->data.objState != ObjState::None || piece->landingCheck || piece->jumping))
       return false;
   }
-  return board->swapChecks == 0 && NoBoardEffect() &&
-         !(DropManager::instance && DropManager::instance->dropCor) &&
-         !(RemoveManager::instance && RemoveManager::instance->IsSweeping()) && !skillPlayIng &&
-         !shufflePlayIng && !(SkillManager::insance && SkillManager::insance->PlanesInTheAir()) &&
-         !GoalSweeping();
+  return board->swapChecks == 0 && NoBoardEffect() && !(TheLevel().dropManager->dropCor) &&
+         !(TheLevel().removeManager->IsSweeping()) && !skillPlayIng && !shufflePlayIng &&
+         !(TheLevel().skillManager->PlanesInTheAir()) && !GoalSweeping();
 }
 
 bool GameManager::GoalSweeping() {
-  if (!GameUI::instance) return false;
-  return std::ranges::any_of(GameUI::instance->newtargetObjList,
+  return std::ranges::any_of(TheLevel().gameUI->newtargetObjList,
                              [](const Ref<TargetItem>& goal) { return goal && goal->sweeping; });
 }
 
@@ -176,7 +178,7 @@ void GameManager::winclearLose() { UserData::DB_LoseGame.Set(0); }
 void GameManager::AddFive() {
   DataManager::SetMoveStep(DataManager::moveStep() + kMovesBought);
   gamePaused = false;
-  if (ObjGeneration::instance) ObjGeneration::instance->RangeChangeSkill(SkillType::X_SKILL);
+  TheLevel().objGeneration->RangeChangeSkill(SkillType::X_SKILL);
 }
 
 }  // namespace tilva::legacy

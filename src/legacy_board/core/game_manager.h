@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "foundation/player/level_handover.h"
 #include "foundation/store/store_seams.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Animator;
@@ -25,7 +26,6 @@ class obj_GT;
 /// The older engine's level controller: the set-up chain, the touch, the moves and what follows them.
 class GameManager final : public LegacyMoves, public tilva::GameManager {
  public:
-  static inline Ref<GameManager> instance;
   /// The old-format text that the next legacy scene plays, when a maker has given one.
   static inline std::optional<std::string>& levelText = GameStatic<std::optional<std::string>>();
   /// What stopped the set-up of the level in play; empty when it started.
@@ -81,6 +81,20 @@ class GameManager final : public LegacyMoves, public tilva::GameManager {
   /// The win bonus sends the moves left as specials, which then come silently and fly coins for their goal
   /// credits. The in-level screen sets it.
   bool bwinsendskill = false;
+  /// The screen has begun the win: the moves stop, and the boosters take no more taps.
+  bool isWin = false;
+  /// Until when, in milliseconds of the clock, the win bonus's coins are still flying.
+  double winflytime = 0;
+  /// Puts off the end of the win bonus until a coin now sent, taking `ms` to fly, has landed.
+  void SetWinflytime(int ms);
+  /// A colour collector's line is under way: the next fall waits for it, and takes the flag down.
+  bool wjjing = false;
+  /// When a pan last broke, in milliseconds of the clock: falls and shuffles wait a moment after it.
+  double nttime = 0;
+  /// The player has skipped the win bonus: what is left of it ends at once, and its coins fly no more.
+  bool isSkip = false;
+  /// A booster has been chosen and waits for the cell that it is used on.
+  bool propsSkillReadyIng = false;
   bool IsWon() const;
 
   // The touch.

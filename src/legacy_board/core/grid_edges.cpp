@@ -7,6 +7,7 @@
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -104,7 +105,7 @@ void AddFramePicture(Object& edge, const Picture& picture, Vec2 corner) {
 void EdgeObj::OnCreate() { edgeSzie = DataManager::gridSize * 0.5f; }
 
 void EdgeObj::InitEdge(int row, int col, EdgeType type, CornerDirectionType direction, EdgeABType half) {
-  const MyResources& art = *MyResources::instance;
+  const MyResources& art = *TheLevel().myResources;
   const int index = static_cast<int>(direction);
   const Vec2 offset = EdgeOffset(type, direction, half);
   object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
@@ -159,11 +160,11 @@ void CollectObj::InitCollectCream(int row, int col, const std::string& key) {
          table.GetKeyAndType_Int(key, DataGameCollectType::type)};
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
   object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
-  Sprite& picture = AddSprite(object(), "Img", MyResources::instance->GetCollectImg(ice.imgIndex));
+  Sprite& picture = AddSprite(object(), "Img", TheLevel().myResources->GetCollectImg(ice.imgIndex));
   picture.object().SetScale(DataManager::gridSize).SetLocalPosition(GetImgPostion());
   SetOrerinLayer(kCollectOrder);
   for (const Vec2i& cell : GetPosList()) {
-    if (auto* slot = GridGeneration::instance->collectArray.Find(cell.x, cell.y)) *slot = this;
+    if (auto* slot = TheLevel().gridGeneration->collectArray.Find(cell.x, cell.y)) *slot = this;
   }
 }
 
@@ -195,8 +196,7 @@ const std::vector<Vec2i>& CollectObj::GetPosList() {
 }
 
 bool CollectObj::PD_IsClear() {
-  const DownGeneration* downs = DownGeneration::instance;
-  if (downs == nullptr) return true;
+  const DownGeneration* downs = TheLevel().downGeneration;
   for (const Vec2i& cell : GetPosList()) {
     const Ref<DownObj>* down = downs->downArray.Find(cell.x, cell.y);
     if (down != nullptr && *down && (*down)->down.Key.find("IC") != std::string::npos) return false;

@@ -1,5 +1,6 @@
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/spawn.h"
+#include "legacy_board/legacy_level.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ Sprite& AddImg(Object& parent, const Picture& picture) {
 
 /// A special that the guide lights shows its own picture.
 void ShowSpecialPicture(Obj& piece) {
-  const MyResources& art = *MyResources::instance;
+  const MyResources& art = *TheLevel().myResources;
   switch (piece.data.skillType) {
     case SkillType::X_SKILL:
       piece.img->SetPicture(art.GetSkillImg_X());
@@ -64,7 +65,7 @@ void FloorObj::InitFloorObj(int row, int col, const std::string& key) {
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
   floor = {key, {row, col}};
   object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
-  AddImg(object(), MyResources::instance->GetFloorImg((row + col) % 2));
+  AddImg(object(), TheLevel().myResources->GetFloorImg((row + col) % 2));
   SetOrerinLayer(kFloorOrder);
 }
 
@@ -79,10 +80,10 @@ GridGeneration::GridGeneration(Object& floorParent, Object& collectParent, Objec
       edgeParent(&edgeParent),
       chuansongParent(&chuansongParent) {}
 
-void GridGeneration::OnCreate() { instance = this; }
+void GridGeneration::OnCreate() { TheLevel().gridGeneration = this; }
 
 void GridGeneration::Init() {
-  LevelManager& level = *LevelManager::instance;
+  LevelManager& level = *TheLevel().levelManager;
   const int rows = level.GribVisibleSize.height;
   const int cols = level.GribVisibleSize.width;
   floorObjArray = Grid<Ref<FloorObj>>(rows, cols);
@@ -131,8 +132,8 @@ void GridGeneration::Init() {
     }
   }
   EdgeInit();
-  if (LevelManager::levelsType == LevelsType::_4 && MyResources::instance->h_Wave) {
-    SpawnCopy(*floorParent, "wave", MyResources::instance->h_Wave)
+  if (LevelManager::levelsType == LevelsType::_4 && TheLevel().myResources->h_Wave) {
+    SpawnCopy(*floorParent, "wave", TheLevel().myResources->h_Wave)
         .SetLocalPosition({0, DataManager::GetPositionByRowCol(0, 0).y});
   }
 }
@@ -160,20 +161,19 @@ bool GridGeneration::checkD(int row, int col) const {
 
 bool GridGeneration::checkDiaoluoD(int row, int col) const {
   if (!checkD(row, col) || row == 0) return false;
-  return HasTile(row - 1, col) && ObjGeneration::instance &&
-         ObjGeneration::instance->At(row - 1, col) == nullptr;
+  return HasTile(row - 1, col) && TheLevel().objGeneration->At(row - 1, col) == nullptr;
 }
 
 void GridGeneration::addDownList(int row, int col, RefillRequests& list, int istate) const {
-  const ObjGeneration* board = ObjGeneration::instance;
+  const ObjGeneration* board = TheLevel().objGeneration;
   for (int r = row; r >= 0 && HasTile(r, col) && board->At(r, col) == nullptr; --r) {
     list.insert(list.begin(), RefillRequest{r, col, istate});
   }
 }
 
 bool GridGeneration::PD_portal_A(int row, int col) const {
-  return portal_Data_A.Contains(row, col) && portal_Data_A.at(row, col) != 0 && ObjGeneration::instance &&
-         ObjGeneration::instance->At(row, col) == nullptr;
+  return portal_Data_A.Contains(row, col) && portal_Data_A.at(row, col) != 0 &&
+         TheLevel().objGeneration->At(row, col) == nullptr;
 }
 
 Vec2i GridGeneration::Get_PortalPosA(int index) const {
@@ -193,33 +193,21 @@ bool GridGeneration::PD_portal_B(int row, int col) const {
 
 void GridGeneration::SetGridHightLayer(int row, int col) {
   if (FloorObj* tile = floorObjArray.at(row, col)) tile->SetOrerinLayer(Obj::kGuideOrder);
-  if (DownGeneration::instance) {
-    if (DownObj* down = DownGeneration::instance->downArray.at(row, col))
-      down->SetOrerinLayer(Obj::kGuideOrder);
+  if (DownObj* down = TheLevel().downGeneration->downArray.at(row, col))
+    down->SetOrerinLayer(Obj::kGuideOrder);
+  if (Obj* piece = TheLevel().objGeneration->At(row, col)) {
+    if (piece->data.skillType != SkillType::None && piece->img) ShowSpecialPicture(*piece);
+    piece->SetOrderLayer(false, Obj::kGuideOrder);
   }
-  if (ObjGeneration::instance) {
-    if (Obj* piece = ObjGeneration::instance->At(row, col)) {
-      if (piece->data.skillType != SkillType::None && piece->img) ShowSpecialPicture(*piece);
-      piece->SetOrderLayer(false, Obj::kGuideOrder);
-    }
-  }
-  if (TopGeneration::instance) {
-    if (TopObj* cover = TopGeneration::instance->At(row, col)) cover->SetOrderLayer(Obj::kGuideOrder);
-  }
+  if (TopObj* cover = TheLevel().topGeneration->At(row, col)) cover->SetOrderLayer(Obj::kGuideOrder);
 }
 
 void GridGeneration::ClearGridHightLayer(int row, int col) {
   if (FloorObj* tile = floorObjArray.at(row, col)) tile->SetOrerinLayer(kFloorOrder);
-  if (DownGeneration::instance) {
-    if (DownObj* down = DownGeneration::instance->downArray.at(row, col)) down->SetOrerinLayer(kDownOrder);
-  }
-  if (ObjGeneration::instance) {
-    if (Obj* piece = ObjGeneration::instance->At(row, col))
-      piece->SetOrderLayer(false, Obj::kGuideClearedOrder);
-  }
-  if (TopGeneration::instance) {
-    if (TopObj* cover = TopGeneration::instance->At(row, col)) cover->SetOrderLayer(0);
-  }
+  if (DownObj* down = TheLevel().downGeneration->downArray.at(row, col)) down->SetOrerinLayer(kDownOrder);
+  if (Obj* piece = TheLevel().objGeneration->At(row, col))
+    piece->SetOrderLayer(false, Obj::kGuideClearedOrder);
+  if (TopObj* cover = TheLevel().topGeneration->At(row, col)) cover->SetOrderLayer(0);
 }
 
 }  // namespace tilva::legacy

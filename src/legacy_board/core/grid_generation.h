@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "legacy_board/core/grid.h"
 #include "legacy_board/core/refill_request.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;
@@ -71,8 +72,6 @@ class CollectObj final : public Component {
 /// (row, column) with row 0 at the bottom; a `Vec2i` cell here is (row, column) too.
 class GridGeneration final : public Component {
  public:
-  static inline Ref<GridGeneration> instance;
-
   /// The parents under which it builds.
   GridGeneration(Object& floorParent, Object& collectParent, Object& edgeParent, Object& chuansongParent);
 

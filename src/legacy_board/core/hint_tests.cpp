@@ -4,6 +4,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -11,9 +12,9 @@ namespace {
 constexpr int kColourBombType = 6;
 
 bool EitherCovered(const Obj& first, const Obj& second) {
-  const TopGeneration* covers = TopGeneration::instance;
-  return covers != nullptr && (covers->At(first.data.row(), first.data.col()) != nullptr ||
-                               covers->At(second.data.row(), second.data.col()) != nullptr);
+  const TopGeneration* covers = TheLevel().topGeneration;
+  return covers->At(first.data.row(), first.data.col()) != nullptr ||
+         covers->At(second.data.row(), second.data.col()) != nullptr;
 }
 
 bool IsSpecial(const Obj& piece) { return piece.data.skillType != SkillType::None; }
@@ -84,7 +85,7 @@ bool ObjGeneration::PD_CanRemoveSkill(Obj& first, Obj& second, std::vector<Obj*>
     return true;
   }
   if (skill != SkillType::X_SKILL || runs.longest() > 1) return false;
-  const RemoveManager& removal = *RemoveManager::instance;
+  const RemoveManager& removal = *TheLevel().removeManager;
   const int fr = first.data.row(), fc = first.data.col(), sr = second.data.row(), sc = second.data.col();
   if (!removal.Pd_XSkill(fr, fc, second.data.type, sr, sc) &&
       !removal.Pd_XSkill(sr, sc, first.data.type, fr, fc)) {

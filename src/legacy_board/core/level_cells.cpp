@@ -4,6 +4,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/fx/board_camera.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -11,17 +12,17 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 /// The cells of the level in play.
-LevelManager& Level() { return *LevelManager::instance; }
+LevelManager& Level() { return *TheLevel().levelManager; }
 
 }  // namespace
 
 LevelManager::LevelManager() = default;
 
-void LevelManager::OnCreate() { instance = this; }
+void LevelManager::OnCreate() { TheLevel().levelManager = this; }
 
 // The lists always exist here.
 void LevelManager::Init() {
-  if (CameraTr::instance) CameraTr::instance->Init(GribVisibleSize.width, GribVisibleSize.height);
+  TheLevel().cameraTr->Init(GribVisibleSize.width, GribVisibleSize.height);
   LoadDrop();
 }
 

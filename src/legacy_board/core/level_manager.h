@@ -10,6 +10,7 @@
 #include "engine/core/game_static.h"
 #include "foundation/player/level_handover.h"
 #include "legacy_board/core/grid.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
@@ -55,7 +56,6 @@ class LevelManager final : public Component, public tilva::LevelManager {
   static constexpr int kMostColumns = 12;
   static constexpr int kTopDownColumns = 10;
 
-  static inline Ref<LevelManager> instance;
   static inline LevelsType& levelsType = GameStatic(LevelsType::None);
   static inline float& DropCreateSkill = GameStatic(0.f);
   static constexpr float candysize = 0.95f;

@@ -10,6 +10,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -19,11 +20,9 @@ constexpr int kNoVacatedCell = 100;
 constexpr int kMatchTypes = 6;
 const std::string kColourBombKey = "G";
 
-ObjGeneration& Board() { return *ObjGeneration::instance; }
+ObjGeneration& Board() { return *TheLevel().objGeneration; }
 
-TopObj* CoverAt(int row, int col) {
-  return TopGeneration::instance ? TopGeneration::instance->At(row, col) : nullptr;
-}
+TopObj* CoverAt(int row, int col) { return TheLevel().topGeneration->At(row, col); }
 
 /// Only the cover "B" lets a piece join a group or a square.
 bool CoverCuts(int row, int col) {
@@ -55,7 +54,7 @@ bool RemoveManager::FindObjByList(const std::vector<Obj*>& list, const Obj& obj)
 
 bool RemoveManager::IsFSkill(const std::vector<Vec2i>& poss, int type, int n_row, int n_col, int y_row,
                              int y_col) const {
-  const Size size = LevelManager::instance->GribVisibleSize;
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   for (const Vec2i& cell : poss) {
     const int a = cell.x;
     const int b = cell.y;
@@ -200,26 +199,22 @@ bool RemoveManager::NewCheckObj(Obj& obj) {
 void RemoveManager::HitBesideNewSpecial(Obj& made) {
   const int br = made.data.row();
   const int bc = made.data.col();
-  DownGeneration* downs = DownGeneration::instance;
-  const auto down_at = [&]() -> DownObj* { return downs ? downs->downArray.at(br, bc).get() : nullptr; };
+  DownGeneration& downs = *TheLevel().downGeneration;
+  const auto down_at = [&]() -> DownObj* { return downs.downArray.at(br, bc).get(); };
   if (LevelManager::affect() && down_at() &&
       DownText(down_at()->down.Key, DataGameDownType::b_AffectByObj) == "1") {
-    downs->Affect(br, bc, "NDD1", false);
-    downs->DesDownObj(br, bc);
+    downs.Affect(br, bc, "NDD1", false);
+    downs.DesDownObj(br, bc);
   }
   if (LevelManager::iceDown() && down_at() &&
       DownText(down_at()->down.Key, DataGameDownType::b_RemoveByObj) == "1") {
-    downs->DesDownObj(br, bc);
-    if (GridGeneration::instance) {
-      if (CollectObj* item = GridGeneration::instance->collectArray.at(br, bc); item && item->PD_IsClear()) {
-        DesCollectObj(br, bc);
-      }
+    downs.DesDownObj(br, bc);
+    if (CollectObj* item = TheLevel().gridGeneration->collectArray.at(br, bc); item && item->PD_IsClear()) {
+      DesCollectObj(br, bc);
     }
   }
-  if (TopGeneration::instance) {
-    if (const auto covers = TopGeneration::instance->IsTopGround(br, bc); !covers.empty()) {
-      TopGeneration::instance->DesTopObj(covers, made.data.removeStr, false);
-    }
+  if (const auto covers = TheLevel().topGeneration->IsTopGround(br, bc); !covers.empty()) {
+    TheLevel().topGeneration->DesTopObj(covers, made.data.removeStr, false);
   }
   if (!made.data.b_ByGroundRemove) {
     const auto ground = Board().IsObjGround(br, bc, made.data.key, SkillType::None, "");

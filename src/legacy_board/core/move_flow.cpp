@@ -15,6 +15,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/guide_ui.h"
 #include "legacy_board/skills/skill_manager.h"
@@ -44,12 +45,10 @@ bool TableMovable(const Obj& piece) {
 
 bool GuideTakesSwapTo(const Obj& piece) {
   if (!GuideUI::isGuideIng) return true;
-  return GuideUI::instance && GuideUI::instance->TakesSwapTo(piece.data.row(), piece.data.col());
+  return TheLevel().guideUI && TheLevel().guideUI->TakesSwapTo(piece.data.row(), piece.data.col());
 }
 
-bool Covered(const Obj& piece) {
-  return TopGeneration::instance && TopGeneration::instance->At(piece.data.row(), piece.data.col());
-}
+bool Covered(const Obj& piece) { return TheLevel().topGeneration->At(piece.data.row(), piece.data.col()); }
 
 /// The meter's step for a move made with `moves_left` still to make.
 float MeterStep(int gamend, int moves_left) {
@@ -77,7 +76,7 @@ void GameManager::OnUpdate() {
   }
   uptime = now;
   // The row brush keeps the touch until it has its piece.
-  if (BoosterReady() && GameUI::instance->GetCurrentPropsSkillType() == PropsSkillType::PropsSkill_2) return;
+  if (BoosterReady() && TheLevel().gameUI->GetCurrentPropsSkillType() == PropsSkillType::PropsSkill_2) return;
   if (Obj* piece = selectObj.get(); piece && !jiaohuanstate && piece->data.skillType != SkillType::None) {
     if (ObjGeneration::FireSpecial(*piece)) {
       selectObj = nullptr;
@@ -89,7 +88,7 @@ void GameManager::OnUpdate() {
 }
 
 bool GameManager::Selection(Vec2 pointer) {
-  ObjGeneration& board = *ObjGeneration::instance;
+  ObjGeneration& board = *TheLevel().objGeneration;
   if (!selectObj) {
     selectObj = board.GetTouchObj(pointer);
     if (!selectObj) return false;
@@ -163,14 +162,14 @@ Vec2i GameManager::DragStep() {
 }
 
 void GameManager::TrySwap(Obj& first, Obj& partner) {
-  ObjGeneration& board = *ObjGeneration::instance;
+  ObjGeneration& board = *TheLevel().objGeneration;
   if (!board.DistanceChecker(first, partner)) return;
   const bool stands = board.RuleChecker(first, partner);
-  if (GuideUI::isGuideIng && GuideUI::instance) {
+  if (GuideUI::isGuideIng && TheLevel().guideUI) {
     // The lifted cells come down with the swap; one that bounces moves the tutorial on, to a step that
     // then shows.
-    GuideUI::instance->ClearGridHightLayer();
-    if (!stands) GuideUI::instance->ClickNextStep();
+    TheLevel().guideUI->ClearGridHightLayer();
+    if (!stands) TheLevel().guideUI->ClickNextStep();
   }
   if (stands) {
     jiaohuanstate = true;
@@ -178,21 +177,20 @@ void GameManager::TrySwap(Obj& first, Obj& partner) {
   }
 }
 
-bool GameManager::BoosterReady() { return GameUI::instance && GameUI::instance->propsSkillReadyIng; }
+bool GameManager::BoosterReady() { return TheLevel().gameManager->propsSkillReadyIng; }
 
 bool GameManager::BoosterStep(Obj& piece) {
-  GameUI& ui = *GameUI::instance;
+  GameUI& ui = *TheLevel().gameUI;
   if (!piece.data.b_RemoveBySkill) {
     selectObj = nullptr;
     return true;
   }
-  if (GuideUI::isGuideIng && GuideUI::instance && GuideUI::instance->GuideType == kGuideBoosterStep &&
-      GuideUI::instance->CellMark(piece.data.row(), piece.data.col()) == "1") {
-    GuideUI::instance->ClickNextStep();
+  if (GuideUI::isGuideIng && TheLevel().guideUI && TheLevel().guideUI->GuideType == kGuideBoosterStep &&
+      TheLevel().guideUI->CellMark(piece.data.row(), piece.data.col()) == "1") {
+    TheLevel().guideUI->ClickNextStep();
   }
   const PropsSkillType type = ui.GetCurrentPropsSkillType();
-  SkillManager* skills = SkillManager::insance.get();
-  if (skills == nullptr) return false;
+  SkillManager* skills = TheLevel().skillManager.get();
   switch (type) {
     case PropsSkillType::PropsSkill_2:
       skills->StartSequence(skills->Skill_LittleHV_PropsSkillUse(piece, true));
@@ -223,8 +221,8 @@ Sequence GameManager::WaitMoveEndIE(bool guide_goes_on) {
   do {
     co_await Seconds(kSettleLook);
   } while (!IsBoardQuiet());
-  if (GameUI::instance) GameUI::instance->StartSequence(GameUI::instance->Clear());
-  GuideUI* guide = GuideUI::instance.get();
+  TheLevel().gameUI->StartSequence(TheLevel().gameUI->Clear());
+  GuideUI* guide = TheLevel().guideUI.get();
   if (!guide_goes_on || !GuideUI::isGuideIng || guide == nullptr) co_return;
   // On the level that opens the third booster, the step after the third comes a moment later.
   if (guide->stepNumber == kGuideWaitingStep &&
@@ -237,13 +235,13 @@ Sequence GameManager::WaitMoveEndIE(bool guide_goes_on) {
 
 void GameManager::ObjWait() {
   ClearWarn();
-  if (TopGeneration::instance) TopGeneration::instance->Clear();
-  ObjGeneration::instance->Clear();
-  RemoveManager::instance->Clear();
+  TheLevel().topGeneration->Clear();
+  TheLevel().objGeneration->Clear();
+  TheLevel().removeManager->Clear();
   StartWait(false);
   ++NoChangeskill;
   const int moves_left = DataManager::moveStep();
-  const float step = MeterStep(LevelManager::instance->gamend, moves_left);
+  const float step = MeterStep(TheLevel().levelManager->gamend, moves_left);
   if (NoChangeskill >= kMovesWithoutSpecial) {
     NoChangeskill = 0;
     LevelManager::DropCreateSkill += kMeterForFourMoves;
@@ -254,18 +252,16 @@ void GameManager::ObjWait() {
   if (LevelManager::DropCreateSkill >= cap) LevelManager::DropCreateSkill = cap;
   DataManager::SetMoveStep(moves_left - 1);
   ++DataManager::alreadyMoveStep;
-  if (GameUI::instance) {
-    GameUI::instance->RefreshMoveStep();
-    GameUI::instance->PD_AdFreeCSkillIsShow(input().pointer());
-  }
+  TheLevel().gameUI->RefreshMoveStep();
+  TheLevel().gameUI->PD_AdFreeCSkillIsShow(input().pointer());
   if (DataManager::moveStep() == 0) {
     gamePaused = true;
     StartSequence(IECheckWinSettled());
   }
-  const LevelManager& level = *LevelManager::instance;
+  const LevelManager& level = *TheLevel().levelManager;
   if (level.isNQW || level.isdeng || level.isHDJ || level.isDL)
     stepChangeCor = StartSequence(IEmoveStepChangeState());
-  RemoveManager::instance->comboCount = 0;
+  TheLevel().removeManager->comboCount = 0;
   comboCor = StartSequence(IECombo());
   StartSequence(WaitMoveEndIE(!boosterMove));
 }
@@ -286,13 +282,13 @@ void GameManager::ClearAllData() {
   if (LevelManager::levelsType == LevelsType::_11) {
     if (moves_left == 1) {
       levelWon = true;
-      if (GameUI::instance) GameUI::instance->isWin = true;
+      isWin = true;
     }
   } else if (moves_left <= 1 && !IsWon()) {
     gamePaused = true;
     OpenLoseBuyStepPanel();
   }
-  if (PoolManager::instance) PoolManager::instance->EndClear();
+  TheLevel().poolManager->EndClear();
 }
 
 void GameManager::OpenLoseBuyStepPanel() {
@@ -312,7 +308,7 @@ Sequence GameManager::IECheckWinSettled() {
   do {
     co_await Seconds(kSettleLook);
   } while (!IsBoardQuiet());
-  if (GameUI::instance) GameUI::instance->EndWhenWon();
+  TheLevel().gameUI->EndWhenWon();
 }
 
 void GameManager::DebugKeys() {
@@ -337,9 +333,9 @@ void GameManager::DebugKeys() {
   if (pressed('X')) only(debugX_Skill);
   if (pressed('1')) {
     DataManager::SetMoveStep(1);
-    ObjGeneration::instance->RangeChangeSkill(SkillType::X_SKILL);
+    TheLevel().objGeneration->RangeChangeSkill(SkillType::X_SKILL);
   }
-  if (pressed('2')) ObjGeneration::instance->RangeChangeSkill(SkillType::L_SKILL);
+  if (pressed('2')) TheLevel().objGeneration->RangeChangeSkill(SkillType::L_SKILL);
   if (pressed('3')) UserData::DB_QelCrownNumber.Set(3);
   if (pressed('4')) DataManager::SetMoveStep(1);
   constexpr std::pair<char, int> kLevelKeys[] = {{'7', 1},  {'8', 10},  {'9', 100},

@@ -14,6 +14,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 
 namespace tilva::legacy {
@@ -72,8 +73,8 @@ bool Obj::IsOnBoard() const {
 }
 
 bool Obj::StandsInItsCell() const {
-  const ObjGeneration* board = ObjGeneration::instance;
-  return board != nullptr && board->At(data.row(), data.col()) == this;
+  const ObjGeneration* board = TheLevel().objGeneration;
+  return board->At(data.row(), data.col()) == this;
 }
 
 void Obj::Init(int row, int col, std::string key, int iCreateSkillType, std::string_view) {
@@ -103,11 +104,10 @@ void Obj::Init_data(const std::string& key, int row, int col, int type) {
   ReloadTableFlags(data, key);
   data.b_RemoveByGroundSkill = ObjFlag(key, DataGameObjType::b_RemoveByGroundSkill);
   data.qw = data.qwTiao = key == "NQW";
-  if (LevelManager* level = LevelManager::instance) {
-    if (key == "NE") level->isNE = true;
-    if (key == "NGT") level->isGT = true;
-    if (key == "NMAOZI") level->isNMAOZI = true;
-  }
+  LevelManager& level = *TheLevel().levelManager;
+  if (key == "NE") level.isNE = true;
+  if (key == "NGT") level.isGT = true;
+  if (key == "NMAOZI") level.isNMAOZI = true;
 }
 
 void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {
@@ -119,8 +119,8 @@ void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {
   }
   // The special board objects draw themselves once their templates are given; until then a piece shows
   // the picture of its type.
-  if (key == "G" && MyResources::instance && MyResources::instance->C_ChangeAnimObj) {
-    SpawnCopy(*otherObj, "colour bomb", MyResources::instance->C_ChangeAnimObj);
+  if (key == "G" && TheLevel().myResources->C_ChangeAnimObj) {
+    SpawnCopy(*otherObj, "colour bomb", TheLevel().myResources->C_ChangeAnimObj);
     if (img) img->SetPicture({});
     return;
   }
@@ -138,9 +138,8 @@ void Obj::SetPiecePicture(const Picture& picture) {
 }
 
 void Obj::ShowPicture(int type) {
-  if (!MyResources::instance) return;
-  SetPiecePicture(MyResources::instance->GetObjImg(type));
-  if (lightObj) lightObj->SetPicture(MyResources::instance->GetObjImg_Light(type));
+  SetPiecePicture(TheLevel().myResources->GetObjImg(type));
+  if (lightObj) lightObj->SetPicture(TheLevel().myResources->GetObjImg_Light(type));
   if (imgTr) imgTr->SetLocalPosition({0, 0});
 }
 
@@ -158,9 +157,8 @@ void Obj::clearChild() {
 void Obj::RefreshKeyImg(const std::string& key) {
   if (key == "NDL2") dltime = Ulti::gethaomiao();
   auto& table = DataGameObj::Instance();
-  if (!table.GetKeyAndType(data.key, DataGameObjType::s_Anim).empty() && ObjGeneration::instance &&
-      otherObj) {
-    ObjGeneration::instance->FxRemoveObjEspecially(data.key, otherObj->WorldPosition());
+  if (!table.GetKeyAndType(data.key, DataGameObjType::s_Anim).empty() && otherObj) {
+    TheLevel().objGeneration->FxRemoveObjEspecially(data.key, otherObj->WorldPosition());
   }
   const int type = table.GetKeyAndType_Int(key, DataGameObjType::type);
   data.key = key;
@@ -168,9 +166,9 @@ void Obj::RefreshKeyImg(const std::string& key) {
     ReportError("Obj::RefreshKeyImg", "data.skillType != SkillType.None");
   if (key == "MQ") {
     if (img) img->SetPicture({});
-  } else if (MyResources::instance) {
-    SetPiecePicture(MyResources::instance->GetObjImg(type));
-    if (lightObj) lightObj->SetPicture(MyResources::instance->GetObjImg_Light(kSpecialLight));
+  } else {
+    SetPiecePicture(TheLevel().myResources->GetObjImg(type));
+    if (lightObj) lightObj->SetPicture(TheLevel().myResources->GetObjImg_Light(kSpecialLight));
   }
   if (imgTr) imgTr->SetLocalPosition({0, 0});
   data.type = type;

@@ -1,4 +1,5 @@
 #include "legacy_board/core/obj_anim_manager.h"
+#include "legacy_board/legacy_level.h"
 
 #include <cmath>
 
@@ -134,7 +135,7 @@ void ObjAnimManager::PortalExit() {
 void ObjAnimManager::PortalArrived() {
   if (!obj) return;
   obj->data.portalDropIng = false;
-  if (RemoveManager::instance) RemoveManager::instance->CheckObj(*obj);
+  TheLevel().removeManager->CheckObj(*obj);
 }
 
 void ObjAnimManager::ChangeSkillMove(Vec2 target, int index) {
@@ -193,8 +194,8 @@ void ObjAnimManager::ExchangedBack() {
   Arrived();
   // Back at rest, it is looked at again: a jumper may have brought a piece of its colour beside it while it
   // was away, and that piece found it on the move.
-  if (obj && obj->data.objState == ObjState::None && obj->StandsInItsCell() && RemoveManager::instance) {
-    RemoveManager::instance->CheckObj(*obj);
+  if (obj && obj->data.objState == ObjState::None && obj->StandsInItsCell()) {
+    TheLevel().removeManager->CheckObj(*obj);
   }
   Object& me = object();
   const float z = me.rotation();
@@ -220,8 +221,8 @@ void ObjAnimManager::ShuffledIn() {
 void ObjAnimManager::LoadAnimator() {
   if (animator) return;
   animator = object().Get<Animator>();
-  if (!animator && MyResources::instance && !MyResources::instance->objAnimObj.empty()) {
-    animator = object().Add<Animator>(MyResources::instance->objAnimObj);
+  if (!animator && !TheLevel().myResources->objAnimObj.empty()) {
+    animator = object().Add<Animator>(TheLevel().myResources->objAnimObj);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/refill_request.h"
 #include "legacy_board/geometry/shuffle_junctions.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
@@ -44,8 +45,6 @@ class ObjGeneration final : public Component {
  public:
   static constexpr int kFillPasses = 1001;
   static constexpr int kColourDraws = 1001;
-
-  static inline Ref<ObjGeneration> instance;
 
   // Level start.
   /// Fills the board; false when every pass failed.
@@ -217,7 +216,7 @@ class ObjGeneration final : public Component {
   void ClearCell(const Obj& piece);
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { TheLevel().objGeneration = this; }
   Sequence CandyProcess(std::vector<Obj*> list1, std::vector<Obj*> list2, Ref<Obj> first, Ref<Obj> second);
   Sequence IEClickMoveSkill(Ref<Obj> piece);
   Sequence ShuffleIE();

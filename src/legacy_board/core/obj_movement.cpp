@@ -11,6 +11,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -22,17 +23,14 @@ constexpr int kJumpWaits = 20;
 /// Rows from the bottom at which a fish of level type 4 is collected.
 constexpr int kFishRows = 1;
 
-bool HasCover(int row, int col) {
-  return TopGeneration::instance && TopGeneration::instance->At(row, col) != nullptr;
-}
+bool HasCover(int row, int col) { return TheLevel().topGeneration->At(row, col) != nullptr; }
 
 }  // namespace
 
 bool Obj::FindAllDropPath() {
-  const ObjGeneration* board = ObjGeneration::instance;
-  const GridGeneration* grid = GridGeneration::instance;
-  if (board == nullptr || grid == nullptr || !data.drop || data.buildNotDrop ||
-      data.objState != ObjState::None) {
+  const ObjGeneration* board = TheLevel().objGeneration;
+  const GridGeneration* grid = TheLevel().gridGeneration;
+  if (!data.drop || data.buildNotDrop || data.objState != ObjState::None) {
     return false;
   }
   const int row = data.row();
@@ -53,8 +51,8 @@ bool Obj::FindAllDropPath() {
   if (landing < 0) return false;
   while (!path.empty() && static_cast<int>(path.back().x) != landing) path.pop_back();
   dropPath = std::move(path);
-  ObjGeneration::instance->ClearCell(*this);
-  ObjGeneration::instance->objArray.at(landing, col) = this;
+  TheLevel().objGeneration->ClearCell(*this);
+  TheLevel().objGeneration->objArray.at(landing, col) = this;
   data.pos = {static_cast<float>(landing), static_cast<float>(col)};
   return true;
 }
@@ -83,12 +81,12 @@ void Obj::DropPath(bool isNew) {
 }
 
 void Obj::DropEnd() {
-  const LevelManager* level = LevelManager::instance;
+  const LevelManager* level = TheLevel().levelManager;
   if (LevelManager::levelsType == LevelsType::_4 && data.key == "H") {
     TriggerH();
     return;
   }
-  if (level != nullptr && ((data.key == "NXN" && level->isXN) || (data.key == "NQW" && level->isNQW))) {
+  if ((data.key == "NXN" && level->isXN) || (data.key == "NQW" && level->isNQW)) {
     TriggerXN();
     return;
   }
@@ -101,23 +99,21 @@ Sequence Obj::AfterLanding() {
   co_await Seconds(kLandingCheckDelay);
   landingCheck = false;
   // A piece that has moved on meanwhile is looked at where it comes to rest.
-  if (!StandsInItsCell() || !RemoveManager::instance || data.objState != ObjState::None) co_return;
-  if (!RemoveManager::instance->CheckObj(*this) && DropManager::instance)
-    DropManager::instance->StartDetectDrop(false);
+  if (!StandsInItsCell() || data.objState != ObjState::None) co_return;
+  if (!TheLevel().removeManager->CheckObj(*this)) TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void Obj::TriggerH() {
   if (LevelManager::levelsType != LevelsType::_4 || data.key != "H") return;
-  if (data.row() <= kFishRows && RemoveManager::instance)
-    RemoveManager::instance->DesHObj(data.row(), data.col());
+  if (data.row() <= kFishRows) TheLevel().removeManager->DesHObj(data.row(), data.col());
 }
 
 void Obj::TriggerXN() {
   const int row = data.row();
   const int col = data.col();
-  const ObjGeneration* board = ObjGeneration::instance;
-  const GridGeneration* grid = GridGeneration::instance;
-  if (board == nullptr || grid == nullptr || !StandsInItsCell()) return;
+  const ObjGeneration* board = TheLevel().objGeneration;
+  const GridGeneration* grid = TheLevel().gridGeneration;
+  if (!StandsInItsCell()) return;
   bool collected = row == 0;
   if (!collected) {
     const FloorObj* below = grid->floorObjArray.at(row - 1, col);
@@ -129,8 +125,8 @@ void Obj::TriggerXN() {
   }
   if (!collected) return;
   const std::string key = data.key;
-  ObjGeneration::instance->FxRemoveObjEspecially(key, object().LocalPosition());
-  if (RemoveManager::instance) RemoveManager::instance->DesXNObj(row, col, key);
+  TheLevel().objGeneration->FxRemoveObjEspecially(key, object().LocalPosition());
+  TheLevel().removeManager->DesXNObj(row, col, key);
 }
 
 Sequence Obj::Later(float seconds, void (Obj::*step)()) {
@@ -154,19 +150,19 @@ Sequence Obj::Jump() {
 
 Sequence Obj::TryJump() {
   data.qwTiao = false;
-  const LevelManager* level = LevelManager::instance;
+  const LevelManager* level = TheLevel().levelManager;
   // One jump at a time.
-  if (level == nullptr || !ObjGeneration::instance || data.objState == ObjState::MoveIng) co_return;
+  if (data.objState == ObjState::MoveIng) co_return;
   const int top = level->GribVisibleSize.height - 1;
   if (data.row() >= top) co_return;
-  if (const Obj* above = ObjGeneration::instance->At(data.row() + 1, data.col());
+  if (const Obj* above = TheLevel().objGeneration->At(data.row() + 1, data.col());
       above && !above->data.drop) {
     co_return;
   }
   for (int waits = 0;; ++waits) {
     // A jumper taken off the board meanwhile stays off it.
     if (!StandsInItsCell()) co_return;
-    Obj* above = ObjGeneration::instance->At(data.row() + 1, data.col());
+    Obj* above = TheLevel().objGeneration->At(data.row() + 1, data.col());
     // A piece that has just landed is looked at first.
     // Nor does a jumper pass another, or jump while it is being passed.
     if (above != nullptr && above->data.objState == ObjState::None && !above->landingCheck &&
@@ -174,7 +170,7 @@ Sequence Obj::TryJump() {
       const Vec2 mine = CellPosition();
       MoveToQW(above->CellPosition());
       above->MoveToqw2(mine);
-      ObjGeneration::instance->SwapCandyPosition(*this, *above);
+      TheLevel().objGeneration->SwapCandyPosition(*this, *above);
       // Both are on the move until they reach their new cells, and are then looked at as any piece at rest.
       const Ref<Obj> passed = above;
       data.objState = above->data.objState = ObjState::MoveIng;
@@ -183,7 +179,7 @@ Sequence Obj::TryJump() {
         if (piece == nullptr) continue;
         if (piece->data.objState != ObjState::MoveIng && piece->data.objState != ObjState::None) continue;
         piece->data.objState = ObjState::None;
-        if (piece->StandsInItsCell() && RemoveManager::instance) RemoveManager::instance->CheckObj(*piece);
+        if (piece->StandsInItsCell()) TheLevel().removeManager->CheckObj(*piece);
       }
       co_return;
     }

@@ -7,13 +7,14 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
 
 /// Matches pass through a cell that has no cover, or one whose table lets them.
 bool MatchesPass(int row, int col) {
-  const TopObj* cover = TopGeneration::instance ? TopGeneration::instance->At(row, col) : nullptr;
+  const TopObj* cover = TheLevel().topGeneration->At(row, col);
   return cover == nullptr || TopFlag(cover->top.Key, static_cast<int>(DataGameTopType::b_DownMatch));
 }
 
@@ -23,9 +24,9 @@ std::vector<Obj*> Obj::Walk(Vec2 at, int type, bool typeY, int row_step, int col
   std::vector<Obj*> run;
   const int row = static_cast<int>(at.x);
   const int col = static_cast<int>(at.y);
-  const ObjGeneration* board = ObjGeneration::instance;
-  const GridGeneration* grid = GridGeneration::instance;
-  if (board == nullptr || grid == nullptr || !MatchesPass(row, col)) return run;
+  const ObjGeneration* board = TheLevel().objGeneration;
+  const GridGeneration* grid = TheLevel().gridGeneration;
+  if (!MatchesPass(row, col)) return run;
   for (int r = row + row_step, c = col + col_step; board->objArray.Contains(r, c);
        r += row_step, c += col_step) {
     // The cell that the asking piece would leave never counts.

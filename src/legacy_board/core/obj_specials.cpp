@@ -15,6 +15,7 @@
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -23,7 +24,7 @@ constexpr int kMadeSpecialType = 100;
 constexpr int kSpecialLight = 6;
 
 /// Whether the win bonus is sending specials, which silences most of their sounds.
-bool WinBonusSends() { return GameManager::instance && GameManager::instance->bwinsendskill; }
+bool WinBonusSends() { return TheLevel().gameManager->bwinsendskill; }
 
 struct SkillLook {
   SkillType type;
@@ -39,7 +40,7 @@ constexpr SkillLook kLooks[] = {
 
 /// The template of a special's look, and the picture shown while it has none.
 std::pair<const Template*, Picture> LookOf(SkillType type) {
-  const MyResources& art = *MyResources::instance;
+  const MyResources& art = *TheLevel().myResources;
   switch (type) {
     case SkillType::X_SKILL:
       return {&art.Flyfeijiobj1, art.GetSkillImg_X()};
@@ -59,7 +60,7 @@ std::pair<const Template*, Picture> LookOf(SkillType type) {
 }
 
 bool RowOrColumnHolds(int row, int col, bool along_row, SkillType type, const Obj& self) {
-  const ObjGeneration& board = *ObjGeneration::instance;
+  const ObjGeneration& board = *TheLevel().objGeneration;
   const int count = along_row ? board.objArray.columns() : board.objArray.rows();
   for (int i = 0; i < count; ++i) {
     const Obj* piece = along_row ? board.At(row, i) : board.At(i, col);
@@ -71,7 +72,7 @@ bool RowOrColumnHolds(int row, int col, bool along_row, SkillType type, const Ob
 }  // namespace
 
 void Obj::ChangeToSkill(SkillType newSkill, bool sound, int icount, bool cline, bool cleardown) {
-  if (cline && ObjGeneration::instance) {
+  if (cline) {
     if (newSkill == SkillType::H_SKILL &&
         RowOrColumnHolds(data.row(), data.col(), true, SkillType::H_SKILL, *this)) {
       newSkill = SkillType::V_SKILL;
@@ -79,8 +80,8 @@ void Obj::ChangeToSkill(SkillType newSkill, bool sound, int icount, bool cline, 
                RowOrColumnHolds(data.row(), data.col(), false, SkillType::V_SKILL, *this)) {
       newSkill = SkillType::H_SKILL;
     }
-  } else if (sound && RemoveManager::instance) {
-    for (int i = 0; i < icount; ++i) RemoveManager::instance->RenwuNewFly(*this, i);
+  } else if (sound) {
+    for (int i = 0; i < icount; ++i) TheLevel().removeManager->RenwuNewFly(*this, i);
   }
   if (newSkill != SkillType::None) {
     data.skillType = newSkill;
@@ -94,19 +95,17 @@ void Obj::ChangeToSkill(SkillType newSkill, bool sound, int icount, bool cline, 
     if (sound && (look.sounds_in_win_bonus || !WinBonusSends())) AudioManage::Play3DME(look.sound);
     ShowSkillLook();
   }
-  if (GameManager::instance) GameManager::instance->ChangeSkill();
-  if (lightObj && MyResources::instance)
-    lightObj->SetPicture(MyResources::instance->GetObjImg_Light(kSpecialLight));
-  if (cleardown && DownGeneration::instance) {
-    if (DownGeneration::instance->downArray.Find(data.row(), data.col()) &&
-        DownGeneration::instance->downArray.at(data.row(), data.col())) {
-      DownGeneration::instance->DesDownObj(data.row(), data.col());
+  TheLevel().gameManager->ChangeSkill();
+  if (lightObj) lightObj->SetPicture(TheLevel().myResources->GetObjImg_Light(kSpecialLight));
+  if (cleardown) {
+    if (TheLevel().downGeneration->downArray.Find(data.row(), data.col()) &&
+        TheLevel().downGeneration->downArray.at(data.row(), data.col())) {
+      TheLevel().downGeneration->DesDownObj(data.row(), data.col());
     }
   }
 }
 
 void Obj::ShowSkillLook() {
-  if (!MyResources::instance) return;
   const auto [look, picture] = LookOf(data.skillType);
   if (look == nullptr) return;
   clearChild();
@@ -126,8 +125,8 @@ void Obj::InitCreateSkill(int iCreateSkillType) {
 }
 
 void Obj::WinChangeToSkill() {
-  if (MyResources::instance && MyResources::instance->stepFx && otherObj) {
-    SpawnCopy(*otherObj, "step", MyResources::instance->stepFx);
+  if (TheLevel().myResources->stepFx && otherObj) {
+    SpawnCopy(*otherObj, "step", TheLevel().myResources->stepFx);
   }
 }
 
@@ -139,9 +138,8 @@ void Obj::ChangeSkillMove(Vec2 position, int index) {
 void Obj::ChangeSkillMoveEnd(int) {
   // A merged piece leaves as a removed one would.
   data.objState = ObjState::ReMoveIng;
-  if (RemoveManager::instance)
-    RemoveManager::instance->Remove(this, true, SkillType::None, false, "", -1, -1, -1);
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().removeManager->Remove(this, true, SkillType::None, false, "", -1, -1, -1);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 }  // namespace tilva::legacy

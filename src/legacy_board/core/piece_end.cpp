@@ -20,6 +20,7 @@
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/charging_ball.h"
 #include "legacy_board/objects/launchers.h"
@@ -39,7 +40,7 @@ constexpr float kGrassWaitSeconds = 0.45f;
 constexpr float kGrassGrowSeconds = 0.1f;
 constexpr float kJamRaise = 0.2f;
 
-ObjGeneration& Board() { return *ObjGeneration::instance; }
+ObjGeneration& Board() { return *TheLevel().objGeneration; }
 
 SkillType BoxSpecial(const std::string& letter) {
   if (letter == "A") return SkillType::H_SKILL;
@@ -61,7 +62,7 @@ void TakeOff(Obj& piece) {
   Board().ClearCell(piece);
   Board().removeStr_List.erase(&piece);
   if (piece.data.skillType != SkillType::None) {
-    PoolManager::instance->AddObjStack(piece.object());
+    TheLevel().poolManager->AddObjStack(piece.object());
     return;
   }
   tween::Scale(piece.object(), 0, kShrinkSeconds);
@@ -73,16 +74,13 @@ void FlyOut(int row, int col, const std::string& key, const std::string& sound, 
   Obj* piece = Board().At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   if (!sound.empty()) AudioManage::Play3DME(sound);
-  if (FlyGeneration* flights = FlyGeneration::instance) {
-    flights->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
-  }
+  TheLevel().flyGeneration->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
   TakeOff(*piece);
 }
 
 void JamAt(int col) {
-  if (!FxGeneration::instance) return;
   const Vec2 bottom = DataManager::GetPositionByRowCol(0, col);
-  FxGeneration::instance->JamFx({bottom.x, bottom.y + kJamRaise});
+  TheLevel().fxGeneration->JamFx({bottom.x, bottom.y + kJamRaise});
 }
 
 }  // namespace
@@ -100,7 +98,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
   const int col = piece.data.col();
   const std::string key = piece.data.key;
   bool sweep_after = false;
-  if (LevelManager::instance && LevelManager::instance->isNQW) ClearQW(row, col);
+  if (TheLevel().levelManager->isNQW) ClearQW(row, col);
   if (key == "NZHUA1" || (isSkill == SkillType::WJJ_SKILL && key == "NZHUA2")) DesNZHUA1Obj(piece, row, col);
   RenwuNewFly(piece, crushindex);
   if (key == "MB") {
@@ -110,8 +108,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
     return;
   } else if (key == "MQ") {
     // Its ball charges; a piece without one ends as a plain piece of its key.
-    if (FxGeneration::instance)
-      FxGeneration::instance->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+    TheLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
     if (piece.obj_MQ) piece.obj_MQ->Add();
   } else if (key == "NMAOZI") {
     // A collector's line charges a hat all at once.
@@ -179,10 +176,10 @@ void RemoveManager::OpenSpecialBox(Obj& piece, int row, int col) {
   piece.data.objState = ObjState::None;
   piece.ChangeToSkill(special, true, 1, false, false);
   piece.SkillTime = Ulti::gethaomiao();
-  if (special != SkillType::C_SKILL && FxGeneration::instance) {
-    FxGeneration::instance->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
+  if (special != SkillType::C_SKILL) {
+    TheLevel().fxGeneration->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
   }
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
@@ -192,13 +189,11 @@ Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
     if (!Present(member.get())) continue;
     // The part that ended the shell has sent its goal token already.
     const int crushindex = member == objs.front() ? -1 : 0;
-    if (FxGeneration::instance) {
-      FxGeneration::instance->PottingFx(
-          DataManager::GetPositionByRowCol(member->data.row(), member->data.col()));
-    }
+    TheLevel().fxGeneration->PottingFx(
+        DataManager::GetPositionByRowCol(member->data.row(), member->data.col()));
     DesObjGame(*member, crushindex, SkillType::None);
   }
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void RemoveManager::DesNZHUA1Obj(Obj& obj, int row, int col) {
@@ -207,8 +202,7 @@ void RemoveManager::DesNZHUA1Obj(Obj& obj, int row, int col) {
 
 void RemoveManager::createcx(Obj&, int x, int y) {
   AudioManage::Play3DME("caocreate1");
-  DownGeneration* under = DownGeneration::instance;
-  if (under == nullptr) return;
+  DownGeneration* under = TheLevel().downGeneration;
   const auto cells = Ulti::CreateZHDown(x, y);
   for (size_t i = 0; i < cells.size(); ++i) {
     const int row = static_cast<int>(cells[i].x);
@@ -216,7 +210,7 @@ void RemoveManager::createcx(Obj&, int x, int y) {
     under->initDown(row, col, "NZC1", Ulti::gethaomiao());
     if (DownObj* grass = under->downArray.at(row, col)) createdownani(grass->object(), static_cast<int>(i));
   }
-  if (GameUI::instance) GameUI::instance->TargetAdd("NZC1", static_cast<int>(cells.size()));
+  TheLevel().gameUI->TargetAdd("NZC1", static_cast<int>(cells.size()));
 }
 
 void RemoveManager::createdownani(Object& obj, int index) {
@@ -236,20 +230,19 @@ Sequence RemoveManager::DownAppear(Ref<Object> obj) {
 }
 
 void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
-  FlyGeneration* flights = FlyGeneration::instance;
-  const GameUI* screen = GameUI::instance;
-  if (flights == nullptr || screen == nullptr) return;
-  if (GameManager::instance && GameManager::instance->bwinsendskill && !screen->isSkip) {
+  FlyGeneration* flights = TheLevel().flyGeneration;
+  const GameUI* screen = TheLevel().gameUI;
+  if (TheLevel().gameManager->bwinsendskill && !TheLevel().gameManager->isSkip) {
     flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
     return;
   }
   if (crushindex == -1 || !LevelManager::checkNew()) return;
   const std::string key = piece.data.clearkey;
   // A collector of its colour takes it first; a piece that none takes flies into a lock that wants it.
-  const bool collected = LevelManager::instance && LevelManager::instance->isWJJ &&
-                         Board().WJJfly(key, piece.data.row(), piece.data.col());
-  if (!collected && TopGeneration::instance) {
-    TopGeneration::instance->topflytop(key, piece.data.row(), piece.data.col());
+  const bool collected =
+      TheLevel().levelManager->isWJJ && Board().WJJfly(key, piece.data.row(), piece.data.col());
+  if (!collected) {
+    TheLevel().topGeneration->topflytop(key, piece.data.row(), piece.data.col());
   }
   // Walk a copy: a flight can change the list.
   const auto goals = screen->newtargetObjList;
@@ -269,20 +262,17 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
 }
 
 void RemoveManager::DesCollectObj(int row, int col) {
-  if (!GridGeneration::instance) return;
-  CollectObj* item = GridGeneration::instance->collectArray.at(row, col);
+  CollectObj* item = TheLevel().gridGeneration->collectArray.at(row, col);
   if (item == nullptr) return;
   AudioManage::Play3DME("obj_animal_out");
-  if (FlyGeneration* flights = FlyGeneration::instance) {
-    Picture picture;
-    if (const Object* image = item->object().Find("Img")) {
-      if (const auto* sprite = image->Get<Sprite>()) picture = sprite->picture();
-    }
-    flights->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(), picture, "",
-                       nullptr, nullptr, 0);
+  Picture picture;
+  if (const Object* image = item->object().Find("Img")) {
+    if (const auto* sprite = image->Get<Sprite>()) picture = sprite->picture();
   }
+  TheLevel().flyGeneration->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(),
+                                      picture, "", nullptr, nullptr, 0);
   for (const Vec2i& cell : item->GetPosList()) {
-    if (auto* slot = GridGeneration::instance->collectArray.Find(cell.x, cell.y);
+    if (auto* slot = TheLevel().gridGeneration->collectArray.Find(cell.x, cell.y);
         slot && slot->get() == item) {
       *slot = nullptr;
     }
@@ -299,39 +289,35 @@ void RemoveManager::DesJObj(int row, int col) { FlyOut(row, col, "J", "obj_cherr
 void RemoveManager::DesMBObj(int row, int col) {
   // The piece stays for its own end to take off.
   const Obj* piece = Board().At(row, col);
-  if (piece == nullptr || FlyGeneration::instance == nullptr) return;
-  FlyGeneration::instance->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+  if (piece == nullptr) return;
+  TheLevel().flyGeneration->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
 }
 
 void RemoveManager::DesHObj(int row, int col) {
   Obj* fish = Board().At(row, col);
   if (fish == nullptr || fish->data.key != "H") return;
   AudioManage::Play3DME("obj_waffle_collect");
-  if (FlyGeneration* flights = FlyGeneration::instance) {
-    StartSequence(flights->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
-  }
+  StartSequence(TheLevel().flyGeneration->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
   TakeOff(*fish);
   JamAt(col);
   // Reached from a landing, outside any sweep: the column above falls on.
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
   Obj* piece = Board().At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   AudioManage::Play3DME("qecrush");
-  FlyGeneration* flights = FlyGeneration::instance;
-  if (flights && GameUI::instance) {
-    const auto goals = GameUI::instance->newtargetObjList;
-    for (const Ref<TargetItem>& goal : goals) {
-      if (!goal || goal->key != key || goal->numberint <= 0) continue;
-      flights->NewFlyObj(LevelManager::levelsType, piece->GetImgPostion(), {}, key, goal.get(), nullptr, 0);
-      if (key == "NXN" && LevelManager::instance) ++LevelManager::instance->DropXn;
-    }
+  FlyGeneration* flights = TheLevel().flyGeneration;
+  const auto goals = TheLevel().gameUI->newtargetObjList;
+  for (const Ref<TargetItem>& goal : goals) {
+    if (!goal || goal->key != key || goal->numberint <= 0) continue;
+    flights->NewFlyObj(LevelManager::levelsType, piece->GetImgPostion(), {}, key, goal.get(), nullptr, 0);
+    if (key == "NXN") ++TheLevel().levelManager->DropXn;
   }
   TakeOff(*piece);
   JamAt(col);
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 }  // namespace tilva::legacy

@@ -7,6 +7,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 
@@ -57,7 +58,7 @@ void ObjGeneration::BuildObj(const RefillRequests& requests, bool completes_deal
 void ObjGeneration::DebugCreateObj(const RefillRequests& requests) {
   cobjArry = Grid<CObj>(objArray.rows(), objArray.columns());
   xn_marks_.assign(LevelManager::kMostColumns, false);
-  LevelManager& level = *LevelManager::instance;
+  LevelManager& level = *TheLevel().levelManager;
   for (const auto& [row, col, istate] : requests) {
     std::string key = checkTopConfig(col);
     if (key != "NGB") {
@@ -74,7 +75,7 @@ void ObjGeneration::DebugCreateObj(const RefillRequests& requests) {
 }
 
 std::string ObjGeneration::checkTopConfig(int col) {
-  LevelManager& level = *LevelManager::instance;
+  LevelManager& level = *TheLevel().levelManager;
   if (level.dropdatastate && col < static_cast<int>(level.dropData.size()) && !level.dropData[col].empty()) {
     std::string key = level.dropData[col].back();
     level.dropData[col].pop_back();
@@ -97,7 +98,7 @@ std::string ObjGeneration::checkTopConfig(int col) {
 }
 
 std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
-  LevelManager& level = *LevelManager::instance;
+  LevelManager& level = *TheLevel().levelManager;
   for (const Quota& quota : Quotas()) {
     if (!(level.*quota.flag) || std::ranges::find(quota.keys, key) == quota.keys.end()) continue;
     if (level.*quota.counter < kQuotaClosesBelow) return "";
@@ -118,8 +119,7 @@ std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
 
 bool ObjGeneration::checkRW(const std::string& key) {
   if (std::ranges::find(rwoklist, key) != rwoklist.end()) return true;
-  if (!GameUI::instance) return false;
-  for (const Ref<TargetItem>& goal : GameUI::instance->newtargetObjList) {
+  for (const Ref<TargetItem>& goal : TheLevel().gameUI->newtargetObjList) {
     if (goal && goal->key == key && goal->numberint <= 0) {
       rwoklist.push_back(key);
       return true;
@@ -156,12 +156,12 @@ void ObjGeneration::FullInRand(bool completes_deal) {
 }
 
 bool ObjGeneration::getcrush3() const {
-  return Ulti::RandomInt(0, kPercent) < LevelManager::instance->crush3;
+  return Ulti::RandomInt(0, kPercent) < TheLevel().levelManager->crush3;
 }
 
 std::string ObjGeneration::getKeyNoCrush(int row, int col) const {
   std::vector<std::string> keys;
-  for (const LevelObject& entry : LevelManager::instance->gemSpawnChance) keys.push_back(entry.key);
+  for (const LevelObject& entry : TheLevel().levelManager->gemSpawnChance) keys.push_back(entry.key);
   // An empty table gives the colour that a weighted draw would.
   if (keys.empty()) return "A";
   Ulti::Shuffle(keys);
@@ -206,7 +206,7 @@ int CreateIdOf(const std::string& key) {
 }  // namespace
 
 Obj& ObjGeneration::ObjInstantiate_Top2(int row, int col, const std::string& key, bool) {
-  Object& game = *PoolManager::instance->OutObjStack().game;
+  Object& game = *TheLevel().poolManager->OutObjStack().game;
   game.SetScale(1);
   Obj& piece = *game.Get<Obj>();
   objArray.at(row, col) = piece;

@@ -16,26 +16,22 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
 
 constexpr std::string_view kPlainColours[] = {"A", "B", "C", "D", "E"};
 
-ObjGeneration& Board() { return *ObjGeneration::instance; }
+ObjGeneration& Board() { return *TheLevel().objGeneration; }
 
-TopObj* CoverAt(int row, int col) {
-  return TopGeneration::instance ? TopGeneration::instance->At(row, col) : nullptr;
-}
+TopObj* CoverAt(int row, int col) { return TheLevel().topGeneration->At(row, col); }
 
-DownObj* DownAt(int row, int col) {
-  return DownGeneration::instance ? DownGeneration::instance->downArray.at(row, col).get() : nullptr;
-}
+DownObj* DownAt(int row, int col) { return TheLevel().downGeneration->downArray.at(row, col).get(); }
 
 void HitCoversAround(int row, int col, const std::string& removeStr) {
-  if (!TopGeneration::instance) return;
-  if (const auto covers = TopGeneration::instance->IsTopGround(row, col); !covers.empty()) {
-    TopGeneration::instance->DesTopObj(covers, removeStr, false);
+  if (const auto covers = TheLevel().topGeneration->IsTopGround(row, col); !covers.empty()) {
+    TheLevel().topGeneration->DesTopObj(covers, removeStr, false);
   }
 }
 
@@ -65,7 +61,7 @@ void RemoveManager::SetDownAffect(const std::vector<Vec2i>& vsPos, const std::ve
     if (down == nullptr) continue;
     if (DownText(down->down.Key, DataGameDownType::b_AffectByObj) == "1") {
       const std::string key = down->down.Key;
-      for (const Vec2i& cell : vsPos) DownGeneration::instance->Affect(cell.x, cell.y, key, false);
+      for (const Vec2i& cell : vsPos) TheLevel().downGeneration->Affect(cell.x, cell.y, key, false);
     }
     return;
   }
@@ -95,7 +91,7 @@ Sequence RemoveManager::RemoveDes() {
     }
   }
   co_await EndOfFrame();
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
   co_await EndOfFrame();
   if (removeDesCountPool > 0) {
     removeDesCor = StartSequence(RemoveDes());
@@ -107,7 +103,7 @@ Sequence RemoveManager::RemoveDes() {
 bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, const std::string& skillid,
                            int downx, int downy, int crushindex) {
   if (downx != -1) {
-    if (DownGeneration::instance) DownGeneration::instance->DesDownObj(downx, downy);
+    TheLevel().downGeneration->DesDownObj(downx, downy);
     return false;
   }
   if (!Present(mObj)) return false;
@@ -121,24 +117,23 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
     return false;
   }
   if (piece.data.objState != ObjState::ReMoveIng) return false;
-  if (LevelManager::instance && LevelManager::instance->isNQW) ClearQW(row, col);
+  if (TheLevel().levelManager->isNQW) ClearQW(row, col);
   if (std::ranges::find(kPlainColours, piece.data.key) == std::end(kPlainColours)) {
     if (DownObj* down = DownAt(row, col)) down->down.crushtime = Ulti::gethaomiao();
   }
   if (CoverTakesHit(piece, row, col, removeStr, plain_or_colour)) return false;
   if (DownAt(row, col)) {
-    DownGeneration::instance->DesDownObj(row, col);
+    TheLevel().downGeneration->DesDownObj(row, col);
     // A collected piece comes free where the under-layer may no longer hold it.
-    if ((LevelManager::affect() || LevelManager::iceDown()) && GridGeneration::instance) {
-      if (CollectObj* item = GridGeneration::instance->collectArray.at(row, col);
+    if ((LevelManager::affect() || LevelManager::iceDown())) {
+      if (CollectObj* item = TheLevel().gridGeneration->collectArray.at(row, col);
           item && item->PD_IsClear()) {
         DesCollectObj(row, col);
       }
     }
   }
   // Its particle sounds the next combo step, so each removed piece climbs the combo.
-  if (playfx && FxGeneration::instance)
-    FxGeneration::instance->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+  if (playfx) TheLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
   if (plain_or_colour && !piece.data.b_ByGroundRemove) {
     const auto ground = Board().IsObjGround(row, col, piece.data.key, isSkill, "");
     if (isSkill == SkillType::None && !ground.empty()) {
@@ -166,7 +161,7 @@ bool RemoveManager::CoverTakesHit(Obj& piece, int row, int col, const std::strin
                                   bool hitsAround) {
   if (CoverAt(row, col)) {
     // The cover takes the hit, and the piece under it stays, shaken.
-    TopGeneration::instance->DesTopObj(row, col, removeStr, false);
+    TheLevel().topGeneration->DesTopObj(row, col, removeStr, false);
     piece.data.objState = ObjState::None;
     piece.Close_Shake();
     return true;
@@ -211,7 +206,7 @@ void RemoveManager::KillObj(Obj& obj) {
   Board().ClearCell(obj);
   Board().removeStr_List.erase(&obj);
   obj.object().SetScale(1);
-  if (PoolManager::instance) PoolManager::instance->AddObjStack(obj.object());
+  TheLevel().poolManager->AddObjStack(obj.object());
 }
 
 void RemoveManager::ClearQW(int x, int y) {

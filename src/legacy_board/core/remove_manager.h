@@ -7,6 +7,7 @@
 #include "engine/core/game_static.h"
 #include "engine/core/math.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
@@ -17,7 +18,6 @@ class RemoveManager final : public Component {
   static constexpr int kMostCombo = 20;
   static constexpr int kComboSounds = 12;
 
-  static inline Ref<RemoveManager> instance;
   static inline int& removeNumber = GameStatic(0);
 
   void Init() {}
@@ -89,7 +89,7 @@ class RemoveManager final : public Component {
   /// Hands the hit to the piece's kind, and ends the piece if that asks for it.
   bool HitPiece(Obj& piece, int row, int col, const std::string& removeStr, SkillType isSkill,
                 const std::string& skillid, int crushindex);
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { TheLevel().removeManager = this; }
   Sequence RemoveDes();
   /// Ends a five-part piece's group one member after another.
   Sequence SjRemoveIE(std::vector<Ref<Obj>> objs);

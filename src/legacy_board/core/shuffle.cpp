@@ -10,6 +10,7 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/shuffle_junctions.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/skills/skill_manager.h"
 
@@ -29,8 +30,8 @@ constexpr int kLineNeighbours = 2;
 bool Movable(const Obj& piece) {
   if (piece.data.skillType != SkillType::None) return true;
   if (piece.data.type > kColourBombType) return false;
-  return !TopGeneration::instance ||
-         TopGeneration::instance->At(piece.data.row(), piece.data.col()) == nullptr;
+  return !TheLevel().topGeneration ||
+         TheLevel().topGeneration->At(piece.data.row(), piece.data.col()) == nullptr;
 }
 
 struct TypeGroup {
@@ -58,9 +59,9 @@ void Take(std::vector<Obj*>& pieces, const Obj* piece) { std::erase(pieces, piec
 }  // namespace
 
 bool ObjGeneration::xipai() {
-  if (FxGeneration::instance && !FxGeneration::instance->checkFxingisNull()) return false;
-  if (GameUI::instance && Ulti::gethaomiao() - GameUI::instance->nttime < kPanQuietMs) return false;
-  if (SkillManager::insance && SkillManager::insance->isCCSillIng) return false;
+  if (!TheLevel().fxGeneration->checkFxingisNull()) return false;
+  if (Ulti::gethaomiao() - TheLevel().gameManager->nttime < kPanQuietMs) return false;
+  if (TheLevel().skillManager->isCCSillIng) return false;
   StartSequence(ShuffleIE());
   return true;
 }
@@ -80,8 +81,8 @@ void ObjGeneration::ShuffleInto(Obj& piece, Vec2 cell) {
 }
 
 Sequence ObjGeneration::ShuffleIE() {
-  GameManager* game = GameManager::instance;
-  if (game) game->shufflePlayIng = true;
+  GameManager* game = TheLevel().gameManager;
+  game->shufflePlayIng = true;
 
   std::vector<Obj*> pieces;
   std::vector<Vec2> cells;
@@ -125,8 +126,8 @@ Sequence ObjGeneration::ShuffleIE() {
   for (const Vec2& cell : DealShuffled(pieces, cells)) ShuffleInto(*ShuffledCell(cell), cell);
 
   co_await Seconds(kShuffleSettleSeconds);
-  if (RemoveManager::instance) RemoveManager::instance->RefreshRemoveObj();
-  if (GameManager::instance) GameManager::instance->shufflePlayIng = false;
+  TheLevel().removeManager->RefreshRemoveObj();
+  TheLevel().gameManager->shufflePlayIng = false;
 }
 
 Ref<Obj>& ObjGeneration::ShuffledCell(Vec2 cell) {
@@ -193,8 +194,8 @@ bool ObjGeneration::TradeShuffled(Vec2 cell, std::vector<Obj*>& pieces, const st
 void ObjGeneration::Lose() {
   auto& counts = GameUI::level_LoseCount;
   if (auto count = counts.find(UserData::DB_SelectLevel.Get()); count != counts.end()) ++count->second;
-  if (GameUI::instance) GameUI::instance->Lose();
-  if (GameManager::instance) GameManager::instance->wait = true;
+  TheLevel().gameUI->Lose();
+  TheLevel().gameManager->wait = true;
 }
 
 }  // namespace tilva::legacy

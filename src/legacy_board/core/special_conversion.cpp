@@ -4,6 +4,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
@@ -13,8 +14,7 @@ std::vector<Obj*> ObjGeneration::PlainPieces() const {
     for (int col = 0; col < objArray.columns(); ++col) {
       Obj* piece = At(row, col);
       if (piece != nullptr && piece->data.type <= 5 && piece->data.skillType == SkillType::None &&
-          piece->data.objState == ObjState::None &&
-          !(TopGeneration::instance && TopGeneration::instance->At(row, col))) {
+          piece->data.objState == ObjState::None && !(TheLevel().topGeneration->At(row, col))) {
         plain.push_back(piece);
       }
     }
@@ -27,8 +27,8 @@ Obj* ObjGeneration::RangeChangeSkill(SkillType type) {
   if (plain.empty()) return nullptr;
   Obj* chosen = plain[Ulti::RandomInt(0, static_cast<int>(plain.size()))];
   chosen->ChangeToSkill(type, true, 1, false, false);
-  if (type != SkillType::C_SKILL && FxGeneration::instance) {
-    FxGeneration::instance->RangeChangeSkillFx_Skill(
+  if (type != SkillType::C_SKILL) {
+    TheLevel().fxGeneration->RangeChangeSkillFx_Skill(
         DataManager::GetPositionByRowCol(chosen->data.row(), chosen->data.col()));
   }
   return chosen;

@@ -9,6 +9,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/guide_ui.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "legacy_board/skills/special_pairs.h"
@@ -26,8 +27,7 @@ bool IsSpecial(const Obj* piece) { return piece != nullptr && piece->data.skillT
 
 // False on a board without its special-piece engine, where nothing goes off.
 bool ObjGeneration::FireSpecial(Obj& piece) {
-  if (!SkillManager::insance) return false;
-  SkillManager::insance->Skill_ClickPoint(piece);
+  TheLevel().skillManager->Skill_ClickPoint(piece);
   return true;
 }
 
@@ -40,7 +40,7 @@ Obj* ObjGeneration::GetTouchObj(Vec2 screen_point) const {
     if (std::abs(world.x - at.x) > half || std::abs(world.y - at.y) > half) continue;
     // A tutorial step takes touches only on the cells it marks.
     if (GuideUI::isGuideIng &&
-        !(GuideUI::instance && GuideUI::instance->TakesTouch(piece->data.row(), piece->data.col())))
+        !(TheLevel().guideUI && TheLevel().guideUI->TakesTouch(piece->data.row(), piece->data.col())))
       return nullptr;
     return piece.get();
   }
@@ -81,8 +81,7 @@ void ObjGeneration::Bounce(Obj& first, Obj& second) {
 }
 
 void ObjGeneration::ShowSwapEffect(Vec2 at, Vec2 towards) {
-  if (!FxGeneration::instance) return;
-  FxGeneration::instance->Fx_Swop(
+  TheLevel().fxGeneration->Fx_Swop(
       DataManager::GetPositionByRowCol(static_cast<int>(at.x), static_cast<int>(at.y)),
       GetDirRotationZ(at, towards));
 }
@@ -108,8 +107,8 @@ std::vector<Obj*> ObjGeneration::LineList(Obj& piece, Vec2 cell) const {
 }
 
 bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
-  GameManager* game = GameManager::instance;
-  if (game != nullptr && game->debugMove) {
+  GameManager* game = TheLevel().gameManager;
+  if (game->debugMove) {
     PlaySwap(first, second);
     SwapCandyPosition(first, second);
     return false;
@@ -165,7 +164,7 @@ void ObjGeneration::SwapIntoLine(Obj& first, Obj& second, int code, std::vector<
       second.TriggerHIe();
     }
   }
-  const LevelManager* level = LevelManager::instance;
+  const LevelManager* level = TheLevel().levelManager;
   for (const auto& [flag, key] : {std::pair{level->isXN, "NXN"}, std::pair{level->isNQW, "NQW"}}) {
     if (!flag) continue;
     if (first.data.key == key) {
@@ -184,7 +183,7 @@ void ObjGeneration::SwapIntoLine(Obj& first, Obj& second, int code, std::vector<
 bool ObjGeneration::SwapMakesSquare(const Obj& first, const Obj& second) const {
   const Vec2 first_cell = first.data.pos;
   const Vec2 second_cell = second.data.pos;
-  const RemoveManager* removal = RemoveManager::instance;
+  const RemoveManager* removal = TheLevel().removeManager;
   Vec2 diagonal{-1, -1};
   return removal->Pd_FSkill(static_cast<int>(first_cell.x), static_cast<int>(first_cell.y), second.data.type,
                             static_cast<int>(second_cell.x), static_cast<int>(second_cell.y), diagonal) ||
@@ -195,11 +194,8 @@ bool ObjGeneration::SwapMakesSquare(const Obj& first, const Obj& second) const {
 void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
   const auto pair = static_cast<Ulti::SkillTypeMax>(code);
   if (PairClearsMeter(pair)) LevelManager::clearSkillPower();
-  if (SkillManager* skills = SkillManager::insance;
-      skills != nullptr && StartSpecialPair(*skills, pair, first, second)) {
-    return;
-  }
-  // Without the engine nothing fires, and the piece held for the pair takes part again.
+  if (StartSpecialPair(*TheLevel().skillManager, pair, first, second)) return;
+  // A code that no pair has fires nothing, and the piece held for the pair takes part again.
   if (first.data.objState == ObjState::WaitRemove) first.data.objState = ObjState::None;
 }
 
@@ -212,8 +208,8 @@ Sequence ObjGeneration::CandyProcess(std::vector<Obj*> list1, std::vector<Obj*> 
   const bool special = IsSpecial(first.get()) || IsSpecial(second.get());
   // Each is looked at while it is there: the other may have left meanwhile, taken by a goal's sweep or a
   // blast, and the line of the one that stays would stand unmatched.
-  if (list1.size() > 1 && Present(first.get())) RemoveManager::instance->CheckObj(*first);
-  if (list2.size() > 1 && Present(second.get())) RemoveManager::instance->CheckObj(*second);
+  if (list1.size() > 1 && Present(first.get())) TheLevel().removeManager->CheckObj(*first);
+  if (list2.size() > 1 && Present(second.get())) TheLevel().removeManager->CheckObj(*second);
   // A plain piece that was held for the specials and made no line takes part again.
   if (Present(first.get()) && first->data.objState == ObjState::WaitRemove && !IsSpecial(first.get())) {
     first->data.objState = ObjState::None;
@@ -241,7 +237,7 @@ void ObjGeneration::ClickMoveSkill(Obj& piece, bool now) {
     return;
   }
   FireSpecial(piece);
-  if (GameManager::instance) GameManager::instance->ObjWait();
+  TheLevel().gameManager->ObjWait();
 }
 
 }  // namespace tilva::legacy

@@ -20,6 +20,7 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
@@ -39,7 +40,7 @@ bool Drops(const std::string& piece_key) {
 
 constexpr Vec2i kSides[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
 
-ObjGeneration* Pieces() { return ObjGeneration::instance; }
+ObjGeneration* Pieces() { return TheLevel().objGeneration; }
 
 Obj* PieceAt(int row, int col) {
   ObjGeneration* board = Pieces();
@@ -64,13 +65,13 @@ TopObj* TopGeneration::At(int row, int col) const {
 }
 
 void TopGeneration::Init() {
-  const LevelManager& level = *LevelManager::instance;
+  const LevelManager& level = *TheLevel().levelManager;
   ListNSUOXA.clear();
   TopObjArray = Grid<Ref<TopObj>>(level.GribVisibleSize.height, level.GribVisibleSize.width);
   std::vector<Ref<TopObj>> heads;
   for (int row = 0; row < TopObjArray.rows(); ++row) {
     for (int col = 0; col < TopObjArray.columns(); ++col) {
-      if (GridGeneration::instance && !GridGeneration::instance->CheckFloorNull(row, col)) {
+      if (!TheLevel().gridGeneration->CheckFloorNull(row, col)) {
         TopInstantiate(row, col, heads);
       }
     }
@@ -153,11 +154,11 @@ TopObj* TopGeneration::clearTopSuo(const std::string& key) const {
 
 void TopGeneration::topflytop(const std::string& key, int row, int col) {
   TopObj* lock = clearTopSuo(key);
-  if (lock == nullptr || FlyGeneration::instance == nullptr) return;
+  if (lock == nullptr) return;
   // Only a piece that is there can fly.
   const Obj* piece = PieceAt(row, col);
   if (piece == nullptr) return;
-  FlyGeneration::instance->topflytop(piece->object().LocalPosition(), key, *lock);
+  TheLevel().flyGeneration->topflytop(piece->object().LocalPosition(), key, *lock);
 }
 
 void TopGeneration::InitNext() {
@@ -207,8 +208,7 @@ void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bo
     if (!Remember(*cover, removeStr)) return;
     RefreshTopData();
   }
-  if (GameUI* screen = GameUI::instance)
-    screen->RefreshTargetNumber_FlyEnd(cover->object().LocalPosition(), key);
+  TheLevel().gameUI->RefreshTargetNumber_FlyEnd(cover->object().LocalPosition(), key);
   if (Contains(key, "NSUO")) {
     CountLockDown(*cover);
     return;
@@ -248,9 +248,9 @@ void TopGeneration::CountLockDown(TopObj& cover) {
 
 void TopGeneration::BreakCover(TopObj& cover, const std::string& key, int row, int col) {
   if (key == "B1" || key == "B" || key == "NHTOP") {
-    const FxGeneration* effects = FxGeneration::instance;
-    const Template& effect = MyResources::instance->GetTop_Anim(cover.top.type);
-    if (effect && effects && effects->fxParent) {
+    const FxGeneration* effects = TheLevel().fxGeneration;
+    const Template& effect = TheLevel().myResources->GetTop_Anim(cover.top.type);
+    if (effect && effects->fxParent) {
       SpawnCopy(*effects->fxParent, "cover break", effect)
           .SetLocalPosition(DataManager::GetPositionByRowCol(row, col))
           .Destroy(kBreakSeconds);
@@ -262,13 +262,13 @@ void TopGeneration::BreakCover(TopObj& cover, const std::string& key, int row, i
   TopObjArray.at(row, col) = nullptr;
   if (Obj* piece = PieceAt(row, col)) {
     if (LevelManager::levelsType == LevelsType::_3 && piece->data.key == "J") {
-      if (RemoveManager::instance) RemoveManager::instance->DesJObj(row, col);
+      TheLevel().removeManager->DesJObj(row, col);
     } else {
       piece->data.objState = ObjState::None;
     }
     // The piece under it may have gone with a "J".
     if (Obj* freed = FreePieceUnder(row, col)) {
-      if (RemoveManager::instance) RemoveManager::instance->CheckObj(*freed);
+      TheLevel().removeManager->CheckObj(*freed);
     }
   }
   RefreshTopData();

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/grid.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;
@@ -75,8 +76,6 @@ class TopObj final : public Component {
 /// The cover layer: covers on top of cells, each hit once per removal wave, freeing its piece when it breaks.
 class TopGeneration final : public Component {
  public:
-  static inline Ref<TopGeneration> instance;
-
   explicit TopGeneration(Object& TopParent) : TopParent(&TopParent) {}
 
   void Init();
@@ -110,7 +109,7 @@ class TopGeneration final : public Component {
   std::vector<Ref<TopObj>> ListNSUOXA;
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { TheLevel().topGeneration = this; }
   /// Remembers the wave; false when it has hit the cover already.
   bool Remember(const TopObj& cover, const std::string& removeStr);
 };

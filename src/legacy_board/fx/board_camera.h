@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Camera;
@@ -11,8 +12,6 @@ namespace tilva::legacy {
 /// Fits the board's camera to the level that is loaded.
 class CameraTr final : public Component {
  public:
-  static inline Ref<CameraTr> instance;
-
   explicit CameraTr(Camera& camera) : cam(camera) {}
 
   /// Half the height of the view that shows a board of that many columns and rows.
@@ -23,7 +22,7 @@ class CameraTr final : public Component {
   Ref<Camera> cam;
 
  private:
-  void OnCreate() override { instance = *this; }
+  void OnCreate() override { TheLevel().cameraTr = *this; }
 };
 
 /// Fits the camera on its own object to a rectangle once, centres it there and gives the panels' camera the

@@ -5,7 +5,10 @@
 #include "engine/time/tween.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/level_manager.h"
+#include "legacy_board/fx/cover_breaks.h"
+#include "legacy_board/fx/curtain.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -16,7 +19,7 @@ constexpr float kSwaySeconds = 1.6f;
 
 /// One copy of the water's cell for each column, centred on the board, that sways from side to side.
 void BuildWave(Object& made) {
-  const int columns = LevelManager::instance ? LevelManager::instance->GribVisibleSize.width : 0;
+  const int columns = TheLevel().levelManager->GribVisibleSize.width;
   Object& band = made.AddChild("band");
   const float first = DataManager::GetPositionByRowCol(0, 0).x;
   for (int col = 0; col < columns; ++col) {
@@ -33,6 +36,10 @@ void BuildWave(Object& made) {
 
 }  // namespace
 
-void FillBoardTemplates(MyResources& art) { art.h_Wave = BuildWave; }
+void FillBoardTemplates(MyResources& art) {
+  art.h_Wave = BuildWave;
+  art.topChuangLianPrefab = [](Object& made) { made.Add<Fx_ChuangLian>(); };
+  art.top_Anims = CoverBreakTemplates();
+}
 
 }  // namespace tilva::legacy

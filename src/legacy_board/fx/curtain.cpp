@@ -10,6 +10,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -39,14 +40,12 @@ void Fx_ChuangLian::Sub() {
   if (!top || !skeletonAnimation) return;
   skeletonAnimation->Set(0, TakeName(length), false);
   Vec2i cell;
-  TopGeneration* layer = TopGeneration::instance;
+  TopGeneration* layer = TheLevel().topGeneration;
   if (downTop.empty()) {
     cell = top->top.Position;
-    if (layer != nullptr) {
-      if (layer->At(cell.x, cell.y) == top.get()) layer->TopObjArray.at(cell.x, cell.y) = nullptr;
-      layer->removeStr_List.erase(top.get());
-      layer->RefreshTopData();
-    }
+    if (layer->At(cell.x, cell.y) == top.get()) layer->TopObjArray.at(cell.x, cell.y) = nullptr;
+    layer->removeStr_List.erase(top.get());
+    layer->RefreshTopData();
     top->object().Destroy(kHeadSeconds);
     top = nullptr;
   } else {
@@ -56,15 +55,15 @@ void Fx_ChuangLian::Sub() {
     cell = lowest ? lowest->top.Position : top->top.Position;
     --length;
     skeletonAnimation->Queue(0, RestName(length), false);
-    if (lowest && layer != nullptr) {
+    if (lowest) {
       taking_ = lowest.get();
       layer->DesTopObj(cell.x, cell.y, "", false);
       taking_ = nullptr;
     }
   }
-  ObjGeneration* board = ObjGeneration::instance;
-  if (Obj* piece = board ? board->At(cell.x, cell.y) : nullptr; piece && RemoveManager::instance) {
-    RemoveManager::instance->CheckObj(*piece);
+  ObjGeneration* board = TheLevel().objGeneration;
+  if (Obj* piece = board->At(cell.x, cell.y)) {
+    TheLevel().removeManager->CheckObj(*piece);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -40,7 +41,7 @@ int PieceType(const std::string& key) {
 }
 
 Picture SkillPicture(SkillType skill) {
-  const MyResources& art = *MyResources::instance;
+  const MyResources& art = *TheLevel().myResources;
   switch (skill) {
     case SkillType::X_SKILL:
       return art.GetSkillImg_X();
@@ -73,11 +74,11 @@ Vec2 BowTowards(Vec2 start, Vec2 target) {
 void SpecialLanded(const Ref<Obj>& target, const Ref<Object>& flight, SkillType skillType) {
   const Vec2 landed = flight ? flight->LocalPosition() : Vec2();
   if (flight) flight->Destroy();
-  if (FxGeneration::instance) FxGeneration::instance->Fx_MoveWinHit(landed);
+  TheLevel().fxGeneration->Fx_MoveWinHit(landed);
   if (!target || !target->IsOnBoard()) return;
   target->ChangeToSkill(skillType, true, 1, false, false);
-  if (skillType != SkillType::C_SKILL && FxGeneration::instance) {
-    FxGeneration::instance->RangeChangeSkillFx_Skill(
+  if (skillType != SkillType::C_SKILL) {
+    TheLevel().fxGeneration->RangeChangeSkillFx_Skill(
         DataManager::GetPositionByRowCol(target->data.row(), target->data.col()));
   }
 }
@@ -95,7 +96,7 @@ void LockFlightLanded(const Ref<Object>& flight, const Ref<TopObj>& lock) {
 }
 
 void WinSpecialLanded(const Ref<Obj>& target, const Ref<Object>& flight, SkillType skillType) {
-  if (flight && FxGeneration::instance) FxGeneration::instance->Fx_MoveWinHit(flight->LocalPosition());
+  if (flight) TheLevel().fxGeneration->Fx_MoveWinHit(flight->LocalPosition());
   if (flight) flight->Destroy();
   // A piece that is gone by then is passed over.
   if (target && target->IsOnBoard()) target->ChangeToSkill(skillType, true, 1, false, false);
@@ -105,13 +106,14 @@ void WinSpecialLanded(const Ref<Obj>& target, const Ref<Object>& flight, SkillTy
 void WinCoinLanded(const Ref<Object>& flight) {
   AudioManage::Play3DME("coin_appear2");
   if (flight) flight->Destroy();
-  if (GameUI* screen = GameUI::instance) screen->ShowWinNumber(++screen->NewTargetWinNumber);
+  GameUI& screen = *TheLevel().gameUI;
+  screen.ShowWinNumber(++screen.NewTargetWinNumber);
 }
 
 /// The picture of a goal token and the goal it flies to; none when the goal has no icon to reach.
 std::optional<FlyGeneration::TokenLook> GoalTokenLook(GameUI& ui, Picture sprite, const std::string& key,
                                                       TargetItem* obj) {
-  const MyResources& art = *MyResources::instance;
+  const MyResources& art = *TheLevel().myResources;
   if (!LevelManager::checkNew()) {
     return FlyGeneration::TokenLook{
         sprite ? sprite : art.GetTargetSprite(static_cast<int>(LevelManager::levelsType) - 1),
@@ -129,7 +131,7 @@ std::optional<FlyGeneration::TokenLook> GoalTokenLook(GameUI& ui, Picture sprite
 void GoalTokenLanded(const Ref<Object>& flight, Vec2 startPos, const std::string& key) {
   AudioManage::Play3DME("rw0");
   if (flight) flight->Destroy();
-  if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(startPos, key);
+  TheLevel().gameUI->RefreshTargetNumber_FlyEnd(startPos, key);
 }
 
 void BadgeSettles(const Ref<Object>& held, const Ref<Object>& flight, float seconds) {
@@ -202,7 +204,7 @@ void FlyGeneration::sendSkill(Object& StartT, Obj* obj, SkillType skillType) {
 void FlyGeneration::topflytop(Vec2 startPos, const std::string& key, TopObj& obj) {
   Object& copy = Make(flyPrefab, startPos);
   if (Sprite* image = ImageOf(copy))
-    image->SetPicture(PictureOf(MyResources::instance->objSprites, PieceType(key)));
+    image->SetPicture(PictureOf(TheLevel().myResources->objSprites, PieceType(key)));
   const Vec2 end = obj.object().LocalPosition() + obj.myTopSuoAddVectore;
   const bool leftwards = startPos.x > end.x;
   const Vec2 bow = GetCenterPost(startPos, end, kBow, leftwards);
@@ -248,9 +250,8 @@ Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*spr
 
 void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
                               TargetItem* obj, Obj* BaseObj, int crushindex) {
-  GameUI* ui = GameUI::instance;
-  if (ui == nullptr || !LevelManager::instance) return;
-  if (GameManager::instance && GameManager::instance->bwinsendskill && !ui->isSkip) {
+  GameUI* ui = TheLevel().gameUI;
+  if (TheLevel().gameManager->bwinsendskill && !TheLevel().gameManager->isSkip) {
     SendWinCoin(*ui, startPos, crushindex);
     return;
   }
@@ -271,8 +272,8 @@ void FlyGeneration::SendWinCoin(GameUI& ui, Vec2 startPos, int crushindex) {
   const Vec2 target = ui.NewTargetWinGB->WorldPosition();
   Object& copy = Make(flyPrefabGB, startPos);
   AudioManage::Play3DME("target_fly");
-  const float seconds = CoinSeconds(LevelManager::instance->GribVisibleSize.height, crushindex);
-  ui.SetWinflytime(static_cast<int>(seconds * 1000));
+  const float seconds = CoinSeconds(TheLevel().levelManager->GribVisibleSize.height, crushindex);
+  TheLevel().gameManager->SetWinflytime(static_cast<int>(seconds * 1000));
   AudioManage::Play3DME("coin_appear");
   const Ref<Object> flight = copy;
   tween::Path(copy, {startPos + Vec2(-0.2f, -1), BowTowards(startPos, target), target}, seconds,
@@ -289,7 +290,7 @@ void FlyGeneration::SendGoalToken(Vec2 startPos, const std::string& key, const T
   const int col = plain_piece ? BaseObj->data.col() : 0;
   if (Sprite* image = ImageOf(copy)) image->SetPicture(look.picture);
   AudioManage::Play3DME("target_fly");
-  const float seconds = TokenSeconds(LevelManager::instance->GribVisibleSize.height, row, col, crushindex);
+  const float seconds = TokenSeconds(TheLevel().levelManager->GribVisibleSize.height, row, col, crushindex);
   const Vec2 dip = startPos + Vec2(-0.2f - 0.2f * static_cast<float>(col), -1);
   const int key_type = PieceType(key);
   if (plain_piece && key_type <= 5) TiltBadge(copy, key_type, seconds);
@@ -305,7 +306,7 @@ void FlyGeneration::TiltBadge(Object& copy, int key_type, float seconds) {
   Object* badge = copy.Find("Img2");
   if (badge == nullptr) return;
   if (auto* badge_picture = badge->Get<Sprite>())
-    badge_picture->SetPicture(PictureOf(MyResources::instance->targetSpritesBg, key_type));
+    badge_picture->SetPicture(PictureOf(TheLevel().myResources->targetSpritesBg, key_type));
   tween::MoveLocal(*badge, {0.3f, -0.4f}, kBadgeSeconds).WithEase(Ease::kOutSine);
   tween::Rotate(copy, 10, kBadgeSeconds).WithEase(Ease::kOutSine);
   const Ref<Object> held = *badge;
@@ -319,7 +320,7 @@ void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) 
   const Vec2 end = obj.TNumber ? obj.TNumber->WorldPosition() : obj.object().WorldPosition();
   Object& copy = Make(flyPrefab, startPos);
   if (Sprite* image = ImageOf(copy))
-    image->SetPicture(PictureOf(MyResources::instance->objSprites, PieceType(key)));
+    image->SetPicture(PictureOf(TheLevel().myResources->objSprites, PieceType(key)));
   const bool leftwards = startPos.x > end.x;
   const Vec2 side = GetCenterPost(startPos, end, 2, leftwards);
   const Vec2 under = end + Vec2(leftwards ? 0.4f : -0.4f, -0.8f);
@@ -335,15 +336,15 @@ void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) 
 }
 
 void flyobj3::SetGT() {
-  if (img) img->SetPicture(PictureOf(MyResources::instance->R4SPrites, 18));
+  if (img) img->SetPicture(PictureOf(TheLevel().myResources->R4SPrites, 18));
 }
 
 void flyobj3::SetHDJ() {
-  if (img) img->SetPicture(PictureOf(MyResources::instance->R4SPrites, 19));
+  if (img) img->SetPicture(PictureOf(TheLevel().myResources->R4SPrites, 19));
 }
 
 void flyobj3::SetHFEID() {
-  if (img) img->SetPicture(PictureOf(MyResources::instance->objSprites, 131));
+  if (img) img->SetPicture(PictureOf(TheLevel().myResources->objSprites, 131));
 }
 
 }  // namespace tilva::legacy

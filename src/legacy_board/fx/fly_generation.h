@@ -7,6 +7,7 @@
 #include "engine/draw/sprite.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
@@ -19,8 +20,6 @@ class TopObj;
 /// locks and collectors. Each is a copy of a template that follows a curve and acts on arrival.
 class FlyGeneration final : public Component {
  public:
-  static inline Ref<FlyGeneration> instance;
-
   /// `parent` holds every flight. It stands at the origin, unscaled, so that its positions are the world's.
   explicit FlyGeneration(Object& parent);
 
@@ -62,7 +61,7 @@ class FlyGeneration final : public Component {
   };
 
  private:
-  void OnCreate() override { instance = *this; }
+  void OnCreate() override { TheLevel().flyGeneration = *this; }
 
   Object& Make(const Template& prefab, Vec2 at);
   void FlyToCell(Object& copy, Vec2 to, Callback<> arrive);

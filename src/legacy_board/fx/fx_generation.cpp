@@ -6,16 +6,16 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
-#include "legacy_board/fx/colour_line.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_pool.h"
 #include "legacy_board/fx/props_effects.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
 FxGeneration::FxGeneration(Object& parent, FxTemplates templates) : fxParent(parent), templates(templates) {}
 
-void FxGeneration::OnCreate() { instance = *this; }
+void FxGeneration::OnCreate() { TheLevel().fxGeneration = *this; }
 
 Object& FxGeneration::Copy(const Template& make, Vec2 pos) {
   Object& copy = fxParent->Spawn("fx", [&](Object& it) -> Object& {
@@ -46,7 +46,7 @@ void FxGeneration::Fx_C_Skill(Ref<Obj> obj, std::vector<Ref<Obj>> objs, SkillTyp
                               Ref<Obj> targetObj) {
   if (!fxParent) return;
   Object& blast = fxParent->AddChild("c_skill");
-  blast.Add<FX_C_Skill>().Fx_C_Skill(std::move(obj), std::move(objs), skillType, std::move(targetObj));
+  templates.c_Skill(blast, std::move(obj), std::move(objs), skillType, std::move(targetObj));
 }
 
 void FxGeneration::Fx_H_Skill(Vec2 pos, int /*skillColor*/) { Upright(templates.hv_Skill_Prefab, pos, 2); }
@@ -86,23 +86,23 @@ Sequence FxGeneration::PortalExit(Vec2 posUp) {
 
 void FxGeneration::Fx_ObjRemove(Vec2 pos, int skillColor) {
   if (skillColor < 0 || skillColor >= kParticleColours) return;
-  if (RemoveManager::instance) RemoveManager::instance->removesound();
-  if (!fxpool::action) return;
-  Object& particle = fxpool::action->GetObjFromPool(fxParent->WorldTransform().Point(pos), "Obj_RemoveObj");
+  TheLevel().removeManager->removesound();
+  Object& particle =
+      TheLevel().fxPool->GetObjFromPool(fxParent->WorldTransform().Point(pos), "Obj_RemoveObj");
   if (auto* colours = particle.Get<objparticle>()) colours->InitColor(skillColor);
   StartSequence(GiveBack(particle));
 }
 
 Sequence FxGeneration::GiveBack(Ref<Object> particle) {
   co_await Seconds(kParticleSeconds);
-  if (particle && fxpool::action) fxpool::action->Recycle(*particle);
+  if (particle) TheLevel().fxPool->Recycle(*particle);
 }
 
 void FxGeneration::Fx_X_Skill(Vec2 /*pos*/, Vec2 pos2, int /*skillColor*/) {
-  FlyGeneration* flights = FlyGeneration::instance;
-  if (flights == nullptr || !flights->flyParent || !ObjGeneration::instance) return;
+  FlyGeneration* flights = TheLevel().flyGeneration;
+  if (!flights->flyParent) return;
   Vec2 start{};
-  if (const Ref<Obj>* corner = ObjGeneration::instance->objArray.Find(1, 1); corner && *corner) {
+  if (const Ref<Obj>* corner = TheLevel().objGeneration->objArray.Find(1, 1); corner && *corner) {
     start = (*corner)->GetImgPostion() + (*corner)->object().WorldPosition();
   }
   Object& copy = flights->flyParent->Spawn("plane_icon", [&](Object& it) -> Object& {
@@ -174,9 +174,7 @@ PropsSwop* FxGeneration::Fx_PropsSwop_Skill(Obj* obj1, Obj* obj2) {
   return hands;
 }
 
-void FxGeneration::FxEndRemoveObj() {
-  if (RemoveManager::instance) RemoveManager::instance->AddRemobeDes();
-}
+void FxGeneration::FxEndRemoveObj() { TheLevel().removeManager->AddRemobeDes(); }
 
 bool FxGeneration::checkFxingisNull() const {
   if (!fxParent) return true;

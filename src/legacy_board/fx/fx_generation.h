@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/fx/fx_templates.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
@@ -15,8 +16,6 @@ class PropsSwop;
 /// destroys after a fixed lifetime. While any of them lives the board counts as busy.
 class FxGeneration final : public Component {
  public:
-  static inline Ref<FxGeneration> instance;
-
   /// `parent` holds every effect; positions given here are local to it.
   explicit FxGeneration(Object& parent, FxTemplates templates = DefaultFxTemplates());
 

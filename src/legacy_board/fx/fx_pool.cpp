@@ -1,6 +1,7 @@
 #include "legacy_board/fx/fx_pool.h"
 
 #include "engine/draw/particles.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -13,7 +14,7 @@ void Show(Object& burst) {
 }  // namespace
 
 void fxpool::OnCreate() {
-  action = *this;
+  TheLevel().fxPool = *this;
   init(fxobj1, kInitialCapacity);
 }
 

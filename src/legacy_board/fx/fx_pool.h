@@ -6,13 +6,13 @@
 
 #include "engine/core/object.h"
 #include "legacy_board/fx/fx_templates.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
 /// The removal particles of plain pieces, made ahead and reused oldest first. Objects are never destroyed.
 class fxpool final : public Component {
  public:
-  static inline Ref<fxpool> action;
   static constexpr int kInitialCapacity = 10;
 
   fxpool(Object& parent, Template particle) : fxParent(parent), fxobj1(particle) {}

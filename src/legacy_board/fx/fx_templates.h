@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/scene.h"
+#include "legacy_board/core/obj.h"
 
 namespace tilva::legacy {
 
@@ -31,6 +35,9 @@ struct FxTemplates {
   Template props_3;
   /// The removal particle of a plain piece, with one burst for each colour.
   Template fxobj1;
+  /// The colour special's blast on its copy: the special, its targets, the kind of the special that it was
+  /// swapped with and that special. The specials give it (`ColourBombBlast`), as the scene is built.
+  std::function<void(Object&, Ref<Obj>, std::vector<Ref<Obj>>, SkillType, Ref<Obj>)> c_Skill;
 };
 
 /// The looks of the legacy scene.

@@ -12,6 +12,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy::Ulti::board_cells {
 
@@ -19,24 +20,18 @@ struct Board {
   int rows = 0, cols = 0;
 };
 inline Board BoardExtent() {
-  if (!LevelManager::instance) return {};
-  return {LevelManager::instance->GribVisibleSize.height, LevelManager::instance->GribVisibleSize.width};
+  return {TheLevel().levelManager->GribVisibleSize.height, TheLevel().levelManager->GribVisibleSize.width};
 }
-inline Obj* PieceAt(int x, int y) {
-  return ObjGeneration::instance ? ObjGeneration::instance->At(x, y) : nullptr;
-}
-inline TopObj* CoverAt(int x, int y) {
-  return TopGeneration::instance ? TopGeneration::instance->At(x, y) : nullptr;
-}
+inline Obj* PieceAt(int x, int y) { return TheLevel().objGeneration->At(x, y); }
+inline TopObj* CoverAt(int x, int y) { return TheLevel().topGeneration->At(x, y); }
 inline const DownObj* DownAt(int x, int y) {
-  if (!DownGeneration::instance) return nullptr;
-  const Ref<DownObj>* down = DownGeneration::instance->downArray.Find(x, y);
+  const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(x, y);
   return down != nullptr && *down ? down->get() : nullptr;
 }
 inline bool HasFloor(int x, int y) { return OnBoard(x, y) && !isFloorNull(x, y); }
 inline bool HasFloorKey(int x, int y, std::string_view key) {
   if (!HasFloor(x, y)) return false;
-  return GridGeneration::instance->floorObjArray.at(x, y)->floor.Key == key;
+  return TheLevel().gridGeneration->floorObjArray.at(x, y)->floor.Key == key;
 }
 inline Vec2 Cell(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 inline bool IsSpecial(const Obj& piece) { return piece.data.skillType != SkillType::None; }

@@ -12,6 +12,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_cells.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy::Ulti {
 namespace {
@@ -23,11 +24,9 @@ constexpr Vec2i kOuterSixteen[] = {{-2, 2}, {-1, 2},  {0, 2},  {1, 2},   {2, 2},
                                    {2, 0},  {-2, -1}, {2, -1}, {-2, -2}, {-1, -2}, {0, -2}, {1, -2}, {2, -2}};
 constexpr Vec2i kFour[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-Size BoardSize() { return LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{}; }
+Size BoardSize() { return TheLevel().levelManager->GribVisibleSize; }
 bool HasDown(int x, int y) { return DownAt(x, y) != nullptr; }
-bool HasTile(int x, int y) {
-  return GridGeneration::instance && !GridGeneration::instance->CheckFloorNull(x, y);
-}
+bool HasTile(int x, int y) { return !TheLevel().gridGeneration->CheckFloorNull(x, y); }
 
 template <class Offsets>
 Pieces Around(const Obj& obj, const Offsets& offsets, bool keep_type) {
@@ -76,8 +75,7 @@ bool isDownNull(int x, int y, int) { return OnBoard(x, y) && !HasDown(x, y); }
 
 bool isFloorNull(int x, int y) {
   if (!OnBoard(x, y)) return false;
-  const FloorObj* tile =
-      GridGeneration::instance ? GridGeneration::instance->floorObjArray.at(x, y).get() : nullptr;
+  const FloorObj* tile = TheLevel().gridGeneration->floorObjArray.at(x, y).get();
   return tile == nullptr || tile->floor.Key == "E";
 }
 
@@ -378,8 +376,7 @@ int getKeyIndex(const std::string& key) {
 
 int GetziCount() {
   int count = 0;
-  if (ObjGeneration::instance == nullptr) return count;
-  for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+  for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
     count += piece && piece->data.type == 4 && piece->data.skillType == SkillType::None;
   }
   return count;

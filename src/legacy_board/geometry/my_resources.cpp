@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "foundation/rewards/reward_pictures.h"
-#include "legacy_board/fx/cover_breaks.h"
-#include "legacy_board/fx/curtain.h"
 
 namespace tilva::legacy {
 namespace {
@@ -183,8 +181,6 @@ MyResources::MyResources() {
   topSprites[55] = "elements/chain_1";
   topSprites[56] = "elements/chain_2";
   for (int digit = 0; digit <= 9; ++digit) Number09.push_back(fmt::format("legacy/digit_{}", digit));
-  topChuangLianPrefab = [](Object& made) { made.Add<Fx_ChuangLian>(); };
-  top_Anims = CoverBreakTemplates();
   hvColorStr = {"hong", "huang", "lan", "lv", "zi", "cheng"};
 }
 

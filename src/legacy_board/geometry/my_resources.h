@@ -7,14 +7,13 @@
 #include "engine/core/scene.h"
 #include "engine/draw/picture.h"
 #include "foundation/rewards/reward_types.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
 /// The pictures and templates that the older board draws with, by the indexes of its tables.
 class MyResources final : public Component {
  public:
-  static inline Ref<MyResources> instance;
-
   /// Filled with the game's drawings.
   MyResources();
 
@@ -64,7 +63,7 @@ class MyResources final : public Component {
   std::string objAnimObj;
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { TheLevel().myResources = this; }
 };
 
 }  // namespace tilva::legacy

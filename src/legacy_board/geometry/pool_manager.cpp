@@ -9,6 +9,7 @@
 #include "legacy_board/core/obj_anim_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/spawn.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -77,7 +78,7 @@ bool PoolManager::PDCon(std::string_view text) const {
 }
 
 void PoolManager::EndClear() {
-  const ObjGeneration* board = ObjGeneration::instance;
+  const ObjGeneration* board = TheLevel().objGeneration;
   std::erase_if(objs, [board](const Ref<Object>& entry) {
     if (!entry) return true;
     Obj* piece = entry->Get<Obj>();
@@ -85,7 +86,7 @@ void PoolManager::EndClear() {
       entry->Destroy();
       return true;
     }
-    if (!entry->IsActive() || board == nullptr) return false;
+    if (!entry->IsActive()) return false;
     const Ref<Obj>* cell = board->objArray.Find(piece->data.row(), piece->data.col());
     if (cell == nullptr || !*cell || cell->get() == piece) return false;
     entry->Destroy();

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
@@ -21,8 +22,6 @@ class PoolManager final : public Component {
  public:
   /// Idle objects kept back from reuse.
   static constexpr size_t kReserve = 20;
-
-  static inline Ref<PoolManager> instance;
 
   PoolManager(Object& objParent, Template objPrefab);
 
@@ -42,7 +41,7 @@ class PoolManager final : public Component {
   std::vector<Ref<Object>> objs;
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { TheLevel().poolManager = this; }
   void Renew(Object& game);
 };
 

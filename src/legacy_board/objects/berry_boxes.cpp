@@ -8,6 +8,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
 #include "legacy_board/screen/game_ui.h"
@@ -50,15 +51,14 @@ void Obj_BZ::Remove(bool, const std::string&) {
   removestate = true;
   ShowEffect(fxremove11, object().WorldPosition());
   if (yyq) yyq->object().Destroy();
-  if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NBZ");
+  TheLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NBZ");
   AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "caocrush1" : "caocrush2");
   ddall();
 }
 
 void Obj_BZ::ddall() {
   AudioManage::Play3DME("obj_berrybox");
-  ObjGeneration* board = ObjGeneration::instance;
-  if (board == nullptr) return;
+  ObjGeneration* board = TheLevel().objGeneration;
   std::vector<Obj*> group;
   board->IsGroundBZ(group, x, y, mykey);
   const auto field = FieldOf(mykey);
@@ -76,9 +76,9 @@ void Obj_BZ::ddall() {
   for (const Ref<Obj>& member : members) {
     if (!member) continue;
     if (Ref<Obj_BZ> box = member.get()->*field) ShowEffect(box->fxremove22, box->object().WorldPosition());
-    if (RemoveManager::instance) RemoveManager::instance->KillObj(*member);
+    TheLevel().removeManager->KillObj(*member);
   }
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void Obj_BZ::dd() {

@@ -14,6 +14,7 @@
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/card_openers.h"
@@ -66,8 +67,8 @@ std::function<void(Obj&, Object&)> Into(Ref<T> Obj::*field) {
 
 /// The number in a cell's fourth field, or -1.
 int SlotColour(int row, int col) {
-  const LevelManager* level = LevelManager::instance;
-  const auto* cell = level ? level->obj.Find(row, col) : nullptr;
+  const LevelManager* level = TheLevel().levelManager;
+  const auto* cell = level->obj.Find(row, col);
   if (cell == nullptr) return -1;
   const auto fields = Split(*cell, "#");
   return fields.size() > 3 ? TryParseInt(fields[3]).value_or(-1) : -1;
@@ -81,8 +82,8 @@ struct CollectorFields {
 
 CollectorFields ReadCollector(int row, int col) {
   CollectorFields read;
-  const LevelManager* level = LevelManager::instance;
-  const auto* cell = level ? level->obj.Find(row, col) : nullptr;
+  const LevelManager* level = TheLevel().levelManager;
+  const auto* cell = level->obj.Find(row, col);
   if (cell == nullptr) return read;
   const auto fields = Split(*cell, "#");
   if (fields.size() > 2) {
@@ -102,7 +103,7 @@ std::function<void(Obj&, Object&)> AtCell(Ref<T> Obj::*field) {
     object->x = piece.data.row();
     object->y = piece.data.col();
     if constexpr (std::is_same_v<T, Obj_BZ>) {
-      if (LevelManager::instance) LevelManager::instance->isBz = true;
+      TheLevel().levelManager->isBz = true;
     }
   };
 }
@@ -114,12 +115,12 @@ const std::vector<Kind>& Kinds() {
          obj_maozi* hat = made.Get<obj_maozi>();
          piece._obj_maozi = hat;
          hat->Init(piece.data.pos);
-         if (ObjGeneration::instance) ObjGeneration::instance->AllMaozi.emplace_back(hat);
+         TheLevel().objGeneration->AllMaozi.emplace_back(hat);
        }},
       {Is("NNG"), &MyResources::Obj_NG, false,
        [](Obj& piece, Object& made) {
          piece.objNG = made.Get<Obj_NG>();
-         if (LevelManager::instance) LevelManager::instance->isNG = true;
+         TheLevel().levelManager->isNG = true;
        }},
       {Is("NYC"), &MyResources::Obj_YC, false, Into(&Obj::objYC)},
       {Is("MQ"), &MyResources::obj_MQ, false,
@@ -137,8 +138,8 @@ const std::vector<Kind>& Kinds() {
          collector->order = read.order;
          collector->x = piece.data.row();
          collector->y = piece.data.col();
-         if (LevelManager::instance) LevelManager::instance->isWJJ = true;
-         if (GameManager::instance) GameManager::instance->allwjj.emplace_back(collector);
+         TheLevel().levelManager->isWJJ = true;
+         TheLevel().gameManager->allwjj.emplace_back(collector);
        }},
       {Is("CM"), &MyResources::obj_Strawberry, true, Into(&Obj::strawberryObj)},
       {Is("NPANZI"), &MyResources::obj_Panzi, true, Into(&Obj::_Obj_panzi)},
@@ -179,7 +180,7 @@ const std::vector<Kind>& Kinds() {
        [](Obj& piece, Object& made) {
          piece.objHdj = made.Get<Obj_HDJ>();
          piece.objHdj->SetInit(piece.data.key == "NHDJ1", piece.data.row(), piece.data.col(), piece);
-         if (LevelManager::instance) LevelManager::instance->isHDJ = true;
+         TheLevel().levelManager->isHDJ = true;
        }},
       {IsLamp, &MyResources::obj_D, true,
        [](Obj& piece, Object& made) {
@@ -188,7 +189,7 @@ const std::vector<Kind>& Kinds() {
          lamp->initData(piece.data.key);
          lamp->x = piece.data.row();
          lamp->y = piece.data.col();
-         if (GameManager::instance) GameManager::instance->alldeng.emplace_back(lamp);
+         TheLevel().gameManager->alldeng.emplace_back(lamp);
        }},
   };
   return kinds;
@@ -196,8 +197,7 @@ const std::vector<Kind>& Kinds() {
 
 /// The mark of a cell in a 2×2 block, read safely: "1" is the anchor.
 std::string BlockMark(int row, int col) {
-  const LevelManager* level = LevelManager::instance;
-  if (level == nullptr) return {};
+  const LevelManager* level = TheLevel().levelManager;
   const auto* cell = level->obj.Find(row, col);
   if (cell == nullptr) return {};
   const auto fields = Split(*cell, "#");
@@ -240,12 +240,12 @@ void FillObjectTemplates(MyResources& art) {
 }
 
 bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) {
-  const MyResources* art = MyResources::instance;
-  if (IsLamp(key) && LevelManager::instance) LevelManager::instance->isdeng = true;
+  const MyResources* art = TheLevel().myResources;
+  if (IsLamp(key)) TheLevel().levelManager->isdeng = true;
   for (const Kind& kind : Kinds()) {
     if (!kind.keys(key)) continue;
     if (kind.anchorOnly && BlockMark(row, col) != "1") return true;
-    const Template& build = art ? art->*kind.art : Template{};
+    const Template& build = art->*kind.art;
     if (!build || !piece.otherObj) return false;
     Object& made = SpawnCopy(*piece.otherObj, key, build);
     if (IsLamp(key)) {
@@ -299,9 +299,8 @@ void SetBoardObjectsOrder(Obj& piece, int order) {
 }
 
 void GoalFlight(const std::string& key, Vec2 position) {
-  GameUI* screen = GameUI::instance;
-  FlyGeneration* flights = FlyGeneration::instance;
-  if (screen == nullptr || flights == nullptr) return;
+  GameUI* screen = TheLevel().gameUI;
+  FlyGeneration* flights = TheLevel().flyGeneration;
   for (const Ref<TargetItem>& item : screen->newtargetObjList) {
     if (item && item->key == key && item->numberint > 0) {
       flights->NewFlyObj(LevelManager::levelsType, position, {}, key, item.get(), nullptr, 0);
@@ -311,8 +310,8 @@ void GoalFlight(const std::string& key, Vec2 position) {
 }
 
 void ShowEffect(const Template& effect, Vec2 position, bool unscaled, float seconds) {
-  FxGeneration* fx = FxGeneration::instance;
-  if (!effect || fx == nullptr || !fx->fxParent) return;
+  FxGeneration* fx = TheLevel().fxGeneration;
+  if (!effect || !fx->fxParent) return;
   Object& copy = SpawnCopy(*fx->fxParent, "object effect", effect);
   copy.SetWorldPosition(position);
   if (unscaled) copy.SetScale(1);

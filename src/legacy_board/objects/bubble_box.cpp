@@ -10,6 +10,7 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
 #include "legacy_board/skills/skill_manager.h"
@@ -48,15 +49,14 @@ Sequence Fuse(Ref<Obj> anchor) {
   if (!Present(anchor.get())) co_return;
   if (Ref<Obj_BP> box = anchor->_Obj_BP) box->RemoveOK();
   AudioManage::Play3DME("obj_berrybox");
-  const ObjGeneration* board = ObjGeneration::instance;
+  const ObjGeneration* board = TheLevel().objGeneration;
   const int row = anchor->data.row();
   const int col = anchor->data.col();
   for (const Vec2i& cell : kBlockCells) {
-    Obj* piece = board ? board->At(row + cell.x, col + cell.y) : nullptr;
-    if (piece != nullptr && piece->data.key == "NBP" && RemoveManager::instance)
-      RemoveManager::instance->KillObj(*piece);
+    Obj* piece = board->At(row + cell.x, col + cell.y);
+    if (piece != nullptr && piece->data.key == "NBP") TheLevel().removeManager->KillObj(*piece);
   }
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 }  // namespace
@@ -165,8 +165,8 @@ void Obj_BP::RemoveOK() {
   AudioManage::Play3DME("tnt3");
   const Vec2 at = object().WorldPosition();
   ShowEffect(fxbpremove, at);
-  if (FxGeneration* fx = FxGeneration::instance) fx->Fx_CC_Skill2(at);
-  if (SkillManager* skills = SkillManager::insance) skills->skillall(row, col);
+  TheLevel().fxGeneration->Fx_CC_Skill2(at);
+  TheLevel().skillManager->skillall(row, col);
 }
 
 void Obj_BP::SetHightLayer(int i) {
@@ -179,7 +179,7 @@ void DP_RemoveBPCount(Obj& anchor) {
   Ref<Obj_BP> box = anchor._Obj_BP;
   if (!box || anchor.bremove || !box->PD_Count()) return;
   anchor.bremove = true;
-  if (ObjGeneration* board = ObjGeneration::instance) board->StartSequence(Fuse(&anchor));
+  TheLevel().objGeneration->StartSequence(Fuse(&anchor));
 }
 
 }  // namespace tilva::legacy

@@ -11,6 +11,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
 #include "legacy_board/screen/game_ui.h"
@@ -33,8 +34,7 @@ constexpr int kBurst = 52;
 
 /// The last goal item of the key that still counts.
 TargetItem* LastGoalOf(const std::string& key) {
-  GameUI* screen = GameUI::instance;
-  if (screen == nullptr) return nullptr;
+  GameUI* screen = TheLevel().gameUI;
   TargetItem* found = nullptr;
   for (const Ref<TargetItem>& item : screen->newtargetObjList) {
     if (item && item->key == key && item->numberint > 0) found = item.get();
@@ -56,9 +56,7 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
 void SendCard(Object& opener, const Ref<Object>& bubble, TargetItem* goal, const char* key,
               const char* look) {
   const Vec2 start = bubble ? bubble->WorldPosition() : opener.WorldPosition();
-  if (ObjGeneration* board = ObjGeneration::instance) {
-    board->StartSequence(FlyCard(start, opener.WorldPosition(), goal, key, look));
-  }
+  TheLevel().objGeneration->StartSequence(FlyCard(start, opener.WorldPosition(), goal, key, look));
 }
 
 constexpr float kMailCloseWait = 0.1f;
@@ -71,8 +69,8 @@ namespace {
 /// A card from the object to its goal item, which counts it on arrival.
 Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key, std::string look,
                  Ref<Obj> leaving) {
-  FlyGeneration* flights = FlyGeneration::instance;
-  if (!target || flights == nullptr || !flights->flyParent) co_return;
+  FlyGeneration* flights = TheLevel().flyGeneration;
+  if (!target || !flights->flyParent) co_return;
   co_await Seconds(0.2f);
   if (!target) co_return;
   Object& card = flights->flyParent->Spawn("card", [&look](Object& made) -> Object& {
@@ -95,21 +93,21 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
       .WithEase(Ease::kInOutSine);
   co_await Seconds(distance / kUnitsPerSecond);
   if (key == "NHDJ1") {
-    if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(from, key);
+    TheLevel().gameUI->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
     AudioManage::Play3DME("rw0");
-    if (Present(leaving.get()) && leaving->objHdj && RemoveManager::instance) {
-      RemoveManager::instance->KillObj(*leaving);
-      if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+    if (Present(leaving.get()) && leaving->objHdj) {
+      TheLevel().removeManager->KillObj(*leaving);
+      TheLevel().dropManager->StartDetectDrop(false);
     }
     co_return;
   }
   if (key == "NFEID") {
-    if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(from, key);
+    TheLevel().gameUI->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
   } else {
     if (flying) flying->Destroy();
-    if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(from, key);
+    TheLevel().gameUI->RefreshTargetNumber_FlyEnd(from, key);
   }
   AudioManage::Play3DME("rw0");
 }
@@ -199,8 +197,8 @@ void obj_GT::open(Obj&, TargetItem* goal) { Open(goal, SkillType::None); }
 
 void CardBox::Open(TargetItem* goal, SkillType skill) {
   if (kind_.needs_special && skill == SkillType::None) return;
-  LevelManager* level = LevelManager::instance;
-  if (level == nullptr || level->*kind_.cards_left <= 0) return;
+  LevelManager* level = TheLevel().levelManager;
+  if (level->*kind_.cards_left <= 0) return;
   if (!openstate) {
     closestate();
     return;
@@ -215,11 +213,10 @@ void CardBox::Open(TargetItem* goal, SkillType skill) {
   const int before = (level->*kind_.cards_left)--;
   if (before != 1) return;
   openstate = false;
-  ObjGeneration* board = ObjGeneration::instance;
   if (!kind_.board_closes) {
     StartSequence(IEClose(kind_));
-  } else if (board != nullptr) {
-    board->StartSequence(IEClose(kind_));
+  } else {
+    TheLevel().objGeneration->StartSequence(IEClose(kind_));
   }
 }
 
@@ -232,7 +229,7 @@ Sequence CardBox::IEopen() {
 // The box may be gone by the sweep; its kind is a row of the table, which stays.
 Sequence CardBox::IEClose(const CardBoxKind& kind) {
   co_await Seconds(kind.close_wait);
-  if (SkillManager::insance) (SkillManager::insance.get()->*kind.close_all)();
+  (TheLevel().skillManager.get()->*kind.close_all)();
 }
 
 void CardBox::closestate() {
@@ -269,12 +266,9 @@ void Obj_HDJ::open(Obj&, TargetItem* goal) {
   if (flying || !objs) return;
   flying = true;
   AudioManage::Play3DME("ui_card_fly");
-  ObjGeneration* board = ObjGeneration::instance;
-  if (board == nullptr) return;
+  ObjGeneration* board = TheLevel().objGeneration;
   Ref<Obj> anchor = objs;
-  if (MyResources* art = MyResources::instance) {
-    ShowEffect(art->GetObj_Anim(kBurst), DataManager::GetPositionByRowCol(x, y));
-  }
+  ShowEffect(TheLevel().myResources->GetObj_Anim(kBurst), DataManager::GetPositionByRowCol(x, y));
   // The piece hides while its card flies, and leaves when the card has arrived.
   anchor->object().SetAlpha(0);
   board->StartSequence(

@@ -6,11 +6,12 @@
 #include "engine/core/object.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/remove_manager.h"
-#include "legacy_board/fx/colour_line.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
-#include "legacy_board/geometry/target_choice.h"
+#include "legacy_board/legacy_level.h"
+#include "legacy_board/skills/colour_line.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy {
 namespace {
@@ -96,12 +97,12 @@ Sequence Obj_MQ::End(std::vector<Ref<Obj>> objs) {
   std::erase_if(objs, [](const Ref<Obj>& piece) { return !Present(piece.get()); });
   SetDownAffect(objs);
   for (const Ref<Obj>& target : objs) {
-    if (Present(target.get()) && SkillManager::insance) {
-      SkillManager::insance->RemoveObj(target.get(), nullptr, SkillType::None, "0");
+    if (Present(target.get())) {
+      TheLevel().skillManager->RemoveObj(target.get(), nullptr, SkillType::None, "0");
     }
   }
   co_await EndOfFrame();
-  if (FxGeneration::instance) FxGeneration::instance->FxEndRemoveObj();
+  TheLevel().fxGeneration->FxEndRemoveObj();
   AudioManage::Play3DME("magic_self_blast");
   for (const Ref<Object>& line : line_Objs) {
     if (line) line->Destroy();
@@ -112,14 +113,14 @@ Sequence Obj_MQ::End(std::vector<Ref<Obj>> objs) {
 }
 
 void Obj_MQ::SetDownAffect(const std::vector<Ref<Obj>>& objs) {
-  if (objs.empty() || !RemoveManager::instance) return;
-  const std::string id = std::to_string(RemoveManager::instance->GetRemoveNumber());
+  if (objs.empty()) return;
+  const std::string id = std::to_string(TheLevel().removeManager->GetRemoveNumber());
   std::vector<Vec2i> cells;
   for (const Ref<Obj>& piece : objs) {
     piece->SetRemoveStr(id);
     cells.push_back({piece->data.row(), piece->data.col()});
   }
-  RemoveManager::instance->SetDownAffect(cells, {{static_cast<int>(pos.x), static_cast<int>(pos.y)}});
+  TheLevel().removeManager->SetDownAffect(cells, {{static_cast<int>(pos.x), static_cast<int>(pos.y)}});
 }
 
 }  // namespace tilva::legacy

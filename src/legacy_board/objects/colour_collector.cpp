@@ -11,6 +11,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -18,9 +19,9 @@
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
-#include "legacy_board/screen/game_ui.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -57,8 +58,8 @@ constexpr Placement kPlacements[] = {
 Vec2 InCells(Vec2 world) { return world / DataManager::gridGap; }
 
 Picture Digit(int n) {
-  const MyResources* art = MyResources::instance;
-  if (art == nullptr || n < 0 || n >= static_cast<int>(art->Number09.size())) return {};
+  const MyResources* art = TheLevel().myResources;
+  if (n < 0 || n >= static_cast<int>(art->Number09.size())) return {};
   return Picture(art->Number09[n]);
 }
 
@@ -202,7 +203,7 @@ void Obj_WJJ::Remove() {
   }
   if (TNumber) TNumber->SetActive(false);
   if (rr) rr->object().SetActive(false);
-  if (GameUI::instance) GameUI::instance->wjjing = true;
+  TheLevel().gameManager->wjjing = true;
   StartSequence(Line());
   StartSequence(SelfRemoval());
 }
@@ -220,25 +221,24 @@ Sequence Obj_WJJ::Line() {
   for (const Vec2& cell : cells) {
     const int row = static_cast<int>(cell.x);
     const int col = static_cast<int>(cell.y);
-    Obj* piece = ObjGeneration::instance ? ObjGeneration::instance->At(row, col) : nullptr;
-    if (Present(piece) && SkillManager::insance) {
-      SkillManager::insance->RemoveObj(piece, nullptr, SkillType::WJJ_SKILL, skillid);
-    } else if (DownGeneration::instance) {
-      DownGeneration::instance->DesDownObj(row, col);
+    Obj* piece = TheLevel().objGeneration->At(row, col);
+    if (Present(piece)) {
+      TheLevel().skillManager->RemoveObj(piece, nullptr, SkillType::WJJ_SKILL, skillid);
+    } else {
+      TheLevel().downGeneration->DesDownObj(row, col);
     }
     AudioManage::Play3DME("st2");
     co_await pace.Next();
     AudioManage::Play3DME("st2");
   }
-  if (GameUI::instance) GameUI::instance->wjjing = false;
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().gameManager->wjjing = false;
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 Sequence Obj_WJJ::SelfRemoval() {
   co_await Seconds(kSelfRemoval);
-  ObjGeneration* board = ObjGeneration::instance;
-  RemoveManager* removal = RemoveManager::instance;
-  if (board == nullptr || removal == nullptr) co_return;
+  ObjGeneration* board = TheLevel().objGeneration;
+  RemoveManager* removal = TheLevel().removeManager;
   // Only the collector's own pieces: whatever stands there otherwise stays.
   Obj* anchor = board->At(x, y);
   const bool own_anchor = anchor != nullptr && anchor->_Obj_WJJ.get() == this;
@@ -249,7 +249,7 @@ Sequence Obj_WJJ::SelfRemoval() {
     removal->KillObj(*beside);
   // The anchor goes last: it holds this object.
   if (own_anchor) removal->KillObj(*anchor);
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void Obj_WJJ::SetHightLayer(int order) {

@@ -5,6 +5,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
 #include "legacy_board/screen/game_ui.h"
@@ -101,10 +102,10 @@ Sequence obj_deng::Blink() {
 
 void obj_deng::Remove(const std::string& mainkey, bool skillRemove, const std::string& skillid,
                       SkillType type) {
-  GameUI* screen = GameUI::instance;
+  GameUI* screen = TheLevel().gameUI;
   if (type == SkillType::WJJ_SKILL) {
     for (int i = 0; i < max; ++i) {
-      if (screen) screen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NCD1");
+      screen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NCD1");
     }
     max = 0;
   }
@@ -116,7 +117,7 @@ void obj_deng::Remove(const std::string& mainkey, bool skillRemove, const std::s
   if (max <= 0) return;
   --max;
   StartSequence(Blink());
-  if (screen) screen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NCD1");
+  screen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NCD1");
   AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "potion_bottle_break1" : "potion_bottle_break2");
   if (max < static_cast<int>(denglist.size()) && denglist[max]) {
     ShowEffect(Removeme[max], denglist[max]->object().WorldPosition());

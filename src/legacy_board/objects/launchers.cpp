@@ -10,8 +10,9 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
-#include "legacy_board/geometry/target_choice.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/object_looks.h"
+#include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy {
 namespace {
@@ -34,9 +35,7 @@ constexpr std::string_view kGrowerStages[] = {"elements/grower_3", "elements/gro
 /// A plain colour piece at rest.
 bool PlainAtRest(const Obj& piece) { return piece.data.objState == ObjState::None && piece.data.type <= 3; }
 
-void CheckMatch(Obj& piece) {
-  if (RemoveManager::instance) RemoveManager::instance->CheckObj(piece);
-}
+void CheckMatch(Obj& piece) { TheLevel().removeManager->CheckObj(piece); }
 
 template <size_t N>
 void AddStages(Object& made, StagedLauncher& launcher, const std::string_view (&stages)[N]) {
@@ -47,14 +46,12 @@ void AddStages(Object& made, StagedLauncher& launcher, const std::string_view (&
 /// A grower sows its under-layer on a plain piece at rest that has none.
 bool GrowerTakes(const Obj& piece) {
   if (!PlainAtRest(piece)) return false;
-  if (DownGeneration::instance == nullptr) return true;
-  const Ref<DownObj>* down = DownGeneration::instance->downArray.Find(piece.data.row(), piece.data.col());
+  const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(piece.data.row(), piece.data.col());
   return !(down && *down);
 }
 
 void GrowUnder(Obj& piece) {
-  if (DownGeneration::instance)
-    DownGeneration::instance->initDown(piece.data.row(), piece.data.col(), "NDC2", 0);
+  TheLevel().downGeneration->initDown(piece.data.row(), piece.data.col(), "NDC2", 0);
 }
 
 }  // namespace
@@ -79,10 +76,10 @@ Sequence Launcher::MaoziSKill(Ulti::Positions targets) {
     targets = Ulti::GetMaoziObj(kThrows);
     co_await Seconds(kNoTargetPause);
   }
-  ObjGeneration* board = ObjGeneration::instance;
+  ObjGeneration* board = TheLevel().objGeneration;
   SteadyPace pace(kThrowPace);
   for (const Vec2& cell : targets) {
-    Object* fly = board ? board->MakeThrow(object().WorldPosition(), landing_) : nullptr;
+    Object* fly = board->MakeThrow(object().WorldPosition(), landing_);
     if (fly == nullptr) break;
     board->moveto(*fly, cell, landing_);
     co_await pace.Next();
@@ -137,7 +134,7 @@ void obj_maozi::showIndex(int index) {
     stateobj[index]->SetActive(true);
   if (index != kFiringLook) return;
   Ulti::Positions targets = Ulti::GetMaoziObj(kThrows);
-  if (LevelManager::instance) LevelManager::instance->iAddcolorZ -= kThrows;
+  TheLevel().levelManager->iAddcolorZ -= kThrows;
   StartSequence(MaoziSKill(std::move(targets)));
 }
 
@@ -155,8 +152,7 @@ void obj_maozi::closemz() {
 }
 
 int obj_maozi::getrwcount() const {
-  if (!LevelManager::instance) return 0;
-  for (const LevelObject& goal : LevelManager::instance->NewTarget) {
+  for (const LevelObject& goal : TheLevel().levelManager->NewTarget) {
     if (goal.key == "E") return goal.value;
   }
   return 0;
@@ -192,8 +188,8 @@ void BuildSpreader(Object& made) {
 
 void Obj_NG::open(Obj&, TargetItem*) {
   if (!openstate) return;
-  LevelManager* level = LevelManager::instance;
-  if (Step() && level != nullptr) {
+  LevelManager* level = TheLevel().levelManager;
+  if (Step()) {
     if (level->iAddNG < kLowestSpreadBudget || !level->isNG) {
       // The budget is spent: it stops for good.
       level->isNG = false;
@@ -205,7 +201,7 @@ void Obj_NG::open(Obj&, TargetItem*) {
     level->iAddNG -= kThrows;
     StartSequence(MaoziSKill(Ulti::GetMaoziObj(kThrows)));
   }
-  if (level != nullptr && !level->isNG) index = 1;
+  if (!level->isNG) index = 1;
   ShowStage();
 }
 

@@ -9,6 +9,7 @@
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
 #include "legacy_board/screen/game_ui.h"
@@ -94,8 +95,7 @@ void Obj_panzi::Remove(bool, const std::string&, SkillType type) {
   if (layers.empty()) return;
   if (type == SkillType::WJJ_SKILL) {
     for (int i = 0; i < imax - 1; ++i) {
-      if (GameUI* screen = GameUI::instance)
-        screen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NPANZI");
+      TheLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NPANZI");
     }
     imax = 0;
   }
@@ -217,13 +217,12 @@ void Obj_CX::createcx() {
   for (const auto& cell : cells) {
     const int row = static_cast<int>(cell.x);
     const int col = static_cast<int>(cell.y);
-    if (DownGeneration* downs = DownGeneration::instance) {
-      downs->initDown(row, col, "NDC2", 0);
-      if (DownObj* made = downs->downArray.at(row, col)) createdownani(made->object(), k);
-    }
+    DownGeneration& downs = *TheLevel().downGeneration;
+    downs.initDown(row, col, "NDC2", 0);
+    if (DownObj* made = downs.downArray.at(row, col)) createdownani(made->object(), k);
     ++k;
   }
-  if (GameUI* screen = GameUI::instance) screen->TargetAdd("NDC1", static_cast<int>(cells.size()));
+  TheLevel().gameUI->TargetAdd("NDC1", static_cast<int>(cells.size()));
 }
 
 void Obj_CX::createdownani(Object& node, int k) {

@@ -4,9 +4,11 @@
 #include "engine/draw/sprite.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
 #include "legacy_board/screen/game_ui.h"
@@ -39,14 +41,13 @@ Sequence BreakPan(Ref<Obj> piece, Ref<Obj_NT> Obj::*field, float delay);
 
 /// The pan leaves, and passes the break to the pans of its key beside it.
 void EndPan(Obj& piece, Ref<Obj_NT> Obj::*field) {
-  ObjGeneration* board = ObjGeneration::instance;
-  if (board == nullptr) return;
+  ObjGeneration* board = TheLevel().objGeneration;
   if (Ref<Obj_NT> pan = piece.*field) pan->RemoveOK();
   AudioManage::Play3DME("obj_berrybox");
   const int row = piece.data.row();
   const int col = piece.data.col();
   const std::string key = piece.data.key;
-  if (RemoveManager::instance) RemoveManager::instance->KillObj(piece);
+  TheLevel().removeManager->KillObj(piece);
   std::vector<Obj*> beside;
   board->IsGroundNT(beside, row, col, key);
   int k = 0;
@@ -56,11 +57,11 @@ void EndPan(Obj& piece, Ref<Obj_NT> Obj::*field) {
     board->StartSequence(BreakPan(next, field, kChainStep * static_cast<float>(k + 1)));
     ++k;
   }
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 Sequence BreakPan(Ref<Obj> piece, Ref<Obj_NT> Obj::*field, float delay) {
-  if (GameUI* screen = GameUI::instance) screen->nttime = Ulti::gethaomiao();
+  TheLevel().gameManager->nttime = Ulti::gethaomiao();
   co_await Seconds(delay);
   if (!Present(piece.get()) || !(piece.get()->*field)) co_return;
   EndPan(*piece, field);
@@ -118,7 +119,7 @@ void Obj_NT::RemoveAni() {
 
 void Obj_NT::RemoveOK() {
   AudioManage::Play3DME("guizipotion_container_break");
-  if (GameUI* screen = GameUI::instance) screen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NNT");
+  TheLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NNT");
   ShowEffect(fxbpremove, object().WorldPosition());
 }
 
@@ -133,8 +134,7 @@ void DP_RemoveNTCount(Obj& piece, Ref<Obj_NT> Obj::*field) {
   // Every hit on a broken pan answers "finished" again; it breaks once.
   if (!pan || piece.bremove || pan->PD_Count()) return;
   piece.bremove = true;
-  if (ObjGeneration* board = ObjGeneration::instance)
-    board->StartSequence(BreakPan(&piece, field, kBreakSeconds));
+  TheLevel().objGeneration->StartSequence(BreakPan(&piece, field, kBreakSeconds));
 }
 
 }  // namespace tilva::legacy

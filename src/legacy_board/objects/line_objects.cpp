@@ -8,6 +8,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 
 namespace tilva::legacy {
@@ -54,8 +55,8 @@ void LineObject::InitSetKey(Obj& anchor) {
   obj = &anchor;
   key = anchor.data.key;
   const Direction direction = DirectionOf(key);
-  const ObjGeneration* board = ObjGeneration::instance;
-  for (int k = 1; k <= kReach && board != nullptr; ++k) {
+  const ObjGeneration* board = TheLevel().objGeneration;
+  for (int k = 1; k <= kReach; ++k) {
     const int row = anchor.data.row() + direction.step.x * k;
     const int col = anchor.data.col() + direction.step.y * k;
     if (!Ulti::CheckObjNull_Skill(row, col)) continue;
@@ -86,8 +87,8 @@ void LineObject::Shorten() {
 
 void LineObject::OnMoved(std::string_view event) {
   if (event != "moved" || ilen > 0 || !obj) return;
-  if (RemoveManager::instance) RemoveManager::instance->DesObjGame(*obj, 0, SkillType::None);
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().removeManager->DesObjGame(*obj, 0, SkillType::None);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 Sequence LineObject::IERemove() {
@@ -96,8 +97,8 @@ Sequence LineObject::IERemove() {
   if (RemoveListObj.empty()) co_return;
   Ref<Obj> farthest = RemoveListObj.back();
   RemoveListObj.pop_back();
-  if (RemoveManager::instance) RemoveManager::instance->KillObj(*farthest);
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().removeManager->KillObj(*farthest);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 bool Obj_DJ::checktime() {

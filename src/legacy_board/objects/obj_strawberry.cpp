@@ -4,6 +4,7 @@
 #include "engine/draw/sprite.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/fx/fly_generation.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -30,9 +31,8 @@ Object* Obj_Strawberry::Remove() {
   if (strawberryObjs.empty()) return nullptr;
   Sprite& berry = *strawberryObjs.back();
   strawberryObjs.pop_back();
-  if (FlyGeneration* flights = FlyGeneration::instance) {
-    flights->NewFlyObj(LevelsType::_6, berry.object().WorldPosition(), {}, "", nullptr, nullptr, 0);
-  }
+  TheLevel().flyGeneration->NewFlyObj(LevelsType::_6, berry.object().WorldPosition(), {}, "", nullptr,
+                                      nullptr, 0);
   berry.object().Destroy();
   return &berry.object();
 }

@@ -6,6 +6,7 @@
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/bubble_box.h"
@@ -30,8 +31,7 @@ constexpr Vec2i kBlockCells[] = {{0, 0}, {0, 1}, {-1, 0}, {-1, 1}};
 template <class T>
 Obj* Holder(Obj& hit, Ref<T> Obj::*field) {
   if (hit.*field) return &hit;
-  const ObjGeneration* board = ObjGeneration::instance;
-  if (board == nullptr) return nullptr;
+  const ObjGeneration* board = TheLevel().objGeneration;
   for (const Vec2i& step : kTowardsAnchor) {
     Obj* next = board->At(hit.data.row() + step.x, hit.data.col() + step.y);
     if (next != nullptr && next->*field) return next;
@@ -41,9 +41,8 @@ Obj* Holder(Obj& hit, Ref<T> Obj::*field) {
 
 /// Takes the pieces of the block, those that still carry its key, off the board.
 void ClearBlock(Obj& anchor) {
-  const ObjGeneration* board = ObjGeneration::instance;
-  RemoveManager* removal = RemoveManager::instance;
-  if (board == nullptr || removal == nullptr) return;
+  const ObjGeneration* board = TheLevel().objGeneration;
+  RemoveManager* removal = TheLevel().removeManager;
   const std::string key = anchor.data.key;
   const int row = anchor.data.row();
   const int col = anchor.data.col();
@@ -57,7 +56,7 @@ void EndBlock(Obj& anchor) {
   AudioManage::Play3DME("obj_berrybox");
   ClearBlock(anchor);
   // The emptied cells fill from above, also when no sweep is running.
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 template <class T>
@@ -71,8 +70,7 @@ void HitStack(Obj& hit, Ref<T> Obj::*field, bool skillRemove, const std::string&
 
 /// The lamp block that a cell belongs to: the cell itself, or up to two cells up and to the left.
 Obj* LampHolder(Obj& hit) {
-  const ObjGeneration* board = ObjGeneration::instance;
-  if (board == nullptr) return nullptr;
+  const ObjGeneration* board = TheLevel().objGeneration;
   for (int up = 0; up <= 2; ++up) {
     for (int left = 0; left <= 2; ++left) {
       Obj* next = board->At(hit.data.row() + up, hit.data.col() - left);
@@ -90,18 +88,18 @@ void RemoveDeng(Obj& hit, const std::string& mainkey, bool skillRemove, const st
   lamp->Remove(mainkey, skillRemove, skillid, type);
   if (!lamp || !lamp->PD_Count()) return;
   // The nine cells empty together.
-  const ObjGeneration* board = ObjGeneration::instance;
+  const ObjGeneration* board = TheLevel().objGeneration;
   const int row = anchor->data.row();
   const int col = anchor->data.col();
   for (int down = 0; down < 3; ++down) {
     for (int right = 0; right < 3; ++right) {
       Obj* piece = board->At(row - down, col + right);
-      if (piece != nullptr && piece->data.key.starts_with("NCD") && RemoveManager::instance) {
-        RemoveManager::instance->KillObj(*piece);
+      if (piece != nullptr && piece->data.key.starts_with("NCD")) {
+        TheLevel().removeManager->KillObj(*piece);
       }
     }
   }
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 /// One hit of a removal wave on a piece with an object key.
@@ -167,7 +165,7 @@ void HitShardBlock(const Hit& hit) {
     block->Remove(hit.BySkill(), hit.skillid);
     if (block && block->PD_Count()) {
       // Used up, it throws its four shards from where it stood.
-      if (ObjGeneration::instance) ObjGeneration::instance->tghfly(block->object().WorldPosition());
+      TheLevel().objGeneration->tghfly(block->object().WorldPosition());
       EndBlock(*anchor);
     }
   }

@@ -8,6 +8,7 @@
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/props_skill.h"
 #include "legacy_board/screen/target_item.h"
@@ -31,13 +32,13 @@ bool GameUI::ShowProPsSkillUseBG(PropsSkillType type, PropsSkill& button) {
   if (lastPropsSkill && lastPropsSkill.get() != &button) lastPropsSkill->ClosePropsClick();
   if (propsSkillBG->PD(type) && propsSkillBG->object().IsActive()) {
     propsSkillBG->Hide();
-    propsSkillReadyIng = false;
+    TheLevel().gameManager->propsSkillReadyIng = false;
     if (lastPropsSkill && lastPropsSkill->propsSkillType == PropsSkillType::PropsSkill_2)
       CloseGameManagerSelectObj();
     lastPropsSkill = nullptr;
     return false;
   }
-  propsSkillReadyIng = true;
+  TheLevel().gameManager->propsSkillReadyIng = true;
   propsSkillBG->Show(type);
   lastPropsSkill = button;
   if (type != PropsSkillType::PropsSkill_2) CloseGameManagerSelectObj();
@@ -51,14 +52,13 @@ void GameUI::ShowProPsSkillUseBG2(PropsSkillType /*type*/, PropsSkill& button) {
 
 void GameUI::CloseLastPropsSkill() {
   if (lastPropsSkill) lastPropsSkill->ClosePropsClick();
-  propsSkillReadyIng = false;
+  TheLevel().gameManager->propsSkillReadyIng = false;
   propsSkillBG->Hide();
   CloseGameManagerSelectObj();
 }
 
 void GameUI::CloseGameManagerSelectObj() {
-  if (GameManager::instance && GameManager::instance->selectObj)
-    GameManager::instance->selectObj->ClearSize();
+  if (TheLevel().gameManager->selectObj) TheLevel().gameManager->selectObj->ClearSize();
 }
 
 PropsSkillType GameUI::GetCurrentPropsSkillType() const { return propsSkillBG->GetCurrentPropsSkillType(); }
@@ -114,7 +114,7 @@ void GameUI::ClickAdFreeC_Skill() {
 }
 
 void GameUI::AdFreeC_SkillReward() {
-  if (ObjGeneration::instance) ObjGeneration::instance->RangeChangeSkill(SkillType::C_SKILL);
+  TheLevel().objGeneration->RangeChangeSkill(SkillType::C_SKILL);
   AdFreeC_SkillObj->SetActive(false);
 }
 

@@ -24,14 +24,15 @@
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_scene.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/objects/slot_boxes.h"
 #include "legacy_board/screen/crack_fish.h"
 #include "legacy_board/screen/guide_ui.h"
+#include "legacy_board/screen/legacy_scene.h"
 #include "legacy_board/screen/star_bar.h"
 #include "legacy_board/screen/target_item.h"
 #include "level/broken_level_panel.h"
@@ -70,7 +71,7 @@ constexpr std::pair<std::string_view, bool LevelManager::*> kGoalFlags[] = {{"NN
 
 /// The picture of a goal of a multi-goal level.
 Picture GoalIcon(const std::string& key) {
-  const MyResources& art = *MyResources::instance;
+  const MyResources& art = *TheLevel().myResources;
   const auto r4 = [&art](size_t index) -> Picture {
     return index < art.R4SPrites.size() ? Picture(art.R4SPrites[index]) : Picture();
   };
@@ -104,16 +105,14 @@ bool Playable(const LevelManager& level) {
 
 SkillType RandomLine() { return RulesRandom().Float(0, 2) < 1 ? SkillType::H_SKILL : SkillType::V_SKILL; }
 
-void MakeSpecial(SkillType skill) {
-  if (ObjGeneration::instance) ObjGeneration::instance->RangeChangeSkill(skill);
-}
+void MakeSpecial(SkillType skill) { TheLevel().objGeneration->RangeChangeSkill(skill); }
 
 }  // namespace
 
 GameUI::GameUI() { BuildView(); }
 
 void GameUI::OnCreate() {
-  instance = *this;
+  TheLevel().gameUI = *this;
   current = *this;
   // A tutorial left running in another level must not reach this one.
   GuideUI::isGuideIng = false;
@@ -180,6 +179,10 @@ void GameUI::shipei() {
   bgimage->object().SetScale(scale);
 }
 
+bool GameUI::IsWin() const { return TheLevel().gameManager->isWin; }
+
+bool GameUI::IsWon() const { return TheLevel().gameManager->isWin; }
+
 bool GameUI::GetFullWindow() const {
   const Vec2 screen = ScreenSize();
   // A whole-number ratio, as the game always had it.
@@ -201,10 +204,10 @@ void GameUI::Init() {
   }
   Transition::currentSceneType = SceneType::tilvamatch3;
 
-  LevelManager& level = *LevelManager::instance;
+  LevelManager& level = *TheLevel().levelManager;
   if (!Playable(level)) {
     // The goals could not be shown or counted; the level is refused as the live board refuses one.
-    if (GameManager::instance) GameManager::instance->gamePaused = true;
+    TheLevel().gameManager->gamePaused = true;
     MyUiManager::OpenUI<BrokenLevelPanel>();
     return;
   }
@@ -234,7 +237,7 @@ void GameUI::Init() {
     if (!currentTarget.targetItem) {
       targetItemPrefab->Init(
           static_cast<int>(LevelManager::levelsType), currentTarget.value,
-          MyResources::instance->GetTargetSprite(static_cast<int>(LevelManager::levelsType) - 1));
+          TheLevel().myResources->GetTargetSprite(static_cast<int>(LevelManager::levelsType) - 1));
       currentTarget.targetItem = targetItemPrefab;
       level.ObjTarget_Queue.targetItem = targetItemPrefab;
     }
@@ -275,7 +278,7 @@ void GameUI::SendSkill() {
 }
 
 void GameUI::ClickPaused() {
-  if (isWin || (GameManager::instance && GameManager::instance->gamePaused)) return;
+  if (TheLevel().gameManager->isWin || TheLevel().gameManager->gamePaused) return;
   AudioManage::Bt();
   isPaused = !isPaused;
   pausedMenu->SetActive(isPaused);

@@ -9,6 +9,7 @@
 #include "foundation/rewards/reward_types.h"
 #include "foundation/store/store_seams.h"
 #include "legacy_board/core/level_manager.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Label;
@@ -38,7 +39,6 @@ class GameUI final : public LegacyLevelScreen {
   static constexpr Vec2 kTopBar{0, -245};
   static constexpr Vec2 kTallTopBar{0, -345};
 
-  static inline Ref<GameUI> instance;
   static inline std::map<int, int>& level_LoseCount = GameStatic<std::map<int, int>>();
 
   GameUI();
@@ -104,7 +104,6 @@ class GameUI final : public LegacyLevelScreen {
   void Win();
   void SetUserData();
   void winGold();
-  void SetWinflytime(int ms);
   void vantorclickSkip();
   void ClickSkip();
   void openwinui();
@@ -114,8 +113,8 @@ class GameUI final : public LegacyLevelScreen {
   void LoseData() override;
   void Exit();
   void ReStart();
-  bool IsWin() const { return isWin; }
-  bool IsWon() const override { return isWin; }
+  bool IsWin() const;
+  bool IsWon() const override;
   void WinVideoReward() override;
   bool IsWinMoveEnd() const { return isWinMoveEnd; }
   Sequence TriggerWinObjSkill(Ref<Obj> piece);
@@ -155,27 +154,21 @@ class GameUI final : public LegacyLevelScreen {
   bool showtime = true;
   bool isPaused = false;
   bool debugstate = false;
-  bool isWin = false;
   bool lossRecorded = false;
   /// The pass level as the level was won, before the win was stored; 0 before.
   int pass_level_at_win_ = 0;
   /// The win has begun: a credit after it does not begin it again.
   bool targetEnded = false;
   bool bwins = true;
-  bool wjjing = false;
-  double nttime = 0;
 
   bool isWinMoveEnd = false;
   bool winSkill = false;
-  bool isSkip = false;
   bool CLickauto = false;
   bool bClickSkip = false;
   Ref<RunningSequence> winCor;
   int winLeftStep = 0;
-  double winflytime = 0;
   int NewTargetWinNumber = 10;
 
-  bool propsSkillReadyIng = false;
   Ref<PropsSkill> lastPropsSkill;
 
  private:

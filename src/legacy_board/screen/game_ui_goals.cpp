@@ -13,6 +13,7 @@
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 
@@ -23,12 +24,11 @@ bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) =
 
 /// The pieces on the board whose key is one of `keys`.
 int CountOnBoard(std::initializer_list<std::string_view> keys) {
-  if (!ObjGeneration::instance || !LevelManager::instance) return 0;
-  const Size size = LevelManager::instance->GribVisibleSize;
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   int count = 0;
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
-      const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
+      const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
       if (cell != nullptr && *cell && std::ranges::find(keys, (*cell)->data.key) != keys.end()) ++count;
     }
   }
@@ -75,12 +75,12 @@ void GameUI::RefreshTargetNumber_FlyEnd(Vec2 /*position*/, const std::string& ke
   } else if (key.empty()) {
     // Every flight of a single-goal level sends no key; what else credits here is another layer's own goal.
     currentTarget.value = std::max(0, currentTarget.value - 1);
-    if (LevelManager::instance) LevelManager::instance->ObjTarget_Queue.value = currentTarget.value;
+    TheLevel().levelManager->ObjTarget_Queue.value = currentTarget.value;
     if (currentTarget.targetItem) currentTarget.targetItem->RefreshCount(currentTarget.value);
   }
   if (checkwinstate()) {
     EndWhenWon();
-  } else if (IsLevelType(4) || (LevelManager::instance && LevelManager::instance->isXN)) {
+  } else if (IsLevelType(4) || (TheLevel().levelManager->isXN)) {
     StartSequence(LaterVNewObj());
   }
 }
@@ -108,8 +108,8 @@ bool GameUI::checkwinstate() const {
 }
 
 void GameUI::VNewObj() {
-  if (!IsLevelType(4) || !PoolManager::instance) return;
-  if (currentTarget.value - CountOnBoard({"H"}) > 0) PoolManager::instance->AddObjKey("H");
+  if (!IsLevelType(4)) return;
+  if (currentTarget.value - CountOnBoard({"H"}) > 0) TheLevel().poolManager->AddObjKey("H");
 }
 
 Sequence GameUI::Clear() {
@@ -119,12 +119,12 @@ Sequence GameUI::Clear() {
 }
 
 void GameUI::YUBuild() {
-  if (!PoolManager::instance || PoolManager::instance->PDCon("YU")) return;
+  if (TheLevel().poolManager->PDCon("YU")) return;
   const int need = currentCountLs - CountOnBoard({"YU1", "YU2", "YU3"});
   LogInfo("YU还差 生成 {}", need);
   for (int made = 0; made < need;) {
     const int kind = RulesRandom().Int(1, 7);
-    PoolManager::instance->AddObjKey(fmt::format("YU{}", kind));
+    TheLevel().poolManager->AddObjKey(fmt::format("YU{}", kind));
     if (kind >= 4) ++made;
   }
 }
@@ -137,7 +137,7 @@ int GameUI::CalcFuncTion(const std::string& goalKey, const std::string& boardKey
 }
 
 void GameUI::CalcDown() {
-  LevelManager& level = *LevelManager::instance;
+  LevelManager& level = *TheLevel().levelManager;
   struct Quota {
     bool LevelManager::*flag;
     int LevelManager::*quota;

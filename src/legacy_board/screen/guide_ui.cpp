@@ -18,6 +18,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 
@@ -65,12 +66,11 @@ const nlohmann::json& Member(const nlohmann::json& object, const std::string& na
 }
 
 Obj* PieceAt(int row, int col) {
-  if (!ObjGeneration::instance) return nullptr;
-  const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
+  const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
   return cell ? cell->get() : nullptr;
 }
 
-Size BoardSize() { return LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{}; }
+Size BoardSize() { return TheLevel().levelManager->GribVisibleSize; }
 
 }  // namespace
 
@@ -111,12 +111,12 @@ void GuideUI::OnStart() {
   nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   if (starts > 1 || text.empty() || parsed.is_discarded()) {
     isGuideIng = false;
-    if (GameUI::instance) GameUI::instance->SendSkill();
+    TheLevel().gameUI->SendSkill();
     object().Destroy();
     return;
   }
   object().SetActive(true);
-  instance = *this;
+  TheLevel().guideUI = *this;
   guideJsonData = std::move(parsed);
   stepNumber = 1;
   GuideCount = IntOf(Member(guideJsonData, Field("Guide_1")));
@@ -156,12 +156,10 @@ void GuideUI::ClearGridHightLayer() {
   maskPanel->SetActive(false);
   guiWarnPanel->SetActive(false);
   const Size size = BoardSize();
-  if (GridGeneration::instance) {
-    for (int row = 0; row < size.height; ++row) {
-      for (int col = 0; col < size.width; ++col) GridGeneration::instance->ClearGridHightLayer(row, col);
-    }
+  for (int row = 0; row < size.height; ++row) {
+    for (int col = 0; col < size.width; ++col) TheLevel().gridGeneration->ClearGridHightLayer(row, col);
   }
-  if (GameUI::instance) GameUI::instance->ClearHightLayer();
+  TheLevel().gameUI->ClearHightLayer();
 }
 
 void GuideUI::Skip() {
@@ -174,7 +172,7 @@ void GuideUI::Close() {
   ClearGridHightLayer();
   isGuideIng = false;
   object().Destroy();
-  if (GameUI::instance) GameUI::instance->SendSkill();
+  TheLevel().gameUI->SendSkill();
 }
 
 void GuideUI::NextData() {
@@ -245,7 +243,7 @@ void GuideUI::Next() {
   game2 = nullptr;
   isGuideIng = true;
   // A hint found before the tutorial began would point elsewhere; its restart ends while the tutorial runs.
-  if (GameManager::instance) GameManager::instance->ClearWarn();
+  TheLevel().gameManager->ClearWarn();
   const nlohmann::json& step =
       Member(Member(guideJsonData, Field("Guide_3")), fmt::format("Step{}", stepNumber));
   GuideType = TextOf(Member(step, Field("Guide_4")));
@@ -280,7 +278,7 @@ void GuideUI::Next() {
     }
   } else if (GuideType == "2") {
     fishui_hand->SetLocalPosition({20, -70});
-    if (GameUI::instance) GameUI::instance->SetTargetHightLayer();
+    TheLevel().gameUI->SetTargetHightLayer();
   } else if (GuideType == "3" || GuideType == "4" || GuideType == "5" || GuideType == "14") {
     PresentBooster(GuideType == "14" ? 3 : std::stoi(GuideType) - 3);
   } else if (GuideType == "6") {
@@ -325,8 +323,7 @@ void GuideUI::PresentBooster(int index) {
   fishui_hand->SetLocalPosition({20, -70});
   guiWarnBt->SetActive(false);
   propsIndex = index;
-  if (!GameUI::instance) return;
-  const Vec2 at = GameUI::instance->SetPropsHightLayer(index);
+  const Vec2 at = TheLevel().gameUI->SetPropsHightLayer(index);
   HandClickAnim(at.x, at.y);
 }
 
@@ -346,10 +343,10 @@ void GuideUI::HightLayerShow(bool click) {
   for (int row = 0; row < GuideObj->rows(); ++row) {
     for (int col = 0; col < GuideObj->columns(); ++col) {
       const std::string& mark = GuideObj->at(row, col);
-      if (mark != "0" && GridGeneration::instance) GridGeneration::instance->SetGridHightLayer(row, col);
+      if (mark != "0") TheLevel().gridGeneration->SetGridHightLayer(row, col);
       if (mark == "1" && click && PieceAt(row, col)) {
         const Vec2 at = DataManager::GetPositionByRowCol(row, col);
-        const Vec2 world = ObjGeneration::instance->object().WorldTransform().Point(at);
+        const Vec2 world = TheLevel().objGeneration->object().WorldTransform().Point(at);
         HandClickAnim(world.x, world.y);
       }
     }

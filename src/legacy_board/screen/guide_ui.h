@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_static.h"
 #include "legacy_board/core/grid.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Label;
@@ -22,7 +23,6 @@ class Obj;
 /// the continue button.
 class GuideUI final : public Component {
  public:
-  static inline Ref<GuideUI> instance;
   static inline bool& isGuideIng = GameStatic(false);
   static inline bool& click11 = GameStatic(false);
 

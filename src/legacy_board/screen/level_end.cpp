@@ -18,6 +18,7 @@
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/screen/win_panels.h"
@@ -42,16 +43,13 @@ bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) =
 /// The pieces on the board, row by row from the bottom, that stand under no cover.
 std::vector<Ref<Obj>> UncoveredPieces() {
   std::vector<Ref<Obj>> pieces;
-  if (!ObjGeneration::instance || !LevelManager::instance) return pieces;
-  const Size size = LevelManager::instance->GribVisibleSize;
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
-      const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
+      const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
       if (cell == nullptr || !*cell) continue;
-      if (TopGeneration::instance) {
-        const Ref<TopObj>* cover = TopGeneration::instance->TopObjArray.Find(row, col);
-        if (cover != nullptr && *cover) continue;
-      }
+      const Ref<TopObj>* cover = TheLevel().topGeneration->TopObjArray.Find(row, col);
+      if (cover != nullptr && *cover) continue;
       pieces.push_back(*cell);
     }
   }
@@ -75,9 +73,9 @@ std::vector<Ref<Obj>> WinSendCandidates() {
 void GameUI::TargetEnd() {
   if (tilva::LevelManager::hd100 || targetEnded) return;
   targetEnded = true;
-  isWin = true;
+  TheLevel().gameManager->isWin = true;
   // The board takes no more input and makes no offer of moves.
-  if (GameManager::instance) GameManager::instance->levelWon = true;
+  TheLevel().gameManager->levelWon = true;
   for (const Ref<Object>& shown : WinSkelo) {
     if (shown) shown->SetActive(true);
   }
@@ -166,39 +164,36 @@ Sequence GameUI::WinSkillingIE() {
     ClickSkip();
     co_return;
   }
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
   co_await Seconds(kSettleSeconds);
-  if (isSkip) co_return;
+  if (TheLevel().gameManager->isSkip) co_return;
 
-  if (GameManager::instance) GameManager::instance->bwinsendskill = true;
+  TheLevel().gameManager->bwinsendskill = true;
   co_await SendLeftMovesIE(WinSendCandidates());
-  // A skip stops this sequence at its next wait.
-  if (isSkip) co_return;
+  // A skip while the moves were sent ends the celebration here.
+  if (TheLevel().gameManager->isSkip) co_return;
   co_await Seconds(1);
-  if (isSkip) co_return;
+  if (TheLevel().gameManager->isSkip) co_return;
 
-  if (ObjGeneration::instance && LevelManager::instance) {
-    const Size size = LevelManager::instance->GribVisibleSize;
-    SteadyPace setting_off(kSetOffPause);
-    for (int row = 0; row < size.height; ++row) {
-      for (int col = 0; col < size.width; ++col) {
-        if (isSkip) co_return;
-        if (!ObjGeneration::instance || !SkillManager::insance) co_return;
-        const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
-        if (cell == nullptr || !*cell || (*cell)->data.skillType == SkillType::None) continue;
-        SkillManager::insance->RemoveObj(cell->get(), nullptr, SkillType::None, "0");
-        co_await setting_off.Next();
-      }
+  const Size size = TheLevel().levelManager->GribVisibleSize;
+  SteadyPace setting_off(kSetOffPause);
+  for (int row = 0; row < size.height; ++row) {
+    for (int col = 0; col < size.width; ++col) {
+      if (TheLevel().gameManager->isSkip) co_return;
+      const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
+      if (cell == nullptr || !*cell || (*cell)->data.skillType == SkillType::None) continue;
+      TheLevel().skillManager->RemoveObj(cell->get(), nullptr, SkillType::None, "0");
+      co_await setting_off.Next();
     }
   }
   co_await Seconds(1);
-  if (isSkip) co_return;
+  if (TheLevel().gameManager->isSkip) co_return;
 
-  SetWinflytime(0);
+  TheLevel().gameManager->SetWinflytime(0);
   isWinMoveEnd = true;
-  while (Ulti::gethaomiao() - winflytime <= kFlightGraceMs) {
+  while (Ulti::gethaomiao() - TheLevel().gameManager->winflytime <= kFlightGraceMs) {
     co_await Seconds(0.1f);
-    if (isSkip) co_return;
+    if (TheLevel().gameManager->isSkip) co_return;
   }
   GameManager::gameEndData.coin = WinNumberShown();
   CLickauto = true;
@@ -208,22 +203,18 @@ Sequence GameUI::WinSkillingIE() {
 Sequence GameUI::SendLeftMovesIE(std::vector<Ref<Obj>> candidates) {
   winLeftStep = DataManager::moveStep();
   SteadyPace sending(kSendPause);
-  for (int i = 0; i < static_cast<int>(candidates.size()) && i < winLeftStep && !isSkip; ++i) {
+  for (int i = 0;
+       i < static_cast<int>(candidates.size()) && i < winLeftStep && !TheLevel().gameManager->isSkip; ++i) {
     if (DataManager::moveStep() > 0) DataManager::SetMoveStep(DataManager::moveStep() - 1);
     RefreshMoveStep();
     AddScore(100 * (i + 1));
     AudioManage::Play3DME("madness_collect_fly");
-    if (candidates[i] && FlyGeneration::instance) {
-      FlyGeneration::instance->sendSkillWin(stepText->object(), candidates[i].get());
+    if (candidates[i]) {
+      TheLevel().flyGeneration->sendSkillWin(stepText->object(), candidates[i].get());
     }
-    if (isSkip) co_return;
+    if (TheLevel().gameManager->isSkip) co_return;
     co_await sending.Next();
   }
-}
-
-void GameUI::SetWinflytime(int ms) {
-  // Only forwards: a coin that lands must not cut short the wait for those still flying.
-  winflytime = std::max(winflytime, Ulti::gethaomiao() + ms);
 }
 
 void GameUI::vantorclickSkip() {
@@ -235,14 +226,14 @@ void GameUI::ClickSkip() {
   if (bClickSkip) return;
   bClickSkip = true;
   if (!CLickauto) {
-    if (GameManager::instance) GameManager::instance->bwinsendskill = true;
+    TheLevel().gameManager->bwinsendskill = true;
     int specials = 0;
     for (const Ref<Obj>& piece : UncoveredPieces()) specials += piece->data.skillType != SkillType::None;
     GameManager::gameEndData.coin = (specials + DataManager::moveStep()) * kSkipCoinsEach + WinNumberShown();
     NewTargetWinNumber = GameManager::gameEndData.coin;
     ShowWinNumber(NewTargetWinNumber);
   }
-  isSkip = true;
+  TheLevel().gameManager->isSkip = true;
   if (winCor) winCor->Stop();
   openwinui();
 }
@@ -255,8 +246,8 @@ void GameUI::openwinui() {
 
 Sequence GameUI::TriggerWinObjSkill(Ref<Obj> piece) {
   co_await Seconds(1);
-  if (piece && piece->IsOnBoard() && piece->data.objState == ObjState::None && SkillManager::insance) {
-    SkillManager::insance->RemoveObj(piece.get(), nullptr, SkillType::None, "0");
+  if (piece && piece->IsOnBoard() && piece->data.objState == ObjState::None) {
+    TheLevel().skillManager->RemoveObj(piece.get(), nullptr, SkillType::None, "0");
   }
 }
 
@@ -272,15 +263,11 @@ void GameUI::WinVideoReward() {
 }
 
 Sequence GameUI::WaitOpenWinIE() {
-  if (GameManager::instance && GameManager::instance->cameraAnim)
-    GameManager::instance->cameraAnim->SetTrigger("Win");
-  Object* board = ObjGeneration::instance ? &ObjGeneration::instance->object() : nullptr;
-  if (board != nullptr) board->SetActive(false);
+  if (TheLevel().gameManager->cameraAnim) TheLevel().gameManager->cameraAnim->SetTrigger("Win");
+  TheLevel().objGeneration->object().SetActive(false);
   co_await Seconds(1);
-  if (ObjGeneration::instance) {
-    for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
-      if (piece) piece->object().Destroy();
-    }
+  for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
+    if (piece) piece->object().Destroy();
   }
   MyUiManager::OpenUI<qelWinPanel>({DataManager::star});
 }

@@ -13,6 +13,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/guide_ui.h"
 #include "legacy_board/screen/shuffle_panel.h"
@@ -35,8 +36,9 @@ constexpr BannerText kBanners[] = {
     {PropsSkillType::PropsSkill_2, "Torpedo", "Clear a row of obstacles!"},
 };
 
+/// The screen's booster bar is built before the picture catalogue, and gets its pictures when it refreshes.
 Picture BoosterPicture(PropsSkillType type) {
-  return MyResources::instance ? MyResources::instance->GetRewardPropsSkillSprite(type) : Picture();
+  return TheLevel().myResources ? TheLevel().myResources->GetRewardPropsSkillSprite(type) : Picture();
 }
 
 }  // namespace
@@ -119,30 +121,28 @@ void PropsSkill::ClosePropsClick() {
 }
 
 void PropsSkill::OnPointerClick() {
-  const GameUI* ui = GameUI::instance;
-  const GameManager* game = GameManager::instance;
-  if ((ui && ui->isWin) || (game && (game->gamePaused || game->wait))) return;
+  const GameManager& game = *TheLevel().gameManager;
+  if (game.isWin || game.gamePaused || game.wait) return;
   ClickPropsSkill();
 }
 
 void PropsSkill::ClickPropsSkill() {
-  GameUI* ui = GameUI::instance;
-  if (ui == nullptr) return;
+  GameUI* ui = TheLevel().gameUI;
   const auto selected = [this](bool on) {
     PlayAnim(on ? kSelectedClip : kIdleClip);
     fx_Obj->SetActive(on);
   };
-  if (GuideUI::isGuideIng && GuideUI::instance &&
-      GuideUI::instance->propsIndex == static_cast<int>(propsSkillType)) {
+  if (GuideUI::isGuideIng && TheLevel().guideUI &&
+      TheLevel().guideUI->propsIndex == static_cast<int>(propsSkillType)) {
     selected(ui->ShowProPsSkillUseBG(propsSkillType, *this));
-    GuideUI::instance->ClickNextStep();
+    TheLevel().guideUI->ClickNextStep();
     return;
   }
   if (lockObj->IsActive()) return;
   if (Stock() > 0 || isUn) {
     if (propsSkillType == PropsSkillType::PropsSkill_3) {
       // The shuffle is never left waiting for a piece: its panel fires it at once.
-      if (GuideUI::instance) GuideUI::instance->ClickNextStep();
+      if (TheLevel().guideUI) TheLevel().guideUI->ClickNextStep();
       ui->ShowProPsSkillUseBG2(propsSkillType, *this);
       MyUiManager::OpenUI<Skill4Panel>();
       return;

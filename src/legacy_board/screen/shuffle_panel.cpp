@@ -7,6 +7,7 @@
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "meta/cat/cat_tasks.h"
 
@@ -21,22 +22,22 @@ void Skill4Panel::BuildView() {
   const kit::Dialog dialog(*this, Text("Shuffle"), {860, 760});
   dialog.CloseButton();
   const Picture icon =
-      MyResources::instance ? MyResources::instance->GetRewardPropsSkillSprite(kShuffle) : Picture();
+      TheLevel().myResources ? TheLevel().myResources->GetRewardPropsSkillSprite(kShuffle) : Picture();
   dialog.Icon(icon, 220).At(0, 130);
   dialog.Paragraph(Text("Mixes up the pieces on the board."), {720, 140}).At(0, -70);
   dialog.Button("ok", Text("Shuffle"), {this, &Skill4Panel::ClickOKUseSKill}).At(0, -250);
 }
 
 void Skill4Panel::ClickOKUseSKill() {
-  if (!GameUI::instance || !ObjGeneration::instance) return;
+  if (!TheLevel().gameUI || !TheLevel().objGeneration) return;
   // While an effect or a colour-bomb job still runs the board refuses the shuffle, and the booster is kept.
-  if (ObjGeneration::instance->xipai()) {
+  if (TheLevel().objGeneration->xipai()) {
     if (UserData::DB_SelectLevel.Get() != UserData::GetPropsOpenLevel(kShuffle))
       UserData::DB_PropsSkill(kShuffle, true, -1);
     if (CatTaskManager::instance) CatTaskManager::instance->UseProp();
   }
-  GameUI::instance->CloseLastPropsSkill();
-  if (GameManager::instance) GameManager::instance->ClearSelect();
+  TheLevel().gameUI->CloseLastPropsSkill();
+  if (TheLevel().gameManager) TheLevel().gameManager->ClearSelect();
   Close();
 }
 

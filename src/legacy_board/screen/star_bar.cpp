@@ -6,6 +6,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/level_manager.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -14,9 +15,7 @@ constexpr float kBarHeight = 44;
 constexpr float kStarSide = 64;
 constexpr float kMarkY = 4;
 
-float Third() {
-  return LevelManager::instance ? static_cast<float>(LevelManager::instance->levelMasteryScore3) : 0.f;
-}
+float Third() { return static_cast<float>(TheLevel().levelManager->levelMasteryScore3); }
 
 }  // namespace
 
@@ -37,8 +36,7 @@ GameStarTop::GameStarTop() {
 
 int GameStarTop::GetNextScore(int i) const {
   if (i == -1) i = index;
-  const LevelManager* level = LevelManager::instance;
-  if (level == nullptr) return 0;
+  const LevelManager* level = TheLevel().levelManager;
   switch (i) {
     case 0:
       return level->levelMasteryScore1;

@@ -17,6 +17,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 namespace {
@@ -115,15 +116,13 @@ void TargetItem::yesok() {
 }
 
 void TargetItem::ClearNow(const std::string& clearKey) {
-  if (LevelManager* level = LevelManager::instance) {
-    if (level->isNQW && clearKey == "NQW") level->isNQW = false;
-    if (level->isdeng && clearKey == "NCD1") level->isdeng = false;
-    if (level->isHDJ && clearKey == "NHDJ1") level->isHDJ = false;
-    if (level->isDL && clearKey == "NDL1") level->isDL = false;
-    // The hats have made all the "E" pieces the level wants.
-    if (level->isNMAOZI && clearKey == "E" && ObjGeneration::instance)
-      ObjGeneration::instance->closeMaoziAll();
-  }
+  LevelManager& level = *TheLevel().levelManager;
+  if (level.isNQW && clearKey == "NQW") level.isNQW = false;
+  if (level.isdeng && clearKey == "NCD1") level.isdeng = false;
+  if (level.isHDJ && clearKey == "NHDJ1") level.isHDJ = false;
+  if (level.isDL && clearKey == "NDL1") level.isDL = false;
+  // The hats have made all the "E" pieces the level wants.
+  if (level.isNMAOZI && clearKey == "E") TheLevel().objGeneration->closeMaoziAll();
   for (const Sweep& sweep : kSweeps) {
     if (std::ranges::find(sweep.met, clearKey) == sweep.met.end()) continue;
     for (const std::string_view swept : sweep.swept) {
@@ -136,26 +135,18 @@ Sequence TargetItem::RemoveClear(std::string swept) {
   sweeping = true;
   co_await Seconds(0.1f);
   for (int pass = 0; pass < 2; ++pass) {
-    if (!LevelManager::instance || !ObjGeneration::instance) {
-      sweeping = false;
-      co_return;
-    }
-    const Size size = LevelManager::instance->GribVisibleSize;
+    const Size size = TheLevel().levelManager->GribVisibleSize;
     SteadyPace pace(kSweepPause);
     for (int row = 0; row < size.height; ++row) {
       for (int col = 0; col < size.width; ++col) {
-        if (!ObjGeneration::instance || !RemoveManager::instance) {
-          sweeping = false;
-          co_return;
-        }
-        const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
+        const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
         Obj* piece = cell != nullptr ? cell->get() : nullptr;
         if (piece == nullptr || piece->data.key != swept) continue;
-        RemoveManager::instance->KillObj(*piece);
+        TheLevel().removeManager->KillObj(*piece);
         co_await pace.Next();
       }
     }
-    if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+    TheLevel().dropManager->StartDetectDrop(false);
     // Under way until its last pass: a board that rests between the passes is not done.
     co_await Seconds(kPassPause);
   }

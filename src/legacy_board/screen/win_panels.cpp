@@ -23,6 +23,7 @@
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "meta/chests/chest_widgets.h"
 #include "meta/store/pay_manager.h"
@@ -104,8 +105,8 @@ void qelWinPanel::Show(const PanelArgs& args) {
   addCoinText->SetText(fmt::format("+{}", result.coin));
   addaddCoinText->SetText(fmt::format("+{}", SaturatingAdd(result.coin, result.coin)));
   coinText->SetNumber(UserData::DB_Coin.Get());
-  instance = *this;
-  if (GameUI::instance && GameUI::instance->winAnim) GameUI::instance->winAnim->SetActive(false);
+  TheLevel().winPanel = *this;
+  if (TheLevel().gameUI && TheLevel().gameUI->winAnim) TheLevel().gameUI->winAnim->SetActive(false);
   AudioManage::Play3DME("cheer");
   MyUIBase::Show(args);
   btObj->SetActive(true);
@@ -275,7 +276,7 @@ void qelWinPanel::ClickStarBox() { MyUiManager::DesUI(*this); }
 
 void qelWinPanel::Close() {
   MyUiManager::CloseUI(*this);
-  if (GameUI::instance) LevelManager::SetLevel(GameUI::instance->nowplaylevel + 1);
+  if (TheLevel().gameUI) LevelManager::SetLevel(TheLevel().gameUI->nowplaylevel + 1);
   if (const auto booster = BoosterToShow()) {
     AudioManage::Play3DME("ui_sign7");
     MyUiManager::OpenUI<UnlockPanel>({static_cast<int>(*booster)});
@@ -310,7 +311,7 @@ void TimewinPanel::BuildView() {
 void TimewinPanel::clickcontinues() {
   Close();
   GameManager::gameEndData.coin = kTimedLevelCoins;
-  if (GameUI::instance) GameUI::instance->ClickSkip();
+  if (TheLevel().gameUI) TheLevel().gameUI->ClickSkip();
 }
 
 }  // namespace tilva::legacy

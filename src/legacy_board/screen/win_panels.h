@@ -4,6 +4,7 @@
 
 #include "engine/core/game_static.h"
 #include "foundation/panels/panel.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Animator;
@@ -16,7 +17,6 @@ namespace tilva::legacy {
 /// and stars flying home, and then the next step of the game.
 class qelWinPanel final : public MyUIBase {
  public:
-  static inline Ref<qelWinPanel> instance;
   static inline int& winCount = GameStatic(0);
   static constexpr int kStars = 3;
   static constexpr int kPiggyCoins = 100;

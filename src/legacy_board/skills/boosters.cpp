@@ -7,6 +7,7 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -17,9 +18,7 @@ constexpr float kRowBrushLead = 0.05f;
 constexpr float kBrushStep = 0.075f;
 constexpr float kHammerDelay = 0.8f;
 
-void SetBoosterRunning(bool running) {
-  if (GameManager::instance) GameManager::instance->propsSkillIng = running;
-}
+void SetBoosterRunning(bool running) { TheLevel().gameManager->propsSkillIng = running; }
 
 }  // namespace
 
@@ -44,11 +43,12 @@ Sequence SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
     SetDownAffect(chosen, {p});
     hits.assign(chosen.begin(), chosen.end());
   }
-  const Size size = LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{};
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   const Vec2 a = DataManager::GetPositionByRowCol(p.x, isL ? 0 : size.width);
   const Vec2 b = DataManager::GetPositionByRowCol(size.height, p.y);
   ObjDeviationAnim_Hv(p, isL);
-  if (FxGeneration* fx = FxGeneration::instance) isL ? fx->Fx_PropsH_Skill(a, b) : fx->Fx_PropsV_Skill(a, b);
+  FxGeneration& fx = *TheLevel().fxGeneration;
+  isL ? fx.Fx_PropsH_Skill(a, b) : fx.Fx_PropsV_Skill(a, b);
   AudioManage::Play3DME("prop_brush");
   if (isL) {
     co_await Seconds(kRowBrushLead);
@@ -69,12 +69,11 @@ Sequence SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
 Sequence SkillManager::Skill_PointRemove(Ref<Obj> obj) {
   AudioManage::Play3DME("prop_hammer");
   SetBoosterRunning(true);
-  if (obj && FxGeneration::instance)
-    FxGeneration::instance->Fx_PropsPointRemove_Skill(obj->object().LocalPosition());
+  if (obj) TheLevel().fxGeneration->Fx_PropsPointRemove_Skill(obj->object().LocalPosition());
   co_await Seconds(kHammerDelay);
   if (obj && obj->IsOnBoard()) RemoveObj(obj.get(), nullptr, SkillType::X_SKILL, "0");
   co_await EndOfFrame();
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
   SetBoosterRunning(false);
 }
 

@@ -2,6 +2,7 @@
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -47,13 +48,13 @@ Sequence SkillManager::C_SkillLoopIE() {
 Sequence SkillManager::C_SkillIE(SkillQueueData job) {
   if (!job.obj || !job.obj->IsOnBoard()) co_return;
   Obj& bomb = *job.obj;
-  if (job.obj2 && job.obj2->IsOnBoard() && DownGeneration::instance) {
+  if (job.obj2 && job.obj2->IsOnBoard()) {
     const Ref<DownObj>* down =
-        DownGeneration::instance->downArray.Find(job.obj2->data.row(), job.obj2->data.col());
+        TheLevel().downGeneration->downArray.Find(job.obj2->data.row(), job.obj2->data.col());
     if (down != nullptr && *down) {
       const std::string key = (*down)->down.Key;
       if (DataGameDown::Instance().GetKeyAndType(key, DataGameDownType::b_AffectByObj) == "1") {
-        DownGeneration::instance->Affect(bomb.data.row(), bomb.data.col(), key, true);
+        TheLevel().downGeneration->Affect(bomb.data.row(), bomb.data.col(), key, true);
       }
     }
   }
@@ -64,8 +65,8 @@ Sequence SkillManager::C_SkillIE(SkillQueueData job) {
     targets.emplace_back(piece);
   }
   co_await Seconds(kEffectDelay);
-  if (!job.obj || !job.obj->IsOnBoard() || !FxGeneration::instance) co_return;
-  FxGeneration::instance->Fx_C_Skill(job.obj, std::move(targets), job.skillType, job.obj2);
+  if (!job.obj || !job.obj->IsOnBoard()) co_return;
+  TheLevel().fxGeneration->Fx_C_Skill(job.obj, std::move(targets), job.skillType, job.obj2);
 }
 
 }  // namespace tilva::legacy

@@ -3,6 +3,7 @@
 #include "engine/core/game_static.h"
 #include "engine/core/object.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy::combination {
 
@@ -11,7 +12,7 @@ void Lift(Obj& piece) { piece.SetOrderLayer(true, Obj::kLiftedOrder); }
 void RemoveAs(Obj& piece, SkillType kind) {
   if (!piece.IsOnBoard()) return;
   piece.data.objState = ObjState::ReMoveIng;
-  if (RemoveManager::instance) RemoveManager::instance->Remove(&piece, true, kind, true, "0", -1, -1, 0);
+  TheLevel().removeManager->Remove(&piece, true, kind, true, "0", -1, -1, 0);
 }
 
 int Direction(const Obj& obj1, const Obj& obj2) {

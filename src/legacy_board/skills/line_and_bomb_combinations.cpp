@@ -7,6 +7,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/combination_steps.h"
 #include "legacy_board/skills/skill_manager.h"
 
@@ -26,8 +27,8 @@ using combination::RemoveAs;
 
 /// Where a line of the line and bomb combination shows its blast: its floor cell, or beside the centre.
 std::pair<Vec2, Vec2i> LineStart(Vec2 centre, Vec2i cell, Vec2 step) {
-  if (Ulti::OnBoard(cell.x, cell.y) && GridGeneration::instance) {
-    if (const auto* floor = GridGeneration::instance->floorObjArray.Find(cell.x, cell.y); floor && *floor) {
+  if (Ulti::OnBoard(cell.x, cell.y)) {
+    if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y); floor && *floor) {
       return {(*floor)->object().WorldPosition(), cell};
     }
   }
@@ -125,7 +126,7 @@ Sequence SkillManager::Skill_Big_Tian(Ref<Obj> obj1, Ref<Obj> obj2) {
   const int type = obj1->data.type;
   Lift(*obj1);
   Lift(*obj2);
-  if (FxGeneration* fx = FxGeneration::instance; fx && fx->fxParent) {
+  if (FxGeneration* fx = TheLevel().fxGeneration; fx->fxParent) {
     Object& swell = fx->fxParent->Spawn("TTMAxAni", [&](Object& it) -> Object& {
       if (fx->templates.TTMAxAni) fx->templates.TTMAxAni(it);
       return it;

@@ -3,9 +3,10 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/fx/fly_generation.h"
-#include "legacy_board/geometry/target_choice.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/combination_steps.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy {
 namespace {
@@ -19,8 +20,7 @@ constexpr float kCarrierEnd = 1;
 
 /// Where the swap left the second piece: the piece standing on that cell, or the cell itself.
 Vec2 WorldOfCell(const Obj& obj2) {
-  if (const Obj* there =
-          ObjGeneration::instance ? ObjGeneration::instance->At(obj2.data.row(), obj2.data.col()) : nullptr) {
+  if (const Obj* there = TheLevel().objGeneration->At(obj2.data.row(), obj2.data.col())) {
     return there->object().WorldPosition();
   }
   return obj2.object().WorldPosition();
@@ -77,9 +77,9 @@ Sequence SkillManager::CarryBlast(Ref<Obj> obj1, Ref<Obj> obj2, SkillType carrie
   const SkillType removed_as = carried == SkillType::L_SKILL ? SkillType::L_SKILL : SkillType::X_SKILL;
   combination::RemoveAs(*obj2, removed_as);
   combination::RemoveAs(*obj1, removed_as);
-  FlyGeneration* flights = FlyGeneration::instance;
+  FlyGeneration* flights = TheLevel().flyGeneration;
   Object* plane = nullptr;
-  if (flights != nullptr && flights->flyParent) {
+  if (flights->flyParent) {
     plane = &flights->flyParent->Spawn(kCarrierName, [&](Object& it) -> Object& {
       if (flights->flyfeiji2Prefab) flights->flyfeiji2Prefab(it);
       return it;

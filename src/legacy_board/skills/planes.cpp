@@ -15,10 +15,11 @@
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
-#include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/slot_boxes.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy {
 namespace {
@@ -46,20 +47,17 @@ constexpr float kLandingStep = 0.01f;
 constexpr int kLandingSwells = 2;
 
 Obj* PieceAt(int row, int col) {
-  if (!ObjGeneration::instance) return nullptr;
-  const Ref<Obj>* cell = ObjGeneration::instance->objArray.Find(row, col);
+  const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
   return cell ? cell->get() : nullptr;
 }
 
 bool HasDown(int row, int col) {
-  if (!DownGeneration::instance) return false;
-  const Ref<DownObj>* down = DownGeneration::instance->downArray.Find(row, col);
+  const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(row, col);
   return down != nullptr && *down;
 }
 
 TopObj* CoverAt(int row, int col) {
-  if (!TopGeneration::instance) return nullptr;
-  const Ref<TopObj>* cover = TopGeneration::instance->TopObjArray.Find(row, col);
+  const Ref<TopObj>* cover = TheLevel().topGeneration->TopObjArray.Find(row, col);
   return cover ? cover->get() : nullptr;
 }
 
@@ -68,20 +66,18 @@ Vec2i CellOf(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(cel
 int FlyOnLimit() { return LevelManager::levelsType == LevelsType::_10 ? 3 : 1; }
 
 Vec2 FloorWorld(Vec2i cell) {
-  if (GridGeneration::instance) {
-    if (const auto* floor = GridGeneration::instance->floorObjArray.Find(cell.x, cell.y); floor && *floor) {
-      return (*floor)->object().WorldPosition();
-    }
+  if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y); floor && *floor) {
+    return (*floor)->object().WorldPosition();
   }
   const Vec2 local = DataManager::GetPositionByRowCol(cell.x, cell.y);
-  return ObjGeneration::instance ? ObjGeneration::instance->object().WorldTransform().Point(local) : local;
+  return TheLevel().objGeneration->object().WorldTransform().Point(local);
 }
 
 }  // namespace
 
 bool SkillManager::PlanesInTheAir() const {
-  const FlyGeneration* flights = FlyGeneration::instance;
-  if (flights == nullptr || !flights->flyParent) return false;
+  const FlyGeneration* flights = TheLevel().flyGeneration;
+  if (!flights->flyParent) return false;
   return std::ranges::any_of(flights->flyParent->children(), [](const Object* flight) {
     return (flight->name() == kPlaneName || flight->name() == kCarrierName) && !flight->IsBeingDestroyed();
   });
@@ -100,8 +96,7 @@ Sequence SkillManager::SkillRemoveIE_X(Ref<Obj> obj) {
     std::vector<Obj*> chain;
     if (obj->data.objState != ObjState::ReMoveIng) chain.push_back(obj.get());
     obj->data.objState = ObjState::ReMoveIng;
-    if (ObjGeneration::instance)
-      ObjGeneration::instance->IsObjGroundXAll(chain, obj->data.row(), obj->data.col());
+    TheLevel().objGeneration->IsObjGroundXAll(chain, obj->data.row(), obj->data.col());
     const int delay = static_cast<int>(chain.size()) > kLongChain ? kLongChainDelayMs : 0;
     std::vector<Ref<Obj>> planes(chain.begin(), chain.end());
     SteadyPace pace(kChainPace);
@@ -114,7 +109,7 @@ Sequence SkillManager::SkillRemoveIE_X(Ref<Obj> obj) {
   co_await Seconds(0.01f);
   TriggerSkillEnd();
   while (Ulti::gethaomiao() - flytime < kChainMs) co_await Seconds(kPollSeconds);
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void SkillManager::SkillXPlay(Obj& obj, int time) {
@@ -122,8 +117,7 @@ void SkillManager::SkillXPlay(Obj& obj, int time) {
   if (!obj.data.CXSKILL) SkillXplayNoFlay(obj, -1, -1);
   const Vec2 position = obj.object().WorldPosition();
   AudioManage::PlayME("flyup");
-  if (RemoveManager::instance)
-    RemoveManager::instance->Remove(&obj, false, SkillType::X_SKILL, true, "0", -1, -1, 0);
+  TheLevel().removeManager->Remove(&obj, false, SkillType::X_SKILL, true, "0", -1, -1, 0);
   movetoRemoveX(position, SkillType::X_SKILL, 0, time);
 }
 
@@ -135,12 +129,11 @@ void SkillManager::SkillXplayNoFlay(Obj& obj, int row, int col) {
 
 void SkillManager::SkillXplayNoFlay(Vec2 world, Vec2i cell, int type, int row, int col) {
   BuildSkillFx(world, cell, AllSkillType::X_SKILL, type, 1);
-  if (!ObjGeneration::instance) return;
-  const std::optional<std::vector<Obj*>> found = ObjGeneration::instance->IsObjGroundAllforX(row, col);
+  const std::optional<std::vector<Obj*>> found = TheLevel().objGeneration->IsObjGroundAllforX(row, col);
   if (!found || found->empty()) return;
   const std::vector<Obj*>& neighbours = *found;
-  if (LevelManager::instance && LevelManager::instance->isNQW && RemoveManager::instance) {
-    for (Obj* piece : neighbours) RemoveManager::instance->ClearQW(piece->data.row(), piece->data.col());
+  if (TheLevel().levelManager->isNQW) {
+    for (Obj* piece : neighbours) TheLevel().removeManager->ClearQW(piece->data.row(), piece->data.col());
   }
   StartSequence(IERemoveX4(std::vector<Ref<Obj>>(neighbours.begin(), neighbours.end())));
 }
@@ -158,8 +151,8 @@ Sequence SkillManager::IERemoveX4(std::vector<Ref<Obj>> groundObjs) {
 }
 
 Object* SkillManager::movetoRemoveX(Vec2 startPos, SkillType a, int index, int time) {
-  FlyGeneration* flights = FlyGeneration::instance;
-  if (flights == nullptr || !flights->flyParent) return nullptr;
+  FlyGeneration* flights = TheLevel().flyGeneration;
+  if (!flights->flyParent) return nullptr;
   if (index == 1) startPos += Vec2(kPlaneDepthShift, kPlaneDepthShift);
   if (index == 2) startPos += Vec2(-kPlaneDepthShift, kPlaneDepthShift);
   Object& plane = flights->flyParent->Spawn(kPlaneName, [&](Object& it) -> Object& {
@@ -180,7 +173,7 @@ Sequence SkillManager::feijioneIE(Ref<Object> flyTr, SkillType kind, int time) {
   if (target.x == -1) {
     if (flyTr) flyTr->Destroy();
     skillXFlying = false;
-    if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+    TheLevel().dropManager->StartDetectDrop(false);
     co_return;
   }
   if (flyTr) FJFlyx(*flyTr, target, kind, 0, 0);
@@ -239,14 +232,12 @@ bool SkillManager::checkRenwu(Vec2i vs, int bcount) const {
     const std::vector<std::string> goals = Ulti::getRenwuKey();
     if (!goals.empty() && std::ranges::find(goals, piece->data.clearkey) != goals.end()) return false;
   }
-  if (LevelManager::instance) {
-    const int height = LevelManager::instance->GribVisibleSize.height;
-    for (int up = row; up < height; ++up) {
-      const Obj* above = PieceAt(up, col);
-      if (above == nullptr) continue;
-      if (LevelManager::instance->isXN && above->data.key == "NXN") return false;
-      if (LevelManager::instance->isNQW && above->data.key == "NQW") return false;
-    }
+  const int height = TheLevel().levelManager->GribVisibleSize.height;
+  for (int up = row; up < height; ++up) {
+    const Obj* above = PieceAt(up, col);
+    if (above == nullptr) continue;
+    if (TheLevel().levelManager->isXN && above->data.key == "NXN") return false;
+    if (TheLevel().levelManager->isNQW && above->data.key == "NQW") return false;
   }
   if (HasDown(row, col)) return false;
   if (const TopObj* cover = CoverAt(row, col)) {
@@ -293,7 +284,7 @@ void SkillManager::Land(Object& plane, Vec2i topos, SkillType kind, int flycount
   }
   plane.Destroy();
   skillXFlying = false;
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 bool SkillManager::PlaneFliesOn(const Obj* piece, Vec2i topos, bool down, bool cover, int flycount) {
@@ -317,7 +308,7 @@ bool SkillManager::LandPlane(Object& plane, Vec2i topos, int flycount) {
     const Vec2i next = CellOf(Ulti::GetObjGround_X_Skill());
     if (next.x == -1) {
       skillXFlying = false;
-      if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+      TheLevel().dropManager->StartDetectDrop(false);
       plane.Destroy();
       return false;
     }
@@ -325,22 +316,22 @@ bool SkillManager::LandPlane(Object& plane, Vec2i topos, int flycount) {
     return false;
   }
   tween::Scale(plane, 0, kLandingStep);
-  if (ObjGeneration::instance) ObjGeneration::instance->Clear();
+  TheLevel().objGeneration->Clear();
   AudioManage::Play3DME("flyhit");
   tlivamatchAPI::dd3();
   if (piece != nullptr) {
     piece->data.objState = ObjState::ReMoveIng;
-    if (FxGeneration::instance) FxGeneration::instance->Fx_XDown_Skill(piece->object().LocalPosition());
+    TheLevel().fxGeneration->Fx_XDown_Skill(piece->object().LocalPosition());
     if (piece->data.skillType != SkillType::None) {
       piece->data.objState = ObjState::None;
       TriggerSkill(*piece);
-    } else if (RemoveManager::instance) {
-      RemoveManager::instance->Remove(piece, true, SkillType::X_SKILL, true, "0", -1, -1, 0);
+    } else {
+      TheLevel().removeManager->Remove(piece, true, SkillType::X_SKILL, true, "0", -1, -1, 0);
     }
-  } else if (down && RemoveManager::instance) {
-    RemoveManager::instance->Remove(nullptr, true, SkillType::X_SKILL, true, "x", row, col, 0);
+  } else if (down) {
+    TheLevel().removeManager->Remove(nullptr, true, SkillType::X_SKILL, true, "x", row, col, 0);
   }
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
   return true;
 }
 
@@ -350,7 +341,7 @@ void SkillManager::LandCarried(Object& plane, Vec2i topos, SkillType kind) {
   tween::Scale(plane, 0, kLandingStep);
   const Vec2 floor = FloorWorld(topos);
   const Vec2 local = DataManager::GetPositionByRowCol(row, col);
-  if (FxGeneration::instance) FxGeneration::instance->Fx_XDown_Skill(local);
+  TheLevel().fxGeneration->Fx_XDown_Skill(local);
   tlivamatchAPI::dd3();
   if (kind == SkillType::L_SKILL || kind == SkillType::T_SKILL) {
     AudioManage::Play3DME("tnt3");

@@ -8,6 +8,7 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -23,7 +24,7 @@ constexpr float kClearEnd = 0.15f;
 
 void SkillManager::CC_SkillDesAllObj(int row_u, int col_l, int row_d, int col_r, Rings& bigC_DesList,
                                      int closeCount) {
-  const Size size = LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{};
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   for (;;) {
     std::vector<Vec2i> ring;
     const auto take = [&ring](int row, int col) {
@@ -74,31 +75,27 @@ Sequence SkillManager::IEAddBigC_Skill(Ref<Obj> obj1, Ref<Obj> obj2) {
   obj1->SetOrderLayer(true, Obj::kLiftedOrder);
   obj2->SetOrderLayer(true, Obj::kLiftedOrder);
   AudioManage::Play3DME("lightball_lightball_combo");
-  if (RemoveManager::instance) {
-    RemoveManager::instance->KillObj(*obj2);
-    if (obj1) RemoveManager::instance->KillObj(*obj1);
-  }
+  TheLevel().removeManager->KillObj(*obj2);
+  if (obj1) TheLevel().removeManager->KillObj(*obj1);
   Rings rings;
   CC_SkillDesAllObj(centre.x + 1, centre.y - 1, centre.x - 1, centre.y + 1, rings, 0);
-  FxGeneration* fx = FxGeneration::instance;
-  if (fx) fx->Fx_CC_Play2(middle);
+  FxGeneration* fx = TheLevel().fxGeneration;
+  fx->Fx_CC_Play2(middle);
   co_await Seconds(kPlaySeconds);
-  if (FxGeneration::instance) FxGeneration::instance->Fx_CC_Skill2(middle);
+  TheLevel().fxGeneration->Fx_CC_Skill2(middle);
   StartSequence(CC_Des(std::move(rings)));
-  if (FxGeneration::instance) FxGeneration::instance->Fx_CC_Skill3(middle);
+  TheLevel().fxGeneration->Fx_CC_Skill3(middle);
 }
 
 void SkillManager::ClearRingCell(Vec2i cell, const std::string& id) {
-  if (!ObjGeneration::instance) return;
-  const Ref<Obj>* found = ObjGeneration::instance->objArray.Find(cell.x, cell.y);
+  const Ref<Obj>* found = TheLevel().objGeneration->objArray.Find(cell.x, cell.y);
   if (found != nullptr && *found) {
     Obj& piece = **found;
     piece.data.objState = ObjState::ReMoveIng;
-    if (RemoveManager::instance)
-      RemoveManager::instance->Remove(&piece, false, SkillType::CC_SKILL, true, id, -1, -1, 0);
-  } else if (DownGeneration::instance) {
-    const Ref<DownObj>* down = DownGeneration::instance->downArray.Find(cell.x, cell.y);
-    if (down != nullptr && *down) DownGeneration::instance->DesDownObj(cell.x, cell.y);
+    TheLevel().removeManager->Remove(&piece, false, SkillType::CC_SKILL, true, id, -1, -1, 0);
+  } else {
+    const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(cell.x, cell.y);
+    if (down != nullptr && *down) TheLevel().downGeneration->DesDownObj(cell.x, cell.y);
   }
 }
 
@@ -113,8 +110,8 @@ Sequence SkillManager::CC_Des(Rings bigC_DesList) {
   co_await Seconds(kRingsEnd);
   co_await EndOfFrame();
   isCCSillIng = false;
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
-  if (RemoveManager::instance) RemoveManager::instance->RefreshRemoveObj();
+  TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().removeManager->RefreshRemoveObj();
 }
 
 void SkillManager::skillall(int row, int col) {
@@ -131,8 +128,8 @@ Sequence SkillManager::DesAll(Rings bigC_DesList) {
   }
   co_await Seconds(kClearEnd);
   co_await EndOfFrame();
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
-  if (RemoveManager::instance) RemoveManager::instance->RefreshRemoveObj();
+  TheLevel().dropManager->StartDetectDrop(false);
+  TheLevel().removeManager->RefreshRemoveObj();
 }
 
 }  // namespace tilva::legacy

@@ -9,8 +9,9 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
-#include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
+#include "legacy_board/skills/target_choice.h"
 #include "meta/cat/cat_tasks.h"
 
 namespace tilva::legacy {
@@ -22,8 +23,7 @@ constexpr float kDirectedShift = 0.38f;
 bool IsFresh(const Obj& piece, double ms) { return Ulti::gethaomiao() - piece.SkillTime < ms; }
 
 bool Covered(int row, int col) {
-  if (!TopGeneration::instance) return false;
-  const Ref<TopObj>* cover = TopGeneration::instance->TopObjArray.Find(row, col);
+  const Ref<TopObj>* cover = TheLevel().topGeneration->TopObjArray.Find(row, col);
   return cover != nullptr && *cover;
 }
 
@@ -32,7 +32,7 @@ Vec2i CellOf(const Obj& piece) { return {piece.data.row(), piece.data.col()}; }
 }  // namespace
 
 void SkillManager::OnStart() {
-  const Size size = LevelManager::instance ? LevelManager::instance->GribVisibleSize : Size{};
+  const Size size = TheLevel().levelManager->GribVisibleSize;
   xArray = Grid<char>(size.height, size.width, false);
   XNArray = Grid<char>(size.height, size.width, false);
 }
@@ -49,13 +49,11 @@ void SkillManager::TriggerSkill(Obj& obj) {
   Skill_Trigger(obj);
 }
 
-void SkillManager::TriggerStateStart() {
-  if (GameManager::instance) GameManager::instance->skillPlayIng = true;
-}
+void SkillManager::TriggerStateStart() { TheLevel().gameManager->skillPlayIng = true; }
 
 void SkillManager::TriggerSkillEnd() {
-  if (GameManager::instance) GameManager::instance->skillPlayIng = false;
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().gameManager->skillPlayIng = false;
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void SkillManager::Skill_Trigger(Obj& obj) {
@@ -109,9 +107,7 @@ void SkillManager::RemoveObj(Obj* desObj, Obj* obj, SkillType isSkill, const std
     return;
   }
   data.objState = ObjState::ReMoveIng;
-  if (RemoveManager::instance) {
-    RemoveManager::instance->Remove(desObj, isSkill != SkillType::None, isSkill, true, skillid, -1, -1, 0);
-  }
+  TheLevel().removeManager->Remove(desObj, isSkill != SkillType::None, isSkill, true, skillid, -1, -1, 0);
 }
 
 std::vector<Obj*> SkillManager::FindSkillRemoveTarget(SkillType skillType, Obj* obj, int c_type) {
@@ -173,18 +169,17 @@ std::vector<DownObj*> SkillManager::FindSkillRemoveTargetDown(SkillType skillTyp
   for (const Vec2& cell : cells) {
     const int r = static_cast<int>(cell.x);
     const int c = static_cast<int>(cell.y);
-    const Ref<Obj>* piece = ObjGeneration::instance ? ObjGeneration::instance->objArray.Find(r, c) : nullptr;
+    const Ref<Obj>* piece = TheLevel().objGeneration->objArray.Find(r, c);
     if (piece != nullptr && *piece) continue;
-    const Ref<DownObj>* down =
-        DownGeneration::instance ? DownGeneration::instance->downArray.Find(r, c) : nullptr;
+    const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(r, c);
     if (down != nullptr && *down) found.push_back(down->get());
   }
   return found;
 }
 
 void SkillManager::SetDownAffect(const std::vector<Obj*>& desObjs, const std::vector<Vec2i>& vector2s) {
-  if (desObjs.empty() || !RemoveManager::instance) return;
-  const std::string id = std::to_string(RemoveManager::instance->GetRemoveNumber());
+  if (desObjs.empty()) return;
+  const std::string id = std::to_string(TheLevel().removeManager->GetRemoveNumber());
   std::vector<Vec2i> cells;
   for (Obj* piece : desObjs) {
     piece->SetRemoveStr(id);
@@ -193,39 +188,39 @@ void SkillManager::SetDownAffect(const std::vector<Obj*>& desObjs, const std::ve
   for (const Vec2i& head : vector2s) {
     if (std::ranges::find(cells, head) == cells.end()) cells.push_back(head);
   }
-  RemoveManager::instance->SetDownAffect(cells, vector2s);
+  TheLevel().removeManager->SetDownAffect(cells, vector2s);
 }
 
 void SkillManager::BuildSkillFx(Vec2 worldPos, Vec2i pos, AllSkillType skillType, int type, int path) {
-  FxGeneration* fx = FxGeneration::instance;
+  FxGeneration* fx = TheLevel().fxGeneration;
   switch (skillType) {
     case AllSkillType::X_SKILL:
-      if (fx) fx->Fx_Up_X_Skill(worldPos);
+      fx->Fx_Up_X_Skill(worldPos);
       break;
     case AllSkillType::H_SKILL:
       ObjDeviationAnim_Hv(pos, true);
-      if (fx) fx->Fx_H_Skill(worldPos, type);
+      fx->Fx_H_Skill(worldPos, type);
       break;
     case AllSkillType::V_SKILL:
       ObjDeviationAnim_Hv(pos, false);
-      if (fx) fx->Fx_V_Skill(worldPos, type);
+      fx->Fx_V_Skill(worldPos, type);
       break;
     case AllSkillType::L_SKILL:
     case AllSkillType::T_SKILL:
       ObjDeviationAnim_T(pos, worldPos);
-      if (fx) fx->Fx_T_Skill(worldPos, type);
+      fx->Fx_T_Skill(worldPos, type);
       SkillUse_FX();
       break;
     case AllSkillType::TT_Skill:
       ObjDeviationAnim(worldPos);
-      if (fx) fx->Fx_TT_Skill(worldPos, type);
+      fx->Fx_TT_Skill(worldPos, type);
       SkillUse_FX();
       break;
     case AllSkillType::TH_Skill:
     case AllSkillType::TV_Skill: {
       static constexpr Vec2 kShifts[] = {
           {0, 0}, {-kDirectedShift, 0}, {kDirectedShift, 0}, {0, -kDirectedShift}, {0, kDirectedShift}};
-      if (fx) fx->Fx_TH_Skill(worldPos + (path >= 1 && path <= 4 ? kShifts[path] : Vec2()), path);
+      fx->Fx_TH_Skill(worldPos + (path >= 1 && path <= 4 ? kShifts[path] : Vec2()), path);
       break;
     }
     default:
@@ -234,20 +229,16 @@ void SkillManager::BuildSkillFx(Vec2 worldPos, Vec2i pos, AllSkillType skillType
 }
 
 void SkillManager::ObjDeviationAnim_Hv(Vec2i pos, bool isH) {
-  if (ObjGeneration::instance) ObjGeneration::instance->ObjDeviationAnim_HV(Vec2(pos.x, pos.y), isH);
+  TheLevel().objGeneration->ObjDeviationAnim_HV(Vec2(pos.x, pos.y), isH);
 }
 
-void SkillManager::ObjDeviationAnim(Vec2 worldPos) {
-  if (ObjGeneration::instance) ObjGeneration::instance->ObjDeviationAnim(worldPos);
-}
+void SkillManager::ObjDeviationAnim(Vec2 worldPos) { TheLevel().objGeneration->ObjDeviationAnim(worldPos); }
 
 void SkillManager::ObjDeviationAnim_T(Vec2i pos, Vec2 worldPos) {
-  if (ObjGeneration::instance) ObjGeneration::instance->ObjDeviationAnim_T(Vec2(pos.x, pos.y), worldPos);
+  TheLevel().objGeneration->ObjDeviationAnim_T(Vec2(pos.x, pos.y), worldPos);
 }
 
-void SkillManager::SkillUse_FX() {
-  if (GameManager::instance) GameManager::instance->ShakeCamera();
-}
+void SkillManager::SkillUse_FX() { TheLevel().gameManager->ShakeCamera(); }
 
 void SkillManager::Skill_ClickPoint(Obj& obj) { RemoveObj(&obj, nullptr, SkillType::None, "0"); }
 
@@ -265,7 +256,7 @@ Sequence SkillManager::Skill_TriggerIE2(std::vector<Ref<Obj>> targetObjs, Ref<Ob
 
 void SkillManager::RemoveSource(Obj& obj, SkillType kind, const std::string& skillid) {
   obj.data.objState = ObjState::ReMoveIng;
-  if (RemoveManager::instance) RemoveManager::instance->Remove(&obj, true, kind, true, skillid, -1, -1, 0);
+  TheLevel().removeManager->Remove(&obj, true, kind, true, skillid, -1, -1, 0);
 }
 
 }  // namespace tilva::legacy

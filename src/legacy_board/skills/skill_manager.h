@@ -8,6 +8,7 @@
 #include "legacy_board/core/grid.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
@@ -42,7 +43,6 @@ struct SkillQueueData {
 /// its cells, and the one rule by which a blast hits a piece.
 class SkillManager final : public Component {
  public:
-  static inline Ref<SkillManager> insance;
   static inline double& lastFeijiOne = GameStatic(0.0);
 
   /// A special made less than this long ago is spared by a blast.
@@ -176,7 +176,7 @@ class SkillManager final : public Component {
   bool PlanesInTheAir() const;
 
  private:
-  void OnCreate() override { insance = *this; }
+  void OnCreate() override { TheLevel().skillManager = *this; }
   void OnStart() override;
 
   /// Hits a cell: its piece by the hit rule, or else what lies under it.

@@ -6,6 +6,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -14,13 +15,14 @@
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
-#include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/card_openers.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy {
 namespace {
@@ -40,8 +42,7 @@ constexpr float kXNBend = 0.25f;
 /// Every piece of the board, rows from the bottom, each from the left, as a list that survives removals.
 std::vector<Ref<Obj>> BoardPieces() {
   std::vector<Ref<Obj>> pieces;
-  const ObjGeneration* board = ObjGeneration::instance;
-  if (board == nullptr) return pieces;
+  const ObjGeneration* board = TheLevel().objGeneration;
   for (int row = 0; row < board->objArray.rows(); ++row) {
     for (int col = 0; col < board->objArray.columns(); ++col) {
       if (Obj* piece = board->At(row, col)) pieces.emplace_back(piece);
@@ -52,13 +53,10 @@ std::vector<Ref<Obj>> BoardPieces() {
 
 /// The burst of a card object that leaves the board, and its piece gone at once.
 void BurstOff(Obj& piece) {
-  if (MyResources* art = MyResources::instance) {
-    const Vec2 at = DataManager::GetPositionByRowCol(piece.data.row(), piece.data.col());
-    const Vec2 world =
-        ObjGeneration::instance ? ObjGeneration::instance->object().WorldTransform().Point(at) : at;
-    ShowEffect(art->GetObj_Anim(kCardBurst), world, false, kCardBurstSeconds);
-  }
-  if (RemoveManager::instance) RemoveManager::instance->KillObj(piece);
+  const Vec2 at = DataManager::GetPositionByRowCol(piece.data.row(), piece.data.col());
+  const Vec2 world = TheLevel().objGeneration->object().WorldTransform().Point(at);
+  ShowEffect(TheLevel().myResources->GetObj_Anim(kCardBurst), world, false, kCardBurstSeconds);
+  TheLevel().removeManager->KillObj(piece);
 }
 
 Vec2i WholeCell(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
@@ -95,7 +93,7 @@ void SkillManager::CloseAllGT() {
   for (const Ref<Obj>& piece : BoardPieces()) {
     if (piece && piece->data.key == "NGT" && piece->objGt) BurstOff(*piece);
   }
-  if (DropManager::instance) DropManager::instance->StartDetectDrop(false);
+  TheLevel().dropManager->StartDetectDrop(false);
 }
 
 void SkillManager::CloseAllFEID() {
@@ -107,23 +105,21 @@ void SkillManager::CloseAllFEID() {
 
 void SkillManager::XNFlyTOp() {
   const Vec2 start = object().WorldPosition();
-  FlyGeneration* flights = FlyGeneration::instance;
+  FlyGeneration* flights = TheLevel().flyGeneration;
   for (int flight = 0; flight < kXNFlights; ++flight) {
     const Vec2 target = Ulti::GetListTopObj();
     if (target.x < 0) break;
     const Vec2i cell = WholeCell(target);
-    const bool floor = GridGeneration::instance &&
-                       GridGeneration::instance->floorObjArray.Find(cell.x, cell.y) &&
-                       *GridGeneration::instance->floorObjArray.Find(cell.x, cell.y);
-    if (!floor || flights == nullptr || !flights->flyParent) {
+    const bool floor = TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y) &&
+                       *TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y);
+    if (!floor || !flights->flyParent) {
       XNArray.at(cell.x, cell.y) = false;
       continue;
     }
     Object& copy = SpawnCopy(*flights->flyParent, kXNFlightName, flights->flyPrefab);
     moveto(copy, start, cell);
   }
-  if (!GameUI::instance || flights == nullptr) return;
-  for (const Ref<TargetItem>& goal : GameUI::instance->newtargetObjList) {
+  for (const Ref<TargetItem>& goal : TheLevel().gameUI->newtargetObjList) {
     if (!goal || goal->numberint <= 0 || goal->key != "NNW") continue;
     flights->NewFlyObj(LevelManager::levelsType, start, {}, "NNW", goal.get(), nullptr, 0);
     break;
@@ -131,24 +127,22 @@ void SkillManager::XNFlyTOp() {
 }
 
 float SkillManager::XNFlightSeconds() {
-  const int rows = LevelManager::instance ? LevelManager::instance->GribVisibleSize.height : 0;
+  const int rows = TheLevel().levelManager->GribVisibleSize.height;
   return (static_cast<float>(rows) * kXNSecondsPerRow + kXNSecondsBase) * kXNSecondsShare;
 }
 
 void SkillManager::moveto(Object& flyTr, Vec2 startPos, Vec2i target) {
   flyTr.SetWorldPosition(startPos);
   Vec2 goal = DataManager::GetPositionByRowCol(target.x, target.y);
-  if (GridGeneration::instance) {
-    if (const auto* floor = GridGeneration::instance->floorObjArray.Find(target.x, target.y);
-        floor && *floor) {
-      goal = (*floor)->object().WorldPosition();
-    }
+  if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(target.x, target.y);
+      floor && *floor) {
+    goal = (*floor)->object().WorldPosition();
   }
   AudioManage::Play3DME("target_fly");
   const Vec2 middle = (startPos + goal) / 2.f;
   const Vec2 bend{middle.x - kXNBend * (middle.y - startPos.y), middle.y + kXNBend * (middle.x - startPos.x)};
   const float seconds = XNFlightSeconds();
-  if (GameUI::instance) GameUI::instance->SetWinflytime(static_cast<int>(seconds * 1000));
+  TheLevel().gameManager->SetWinflytime(static_cast<int>(seconds * 1000));
   AudioManage::Play3DME("madness_collect_fly");
   const Ref<Object> flight = flyTr;
   tween::Path(flyTr, {bend, goal}, seconds, tween::PathShape::kCatmullRom)
@@ -161,10 +155,10 @@ void SkillManager::XNFlightLanded(Ref<Object> flight, Vec2i target, Vec2 goal) {
   flight->SetScale(1);
   if (XNArray.Contains(target.x, target.y)) XNArray.at(target.x, target.y) = false;
   AudioManage::Play3DME("rw0");
-  Obj* piece = ObjGeneration::instance ? ObjGeneration::instance->At(target.x, target.y) : nullptr;
+  Obj* piece = TheLevel().objGeneration->At(target.x, target.y);
   if (piece != nullptr && piece->data.type <= 5 && piece->data.key != "NXN" &&
       piece->data.objState == ObjState::None) {
-    if (FxGeneration::instance) FxGeneration::instance->RangeChangeSkillFx_Skill(goal);
+    TheLevel().fxGeneration->RangeChangeSkillFx_Skill(goal);
     piece->changeXN();
     flight->Destroy();
     return;

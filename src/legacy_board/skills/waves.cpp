@@ -5,6 +5,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -24,14 +25,14 @@ Vec2i Cell(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.
 }  // namespace
 
 void SkillManager::HitCell(Vec2 cell, Obj* source, SkillType kind, const std::string& skillid) {
-  if (!OnTheBoard(cell) || !ObjGeneration::instance) return;
+  if (!OnTheBoard(cell)) return;
   const Vec2i at = Cell(cell);
-  const Ref<Obj>* piece = ObjGeneration::instance->objArray.Find(at.x, at.y);
+  const Ref<Obj>* piece = TheLevel().objGeneration->objArray.Find(at.x, at.y);
   if (piece != nullptr && *piece) {
     RemoveObj(piece->get(), source, kind, skillid);
-  } else if (DownGeneration::instance) {
-    const Ref<DownObj>* down = DownGeneration::instance->downArray.Find(at.x, at.y);
-    if (down != nullptr && *down) DownGeneration::instance->DesDownObj(at.x, at.y);
+  } else {
+    const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(at.x, at.y);
+    if (down != nullptr && *down) TheLevel().downGeneration->DesDownObj(at.x, at.y);
   }
 }
 
@@ -69,10 +70,10 @@ Sequence SkillManager::LineWave(Vec2 worldPos, Vec2i cell, Ulti::Positions targe
   BuildSkillFx(worldPos, cell, skillType, 1, 1);
   co_await Seconds(kLineStart);
   if (source && source->IsOnBoard()) RemoveSource(*source, SkillType::H_SKILL, skillid);
-  if (LevelManager::instance && LevelManager::instance->isNQW && RemoveManager::instance) {
+  if (TheLevel().levelManager->isNQW) {
     for (const Vec2& each : targetObjs) {
       if (OnTheBoard(each))
-        RemoveManager::instance->ClearQW(static_cast<int>(each.x), static_cast<int>(each.y));
+        TheLevel().removeManager->ClearQW(static_cast<int>(each.x), static_cast<int>(each.y));
     }
   }
   StampCells(targetObjs, {cell, cell});

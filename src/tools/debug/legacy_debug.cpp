@@ -10,10 +10,11 @@
 #include "foundation/scenes/transition.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
-#include "legacy_board/core/legacy_scene.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
+#include "legacy_board/screen/legacy_scene.h"
 
 namespace tilva::legacy {
 namespace {
@@ -75,10 +76,12 @@ void GameDebug::OnStart() {
 void GameDebug::clickshowdebugpanel() { MyUiManager::OpenUI(panel::kDebug); }
 
 void GameDebug::Make(SkillType skill) {
-  if (!ObjGeneration::instance || ObjGeneration::instance->RangeChangeSkill(skill) == nullptr) return;
+  if (!legacy::TheLevel().objGeneration ||
+      legacy::TheLevel().objGeneration->RangeChangeSkill(skill) == nullptr)
+    return;
   LevelManager::DropCreateSkill -= kMeterStep;
-  if (GameUI::instance && GameUI::instance->DropCreateSkillText) {
-    GameUI::instance->DropCreateSkillText->SetText(fmt::format("{}", LevelManager::DropCreateSkill));
+  if (legacy::TheLevel().gameUI && legacy::TheLevel().gameUI->DropCreateSkillText) {
+    legacy::TheLevel().gameUI->DropCreateSkillText->SetText(fmt::format("{}", LevelManager::DropCreateSkill));
   }
 }
 
@@ -89,16 +92,16 @@ void GameDebug::L() { Make(SkillType::L_SKILL); }
 void GameDebug::X() { Make(SkillType::X_SKILL); }
 
 void GameDebug::M(bool o) {
-  if (GameManager::instance) GameManager::instance->debugMove = o;
+  if (legacy::TheLevel().gameManager) legacy::TheLevel().gameManager->debugMove = o;
 }
 
 void GameDebug::StepSub() {
   DataManager::SetMoveStep(1);
-  if (GameUI::instance) GameUI::instance->RefreshMoveStep();
+  if (legacy::TheLevel().gameUI) legacy::TheLevel().gameUI->RefreshMoveStep();
 }
 
 void GameDebug::clickDebugXipai() {
-  if (ObjGeneration::instance) ObjGeneration::instance->xipai();
+  if (legacy::TheLevel().objGeneration) legacy::TheLevel().objGeneration->xipai();
 }
 
 void GameDebug::StepLevel(int step) {

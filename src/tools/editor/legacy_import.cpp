@@ -16,6 +16,7 @@
 #include "engine/ui/toggle.h"
 #include "foundation/util/strings.h"
 #include "legacy_board/core/level_manager.h"
+#include "legacy_board/legacy_level.h"
 #include "tools/editor/collect_target.h"
 #include "tools/editor/editor_log.h"
 #include "tools/editor/editor_squares.h"
@@ -102,7 +103,7 @@ Sequence GameEditor::LoadLevel(int n) {
 }
 
 void GameEditor::ImportLegacyLevel(int n) {
-  Reader* reader = Reader::instance;
+  Reader* reader = legacy::TheLevel().levelManager;
   if (!reader) {
     LogWarning("there is no reader of old-format levels in this scene");
     return;

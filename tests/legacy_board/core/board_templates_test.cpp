@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 #include "legacy_board/core/grid_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {
@@ -12,7 +13,7 @@ TEST(LegacyBoardTemplates, AFishLevelHasWaterAcrossItsBottomRowAndOtherLevelsNon
   for (const int type : {4, 9}) {
     LegacyGame game(LevelOf({"ABCDEAB", "BCDEABC", "CDEABCD"}, type));
     game.Do("settle");
-    const Object* wave = GridGeneration::instance->floorParent->Find("wave");
+    const Object* wave = legacy::TheLevel().gridGeneration->floorParent->Find("wave");
     if (type != 4) {
       EXPECT_EQ(wave, nullptr);
       continue;

@@ -14,6 +14,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "tests/support/legacy_game.h"
 
@@ -28,8 +29,8 @@ const std::vector<std::string> kStill = {
 };
 
 void EmptyCell(int row, int col) {
-  Obj* piece = ObjGeneration::instance->At(row, col);
-  ObjGeneration::instance->ClearCell(*piece);
+  Obj* piece = legacy::TheLevel().objGeneration->At(row, col);
+  legacy::TheLevel().objGeneration->ClearCell(*piece);
   piece->object().Destroy();
 }
 
@@ -53,7 +54,7 @@ TEST(LegacyBoard, ACollapsedColumnFallsStraightDownAndRefillsFromAbove) {
   EmptyCell(2, 2);
   EmptyCell(1, 2);
   std::vector<std::string> others = game.Keys();
-  DropManager::instance->StartDetectDrop(false);
+  legacy::TheLevel().dropManager->StartDetectDrop(false);
   game.Step();
   // One request: the grid takes the fall at once, and the two cells freed at the top are refilled by pieces
   // that come in from two cells above the board. The pieces travel to their cells.
@@ -126,7 +127,7 @@ TEST(LegacyBoard, ALineOfThreeLeavesAndItsColumnsRefill) {
   game.Do("swap 2 2 1 2");
   EXPECT_EQ(DataManager::moveStep(), 19);
   game.Run(0.3);
-  EXPECT_GT(RemoveManager::instance->comboCount, 0);
+  EXPECT_GT(legacy::TheLevel().removeManager->comboCount, 0);
   game.Do("settle");
   game.ExpectWholeBoard();
   for (const std::string& row : game.Keys()) EXPECT_EQ(row.find('.'), std::string::npos);
@@ -140,8 +141,8 @@ TEST(LegacyBoard, EachWaveAndEachRemovedPieceClimbTheComboSoundsAndTheNextMoveSt
     game.Do("settle");
     game.Ask("sounds");
     game.Do(swap);
-    EXPECT_TRUE(game.RunUntil([] { return !GameManager::instance->comboCor; }));
-    praise = GameUI::instance->animation_Good->Get<Animator>()->state();
+    EXPECT_TRUE(game.RunUntil([] { return !legacy::TheLevel().gameManager->comboCor; }));
+    praise = legacy::TheLevel().gameUI->animation_Good->Get<Animator>()->state();
     game.Do("settle");
     std::vector<int> combos;
     voices.clear();
@@ -163,7 +164,7 @@ TEST(LegacyBoard, EachWaveAndEachRemovedPieceClimbTheComboSoundsAndTheNextMoveSt
   EXPECT_EQ(praise, "Perfect") << "shown with its voice";
   Ref<Obj> first, second;
   std::vector<Obj*> highlight;
-  ASSERT_TRUE(GameManager::instance->FindHint(first, second, highlight));
+  ASSERT_TRUE(legacy::TheLevel().gameManager->FindHint(first, second, highlight));
   const std::vector<int> next = combos_of(fmt::format(
       "swap {} {} {} {}", first->data.row(), first->data.col(), second->data.row(), second->data.col()));
   ASSERT_FALSE(next.empty());
@@ -175,7 +176,7 @@ TEST(LegacyBoard, ALineOfThreeCountsItsWaveAndEachOfItsPieces) {
   game.Do("settle");
   game.Do("swap 2 2 1 2");
   game.Run(0.3);
-  EXPECT_GE(RemoveManager::instance->comboCount, 4);
+  EXPECT_GE(legacy::TheLevel().removeManager->comboCount, 4);
 }
 
 TEST(LegacyBoard, ARefusedSwapBouncesAndCostsNoMove) {
@@ -211,7 +212,7 @@ TEST(LegacyBoard, MatchesMakeTheirSpecials) {
     game.Run(0.2);
     int specials = 0;
     SkillType found = SkillType::None;
-    for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+    for (const Ref<Obj>& piece : legacy::TheLevel().objGeneration->objArray) {
       if (piece && piece->data.skillType != SkillType::None) {
         ++specials;
         found = piece->data.skillType;
@@ -233,16 +234,16 @@ TEST(LegacyMoves, TheMeterGrowsByTheMovesLeftAndStopsAtItsCap) {
     LegacyGame game(LevelOf(kStill, 9, move.moves_left));
     game.Do("settle");
     LevelManager::DropCreateSkill = 0;
-    GameManager::instance->ObjWait();
+    legacy::TheLevel().gameManager->ObjWait();
     EXPECT_NEAR(LevelManager::DropCreateSkill, move.step, 1e-4f) << move.moves_left;
   }
   LegacyGame game(LevelOf(kStill, 9, 40));
   game.Do("settle");
   UserData::DB_LoseGame.Set(2);
-  for (int move = 0; move < 20; ++move) GameManager::instance->ObjWait();
+  for (int move = 0; move < 20; ++move) legacy::TheLevel().gameManager->ObjWait();
   EXPECT_FLOAT_EQ(LevelManager::DropCreateSkill, 3.0f);
   UserData::DB_LoseGame.Set(0);
-  GameManager::instance->ObjWait();
+  legacy::TheLevel().gameManager->ObjWait();
   EXPECT_FLOAT_EQ(LevelManager::DropCreateSkill, 2.0f);
 }
 
@@ -250,19 +251,19 @@ TEST(LegacyMoves, TheFourthMoveWithoutASpecialAddsOne) {
   LegacyGame game(LevelOf(kStill, 9, 40));
   game.Do("settle");
   LevelManager::DropCreateSkill = 0;
-  for (int move = 0; move < 3; ++move) GameManager::instance->ObjWait();
+  for (int move = 0; move < 3; ++move) legacy::TheLevel().gameManager->ObjWait();
   EXPECT_NEAR(LevelManager::DropCreateSkill, 0.9f, 1e-4f);
-  GameManager::instance->ObjWait();
+  legacy::TheLevel().gameManager->ObjWait();
   EXPECT_NEAR(LevelManager::DropCreateSkill, 2.0f, 1e-4f) << "1.2 and the 1.0 for four moves, at the cap";
 }
 
 TEST(LegacyMoves, ALevelOfTypeElevenIsWonByMovingWithOneLeft) {
   LegacyGame game(LevelOf(kStill, 11, 2));
   game.Do("settle");
-  GameManager::instance->ObjWait();
-  EXPECT_FALSE(GameManager::instance->IsWon());
-  GameManager::instance->ObjWait();
-  EXPECT_TRUE(GameManager::instance->IsWon());
+  legacy::TheLevel().gameManager->ObjWait();
+  EXPECT_FALSE(legacy::TheLevel().gameManager->IsWon());
+  legacy::TheLevel().gameManager->ObjWait();
+  EXPECT_TRUE(legacy::TheLevel().gameManager->IsWon());
   game.Run(3);
   EXPECT_THAT(game.Ask("state")["panels"], testing::Not(testing::Contains("LoseBuyStepPanel")))
       << "no offer over a win";
@@ -276,22 +277,22 @@ TEST(LegacyMoves, ALastMoveThatWinsByItsCascadeGetsNoOfferOfMoreMoves) {
   game.Do("swap 2 2 1 2");
   EXPECT_EQ(DataManager::moveStep(), 0);
   game.Run(4);
-  EXPECT_TRUE(GameManager::instance->IsWon());
+  EXPECT_TRUE(legacy::TheLevel().gameManager->IsWon());
   EXPECT_THAT(game.Ask("state")["panels"], testing::Not(testing::Contains("LoseBuyStepPanel")));
 }
 
 TEST(LegacyMoves, TheLastMoveOffersMoreAndBoughtMovesPlayOnWithAPlane) {
   LegacyGame game(LevelOf(kStill, 9, 1));
   game.Do("settle");
-  GameManager::instance->ObjWait();
-  EXPECT_TRUE(GameManager::instance->gamePaused);
+  legacy::TheLevel().gameManager->ObjWait();
+  EXPECT_TRUE(legacy::TheLevel().gameManager->gamePaused);
   game.Run(2.5);
   EXPECT_THAT(game.Ask("state")["panels"], ElementsAre("LoseBuyStepPanel"));
-  GameManager::instance->AddFive();
+  legacy::TheLevel().gameManager->AddFive();
   EXPECT_EQ(DataManager::moveStep(), 5);
-  EXPECT_FALSE(GameManager::instance->gamePaused);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->gamePaused);
   int planes = 0;
-  for (const Ref<Obj>& piece : ObjGeneration::instance->objArray)
+  for (const Ref<Obj>& piece : legacy::TheLevel().objGeneration->objArray)
     planes += piece && piece->data.skillType == SkillType::X_SKILL;
   EXPECT_EQ(planes, 1);
 }
@@ -341,7 +342,7 @@ TEST(LegacyCommand, RefusesInOneLineWhatItCannotPlay) {
   // Weights of A 1, B 0 and C 0 cannot fill a board without a line of three.
   EXPECT_EQ(error("legacy 15"), "level 15 cannot be filled without ready lines");
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be filled")));
-  EXPECT_TRUE(GameManager::instance->gamePaused) << "input stays off";
+  EXPECT_TRUE(legacy::TheLevel().gameManager->gamePaused) << "input stays off";
 }
 
 }  // namespace
@@ -353,7 +354,7 @@ namespace {
 /// The border pieces of the board, by type.
 std::map<EdgeType, int> BorderPieces() {
   std::map<EdgeType, int> count;
-  for (const EdgeObj* edge : GridGeneration::instance->edgeParent->GetAllInTree<EdgeObj>()) {
+  for (const EdgeObj* edge : legacy::TheLevel().gridGeneration->edgeParent->GetAllInTree<EdgeObj>()) {
     const std::string picture(edge->object().Find("Img")->Get<Sprite>()->picture().name());
     ++count[picture == "board/frame_inner"   ? EdgeType::Interior
             : picture == "board/frame_outer" ? EdgeType::OutSide
@@ -366,7 +367,7 @@ TEST(LegacyGrid, PutsTheBorderRoundTheTiles) {
   {
     // A 3 x 3 board: four outside corners and sixteen half sides, four along each side.
     LegacyGame game(LevelOf({"@@@", "@@@", "@@@"}));
-    EXPECT_EQ(GridGeneration::instance->edgeParent->GetAllInTree<EdgeObj>().size(), 20u);
+    EXPECT_EQ(legacy::TheLevel().gridGeneration->edgeParent->GetAllInTree<EdgeObj>().size(), 20u);
     const auto count = BorderPieces();
     EXPECT_EQ(count.at(EdgeType::OutSide), 4);
     EXPECT_EQ(count.at(EdgeType::Line), 16);
@@ -378,7 +379,8 @@ TEST(LegacyGrid, PutsTheBorderRoundTheTiles) {
     const auto count = BorderPieces();
     EXPECT_EQ(count.at(EdgeType::OutSide), 5);
     EXPECT_EQ(count.at(EdgeType::Interior), 1);
-    const std::vector<EdgeObj*> edges = GridGeneration::instance->edgeParent->GetAllInTree<EdgeObj>();
+    const std::vector<EdgeObj*> edges =
+        legacy::TheLevel().gridGeneration->edgeParent->GetAllInTree<EdgeObj>();
     const auto inner = std::ranges::find_if(edges, [](const EdgeObj* edge) {
       return edge->object().Find("Img")->Get<Sprite>()->picture().name() == "board/frame_inner";
     });

@@ -12,6 +12,7 @@
 #include "legacy_board/fx/curtain.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
+#include "legacy_board/legacy_level.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {
@@ -19,7 +20,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-TopObj* Cover(int row, int col) { return TopGeneration::instance->At(row, col); }
+TopObj* Cover(int row, int col) { return legacy::TheLevel().topGeneration->At(row, col); }
 
 /// Gives a piece another plain colour, for a test that needs a line.
 void Paint(Obj& piece, char key) {
@@ -44,7 +45,7 @@ int Children(const Object& parent, std::string_view name) {
 TEST(LegacyCovers, Lv8SideHitsTakeOneLevelAWave) {
   LegacyGame game(8, HeadlessOptions{});
   game.Do("settle");
-  TopGeneration& layer = *TopGeneration::instance;
+  TopGeneration& layer = *legacy::TheLevel().topGeneration;
   ASSERT_EQ(Cover(0, 2)->top.Key, "B1");
   const auto beside = layer.IsTopGround(1, 2);
   ASSERT_EQ(beside.size(), 1u);
@@ -77,11 +78,12 @@ TEST(LegacyCovers, Lv8ABrokenCoversPieceIsTestedAtOnce) {
   Paint(*freed, colour);
   Paint(*game.At(1, 0), colour);
   Paint(*game.At(2, 0), colour);
-  GameManager::instance->ObjWait();
+  legacy::TheLevel().gameManager->ObjWait();
   game.Do("settle");
   EXPECT_EQ(game.At(0, 0), freed);
   EXPECT_EQ(freed->data.objState, ObjState::None);
-  TopGeneration::instance->DesTopObj(TopGeneration::instance->IsTopGround(1, 0), "1", false);
+  legacy::TheLevel().topGeneration->DesTopObj(legacy::TheLevel().topGeneration->IsTopGround(1, 0), "1",
+                                              false);
   EXPECT_EQ(Cover(0, 0), nullptr);
   EXPECT_NE(freed->data.objState, ObjState::None) << "marked by the line in the same call";
   game.Do("settle");
@@ -92,7 +94,7 @@ TEST(LegacyCovers, Lv8ABrokenCoversPieceIsTestedAtOnce) {
 TEST(LegacyCovers, Lv8ALockCountsDownAndOpensWithEveryLockOfItsLetter) {
   LegacyGame game(8, HeadlessOptions{});
   game.Do("settle");
-  TopGeneration& layer = *TopGeneration::instance;
+  TopGeneration& layer = *legacy::TheLevel().topGeneration;
   TopObj* lock = Cover(1, 4);
   TopObj* other = Cover(0, 8);
   ASSERT_EQ(lock->top.Key, "NSUOXA8");
@@ -130,7 +132,7 @@ TEST(LegacyCovers, Lv8ALockCountsDownAndOpensWithEveryLockOfItsLetter) {
   EXPECT_NE(Cover(0, 5), nullptr);
   // A flight from an empty cell never leaves.
   Obj* piece = game.At(6, 3);
-  ObjGeneration::instance->ClearCell(*piece);
+  legacy::TheLevel().objGeneration->ClearCell(*piece);
   piece->object().Destroy();
   layer.topflytop("A", 6, 3);
   game.Run(4);
@@ -140,7 +142,7 @@ TEST(LegacyCovers, Lv8ALockCountsDownAndOpensWithEveryLockOfItsLetter) {
   lock->clearcount = 1;
   for (const auto& [row, col] : {std::pair{0, 4}, {0, 5}, {1, 4}, {1, 5}})
     game.At(row, col)->data.drop = false;
-  const Object& effects = *FxGeneration::instance->fxParent;
+  const Object& effects = *legacy::TheLevel().fxGeneration->fxParent;
   lock->show();
   for (const auto& [row, col] : {std::pair{0, 4}, {0, 5}, {1, 4}, {1, 5}}) {
     EXPECT_EQ(Cover(row, col), nullptr) << row << ", " << col;
@@ -176,7 +178,7 @@ TEST(LegacyCovers, ALockFamilyCoverWithoutALetterOpensNothing) {
   level["Objective"]["suodata"] = Json::parse(R"([{"NSUOXA": "3-0-0"}])");
   LegacyGame game(level);
   game.Do("settle");
-  TopGeneration& layer = *TopGeneration::instance;
+  TopGeneration& layer = *legacy::TheLevel().topGeneration;
   layer.DesTopObj(0, 2, "1", false);
   layer.DesTopObj(0, 4, "1", false);
   for (const int col : {0, 2, 4}) EXPECT_NE(Cover(0, col), nullptr) << col;
@@ -198,7 +200,7 @@ TEST(LegacyCovers, ACherryFreedInItsLevelTypeLeavesForItsGoal) {
   game.Do("settle");
   Obj* cherry = game.At(0, 2);
   ASSERT_EQ(cherry->data.key, "J");
-  TopGeneration::instance->DesTopObj(0, 2, "1", false);
+  legacy::TheLevel().topGeneration->DesTopObj(0, 2, "1", false);
   EXPECT_EQ(Cover(0, 2), nullptr);
   EXPECT_NE(game.At(0, 2), cherry);
   EXPECT_EQ(cherry->data.objState, ObjState::RemoveOK);
@@ -213,15 +215,16 @@ TEST(LegacyCovers, Lv8AJumperUnderAChainStays) {
   ASSERT_EQ(chained->data.key, "NQW");
   ASSERT_EQ(Cover(0, 1)->top.Key, "NTS");
   for (int move = 0; move < 2; ++move) {
-    GameManager::instance->ObjWait();
+    legacy::TheLevel().gameManager->ObjWait();
     game.Run(1.5);
     game.Do("settle");
   }
   EXPECT_EQ(game.At(0, 1), chained);
   // Freed, it jumps at the next move.
-  TopGeneration::instance->DesTopObj(TopGeneration::instance->IsTopGround(1, 1), "1", false);
+  legacy::TheLevel().topGeneration->DesTopObj(legacy::TheLevel().topGeneration->IsTopGround(1, 1), "1",
+                                              false);
   ASSERT_EQ(Cover(0, 1), nullptr);
-  GameManager::instance->ObjWait();
+  legacy::TheLevel().gameManager->ObjWait();
   game.Run(1.5);
   game.Do("settle");
   EXPECT_GT(chained->data.row(), 0);
@@ -231,7 +234,7 @@ TEST(LegacyCovers, Lv8AJumperUnderAChainStays) {
 TEST(LegacyCurtain, LosesItsLowestPartOnceAWaveAndItsHeadLast) {
   LegacyGame game(LegacyFixture("curtain.txt"));
   game.Do("settle");
-  TopGeneration& layer = *TopGeneration::instance;
+  TopGeneration& layer = *legacy::TheLevel().topGeneration;
   TopObj* head = Cover(3, 2);
   ASSERT_EQ(head->top.Key, "CL1");
   Fx_ChuangLian* curtain = head->Curtain();
@@ -273,7 +276,7 @@ TEST(LegacyCurtain, LosesItsLowestPartOnceAWaveAndItsHeadLast) {
 
 TEST(LegacyCovers, EveryCoverKindHasItsPicture) {
   LegacyGame game(LevelOf({"ABCDE"}));
-  const MyResources& art = *MyResources::instance;
+  const MyResources& art = *legacy::TheLevel().myResources;
   for (const TableRow& row : DataGameTop::Instance().dDataObj()) {
     // A curtain is drawn by its rig.
     if (Contains(row.Key(), "CL")) continue;

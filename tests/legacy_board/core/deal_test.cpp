@@ -2,6 +2,7 @@
 
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "tests/support/legacy_game.h"
@@ -53,9 +54,9 @@ TEST(LegacyDeal, TheBoardAtRestAfterItsFirstFallHoldsNoReadyLine) {
       LegacyGame game(level.level, options);
       // The board is handed over at rest, and nothing has left it before the first move.
       LegacyGame::ExpectWholeBoard();
-      EXPECT_TRUE(GameManager::instance->IsBoardQuiet()) << level.what << ", seed " << seed;
+      EXPECT_TRUE(legacy::TheLevel().gameManager->IsBoardQuiet()) << level.what << ", seed " << seed;
       EXPECT_THAT(ReadyLines(game.Keys()), testing::IsEmpty()) << level.what << ", seed " << seed;
-      for (const Ref<TargetItem>& goal : GameUI::instance->newtargetObjList) {
+      for (const Ref<TargetItem>& goal : legacy::TheLevel().gameUI->newtargetObjList) {
         if (goal && !goal->key.empty()) {
           EXPECT_EQ(goal->numberint, 50) << level.what << ", seed " << seed << ", goal " << goal->key;
         }

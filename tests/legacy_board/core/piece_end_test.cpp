@@ -10,6 +10,7 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "tests/support/legacy_boards.h"
 #include "tests/support/legacy_game.h"
@@ -19,7 +20,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-ObjGeneration& Board() { return *ObjGeneration::instance; }
+ObjGeneration& Board() { return *legacy::TheLevel().objGeneration; }
 
 /// A hit from a match beside the piece.
 void HitBeside(Obj& piece) { Board().DesObjObj("A", piece, "", SkillType::None, ""); }
@@ -71,7 +72,7 @@ TEST(LegacyPieceEnds, ABoxStruckByABlastBecomesASpecialThatIsNoLongerOnItsWayOut
   HitBeside(*piece);
   ASSERT_EQ(piece->data.key, "NFD2");
   // A wave or a plane marks what it hits as leaving before it ends it.
-  SkillManager::insance->RemoveObj(piece, nullptr, SkillType::X_SKILL, "0");
+  legacy::TheLevel().skillManager->RemoveObj(piece, nullptr, SkillType::X_SKILL, "0");
   ASSERT_EQ(game.At(0, 2), piece);
   EXPECT_EQ(piece->data.skillType, SkillType::H_SKILL);
   EXPECT_EQ(piece->data.objState, ObjState::None) << "the special stands, and the board does not wait for it";
@@ -113,10 +114,10 @@ TEST(LegacyPieceEnds, AnAnchorLeavingWithTwoGoalsFliesTwice) {
   const Ref<Obj> anchor = game.At(1, 2);
   ASSERT_EQ(anchor->data.key, "NXN");
   EmptyCell(0, 2);
-  DropManager::instance->StartDetectDrop(false);
+  legacy::TheLevel().dropManager->StartDetectDrop(false);
   game.Do("settle");
   EXPECT_TRUE(!anchor || !anchor->IsOnBoard()) << "it left at the bottom";
-  EXPECT_EQ(LevelManager::instance->DropXn, 2);
+  EXPECT_EQ(legacy::TheLevel().levelManager->DropXn, 2);
   game.ExpectWholeBoard();
 }
 
@@ -130,10 +131,10 @@ TEST(LegacyPieceEnds, AFallingJumperThatAWaveReachesKeepsFalling) {
   ASSERT_EQ(jumper->data.key, "NQW");
   EmptyCell(2, 1);
   EmptyCell(1, 1);
-  DropManager::instance->StartDetectDrop(false);
+  legacy::TheLevel().dropManager->StartDetectDrop(false);
   game.Step();
   ASSERT_EQ(jumper->data.objState, ObjState::Drop);
-  RemoveManager::instance->Remove(jumper.get(), true, SkillType::None, false, "", -1, -1, 0);
+  legacy::TheLevel().removeManager->Remove(jumper.get(), true, SkillType::None, false, "", -1, -1, 0);
   EXPECT_EQ(jumper->data.objState, ObjState::Drop) << "its fall goes on, and the board is not at rest";
   game.Do("settle");
   game.ExpectWholeBoard();
@@ -154,7 +155,7 @@ TEST(LegacyPieceEnds, AFlowerPotSpreadsGrassAndTheGrassGoalGrows) {
   int grass = 0;
   for (int row = 0; row < 4; ++row) {
     for (int col = 0; col < 5; ++col) {
-      const DownObj* down = DownGeneration::instance->downArray.at(row, col);
+      const DownObj* down = legacy::TheLevel().downGeneration->downArray.at(row, col);
       grass += down != nullptr && down->down.Key == "NZC1";
     }
   }
@@ -169,13 +170,13 @@ TEST(LegacyPieceEnds, FishOnLevelSixAreCollectedOnRowOne) {
   game.Do("settle");
   const Obj* fish = game.At(8, 1);
   ASSERT_EQ(fish->data.key, "H");
-  const int before = LevelManager::instance->ObjTarget_Queue.value;
+  const int before = legacy::TheLevel().levelManager->ObjTarget_Queue.value;
   for (int row = 1; row < 8; ++row) EmptyCell(row, 1);
-  DropManager::instance->StartDetectDrop(false);
+  legacy::TheLevel().dropManager->StartDetectDrop(false);
   game.Do("settle");
   for (int row = 0; row < 9; ++row) EXPECT_NE(game.At(row, 1)->data.key, "H") << row;
   // Its token leaves half a second later and counts where it lands.
-  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
+  EXPECT_EQ(legacy::TheLevel().levelManager->ObjTarget_Queue.value, before - 1);
   game.ExpectWholeBoard();
 }
 
@@ -183,18 +184,18 @@ TEST(LegacyPieceEnds, AShellLeavesWhenItsCoverBreaks) {
   HeadlessOptions options;
   LegacyGame game(12, options);
   game.Do("settle");
-  const int before = LevelManager::instance->ObjTarget_Queue.value;
+  const int before = legacy::TheLevel().levelManager->ObjTarget_Queue.value;
   EXPECT_EQ(before, 3) << "the shell without a cover counts for nothing and turned into a plain piece";
   const Ref<Obj> shell = game.At(0, 1);
   ASSERT_EQ(shell->data.key, "J");
-  TopGeneration::instance->DesTopObj(0, 1, "wave 1", false);
+  legacy::TheLevel().topGeneration->DesTopObj(0, 1, "wave 1", false);
   EXPECT_TRUE(!shell || !shell->StandsInItsCell()) << "the freed shell flies out";
   Obj* thick = game.At(0, 4);
-  TopGeneration::instance->DesTopObj(0, 4, "wave 1", false);
+  legacy::TheLevel().topGeneration->DesTopObj(0, 4, "wave 1", false);
   EXPECT_EQ(game.At(0, 4), thick) << "thick honey thins first";
   EXPECT_EQ(thick->data.key, "J");
   game.Do("settle");
-  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
+  EXPECT_EQ(legacy::TheLevel().levelManager->ObjTarget_Queue.value, before - 1);
   game.ExpectWholeBoard();
 }
 
@@ -202,7 +203,7 @@ TEST(LegacyPieceEnds, AStarGrowsWithEachHitAndLeavesAtFourPoints) {
   HeadlessOptions options;
   LegacyGame game(13, options);
   game.Do("settle");
-  const int before = LevelManager::instance->ObjTarget_Queue.value;
+  const int before = legacy::TheLevel().levelManager->ObjTarget_Queue.value;
   Obj* young = game.At(4, 1);
   ASSERT_EQ(young->data.key, "S1");
   HitBeside(*young);
@@ -210,10 +211,10 @@ TEST(LegacyPieceEnds, AStarGrowsWithEachHitAndLeavesAtFourPoints) {
   const Ref<Obj> grown = game.At(4, 7);
   ASSERT_EQ(grown->data.key, "S4");
   grown->data.objState = ObjState::ReMoveIng;
-  RemoveManager::instance->Remove(grown.get(), true, SkillType::H_SKILL, false, "line", -1, -1, 0);
+  legacy::TheLevel().removeManager->Remove(grown.get(), true, SkillType::H_SKILL, false, "line", -1, -1, 0);
   EXPECT_TRUE(!grown || !grown->StandsInItsCell());
   game.Do("settle");
-  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
+  EXPECT_EQ(legacy::TheLevel().levelManager->ObjTarget_Queue.value, before - 1);
   game.ExpectWholeBoard();
 }
 
@@ -221,13 +222,14 @@ TEST(LegacyPieceEnds, AFreedAnimalFliesToTheGoal) {
   HeadlessOptions options;
   LegacyGame game(5, options);
   game.Do("settle");
-  const int before = LevelManager::instance->ObjTarget_Queue.value;
-  ASSERT_NE(GridGeneration::instance->collectArray.at(9, 0), nullptr);
-  RemoveManager::instance->DesCollectObj(8, 0);
-  EXPECT_EQ(GridGeneration::instance->collectArray.at(9, 0), nullptr) << "every cell of the animal is freed";
-  EXPECT_EQ(GridGeneration::instance->collectArray.at(8, 0), nullptr);
+  const int before = legacy::TheLevel().levelManager->ObjTarget_Queue.value;
+  ASSERT_NE(legacy::TheLevel().gridGeneration->collectArray.at(9, 0), nullptr);
+  legacy::TheLevel().removeManager->DesCollectObj(8, 0);
+  EXPECT_EQ(legacy::TheLevel().gridGeneration->collectArray.at(9, 0), nullptr)
+      << "every cell of the animal is freed";
+  EXPECT_EQ(legacy::TheLevel().gridGeneration->collectArray.at(8, 0), nullptr);
   game.Do("settle");
-  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1);
+  EXPECT_EQ(legacy::TheLevel().levelManager->ObjTarget_Queue.value, before - 1);
 }
 
 TEST(LegacyPieceEnds, UrchinsAndMudLeaveForTheGoalOfTheirLevelType) {
@@ -236,13 +238,13 @@ TEST(LegacyPieceEnds, UrchinsAndMudLeaveForTheGoalOfTheirLevelType) {
     level["board"]["obj"][1][2] = std::string(key) + "#@#@#@";
     LegacyGame game(level);
     game.Do("settle");
-    const int before = LevelManager::instance->ObjTarget_Queue.value;
+    const int before = legacy::TheLevel().levelManager->ObjTarget_Queue.value;
     const Ref<Obj> piece = game.At(1, 2);
     ASSERT_EQ(piece->data.key, key);
     HitBeside(*piece);
     EXPECT_TRUE(!piece || !piece->StandsInItsCell()) << key;
     game.Do("settle");
-    EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, before - 1) << key;
+    EXPECT_EQ(legacy::TheLevel().levelManager->ObjTarget_Queue.value, before - 1) << key;
     game.ExpectWholeBoard();
   }
 }
@@ -286,7 +288,7 @@ TEST(LegacyPieceEnds, TheBlasterBoxLeavesAQueuedColourBombToGoOff) {
     }
   }
   ASSERT_FALSE(chosen.empty());
-  SkillManager::insance->RemoveObj(box, nullptr, SkillType::H_SKILL, "0");
+  legacy::TheLevel().skillManager->RemoveObj(box, nullptr, SkillType::H_SKILL, "0");
   EXPECT_EQ(bomb->data.objState, ObjState::WaitRemove) << "the wave leaves the bomb to go off";
   game.Do("settle");
   EXPECT_FALSE(bomb && bomb->IsOnBoard());

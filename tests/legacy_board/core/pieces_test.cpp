@@ -6,14 +6,15 @@
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {
 namespace {
 
 void EmptyCell(int row, int col) {
-  Obj* piece = ObjGeneration::instance->At(row, col);
-  ObjGeneration::instance->ClearCell(*piece);
+  Obj* piece = legacy::TheLevel().objGeneration->At(row, col);
+  legacy::TheLevel().objGeneration->ClearCell(*piece);
   piece->object().Destroy();
 }
 
@@ -27,7 +28,7 @@ TEST(LegacyPieces, AJumperGoesUpARowInEachAfterMoveSequence) {
   ASSERT_EQ(jumper->data.key, "NQW");
   // Each move starts the jumpers twice: with the per-move changes, and after the praise a second later.
   for (int row = 2; row <= 4; row += 2) {
-    GameManager::instance->ObjWait();
+    legacy::TheLevel().gameManager->ObjWait();
     game.Run(1.5);
     game.Do("settle");
     EXPECT_EQ(jumper->data.row(), row);
@@ -43,9 +44,9 @@ TEST(LegacyPieces, AFishIsCollectedOnRowOneOfItsLevelType) {
     Obj* fish = game.At(2, 2);
     ASSERT_EQ(fish->data.key, "H");
     EmptyCell(1, 2);
-    DropManager::instance->StartDetectDrop(false);
+    legacy::TheLevel().dropManager->StartDetectDrop(false);
     game.Do("settle");
-    const bool on_board = ObjGeneration::instance->At(1, 2) == fish && fish->IsOnBoard();
+    const bool on_board = legacy::TheLevel().objGeneration->At(1, 2) == fish && fish->IsOnBoard();
     EXPECT_EQ(on_board, type != 4) << "type " << type;
     game.ExpectWholeBoard();
   }
@@ -65,7 +66,7 @@ TEST(LegacyCovers, ASideHitTakesOneLevelAWaveAndAChainHoldsItsJumper) {
   level["Objective"]["target"] = nlohmann::ordered_json::parse(R"([{"NQW": 1}])");
   LegacyGame game(level);
   game.Do("settle");
-  const auto cover = [](int row, int col) { return TopGeneration::instance->At(row, col); };
+  const auto cover = [](int row, int col) { return legacy::TheLevel().topGeneration->At(row, col); };
   ASSERT_EQ(cover(0, 1)->top.Key, "B1");
   Obj* jumper = game.At(0, 4);
   game.Do("swap 2 2 1 2");

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "tests/support/legacy_game.h"
 
@@ -13,21 +14,21 @@ namespace {
 
 const std::vector<std::string> kFive = {"ABCDE", "CDEAB", "EABCD", "BCDEA", "DEABC"};
 
-int Effects() { return static_cast<int>(FxGeneration::instance->fxParent->children().size()); }
+int Effects() { return static_cast<int>(legacy::TheLevel().fxGeneration->fxParent->children().size()); }
 
 TEST(LegacyConversion, APlainPieceBecomesTheSpecialWithItsEffectButAColourBombWithout) {
   LegacyGame game(LevelOf(kFive));
   game.Do("settle");
   const int before = Effects();
-  Obj* line = ObjGeneration::instance->RangeChangeSkill(SkillType::H_SKILL);
+  Obj* line = legacy::TheLevel().objGeneration->RangeChangeSkill(SkillType::H_SKILL);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->data.skillType, SkillType::H_SKILL);
   EXPECT_EQ(Effects(), before + 1);
-  Obj* bomb = ObjGeneration::instance->RangeChangeSkill(SkillType::C_SKILL);
+  Obj* bomb = legacy::TheLevel().objGeneration->RangeChangeSkill(SkillType::C_SKILL);
   ASSERT_NE(bomb, nullptr);
   EXPECT_NE(bomb, line) << "a special is no longer plain";
   EXPECT_EQ(Effects(), before + 1) << "a colour bomb shows no change effect";
-  Obj* won = ObjGeneration::instance->WinRangeChangeSkill(SkillType::V_SKILL);
+  Obj* won = legacy::TheLevel().objGeneration->WinRangeChangeSkill(SkillType::V_SKILL);
   ASSERT_NE(won, nullptr);
   EXPECT_EQ(won->data.skillType, SkillType::V_SKILL);
 }
@@ -42,8 +43,8 @@ TEST(LegacyConversion, ABoardOfSpecialsCoveredOrBusyPiecesConvertsNothing) {
     game.At(row, col)->data.skillType = SkillType::L_SKILL;
   }
   const std::vector<std::string> keys = game.Keys();
-  EXPECT_EQ(ObjGeneration::instance->RangeChangeSkill(SkillType::X_SKILL), nullptr);
-  EXPECT_EQ(ObjGeneration::instance->WinRangeChangeSkill(SkillType::X_SKILL), nullptr);
+  EXPECT_EQ(legacy::TheLevel().objGeneration->RangeChangeSkill(SkillType::X_SKILL), nullptr);
+  EXPECT_EQ(legacy::TheLevel().objGeneration->WinRangeChangeSkill(SkillType::X_SKILL), nullptr);
   EXPECT_EQ(game.Keys(), keys);
   EXPECT_EQ(game.At(1, 1)->data.objState, ObjState::WaitRemove);
 }
@@ -57,14 +58,14 @@ std::map<std::pair<int, int>, int> Counted(const std::vector<Obj*>& ring) {
 TEST(LegacyPushAway, ACrossingBlastPushesTheRingTwoCellsOutAndItsCornersTwice) {
   LegacyGame game(LevelOf(kFive));
   game.Do("settle");
-  const auto middle = Counted(ObjGeneration::instance->RingAround({2, 2}));
+  const auto middle = Counted(legacy::TheLevel().objGeneration->RingAround({2, 2}));
   EXPECT_EQ(middle.size(), 16u);
   for (const auto& [cell, times] : middle) {
     const bool corner = cell.first % 4 == 0 && cell.second % 4 == 0;
     EXPECT_EQ(times, corner ? 2 : 1) << cell.first << ", " << cell.second;
   }
   // In a corner only the ring's cells on the board: column 2 and row 2 up to their meeting.
-  const auto corner = Counted(ObjGeneration::instance->RingAround({0, 0}));
+  const auto corner = Counted(legacy::TheLevel().objGeneration->RingAround({0, 0}));
   const std::map<std::pair<int, int>, int> expected = {
       {{0, 2}, 1}, {{1, 2}, 1}, {{2, 2}, 2}, {{2, 0}, 1}, {{2, 1}, 1}};
   EXPECT_EQ(corner, expected);
@@ -104,7 +105,7 @@ TEST(LegacyPushAway, ALineBlastPushesTheLinesBesideItOutwardsFromTheBlastOnTheBo
   };
   for (const Case& each : cases) {
     std::vector<std::tuple<int, int, Vec2, int>> found;
-    for (const auto& push : ObjGeneration::instance->PushesBeside(each.cell, each.isH)) {
+    for (const auto& push : legacy::TheLevel().objGeneration->PushesBeside(each.cell, each.isH)) {
       found.emplace_back(push.piece->data.row(), push.piece->data.col(), push.direction, push.index);
     }
     EXPECT_EQ(found, each.pushes) << each.cell.x << ", " << each.cell.y;
@@ -118,7 +119,7 @@ TEST(LegacyPushAway, ARowSpecialGoingOffPushesTheRowsBesideItAwayAndBack) {
   game.Do("settle");
   Obj& below = *game.At(1, 2);
   Obj& above = *game.At(3, 2);
-  SkillManager::insance->Skill_ClickPoint(*game.At(2, 2));
+  legacy::TheLevel().skillManager->Skill_ClickPoint(*game.At(2, 2));
   game.Run(0.15);
   EXPECT_LT(below.imgTr->LocalPosition().y, -0.01f);
   EXPECT_GT(above.imgTr->LocalPosition().y, 0.01f);

@@ -5,6 +5,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "tests/support/legacy_game.h"
@@ -14,7 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 
-ObjGeneration& Board() { return *ObjGeneration::instance; }
+ObjGeneration& Board() { return *legacy::TheLevel().objGeneration; }
 
 void EmptyCell(int row, int col) {
   Obj* piece = Board().At(row, col);
@@ -86,7 +87,7 @@ TEST(LegacyAssistedSpecials, AnOwedFiveLinePatternIsFreeAndATableOfOnlyFivesEnds
   HeadlessOptions options;
   LegacyGame game(11, options);
   game.Do("settle");
-  LevelManager::instance->gemSpawnChanceSkill = {{"S", 1}};
+  legacy::TheLevel().levelManager->gemSpawnChanceSkill = {{"S", 1}};
   PlanTopRows(6);
   LevelManager::DropCreateSkill = 1.5f;
   Board().CreateSkill();
@@ -125,7 +126,7 @@ TEST(LegacyRefill, DropDataComesFromTheListsEndThenTheOverridesAndQuotas) {
   HeadlessOptions options;
   LegacyGame game(9, options);
   game.Do("settle");
-  LevelManager& level = *LevelManager::instance;
+  LevelManager& level = *legacy::TheLevel().levelManager;
   ASSERT_TRUE(level.dropdatastate);
   std::vector<std::string> column4, column8;
   for (int i = 0; i < 4; ++i) {
@@ -152,7 +153,7 @@ TEST(LegacyRefill, AColumnGetsOneAnchorAtATime) {
   HeadlessOptions options;
   LegacyGame game(9, options);
   game.Do("settle");
-  LevelManager& level = *LevelManager::instance;
+  LevelManager& level = *legacy::TheLevel().levelManager;
   level.dropData[2].clear();
   EmptyCell(8, 2);
   EmptyCell(7, 2);
@@ -181,7 +182,7 @@ TEST(LegacyRefill, LevelHundredSpawnsSpecialsInColumnsSixAndSeven) {
   for (const int col : {5, 6, 7}) {
     for (int row = 6; row < 9; ++row) EmptyCell(row, col);
   }
-  DropManager::instance->StartDetectDrop(false);
+  legacy::TheLevel().dropManager->StartDetectDrop(false);
   game.Do("settle");
   game.ExpectWholeBoard();
   int specials = 0;
@@ -203,7 +204,7 @@ TEST(LegacyRefill, AColumnUnderAPieceThatStaysFillsOnlyFromASpawnHole) {
   EmptyCell(0, 1);
   EmptyCell(1, 3);
   EmptyCell(0, 3);
-  DropManager::instance->StartDetectDrop(false);
+  legacy::TheLevel().dropManager->StartDetectDrop(false);
   game.Do("settle");
   EXPECT_NE(game.At(0, 1), nullptr) << "the piece under the block falls";
   EXPECT_EQ(game.At(1, 1), nullptr) << "nothing passes the block, and nothing spawns under it";

@@ -11,6 +11,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "tests/support/legacy_game.h"
 
@@ -30,8 +31,8 @@ TEST(LegacyShuffle, PlantsASureMoveForThePartnerPiece) {
     // The first piece of the first other type is the partner of the sure move.
     Ref<Obj> partner = game.At(0, 1);
     ASSERT_EQ(partner->data.key, "B");
-    ObjGeneration::instance->xipai();
-    EXPECT_TRUE(GameManager::instance->shufflePlayIng);
+    legacy::TheLevel().objGeneration->xipai();
+    EXPECT_TRUE(legacy::TheLevel().gameManager->shufflePlayIng);
     const std::string row = game.Keys().front();
     const int at = partner->data.col();
     // The centre stands on one side of the partner, the two others of its type on the other side.
@@ -44,7 +45,7 @@ TEST(LegacyShuffle, PlantsASureMoveForThePartnerPiece) {
     }
     ASSERT_NE(side, 0) << "seed " << seed << ": " << row;
     game.Do("settle");
-    EXPECT_FALSE(GameManager::instance->shufflePlayIng);
+    EXPECT_FALSE(legacy::TheLevel().gameManager->shufflePlayIng);
     EXPECT_EQ(game.Keys().front(), row) << "the shuffle made no line of its own";
     game.ExpectWholeBoard();
     game.Do(fmt::format("swap 0 {} 0 {}", at, at - side));
@@ -78,10 +79,10 @@ TEST(LegacyShuffle, ABoardWithoutThreeOfATypeOrWithoutAPartnerIsLost) {
     const int level = UserData::DB_SelectLevel.Get();
     ASSERT_TRUE(GameUI::level_LoseCount.contains(level));
     const int losses = GameUI::level_LoseCount[level];
-    ObjGeneration::instance->xipai();
+    legacy::TheLevel().objGeneration->xipai();
     game.Run(1.0);
     EXPECT_TRUE(LoseShown()) << test.name;
-    EXPECT_TRUE(GameManager::instance->wait) << test.name;
+    EXPECT_TRUE(legacy::TheLevel().gameManager->wait) << test.name;
     EXPECT_EQ(GameUI::level_LoseCount[level], losses + 1) << test.name;
     EXPECT_EQ(game.Keys(), before) << test.name << ": a failed shuffle moves nothing";
   }
@@ -94,7 +95,7 @@ TEST(LegacyShuffle, DealsTheBoardWithoutALineStandingWhileItsPiecesSlide) {
     LegacyGame game(1, options);
     for (int shuffle = 0; shuffle < 3; ++shuffle) {
       game.Do("settle");
-      ASSERT_TRUE(ObjGeneration::instance->xipai());
+      ASSERT_TRUE(legacy::TheLevel().objGeneration->xipai());
       EXPECT_EQ(LegacyStandingLine(), "") << "seed " << seed << ", shuffle " << shuffle;
       game.Run(0.3);
       EXPECT_EQ(LegacyStandingLine(), "") << "seed " << seed << ", shuffle " << shuffle;
@@ -105,12 +106,12 @@ TEST(LegacyShuffle, DealsTheBoardWithoutALineStandingWhileItsPiecesSlide) {
 TEST(LegacyShuffle, WaitsForEffectsAndARecentPanBreak) {
   LegacyGame game(kShuffleFixture, HeadlessOptions{});
   game.Do("settle");
-  GameUI::instance->nttime = Ulti::gethaomiao();
-  ObjGeneration::instance->xipai();
-  EXPECT_FALSE(GameManager::instance->shufflePlayIng) << "within 500 ms of a pan break";
-  GameUI::instance->nttime = Ulti::gethaomiao() - 600;
-  ObjGeneration::instance->xipai();
-  EXPECT_TRUE(GameManager::instance->shufflePlayIng);
+  legacy::TheLevel().gameManager->nttime = Ulti::gethaomiao();
+  legacy::TheLevel().objGeneration->xipai();
+  EXPECT_FALSE(legacy::TheLevel().gameManager->shufflePlayIng) << "within 500 ms of a pan break";
+  legacy::TheLevel().gameManager->nttime = Ulti::gethaomiao() - 600;
+  legacy::TheLevel().objGeneration->xipai();
+  EXPECT_TRUE(legacy::TheLevel().gameManager->shufflePlayIng);
 }
 
 TEST(LegacyShuffle, AutoplayShufflesABoardWithoutAMove) {

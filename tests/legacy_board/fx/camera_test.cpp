@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/draw/camera.h"
 #include "legacy_board/core/game_manager.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "tests/support/legacy_game.h"
 
@@ -32,18 +33,18 @@ TEST(LegacyCamera, ABombShakesTheCameraAndAWinLiftsItAndBothComeBackToRest) {
   level["board"]["obj"][2][3] = "A#@#3#@";
   LegacyGame game(level);
   game.Do("settle");
-  Object& camera = GameManager::instance->cameraAnim->object();
+  Object& camera = legacy::TheLevel().gameManager->cameraAnim->object();
   ASSERT_EQ(&camera, &Camera::Main()->object());
   EXPECT_EQ(Follow(game, camera, 0.5).farthest, 0) << "a camera at rest stays put";
 
-  SkillManager::insance->Skill_ClickPoint(*game.At(2, 3));
+  legacy::TheLevel().skillManager->Skill_ClickPoint(*game.At(2, 3));
   const Path shake = Follow(game, camera, 0.6);
   EXPECT_GT(shake.farthest, 0.05f) << "the blast shakes the view";
   EXPECT_LT(shake.farthest, 0.76f) << "by less than a cell";
   EXPECT_EQ(shake.last, Vec2()) << "and lets it come back";
 
   game.Do("settle");
-  GameManager::instance->cameraAnim->SetTrigger("Win");
+  legacy::TheLevel().gameManager->cameraAnim->SetTrigger("Win");
   const Path win = Follow(game, camera, 1);
   EXPECT_GT(win.farthest, 0.05f);
   EXPECT_EQ(win.last, Vec2());

@@ -9,6 +9,7 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/fx/fx_pool.h"
 #include "legacy_board/fx/props_effects.h"
+#include "legacy_board/legacy_level.h"
 #include "tests/support/test_engine.h"
 #include "tests/support/test_game.h"
 
@@ -100,7 +101,7 @@ TEST(RemovalParticles, TenAreMadeAheadAndMoreWhenTheyRunOut) {
   TestEngine game;
   Object& layer = SceneRoot().AddChild("particles");
   fxpool& pool = layer.Add<fxpool>(layer, DefaultFxTemplates().fxobj1);
-  EXPECT_EQ(fxpool::action.get(), &pool);
+  EXPECT_EQ(legacy::TheLevel().fxPool.get(), &pool);
   EXPECT_EQ(pool.FreeCount(), 10);
   EXPECT_EQ(layer.children().size(), 10u);
 
@@ -139,7 +140,7 @@ TEST(BoardCamera, TheLargerSideOfTheBoardSetsTheView) {
   TestEngine game;
   auto& camera = SceneRoot().AddChild("camera").Add<Camera>();
   auto& fit = camera.object().Add<CameraTr>(camera);
-  EXPECT_EQ(CameraTr::instance.get(), &fit);
+  EXPECT_EQ(legacy::TheLevel().cameraTr.get(), &fit);
   fit.Init(7, 4);
   EXPECT_EQ(camera.size(), 6.77f);
 }
@@ -150,7 +151,7 @@ TEST(BoardCamera, ATallerScreenShowsAsMuchOfTheWidthAsOneOfNineBySixteen) {
         std::pair(Vec2i{1920, 1080}, 7.77f)}) {
     TestGame game({.size = size});
     game.Do("legacy 1");
-    EXPECT_NEAR(CameraTr::instance->cam->size(), expected, 1e-3f) << size.x << "x" << size.y;
+    EXPECT_NEAR(legacy::TheLevel().cameraTr->cam->size(), expected, 1e-3f) << size.x << "x" << size.y;
   }
 }
 

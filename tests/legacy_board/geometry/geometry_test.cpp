@@ -5,6 +5,7 @@
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/special_pairs.h"
 #include "tests/support/legacy_game.h"
 
@@ -85,7 +86,7 @@ TEST(LegacyGeometry, JoinsListsShufflesAndTellsTheTime) {
 
 TEST(LegacyCatalogue, LooksUpItsPicturesByTheIndexesOfItsTables) {
   LegacyGame game(LevelOf({"ABCDE"}));
-  const MyResources& art = *MyResources::instance;
+  const MyResources& art = *legacy::TheLevel().myResources;
   EXPECT_EQ(art.GetObjImg_Light(7), art.GetObjImg_Light(6)) << "clamped to the last entry";
   EXPECT_EQ(art.GetSkillImg_X(7), art.GetSkillImg_X(0));
   EXPECT_EQ(art.GetHvColorStr(6), "hong");

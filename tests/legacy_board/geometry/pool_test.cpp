@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/legacy_level.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {
@@ -11,7 +12,7 @@ namespace {
 TEST(LegacyPool, KeepsAReserveReusesAboveItAndHandsOutAFreshPiece) {
   LegacyGame game(LevelOf({"ABCDE", "BCDEA"}));
   game.Do("settle");
-  PoolManager& pool = *PoolManager::instance;
+  PoolManager& pool = *legacy::TheLevel().poolManager;
   const size_t made = pool.objs.size();
   std::vector<Object*> idle;
   for (int i = 0; i < static_cast<int>(PoolManager::kReserve); ++i) {
@@ -48,7 +49,7 @@ TEST(LegacyPool, KeepsAReserveReusesAboveItAndHandsOutAFreshPiece) {
 TEST(LegacyPool, EndClearDestroysOnlyPiecesWhoseCellHoldsAnother) {
   LegacyGame game(LevelOf({"ABCDE", "BCDEA"}));
   game.Do("settle");
-  PoolManager& pool = *PoolManager::instance;
+  PoolManager& pool = *legacy::TheLevel().poolManager;
   Obj& stray = *pool.OutObjStack().game->Get<Obj>();
   stray.data.pos = {0, 0};
   Obj& idle = *pool.OutObjStack().game->Get<Obj>();

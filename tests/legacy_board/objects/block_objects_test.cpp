@@ -15,8 +15,8 @@
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
-#include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/lamp_block.h"
@@ -27,6 +27,7 @@
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "legacy_board/skills/target_choice.h"
 #include "tests/support/legacy_boards.h"
 #include "tests/support/legacy_game.h"
 
@@ -57,7 +58,7 @@ TEST_P(LegacyStacks, OneHitTakesItsLayers) {
   if (c.hit == Hit::kMatchBeside) {
     game.Do("swap 2 3 2 4");
   } else {
-    SkillManager::insance->Skill_ClickPoint(*game.At(kAnchorRow, 0));
+    legacy::TheLevel().skillManager->Skill_ClickPoint(*game.At(kAnchorRow, 0));
   }
   game.Do("settle");
   EXPECT_EQ(LayersLeft(game), c.after);
@@ -107,7 +108,7 @@ TEST_P(LegacyStackEnds, TheLastLayerTakesTheBlockOffAndItsGoalsArrive) {
   for (int i = 0; i < c.hits; ++i) {
     ASSERT_NE(LayersLeft(game), -1) << "it left after " << i << " hits";
     Obj* cell = c.key == "CM" ? game.At(kAnchorRow, kAnchorCol) : game.At(kAnchorRow - 1, kAnchorCol + 1);
-    ObjGeneration::instance->DesObjObj("A", *cell, "", c.skill, "blast-" + std::to_string(i) + "-");
+    legacy::TheLevel().objGeneration->DesObjObj("A", *cell, "", c.skill, "blast-" + std::to_string(i) + "-");
   }
   game.Do("settle");
   EXPECT_EQ(LayersLeft(game), -1) << "the block is gone";
@@ -136,7 +137,8 @@ TEST(LegacyStacks, AnEmptyBasketTakesItsBlockOff) {
   LegacyGame game(BlockLevel("CM", "A"));
   game.Do("settle");
   for (int i = 0; i < 9; ++i)
-    ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, kAnchorCol), "", SkillType::None, "");
+    legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, kAnchorCol), "", SkillType::None,
+                                                "");
   game.Do("settle");
   EXPECT_EQ(LayersLeft(game), -1);
   game.ExpectWholeBoard();
@@ -214,12 +216,12 @@ TEST(LegacyLamps, AMatchOfItsColourOrAnyBlastPutsALampOutAndTheColourTurnsEachMo
   ASSERT_TRUE(lamp);
   EXPECT_EQ(lamp->mycolor, 3);
   EXPECT_EQ(lamp->mykey, "C");
-  ObjGeneration::instance->DesObjObj("A", *game.At(1, 4), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(1, 4), "", SkillType::None, "");
   EXPECT_EQ(lamp->max, 9) << "a match of another colour";
-  ObjGeneration::instance->DesObjObj("C", *game.At(1, 4), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("C", *game.At(1, 4), "", SkillType::None, "");
   EXPECT_EQ(lamp->max, 8);
-  ObjGeneration::instance->DesObjObj("A", *game.At(2, 2), "", SkillType::H_SKILL, "row-1-");
-  ObjGeneration::instance->DesObjObj("A", *game.At(2, 3), "", SkillType::H_SKILL, "row-1-");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(2, 2), "", SkillType::H_SKILL, "row-1-");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(2, 3), "", SkillType::H_SKILL, "row-1-");
   EXPECT_EQ(lamp->max, 7) << "one blast through two cells";
   EXPECT_EQ(GoalLeft("NCD1"), 7);
   lamp->changecolor();
@@ -230,7 +232,7 @@ TEST(LegacyLamps, AMatchOfItsColourOrAnyBlastPutsALampOutAndTheColourTurnsEachMo
   for (int i = 0; i < 3; ++i) lamp->changecolor();
   game.Run(1.5);
   EXPECT_EQ(lamp->mycolor, 3) << "four colours round";
-  ObjGeneration::instance->DesObjObj("A", *game.At(3, 4), "", SkillType::WJJ_SKILL, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 4), "", SkillType::WJJ_SKILL, "");
   EXPECT_EQ(GoalLeft("NCD1"), 0) << "a collector line puts out every lamp at once";
   game.Do("settle");
   for (int row = 1; row <= 3; ++row) {
@@ -260,16 +262,16 @@ TEST(LegacyLines, TheCrusherGivesUpItsFarthestSegmentAtEachHitAndLeavesWithItsLa
   EXPECT_EQ(line->skeletonAnimation->Current(0), "static3");
   EXPECT_EQ(game.At(6, 4)->MainDJ.get(), line.get());
   Obj* segment = game.At(3, 4);
-  ObjGeneration::instance->DesObjObj("A", *segment, "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *segment, "", SkillType::None, "");
   game.Run(0.05);
-  ObjGeneration::instance->DesObjObj("A", *segment, "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *segment, "", SkillType::None, "");
   EXPECT_EQ(line->ilen, 2) << "a tenth of a second apart";
   game.Run(0.6);
   EXPECT_NE(game.At(6, 4) ? game.At(6, 4)->data.key : "", "NDJ0") << "the farthest went";
   EXPECT_EQ(game.At(4, 4)->data.key, "NDJ0");
-  ObjGeneration::instance->DesObjObj("A", *segment, "", SkillType::H_SKILL, "x");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *segment, "", SkillType::H_SKILL, "x");
   game.Run(0.2);
-  ObjGeneration::instance->DesObjObj("A", *game.At(2, 4), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(2, 4), "", SkillType::None, "");
   EXPECT_EQ(line->ilen, 0);
   game.Run(1.2);
   game.Do("settle");
@@ -284,10 +286,10 @@ TEST(LegacyLines, ThePipeYieldsToSpecialsOnlyAndOnceABlast) {
   game.Do("settle");
   Ref<Obj_XDJ> line = game.At(2, 4)->_Obj_XDJ;
   ASSERT_TRUE(line);
-  ObjGeneration::instance->DesObjObj("A", *game.At(3, 4), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 4), "", SkillType::None, "");
   EXPECT_EQ(line->ilen, 3) << "a match";
-  ObjGeneration::instance->DesObjObj("A", *game.At(3, 4), "", SkillType::V_SKILL, "col-1-");
-  ObjGeneration::instance->DesObjObj("A", *game.At(4, 4), "", SkillType::V_SKILL, "col-1-");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 4), "", SkillType::V_SKILL, "col-1-");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(4, 4), "", SkillType::V_SKILL, "col-1-");
   EXPECT_EQ(line->ilen, 2) << "one blast through two segments";
   game.Run(0.6);
   game.Do("settle");
@@ -317,19 +319,19 @@ TEST(LegacySlotBoxes, MatchesClearTheFirstSlotOfTheirColourAndSpecialsAnySlot) {
   Ref<Obj_YS> box = game.At(kAnchorRow, kAnchorCol)->_Obj_YS;
   ASSERT_TRUE(box);
   EXPECT_EQ(box->dKey[1], "B");
-  ObjGeneration::instance->DesObjObj("B", *game.At(3, 3), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("B", *game.At(3, 3), "", SkillType::None, "");
   EXPECT_FALSE(box->posSPR[1]->picture()) << "the first B";
   EXPECT_TRUE(box->posSPR[2]->picture());
-  ObjGeneration::instance->DesObjObj("E", *game.At(3, 3), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("E", *game.At(3, 3), "", SkillType::None, "");
   EXPECT_EQ(FullSlots(*box), 3) << "no slot is E";
-  ObjGeneration::instance->DesObjObj("NYS", *game.At(3, 2), "", SkillType::H_SKILL, "r1-");
-  ObjGeneration::instance->DesObjObj("NYS", *game.At(3, 3), "", SkillType::H_SKILL, "r1-");
+  legacy::TheLevel().objGeneration->DesObjObj("NYS", *game.At(3, 2), "", SkillType::H_SKILL, "r1-");
+  legacy::TheLevel().objGeneration->DesObjObj("NYS", *game.At(3, 3), "", SkillType::H_SKILL, "r1-");
   EXPECT_EQ(FullSlots(*box), 2) << "one blast through two cells clears one slot";
   EXPECT_FALSE(box->posSPR[0]->picture()) << "a special takes the first full slot";
   game.Do("settle");
   EXPECT_EQ(GoalLeft("NYS"), 28);
-  ObjGeneration::instance->DesObjObj("B", *game.At(4, 3), "", SkillType::None, "");
-  ObjGeneration::instance->DesObjObj("C", *game.At(4, 3), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("B", *game.At(4, 3), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("C", *game.At(4, 3), "", SkillType::None, "");
   game.Do("settle");
   EXPECT_EQ(LayersLeft(game), -1);
   EXPECT_EQ(GoalLeft("NYS"), 26);
@@ -352,16 +354,16 @@ TEST(LegacyBubbleBoxes, SticksGoByColourOnceInATimeAndTheEmptyBoxClearsTheBoardT
   game.Do("settle");
   Ref<Obj_BP> box = game.At(kAnchorRow, kAnchorCol)->_Obj_BP;
   ASSERT_TRUE(box);
-  ObjGeneration::instance->DesObjObj("E", *game.At(3, 3), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("E", *game.At(3, 3), "", SkillType::None, "");
   EXPECT_EQ(box->max, 8) << "no stick is E";
   game.Run(0.2);
-  ObjGeneration::instance->DesObjObj("B", *game.At(3, 3), "", SkillType::None, "");
-  ObjGeneration::instance->DesObjObj("B", *game.At(3, 2), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("B", *game.At(3, 3), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("B", *game.At(3, 2), "", SkillType::None, "");
   EXPECT_EQ(box->max, 7) << "two matches within 120 ms";
   EXPECT_TRUE(box->dKey[2].empty());
-  ObjGeneration::instance->DesObjObj("NBP", *game.At(3, 2), "", SkillType::V_SKILL, "c1-");
+  legacy::TheLevel().objGeneration->DesObjObj("NBP", *game.At(3, 2), "", SkillType::V_SKILL, "c1-");
   EXPECT_EQ(box->max, 6) << "a special takes a stick whatever its colour";
-  ObjGeneration::instance->DesObjObj("NBP", *game.At(3, 2), "", SkillType::WJJ_SKILL, "");
+  legacy::TheLevel().objGeneration->DesObjObj("NBP", *game.At(3, 2), "", SkillType::WJJ_SKILL, "");
   EXPECT_EQ(box->max, 0) << "a collector line pulls the rest at once";
   EXPECT_TRUE(box->removestate);
   game.Run(1.8);
@@ -378,16 +380,16 @@ TEST(LegacyCountdownBlocks, ARackTakesFiveHitsAndPlainOnesAFifthOfASecondApart) 
   game.Do("settle");
   Ref<Obj_NW> rack = game.At(kAnchorRow, kAnchorCol)->_Obj_NW;
   ASSERT_TRUE(rack);
-  ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
-  ObjGeneration::instance->DesObjObj("A", *game.At(3, 2), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 2), "", SkillType::None, "");
   EXPECT_EQ(rack->max, 4) << "two matches within 120 ms";
   EXPECT_TRUE(rack->posSPR[3]->object().IsBeingDestroyed()) << "the top potion goes";
   EXPECT_FALSE(rack->posSPR[2]->object().IsBeingDestroyed());
-  ObjGeneration::instance->DesObjObj("NNW", *game.At(3, 2), "", SkillType::H_SKILL, "r1-");
+  legacy::TheLevel().objGeneration->DesObjObj("NNW", *game.At(3, 2), "", SkillType::H_SKILL, "r1-");
   EXPECT_EQ(rack->max, 3) << "a special's hit within that time counts";
   for (int i = 0; i < 3; ++i) {
     game.Run(0.2);
-    ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+    legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
   }
   game.Do("settle");
   EXPECT_EQ(LayersLeft(game), -1) << "the fifth hit empties it";
@@ -400,13 +402,13 @@ TEST(LegacyCountdownBlocks, TheThreeStageBlockCountsHitsATenthOfASecondApartAndE
   game.Do("settle");
   Ref<obj_tgh> block = game.At(kAnchorRow, kAnchorCol)->_Obj_TGH;
   ASSERT_TRUE(block);
-  ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
-  ObjGeneration::instance->DesObjObj("A", *game.At(3, 2), "", SkillType::H_SKILL, "r-");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 2), "", SkillType::H_SKILL, "r-");
   EXPECT_EQ(block->index, 1) << "whatever their source";
   EXPECT_EQ(block->ngimg->picture(), Picture("legacy/tgh_1"));
   for (int i = 0; i < 3; ++i) {
     game.Run(0.15);
-    ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+    legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
   }
   game.Do("settle");
   EXPECT_EQ(LayersLeft(game), -1);
@@ -417,7 +419,7 @@ TEST(LegacyCountdownBlocks, AUsedUpThreeStageBlockThrowsFourShardsOntoPlainPiece
   LegacyGame game(BlockLevel("NTGH", "NTGH"));
   game.Do("settle");
   for (int i = 0; i < 4; ++i) {
-    ObjGeneration::instance->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
+    legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
     game.Run(0.15);
   }
   game.Run(2);

@@ -14,8 +14,8 @@
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
-#include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/charging_ball.h"
 #include "legacy_board/objects/colour_collector.h"
@@ -23,6 +23,7 @@
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "legacy_board/skills/target_choice.h"
 #include "tests/support/legacy_boards.h"
 #include "tests/support/legacy_game.h"
 
@@ -35,15 +36,15 @@ TEST(LegacyCards, ASpecialOpensAUfoBoxWhoseCardCountsOnArrivalAndTheLastClosesTh
   LegacyGame game(level);
   game.Do("settle");
   ASSERT_TRUE(game.At(kAnchorRow, 2)->_feidie);
-  EXPECT_EQ(LevelManager::instance->iFEIDCount, 2);
-  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
-  EXPECT_EQ(LevelManager::instance->iFEIDCount, 2) << "a match beside it opens nothing";
-  ObjGeneration::instance->DesObjObj("NFEID", *game.At(kAnchorRow, 2), "", SkillType::H_SKILL, "r-");
-  EXPECT_EQ(LevelManager::instance->iFEIDCount, 1) << "the count falls at the request";
+  EXPECT_EQ(legacy::TheLevel().levelManager->iFEIDCount, 2);
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  EXPECT_EQ(legacy::TheLevel().levelManager->iFEIDCount, 2) << "a match beside it opens nothing";
+  legacy::TheLevel().objGeneration->DesObjObj("NFEID", *game.At(kAnchorRow, 2), "", SkillType::H_SKILL, "r-");
+  EXPECT_EQ(legacy::TheLevel().levelManager->iFEIDCount, 1) << "the count falls at the request";
   EXPECT_EQ(GoalLeft("NFEID"), 2);
   game.Run(1.5);
   EXPECT_EQ(GoalLeft("NFEID"), 1) << "the card has arrived";
-  ObjGeneration::instance->DesObjObj("NFEID", *game.At(kAnchorRow, 3), "", SkillType::V_SKILL, "c-");
+  legacy::TheLevel().objGeneration->DesObjObj("NFEID", *game.At(kAnchorRow, 3), "", SkillType::V_SKILL, "c-");
   EXPECT_FALSE(game.At(kAnchorRow, 3)->_feidie->openstate);
   game.Run(2.5);
   EXPECT_EQ(game.At(kAnchorRow, 4)->data.key, "NFEID") << "three seconds after the last request";
@@ -60,19 +61,19 @@ TEST(LegacyCards, EachRemovalOfAMailBoxFliesALetterTillTheGoalHasThemAndThenAllS
   game.Do("settle");
   Ref<Obj_EScript> mail = game.At(kAnchorRow, 2)->objscr;
   ASSERT_TRUE(mail);
-  EXPECT_EQ(LevelManager::instance->iNeCount, 2);
-  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
-  EXPECT_EQ(LevelManager::instance->iNeCount, 1);
-  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
-  EXPECT_EQ(LevelManager::instance->iNeCount, 0);
+  EXPECT_EQ(legacy::TheLevel().levelManager->iNeCount, 2);
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  EXPECT_EQ(legacy::TheLevel().levelManager->iNeCount, 1);
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
+  EXPECT_EQ(legacy::TheLevel().levelManager->iNeCount, 0);
   game.Run(1.5);
   EXPECT_EQ(GoalLeft("NE"), 0) << "both letters arrived";
   for (int col : {2, 3, 4}) {
     ASSERT_EQ(game.At(kAnchorRow, col)->data.key, "NE") << "the boxes stay";
     EXPECT_FALSE(game.At(kAnchorRow, col)->objscr->openstate) << col;
   }
-  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 4), "", SkillType::None, "");
-  EXPECT_EQ(LevelManager::instance->iNeCount, 0) << "a spent goal flies nothing";
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 4), "", SkillType::None, "");
+  EXPECT_EQ(legacy::TheLevel().levelManager->iNeCount, 0) << "a spent goal flies nothing";
 }
 
 TEST(LegacyCards, TheLastGiftCardBurstsEveryGiftBoxOffTheBoardAndItRefills) {
@@ -80,8 +81,8 @@ TEST(LegacyCards, TheLastGiftCardBurstsEveryGiftBoxOffTheBoardAndItRefills) {
   level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NGT", 2}}});
   LegacyGame game(level);
   game.Do("settle");
-  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
-  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
   game.Run(1.2);
   EXPECT_EQ(game.At(kAnchorRow, 4)->data.key, "NGT") << "1.5 s after the last request";
   game.Run(0.5);
@@ -100,11 +101,11 @@ TEST(LegacyCards, ABowTieGivesItsCardOnlyWhileOpenOnceAndLeavesWhenItArrives) {
   ASSERT_TRUE(open && closed);
   EXPECT_TRUE(open->openstate);
   EXPECT_FALSE(closed->openstate);
-  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
-  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
   game.Run(0.1);
   // Removed again while its card flies: one card, one credit.
-  ObjGeneration::instance->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
   game.Run(1.5);
   EXPECT_EQ(GoalLeft("NHDJ1"), 8) << "the closed one gave nothing";
   game.Do("settle");
@@ -117,7 +118,7 @@ TEST(LegacyCards, ABowTieGivesItsCardOnlyWhileOpenOnceAndLeavesWhenItArrives) {
 
 int CountUnders(const std::string& key) {
   int count = 0;
-  const auto& grid = DownGeneration::instance->downArray;
+  const auto& grid = legacy::TheLevel().downGeneration->downArray;
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
       const auto* down = grid.Find(row, col);
@@ -142,21 +143,21 @@ TEST(LegacyLaunchers, AHatFiresAtItsThirdChargeTurningThreePlainPiecesIntoE) {
   Ref<obj_maozi> hat = game.At(kAnchorRow, 2)->_obj_maozi;
   ASSERT_TRUE(hat);
   const int es = CountKey("E");
-  const int budget = LevelManager::instance->iAddcolorZ;
+  const int budget = legacy::TheLevel().levelManager->iAddcolorZ;
   for (int look : {1, 2}) {
     HitAt(game, 2);
     EXPECT_EQ(ShownLook(*hat), look);
   }
   HitAt(game, 2);
   EXPECT_EQ(ShownLook(*hat), 3) << "the full hat shows before it throws";
-  EXPECT_EQ(LevelManager::instance->iAddcolorZ, budget - 3);
+  EXPECT_EQ(legacy::TheLevel().levelManager->iAddcolorZ, budget - 3);
   game.Run(2);
   EXPECT_EQ(ShownLook(*hat), 0) << "empty again after the volley";
   game.Do("settle");
   EXPECT_GE(CountKey("E"), es + 1) << "its throws land on plain pieces";
   EXPECT_EQ(game.At(kAnchorRow, 2)->data.key, "NMAOZI") << "the hat stays";
   // A collector line charges it all at once.
-  RemoveManager::instance->DesObjGame(*game.At(kAnchorRow, 2), 0, SkillType::WJJ_SKILL);
+  legacy::TheLevel().removeManager->DesObjGame(*game.At(kAnchorRow, 2), 0, SkillType::WJJ_SKILL);
   EXPECT_EQ(ShownLook(*hat), 3);
   EXPECT_EQ(hat->number, 0);
   game.Do("settle");
@@ -169,7 +170,7 @@ TEST(LegacyLaunchers, MeetingTheEGoalClosesEveryHatForGoodAndSweepsTheEPiecesLef
   LegacyGame game(level);
   game.Do("settle");
   std::vector<Ref<obj_maozi>> hats = {game.At(kAnchorRow, 2)->_obj_maozi, game.At(kAnchorRow, 3)->_obj_maozi};
-  ASSERT_EQ(ObjGeneration::instance->AllMaozi.size(), 2u);
+  ASSERT_EQ(legacy::TheLevel().objGeneration->AllMaozi.size(), 2u);
   ASSERT_GT(CountKey("E"), 0);
   for (int i = 0; i < 2; ++i) HitAt(game, 2);
   // An "E" piece leaves and meets the goal.
@@ -181,7 +182,7 @@ TEST(LegacyLaunchers, MeetingTheEGoalClosesEveryHatForGoodAndSweepsTheEPiecesLef
     }
     return nullptr;
   };
-  ObjGeneration::instance->DesObjObj("E", *e(), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("E", *e(), "", SkillType::None, "");
   game.Run(1.5);
   ASSERT_EQ(GoalLeft("E"), 0);
   for (const Ref<obj_maozi>& hat : hats) {
@@ -199,7 +200,7 @@ TEST(LegacyLaunchers, ASpreaderThrowsWhileItsBudgetLastsAndThenStopsForGood) {
   game.Do("settle");
   Ref<Obj_NG> spreader = game.At(kAnchorRow, 2)->objNG;
   ASSERT_TRUE(spreader);
-  EXPECT_EQ(LevelManager::instance->iAddNG, 9) << "the goal's count";
+  EXPECT_EQ(legacy::TheLevel().levelManager->iAddNG, 9) << "the goal's count";
   for (int stage : {2, 3}) {
     HitAt(game, 2);
     EXPECT_EQ(spreader->index, stage);
@@ -207,19 +208,19 @@ TEST(LegacyLaunchers, ASpreaderThrowsWhileItsBudgetLastsAndThenStopsForGood) {
   }
   HitAt(game, 2);
   EXPECT_EQ(spreader->index, 1);
-  EXPECT_EQ(LevelManager::instance->iAddNG, 6);
+  EXPECT_EQ(legacy::TheLevel().levelManager->iAddNG, 6);
   game.Run(2);
   game.Do("settle");
   EXPECT_EQ(CountKey("NNG2"), 3);
   EXPECT_EQ(GoalLeft("NNG"), 9) << "spreading credits nothing; removing what it spread does";
   // At -3 it still throws (-3 is not below -4); the next full charge switches it off.
-  LevelManager::instance->iAddNG = -3;
+  legacy::TheLevel().levelManager->iAddNG = -3;
   for (int i = 0; i < 3; ++i) HitAt(game, 2);
-  EXPECT_EQ(LevelManager::instance->iAddNG, -6);
+  EXPECT_EQ(legacy::TheLevel().levelManager->iAddNG, -6);
   EXPECT_TRUE(spreader->openstate);
   for (int i = 0; i < 3; ++i) HitAt(game, 2);
   EXPECT_FALSE(spreader->openstate);
-  EXPECT_FALSE(LevelManager::instance->isNG);
+  EXPECT_FALSE(legacy::TheLevel().levelManager->isNG);
   EXPECT_EQ(spreader->index, 1);
   HitAt(game, 2);
   EXPECT_EQ(spreader->index, 1) << "off for good";
@@ -269,7 +270,7 @@ TEST(LegacyChargingBall, TheFourthChargeFiresAVolleyThatIgnoresChargesAndSkipsPi
   HitAt(game, 2);
   EXPECT_EQ(ball->number, 1) << "a charge while it fires is dropped";
   // A target taken off during the pause is passed over.
-  RemoveManager::instance->KillObj(*targets.front());
+  legacy::TheLevel().removeManager->KillObj(*targets.front());
   game.Run(static_cast<float>(targets.size()) * 0.1f + 1.7f);
   EXPECT_FALSE(ball->skillIng);
   EXPECT_TRUE(ball->line_Objs.empty());
@@ -293,7 +294,7 @@ nlohmann::ordered_json CollectorLevel(const std::string& count) {
 TEST(LegacyCollectors, PiecesGoToTheFirstOrderTillItHasReservedAllAndTheCountShowsItsDigits) {
   LegacyGame game(CollectorLevel("12"));
   game.Do("settle");
-  ASSERT_EQ(GameManager::instance->allwjj.size(), 2u);
+  ASSERT_EQ(legacy::TheLevel().gameManager->allwjj.size(), 2u);
   Ref<Obj_WJJ> second = game.At(3, 1)->_Obj_WJJ;
   Ref<Obj_WJJ> first = game.At(3, 5)->_Obj_WJJ;
   ASSERT_TRUE(first && second);
@@ -304,9 +305,9 @@ TEST(LegacyCollectors, PiecesGoToTheFirstOrderTillItHasReservedAllAndTheCountSho
   EXPECT_FALSE(first->a1->object().IsActive());
   EXPECT_EQ(first->b1->picture(), Picture("legacy/digit_1"));
   EXPECT_EQ(first->b2->picture(), Picture("legacy/digit_2"));
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(ObjGeneration::instance->clearWJJ("B"), first.get());
-  EXPECT_EQ(ObjGeneration::instance->clearWJJ("B"), second.get()) << "then the order-2 one";
-  EXPECT_EQ(ObjGeneration::instance->clearWJJ("C"), nullptr);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(legacy::TheLevel().objGeneration->clearWJJ("B"), first.get());
+  EXPECT_EQ(legacy::TheLevel().objGeneration->clearWJJ("B"), second.get()) << "then the order-2 one";
+  EXPECT_EQ(legacy::TheLevel().objGeneration->clearWJJ("C"), nullptr);
 }
 
 TEST(LegacyCollectors, TheLastArrivalFiresOnceLineHitsAndBothCellsLeave) {
@@ -324,7 +325,7 @@ TEST(LegacyCollectors, TheLastArrivalFiresOnceLineHitsAndBothCellsLeave) {
   const Ref<Obj> above = game.At(4, 5);
   collector->Remove();
   EXPECT_TRUE(collector->fired);
-  EXPECT_TRUE(GameUI::instance->wjjing);
+  EXPECT_TRUE(legacy::TheLevel().gameManager->wjjing);
   collector->Remove();
   game.Run(0.5);
   EXPECT_FALSE(Present(above.get())) << "the line hits the cells above";
@@ -342,7 +343,7 @@ TEST(LegacyCollectors, ARemovedPieceOfItsColourFliesInAndCounts) {
   for (int row = 0; row < 6; ++row) {
     for (int col : {0, 3}) {
       if (Obj* piece = game.At(row, col); piece && piece->data.key == "B")
-        ObjGeneration::instance->DesObjObj("B", *piece, "", SkillType::None, "");
+        legacy::TheLevel().objGeneration->DesObjObj("B", *piece, "", SkillType::None, "");
     }
   }
   EXPECT_LT(collector->max, 3);
@@ -368,9 +369,9 @@ TEST(LegacyThrows, TwoItemsThrownAtOnePieceChangeItAndAnotherOne) {
       [](const Obj& piece) { return piece.data.objState == ObjState::None && piece.data.type < 4; },
       [](Obj& piece) { piece.changeNTGH(); }};
   for (int i = 0; i < 2; ++i) {
-    Object& fly =
-        SpawnCopy(*FlyGeneration::instance->flyParent, "throw", FlyGeneration::instance->flyPrefabNMAOZI);
-    ObjGeneration::instance->moveto(fly, Vec2(kAnchorRow, 2), landing);
+    Object& fly = SpawnCopy(*legacy::TheLevel().flyGeneration->flyParent, "throw",
+                            legacy::TheLevel().flyGeneration->flyPrefabNMAOZI);
+    legacy::TheLevel().objGeneration->moveto(fly, Vec2(kAnchorRow, 2), landing);
   }
   // A 6-row board: each flight takes (6 × 0.2 + 0.3) × 0.45 s; the second flies on from there.
   game.Run(0.7);
@@ -388,7 +389,7 @@ TEST(LegacyChargingBall, ABallTakenOffMidVolleyLetsItsTargetsGo) {
   ASSERT_TRUE(ball->skillIng);
   const std::vector<Ref<Obj>> targets = ball->targets;
   ASSERT_FALSE(targets.empty());
-  RemoveManager::instance->KillObj(*game.At(kAnchorRow, 2));
+  legacy::TheLevel().removeManager->KillObj(*game.At(kAnchorRow, 2));
   game.Do("settle");
   for (const Ref<Obj>& target : targets) {
     if (Present(target.get())) {

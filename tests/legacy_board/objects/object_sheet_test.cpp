@@ -12,6 +12,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/charging_ball.h"
 #include "legacy_board/objects/colour_collector.h"
@@ -49,8 +50,8 @@ Obj* Piece(LegacyGame& game, int top, int left) { return game.At(8 - top, left);
 void Hit(LegacyGame& game, int top, int left, const std::string& key, int state, int hits = 1) {
   for (int i = 0; i < hits; ++i) {
     if (Obj* piece = Piece(game, top, left)) {
-      ObjGeneration::instance->DesObjObj(key, *piece, "", SkillType::H_SKILL,
-                                         fmt::format("sheet{}{}{}-", key, state, i));
+      legacy::TheLevel().objGeneration->DesObjObj(key, *piece, "", SkillType::H_SKILL,
+                                                  fmt::format("sheet{}{}{}-", key, state, i));
     }
   }
 }
@@ -152,7 +153,7 @@ std::vector<Kind> Kinds() {
 
 /// The pixels of a kind's cells in a shot.
 Bitmap Crop(const Bitmap& shot, const Kind& kind) {
-  const Vec2 centre = WorldToScreen(ObjGeneration::instance->object().WorldTransform().Point(
+  const Vec2 centre = WorldToScreen(legacy::TheLevel().objGeneration->object().WorldTransform().Point(
       DataManager::GetPositionByRowCol(8 - kind.top, kind.left)));
   const float scale = static_cast<float>(shot.width) / ScreenSize().x;
   const int x0 = static_cast<int>(centre.x * scale) - kCellPixels / 2;

@@ -14,8 +14,8 @@
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
-#include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/card_openers.h"
@@ -32,6 +32,7 @@
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "legacy_board/skills/target_choice.h"
 #include "tests/support/legacy_boards.h"
 #include "tests/support/legacy_game.h"
 
@@ -45,7 +46,7 @@ TEST(LegacyPlaneTargets, ClosedBowTiesAreNoTargetAndTheTiersTakeAnOpenOneFirst) 
   const Vec2 closed(kAnchorRow, 2);
   const Vec2 open(kAnchorRow, 3);
   EXPECT_EQ(Ulti::GetObjGround_X_Skillbak(), open) << "open bow ties of the goal come before plain pieces";
-  SkillManager::insance->xArray = Grid<char>(6, 7, false);
+  legacy::TheLevel().skillManager->xArray = Grid<char>(6, 7, false);
   bool took_open = false;
   // Claimed one by one, the plane targets run through the board without the closed one.
   for (Vec2 target = Ulti::GetObjGround_X_Skill(); target != Ulti::kNoTarget;
@@ -60,13 +61,15 @@ TEST(LegacyCountdownBlocks, AnEmptiedRackTurnsPiecesIntoBottlesAndCreditsItsGoal
   LegacyGame game(BlockLevel("NNW", "NNW"));
   game.Do("settle");
   for (int i = 0; i < 5; ++i) {
-    ObjGeneration::instance->DesObjObj("NNW", *game.At(3, 3), "", SkillType::H_SKILL, fmt::format("r{}-", i));
+    legacy::TheLevel().objGeneration->DesObjObj("NNW", *game.At(3, 3), "", SkillType::H_SKILL,
+                                                fmt::format("r{}-", i));
   }
   game.Run(0.5);
-  EXPECT_EQ(CountKey("NXN") + LevelManager::instance->DropXn, 0) << "the bottles are still in the air";
+  EXPECT_EQ(CountKey("NXN") + legacy::TheLevel().levelManager->DropXn, 0)
+      << "the bottles are still in the air";
   game.Run(2);
   EXPECT_EQ(GoalLeft("NNW"), 29);
-  EXPECT_EQ(CountKey("NXN") + LevelManager::instance->DropXn, 3) << "three bottles landed";
+  EXPECT_EQ(CountKey("NXN") + legacy::TheLevel().levelManager->DropXn, 3) << "three bottles landed";
   game.Do("settle");
   game.ExpectWholeBoard();
 }
@@ -116,7 +119,7 @@ TEST(LegacyGoalIcons, EveryObjectGoalShowsItsIcon) {
     LegacyGame game(level);
     game.Do("settle");
     for (size_t i = 0; i < keys.size(); ++i) {
-      const TargetItem& item = *GameUI::instance->newtargetObjList[i];
+      const TargetItem& item = *legacy::TheLevel().gameUI->newtargetObjList[i];
       ASSERT_EQ(item.key, keys[i]);
       EXPECT_TRUE(item.image->picture()) << keys[i];
     }
@@ -201,7 +204,7 @@ std::function<Signature(Obj&)> Field(Ref<T> Obj::*field, std::function<Signature
   };
 }
 
-Signature Counter(int LevelManager::*counter) { return {LevelManager::instance->*counter}; }
+Signature Counter(int LevelManager::*counter) { return {legacy::TheLevel().levelManager->*counter}; }
 
 std::vector<KindCase> Cases() {
   const auto layers = [](auto& stack) { return Signature{static_cast<int>(stack.layers.Obj_panzis.size())}; };
@@ -279,12 +282,12 @@ TEST_P(LegacyObjectHits, TheWayTakesAStepOfTheObjectOrNone) {
   if (anchor->_obj_deng) mainkey = anchor->_obj_deng->mykey;
   if (c.way == Way::kMatch) {
     // A match to its left: the wave hits what stands beside it and takes such hits.
-    const auto ground =
-        ObjGeneration::instance->IsObjGround(kAnchorRow, kAnchorCol - 1, mainkey, SkillType::None, "");
-    ObjGeneration::instance->DesGroundObjObj(mainkey, ground, "wave-1", SkillType::None, "");
+    const auto ground = legacy::TheLevel().objGeneration->IsObjGround(kAnchorRow, kAnchorCol - 1, mainkey,
+                                                                      SkillType::None, "");
+    legacy::TheLevel().objGeneration->DesGroundObjObj(mainkey, ground, "wave-1", SkillType::None, "");
   } else {
-    SkillManager::insance->RemoveObj(anchor, nullptr, SpecialOf(c.way), "table-blast-");
-    FxGeneration::instance->FxEndRemoveObj();
+    legacy::TheLevel().skillManager->RemoveObj(anchor, nullptr, SpecialOf(c.way), "table-blast-");
+    legacy::TheLevel().fxGeneration->FxEndRemoveObj();
   }
   game.Run(0.05);
   const Signature after = held && held->IsOnBoard() ? c.kind.signature(*held) : Signature{};

@@ -8,6 +8,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fly_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "tests/support/legacy_game.h"
@@ -20,7 +21,7 @@ using Json = nlohmann::ordered_json;
 const std::vector<std::string> kStill = {"ABCDE", "BCDEA", "CDEAB", "DEABC"};
 
 TargetItem& Goal(const std::string& key) {
-  for (const Ref<TargetItem>& goal : GameUI::instance->newtargetObjList) {
+  for (const Ref<TargetItem>& goal : legacy::TheLevel().gameUI->newtargetObjList) {
     if (goal && goal->key == key) return *goal;
   }
   throw std::runtime_error("no goal " + key);
@@ -28,8 +29,8 @@ TargetItem& Goal(const std::string& key) {
 
 /// A token for `key` from the bottom left, as a removed piece sends it.
 void SendToken(const std::string& key, int crushindex = 0) {
-  FlyGeneration::instance->NewFlyObj(LevelManager::levelsType, {0, 0}, {}, key, &Goal(key), nullptr,
-                                     crushindex);
+  legacy::TheLevel().flyGeneration->NewFlyObj(LevelManager::levelsType, {0, 0}, {}, key, &Goal(key), nullptr,
+                                              crushindex);
 }
 
 int TimesHeard(LegacyGame& game, std::string_view clip) {
@@ -58,10 +59,11 @@ TEST(LegacyGoals, SettleWaitsForATokenThatLeavesHalfASecondLater) {
   level["Objective"]["target"] = Json::parse(R"([{"S1": 4}])");
   LegacyGame game(level);
   game.Do("settle");
-  ASSERT_EQ(LevelManager::instance->ObjTarget_Queue.value, 4);
-  RemoveManager::instance->StartSequence(FlyGeneration::instance->Wait(LevelsType::_5, {0, 0}, {}));
+  ASSERT_EQ(legacy::TheLevel().levelManager->ObjTarget_Queue.value, 4);
+  legacy::TheLevel().removeManager->StartSequence(
+      legacy::TheLevel().flyGeneration->Wait(LevelsType::_5, {0, 0}, {}));
   game.Do("settle");
-  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, 3);
+  EXPECT_EQ(legacy::TheLevel().levelManager->ObjTarget_Queue.value, 3);
 }
 
 TEST(LegacyGoals, TokensBeyondAMetGoalLeaveItAtZeroAndEndTheLevelOnce) {
@@ -73,7 +75,7 @@ TEST(LegacyGoals, TokensBeyondAMetGoalLeaveItAtZeroAndEndTheLevelOnce) {
   for (int token = 0; token < 3; ++token) SendToken("A", token);
   game.Do("settle");
   EXPECT_EQ(Goal("A").numberint, 0);
-  EXPECT_TRUE(GameManager::instance->IsWon());
+  EXPECT_TRUE(legacy::TheLevel().gameManager->IsWon());
   EXPECT_EQ(TimesHeard(game, "rw1"), 1) << "the level is won by the first token that meets the goal";
 }
 
@@ -81,19 +83,19 @@ TEST(LegacyGoals, LevelFiveWantsOneOfEachAnimalAndIsWonWhenAllAreFree) {
   HeadlessOptions options;
   LegacyGame game(5, options);
   game.Do("settle");
-  const GridGeneration& grid = *GridGeneration::instance;
+  const GridGeneration& grid = *legacy::TheLevel().gridGeneration;
   std::set<const CollectObj*> animals;
   for (const Ref<CollectObj>& animal : grid.collectArray) {
     if (animal) animals.insert(animal.get());
   }
   ASSERT_EQ(animals.size(), 6u);
-  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, 6) << "one token each, whatever its size";
+  EXPECT_EQ(legacy::TheLevel().levelManager->ObjTarget_Queue.value, 6) << "one token each, whatever its size";
   for (const CollectObj* animal : animals) {
-    RemoveManager::instance->DesCollectObj(animal->ice.Position.x, animal->ice.Position.y);
+    legacy::TheLevel().removeManager->DesCollectObj(animal->ice.Position.x, animal->ice.Position.y);
   }
   game.Do("settle");
-  EXPECT_EQ(LevelManager::instance->ObjTarget_Queue.value, 0);
-  EXPECT_TRUE(GameManager::instance->IsWon());
+  EXPECT_EQ(legacy::TheLevel().levelManager->ObjTarget_Queue.value, 0);
+  EXPECT_TRUE(legacy::TheLevel().gameManager->IsWon());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/crack_fish.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/props_skill.h"
@@ -68,7 +69,7 @@ TEST(CrackFish, EachHitShowsOneMoreCrackWithTheSoundsOfAllThatShow) {
 struct LegacyScreen : testing::Test {
   LegacyScreen() { game.Do("legacy 1"); }
 
-  GameUI& ui() { return *GameUI::instance; }
+  GameUI& ui() { return *legacy::TheLevel().gameUI; }
 
   TestGame game;
 };
@@ -104,10 +105,10 @@ TEST_F(LegacyScreen, AGoalCountsDownToItsTickAndTheLevelIsWonWhenEveryGoalIsMet)
   ui().RefreshTargetNumber_FlyEnd({}, "A");
   EXPECT_TRUE(first.yesObj->IsActive());
   EXPECT_FALSE(first.numObj->IsActive());
-  EXPECT_FALSE(ui().isWin);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->isWin);
   for (int i = 0; i < 30; ++i) ui().RefreshTargetNumber_FlyEnd({}, "B");
   EXPECT_TRUE(ui().checkwinstate());
-  EXPECT_TRUE(ui().isWin);
+  EXPECT_TRUE(legacy::TheLevel().gameManager->isWin);
   game.Run(0.6f);
   EXPECT_TRUE(ui().winSkill);
   EXPECT_EQ(GameManager::gameEndState, GameEndState::Win);
@@ -116,7 +117,7 @@ TEST_F(LegacyScreen, AGoalCountsDownToItsTickAndTheLevelIsWonWhenEveryGoalIsMet)
 TEST(LegacySingleGoal, OnlyTheTokensOfTheGoalCountItNotTheHitsOfOtherLayers) {
   TestGame game;
   game.Do("legacy 4");
-  GameUI& ui = *GameUI::instance;
+  GameUI& ui = *legacy::TheLevel().gameUI;
   ASSERT_FALSE(LevelManager::checkNew());
   const int wanted = ui.currentTarget.value;
   ui.RefreshTargetNumber_FlyEnd({}, "NDC1");
@@ -132,7 +133,7 @@ TEST(LegacyWinPanel, ItsCoinsAndStarsFlyThePiggyTakesAHundredAndItsCloseIntroduc
   game.Do("set tilvaPassLevel 8");
   game.Do("set tilvapigbk 50");
   game.Do("legacy 1");
-  GameUI& ui = *GameUI::instance;
+  GameUI& ui = *legacy::TheLevel().gameUI;
   GameManager::gameEndData.coin = 30;
   const int coins = UserData::DB_Coin.Get();
   const int chest = UserData::DB_QelStarBoxCount.Get();
@@ -167,7 +168,7 @@ TEST(LegacyWinPanel, ItsVideoPaysTheCoinsOnceMoreAndNothingElseTwice) {
   GameManager::gameEndData.coin = 30;
   const int coins = UserData::DB_Coin.Get();
   const int stars = UserData::DB_NewStar.Get();
-  GameUI::instance->StartSequence(GameUI::instance->WaitOpenWinIE());
+  legacy::TheLevel().gameUI->StartSequence(legacy::TheLevel().gameUI->WaitOpenWinIE());
   game.Run(1.5f);
   game.Do("callback VideoAdCallBackTest WinAd");
   game.Run(4);
@@ -211,20 +212,20 @@ TEST(LegacyWin, TheBonusTurnsTheMovesLeftIntoSpecialsAndAReplayKeepsThePassLevel
   TestGame game;
   game.Do("set tilvaPassLevel 5");
   game.Do("legacy 1");
-  GameUI& ui = *GameUI::instance;
+  GameUI& ui = *legacy::TheLevel().gameUI;
   DataManager::SetMoveStep(4);
   const int score = DataManager::score;
   for (const char* key : {"A", "B"}) {
     for (int i = 0; i < 30; ++i) ui.RefreshTargetNumber_FlyEnd({}, key);
   }
-  ASSERT_TRUE(ui.isWin);
+  ASSERT_TRUE(legacy::TheLevel().gameManager->isWin);
   // The win comes after half a second, and the board settles 2.3 s before the moves are sent.
   game.Run(2.7f);
   EXPECT_EQ(DataManager::moveStep(), 4);
   game.Run(1.2f);
   EXPECT_EQ(DataManager::moveStep(), 0);
   EXPECT_EQ(DataManager::score - score, 100 + 200 + 300 + 400);
-  EXPECT_TRUE(GameManager::instance->bwinsendskill);
+  EXPECT_TRUE(legacy::TheLevel().gameManager->bwinsendskill);
   ASSERT_TRUE(game.RunUntil([] {
     const MyUIBase* win = MyUiManager::GetUI("WINUIPanel");
     return win != nullptr && win->isOpenIng();
@@ -240,11 +241,11 @@ TEST(LegacyGoals, AnUrchinLevelQueuesTheUrchinsItStillWantsOnceAMoveHasSettled) 
   // None stand on the board, and the goal wants more.
   LegacyGame game(LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}, 7));
   game.Do("settle");
-  ASSERT_FALSE(PoolManager::instance->PDCon("YU"));
+  ASSERT_FALSE(legacy::TheLevel().poolManager->PDCon("YU"));
   game.Do("swap 2 2 1 2");
   game.Do("settle");
   game.Run(0.6f);
-  EXPECT_TRUE(PoolManager::instance->PDCon("YU")) << "the refills bring urchins";
+  EXPECT_TRUE(legacy::TheLevel().poolManager->PDCon("YU")) << "the refills bring urchins";
   game.Do("settle");
   game.ExpectWholeBoard();
 }
@@ -257,9 +258,9 @@ TEST(LegacyWin, AFirstClearIsStoredAsItIsWonAndTheRatingPromptStillComesOnLevelT
   std::ofstream(file) << LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}).dump();
   game.Do(fmt::format("legacy {} 10", file.string()));
   std::filesystem::remove(file);
-  GameUI& ui = *GameUI::instance;
+  GameUI& ui = *legacy::TheLevel().gameUI;
   for (int i = 0; i < 50; ++i) ui.RefreshTargetNumber_FlyEnd({}, "A");
-  ASSERT_TRUE(ui.isWin);
+  ASSERT_TRUE(legacy::TheLevel().gameManager->isWin);
   const auto expect_the_win = [] {
     EXPECT_EQ(UserData::DB_PassLevel.Get(), 11);
     EXPECT_EQ(UserData::DB_NewStar.Get(), 1);
@@ -306,7 +307,7 @@ TEST(LegacyWin, ALevelOfTypeElevenIsWonByALastMoveThatCreditsNothing) {
   level["Objective"]["target"] = nlohmann::ordered_json::parse(R"([{"NGB": 5}])");
   LegacyGame game(level);
   game.Do("settle");
-  GameUI& ui = *GameUI::instance;
+  GameUI& ui = *legacy::TheLevel().gameUI;
   game.Do("swap 2 2 1 2");
   EXPECT_EQ(DataManager::moveStep(), 0);
   ASSERT_TRUE(game.RunUntil([&ui] { return ui.winSkill; }, 10)) << "the win begins once the board settles";
@@ -320,8 +321,8 @@ TEST(LegacyWin, TheBonusOfTypeElevenPaysTheCountOfTheFirstGoalAsShown) {
   level["Objective"]["target"] = nlohmann::ordered_json::parse(R"([{"A": 7}])");
   LegacyGame game(level);
   game.Do("settle");
-  GameUI& ui = *GameUI::instance;
-  for (int move = 0; move < 2; ++move) GameManager::instance->ObjWait();
+  GameUI& ui = *legacy::TheLevel().gameUI;
+  for (int move = 0; move < 2; ++move) legacy::TheLevel().gameManager->ObjWait();
   ASSERT_TRUE(game.RunUntil([&ui] { return ui.winSkill; }, 10));
   // It ends at once, with no special on the board and no move left.
   EXPECT_EQ(ui.NewTargetWinText->text(), "7");
@@ -329,25 +330,27 @@ TEST(LegacyWin, TheBonusOfTypeElevenPaysTheCountOfTheFirstGoalAsShown) {
 }
 
 TEST_F(LegacyScreen, ASkipPaysFiveForEachSpecialAndMoveLeftOnTopOfTheCoinsCountedAndActsOnce) {
-  ui().isWin = true;
+  legacy::TheLevel().gameManager->isWin = true;
   ui().Win();
   DataManager::SetMoveStep(3);
-  for (const int col : {0, 4}) ObjGeneration::instance->At(0, col)->data.skillType = SkillType::H_SKILL;
+  for (const int col : {0, 4})
+    legacy::TheLevel().objGeneration->At(0, col)->data.skillType = SkillType::H_SKILL;
   ui().ShowWinNumber(10);
   ui().NewTargetWinNumber = 10;
   ui().ClickSkip();
   EXPECT_EQ(GameManager::gameEndData.coin, (2 + 3) * 5 + 10);
-  EXPECT_TRUE(ui().isSkip);
+  EXPECT_TRUE(legacy::TheLevel().gameManager->isSkip);
   ui().ClickSkip();
   EXPECT_EQ(GameManager::gameEndData.coin, 35) << "a second skip adds nothing";
 }
 
 TEST_F(LegacyScreen, TheFlightWaitOnlyMovesForward) {
   const double now = Ulti::gethaomiao();
-  ui().SetWinflytime(1350);
-  EXPECT_NEAR(ui().winflytime, now + 1350, 20);
-  ui().SetWinflytime(0);
-  EXPECT_NEAR(ui().winflytime, now + 1350, 20) << "a coin that lands does not cut the wait short";
+  legacy::TheLevel().gameManager->SetWinflytime(1350);
+  EXPECT_NEAR(legacy::TheLevel().gameManager->winflytime, now + 1350, 20);
+  legacy::TheLevel().gameManager->SetWinflytime(0);
+  EXPECT_NEAR(legacy::TheLevel().gameManager->winflytime, now + 1350, 20)
+      << "a coin that lands does not cut the wait short";
 }
 
 TEST_F(LegacyScreen, ABoosterIsSelectedByATapAndDeselectedByAnother) {
@@ -358,11 +361,11 @@ TEST_F(LegacyScreen, ABoosterIsSelectedByATapAndDeselectedByAnother) {
   EXPECT_FALSE(hammer.lockObj->IsActive());
   EXPECT_EQ(hammer.countText->text(), "2");
   hammer.ClickPropsSkill();
-  EXPECT_TRUE(ui().propsSkillReadyIng);
+  EXPECT_TRUE(legacy::TheLevel().gameManager->propsSkillReadyIng);
   EXPECT_TRUE(ui().propsSkillBG->object().IsActive());
   EXPECT_EQ(ui().GetCurrentPropsSkillType(), PropsSkillType::PropsSkill_0);
   hammer.ClickPropsSkill();
-  EXPECT_FALSE(ui().propsSkillReadyIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->propsSkillReadyIng);
   EXPECT_FALSE(ui().propsSkillBG->object().IsActive());
 }
 
@@ -384,10 +387,10 @@ TEST_F(LegacyScreen, ABoosterFiresOnTheNextPieceTappedAndCostsOneOfItsStockButNo
     UserData::DB_PropsSkill(kHammer, true, 2 - UserData::DB_PropsSkill(kHammer));
     ui().RefreshPropsSkill();
     ui().propsSkills[0]->ClickPropsSkill();
-    ASSERT_TRUE(ui().propsSkillReadyIng);
-    const Ref<Obj> hit = ObjGeneration::instance->At(4, 4);
+    ASSERT_TRUE(legacy::TheLevel().gameManager->propsSkillReadyIng);
+    const Ref<Obj> hit = legacy::TheLevel().objGeneration->At(4, 4);
     game.Do("poke 4 4");
-    EXPECT_FALSE(ui().propsSkillReadyIng) << "the banner closes";
+    EXPECT_FALSE(legacy::TheLevel().gameManager->propsSkillReadyIng) << "the banner closes";
     game.Do("settle");
     EXPECT_TRUE(!hit || !hit->IsOnBoard()) << "the hammer took its piece";
     EXPECT_EQ(DataManager::moveStep(), 20);
@@ -407,7 +410,8 @@ TEST_F(LegacyScreen, ABoosterIsLockedBeforeItsLevelAndFreeOnIt) {
   EXPECT_FALSE(torpedo.lockObj->IsActive());
   EXPECT_TRUE(torpedo.isUn);
   torpedo.ClickPropsSkill();
-  EXPECT_TRUE(ui().propsSkillReadyIng) << "the level that brings it lets it be used without stock";
+  EXPECT_TRUE(legacy::TheLevel().gameManager->propsSkillReadyIng)
+      << "the level that brings it lets it be used without stock";
 }
 
 TEST_F(LegacyScreen, TheShuffleIsChargedOnlyWhenTheBoardIsShuffled) {
@@ -436,16 +440,16 @@ TEST_F(LegacyScreen, TheShuffleIsChargedOnlyWhenTheBoardIsShuffled) {
     PropsSkill& shuffle = *ui().propsSkills[3];
     ASSERT_EQ(shuffle.propsSkillType, kShuffle);
     shuffle.ClickPropsSkill();
-    EXPECT_FALSE(ui().propsSkillReadyIng) << "the shuffle waits for no piece";
+    EXPECT_FALSE(legacy::TheLevel().gameManager->propsSkillReadyIng) << "the shuffle waits for no piece";
     Skill4Panel* panel = MyUiManager::GetUI<Skill4Panel>();
     ASSERT_NE(panel, nullptr);
     game.Run(0.5);
-    ui().nttime = test.refused ? Ulti::gethaomiao() : 0;
+    legacy::TheLevel().gameManager->nttime = test.refused ? Ulti::gethaomiao() : 0;
     panel->ClickOKUseSKill();
-    EXPECT_EQ(GameManager::instance->shufflePlayIng, !test.refused);
+    EXPECT_EQ(legacy::TheLevel().gameManager->shufflePlayIng, !test.refused);
     EXPECT_EQ(UserData::DB_PropsSkill(kShuffle), test.stockAfter);
     EXPECT_EQ(game.store().GetInt("tilvaCatTaskValue7"), test.tasksAfter);
-    EXPECT_EQ(GameManager::instance->selectObj, nullptr);
+    EXPECT_EQ(legacy::TheLevel().gameManager->selectObj, nullptr);
     EXPECT_TRUE(panel->IsClosing() || !panel->isOpenIng());
     game.Do("settle");
   }

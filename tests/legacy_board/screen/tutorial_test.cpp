@@ -11,6 +11,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/guide_ui.h"
 #include "tests/support/legacy_game.h"
 #include "tests/support/temporary_folder.h"
@@ -69,14 +70,14 @@ TEST_F(LegacyTutorial, ShowsOnTheFirstStartOfItsLevelOnly) {
   game->Do("legacy 1");
   game->Run(2.6f);
   EXPECT_FALSE(GuideUI::isGuideIng);
-  EXPECT_FALSE(GuideUI::instance);
+  EXPECT_FALSE(legacy::TheLevel().guideUI);
   EXPECT_EQ(services().store.GetInt("tilvaguidel1", 0), 2);
 }
 
 TEST_F(LegacyTutorial, HidesTheIdleHintWhileItShows) {
   Start({Step("0")});
   ASSERT_TRUE(GuideUI::isGuideIng);
-  const GameManager& board = *GameManager::instance;
+  const GameManager& board = *legacy::TheLevel().gameManager;
   EXPECT_FALSE(board.warnKuang1->IsActive()) << "the hint found before the tutorial began";
   game->Run(3);
   EXPECT_FALSE(board.warnKuang1->IsActive());
@@ -85,13 +86,14 @@ TEST_F(LegacyTutorial, HidesTheIdleHintWhileItShows) {
 
 TEST_F(LegacyTutorial, ATapStepAfterATapStepEndsWithATap) {
   Start({Step("11", FullGrid()), Step("11", FullGrid())});
-  ASSERT_TRUE(GuideUI::instance);
-  EXPECT_EQ(GuideUI::instance->stepNumber, 2);
-  EXPECT_FALSE(GuideUI::instance->guiWarnBt->IsActive()) << "a tap step with a grid has no continue button";
+  ASSERT_TRUE(legacy::TheLevel().guideUI);
+  EXPECT_EQ(legacy::TheLevel().guideUI->stepNumber, 2);
+  EXPECT_FALSE(legacy::TheLevel().guideUI->guiWarnBt->IsActive())
+      << "a tap step with a grid has no continue button";
   game->Do("tap 540 1700");
   game->Run(0.1f);
-  ASSERT_TRUE(GuideUI::instance);
-  EXPECT_EQ(GuideUI::instance->stepNumber, 3);
+  ASSERT_TRUE(legacy::TheLevel().guideUI);
+  EXPECT_EQ(legacy::TheLevel().guideUI->stepNumber, 3);
   EXPECT_TRUE(GuideUI::click11);
   game->Do("tap 540 1700");
   game->Run(0.1f);
@@ -101,7 +103,7 @@ TEST_F(LegacyTutorial, ATapStepAfterATapStepEndsWithATap) {
 TEST_F(LegacyTutorial, AGridSmallerThanTheBoardClosesIt) {
   Start({Step("11", Json::array({Json::array({1, 0})}))});
   EXPECT_FALSE(GuideUI::isGuideIng);
-  EXPECT_FALSE(GuideUI::instance);
+  EXPECT_FALSE(legacy::TheLevel().guideUI);
 }
 
 TEST_F(LegacyTutorial, AGuidedSwapTakesOnlyTheCellsItLights) {
@@ -112,11 +114,11 @@ TEST_F(LegacyTutorial, AGuidedSwapTakesOnlyTheCellsItLights) {
   lit[5 - 1 - 1][2] = 2;
   lit[5 - 1 - 2][2] = 2;
   Start({Step("1", lit), Step("0")}, LevelOf(rows));
-  ASSERT_TRUE(GuideUI::instance);
-  ASSERT_EQ(GuideUI::instance->stepNumber, 2);
+  ASSERT_TRUE(legacy::TheLevel().guideUI);
+  ASSERT_EQ(legacy::TheLevel().guideUI->stepNumber, 2);
   const auto keys = [] {
     std::vector<std::string> all;
-    for (const Ref<Obj>& piece : ObjGeneration::instance->objArray)
+    for (const Ref<Obj>& piece : legacy::TheLevel().objGeneration->objArray)
       all.push_back(piece ? piece->data.key : ".");
     return all;
   };
@@ -126,17 +128,17 @@ TEST_F(LegacyTutorial, AGuidedSwapTakesOnlyTheCellsItLights) {
     game->Run(1);
     EXPECT_EQ(DataManager::moveStep(), 20) << swap << ": no move is spent";
     EXPECT_EQ(keys(), before) << swap;
-    ASSERT_TRUE(GuideUI::instance);
-    EXPECT_EQ(GuideUI::instance->stepNumber, 2) << swap << ": the step stays";
+    ASSERT_TRUE(legacy::TheLevel().guideUI);
+    EXPECT_EQ(legacy::TheLevel().guideUI->stepNumber, 2) << swap << ": the step stays";
   }
   game->Do("swap 1 2 2 2");
   game->Run(0.1f);
   EXPECT_EQ(DataManager::moveStep(), 19);
-  EXPECT_EQ(GuideUI::instance->stepNumber, 2) << "it goes on once the board has settled";
+  EXPECT_EQ(legacy::TheLevel().guideUI->stepNumber, 2) << "it goes on once the board has settled";
   game->Do("settle");
   game->Run(0.2f);
-  ASSERT_TRUE(GuideUI::instance);
-  EXPECT_EQ(GuideUI::instance->stepNumber, 3);
+  ASSERT_TRUE(legacy::TheLevel().guideUI);
+  EXPECT_EQ(legacy::TheLevel().guideUI->stepNumber, 3);
   EXPECT_TRUE(GuideUI::isGuideIng);
 }
 

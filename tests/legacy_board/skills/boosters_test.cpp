@@ -3,6 +3,7 @@
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "tests/support/legacy_game.h"
 
@@ -17,9 +18,9 @@ TEST(LegacyBoosters, TheRowBrushHitsTheTappedPieceThenItsRowFromTheRight) {
   LegacyGame game(LevelOf(kStillRows));
   game.Do("settle");
   Timeline timeline(game);
-  SkillManager& skills = *SkillManager::insance;
+  SkillManager& skills = *legacy::TheLevel().skillManager;
   skills.StartSequence(skills.Skill_LittleHV_PropsSkillUse(game.At(2, 3), true));
-  EXPECT_TRUE(GameManager::instance->propsSkillIng);
+  EXPECT_TRUE(legacy::TheLevel().gameManager->propsSkillIng);
   timeline.Follow(1);
   const auto at = [&](int col) { return timeline.At(2, col); };
   EXPECT_NEAR(at(3), 0.225, 2 * kFrame);
@@ -29,7 +30,7 @@ TEST(LegacyBoosters, TheRowBrushHitsTheTappedPieceThenItsRowFromTheRight) {
   }
   EXPECT_NEAR(at(0) - at(3), 6 * 0.075, kFrame) << "the steps keep their pace between the frames";
   game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->propsSkillIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->propsSkillIng);
   game.ExpectWholeBoard();
 }
 
@@ -37,19 +38,19 @@ TEST(LegacyBoosters, TheHammerHitsItsPieceAfterItsSwing) {
   LegacyGame game(LevelOf(kStillRows));
   game.Do("settle");
   Timeline timeline(game);
-  SkillManager& skills = *SkillManager::insance;
+  SkillManager& skills = *legacy::TheLevel().skillManager;
   skills.StartSequence(skills.Skill_PointRemove(game.At(1, 1)));
   timeline.Follow(1);
   EXPECT_NEAR(timeline.At(1, 1), 0.8, 2 * kFrame);
   EXPECT_EQ(timeline.reached.size(), 1u);
-  EXPECT_FALSE(GameManager::instance->propsSkillIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->propsSkillIng);
 }
 
 TEST(LegacyBoosters, TheColumnBrushHitsItsColumnFromTheTopAndTheTappedPieceLast) {
   LegacyGame game(LevelOf(kStillRows));
   game.Do("settle");
   Timeline timeline(game);
-  SkillManager& skills = *SkillManager::insance;
+  SkillManager& skills = *legacy::TheLevel().skillManager;
   skills.StartSequence(skills.Skill_LittleHV_PropsSkillUse(game.At(2, 3), false));
   timeline.Follow(1);
   const int order[] = {4, 3, 1, 0, 2};
@@ -60,8 +61,8 @@ TEST(LegacyBoosters, TheColumnBrushHitsItsColumnFromTheTopAndTheTappedPieceLast)
   }
   EXPECT_EQ(timeline.reached.size(), 5u) << "its column alone";
   game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->propsSkillIng);
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->propsSkillIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
   game.ExpectWholeBoard();
 }
 
@@ -70,13 +71,13 @@ TEST(LegacyBoosters, ASpecialInTheSweptRowGoesOff) {
   game.Do("settle");
   ASSERT_EQ(game.At(2, 5)->data.skillType, SkillType::V_SKILL);
   Timeline timeline(game);
-  SkillManager& skills = *SkillManager::insance;
+  SkillManager& skills = *legacy::TheLevel().skillManager;
   skills.StartSequence(skills.Skill_LittleHV_PropsSkillUse(game.At(2, 1), true));
   timeline.Follow(1.5);
   for (int row = 0; row < 5; ++row) EXPECT_TRUE(timeline.Reached(row, 5)) << "its column, row " << row;
   game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->propsSkillIng);
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->propsSkillIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
   game.ExpectWholeBoard();
 }
 
@@ -85,19 +86,19 @@ TEST(LegacyBoosters, TheHammerOnACoveredPieceBreaksTheCoverAndLeavesThePiece) {
   level["board"]["top"][3][1] = "B1";
   LegacyGame game(level);
   game.Do("settle");
-  ASSERT_NE(TopGeneration::instance->At(1, 1), nullptr);
-  const std::string cover = TopGeneration::instance->At(1, 1)->top.Key;
+  ASSERT_NE(legacy::TheLevel().topGeneration->At(1, 1), nullptr);
+  const std::string cover = legacy::TheLevel().topGeneration->At(1, 1)->top.Key;
   const Ref<Obj> piece = game.At(1, 1);
-  SkillManager& skills = *SkillManager::insance;
+  SkillManager& skills = *legacy::TheLevel().skillManager;
   skills.StartSequence(skills.Skill_PointRemove(piece.get()));
   game.Run(1);
-  const TopObj* after = TopGeneration::instance->At(1, 1);
+  const TopObj* after = legacy::TheLevel().topGeneration->At(1, 1);
   EXPECT_TRUE(after == nullptr || after->top.Key != cover) << "the cover took the hit";
   ASSERT_TRUE(piece);
   EXPECT_TRUE(piece->IsOnBoard());
   EXPECT_EQ(game.At(1, 1), piece.get());
   game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->propsSkillIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->propsSkillIng);
 }
 
 }  // namespace

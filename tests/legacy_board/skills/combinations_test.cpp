@@ -7,6 +7,7 @@
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
@@ -34,7 +35,7 @@ TEST(LegacyCombinations, TwoLinesClearTheRowAndTheColumnOfTheCellMovedTo) {
   for (int row = 0; row < 5; ++row) EXPECT_TRUE(timeline.Reached(row, 4)) << "row " << row;
   EXPECT_FALSE(timeline.Reached(0, 0));
   game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
   game.ExpectWholeBoard();
 }
 
@@ -57,7 +58,7 @@ TEST(LegacyCombinations, TwoBombsHitNothingBeforeTheirSwellHasEnded) {
   EXPECT_NEAR(first - bombs, 0.1, 2 * kFrame);
   EXPECT_TRUE(timeline.Reached(0, 0)) << "the large square reaches the corners";
   game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
 }
 
 TEST(LegacyCombinations, TwoColourBombsClearTheBoardRingByRingFromTheFirst) {
@@ -73,7 +74,7 @@ TEST(LegacyCombinations, TwoColourBombsClearTheBoardRingByRingFromTheFirst) {
   }
   game.Do("swap 4 5 4 4");
   // The piece moved to (4, 4) is the first: the rings go out from there.
-  EXPECT_TRUE(SkillManager::insance->isCCSillIng);
+  EXPECT_TRUE(legacy::TheLevel().skillManager->isCCSillIng);
   std::map<int, double> ring_times;
   for (double t = 0; t < 5; t += kFrame) {
     for (const auto& [cell, piece] : pieces) {
@@ -82,7 +83,7 @@ TEST(LegacyCombinations, TwoColourBombsClearTheBoardRingByRingFromTheFirst) {
       if (ring == 0 || cell == std::pair{4, 5} || ring_times.contains(ring)) continue;
       if (!piece->IsOnBoard() || piece->data.objState == ObjState::ReMoveIng) ring_times[ring] = t;
     }
-    if (!SkillManager::insance->isCCSillIng) {
+    if (!legacy::TheLevel().skillManager->isCCSillIng) {
       ring_times[10] = t;
       break;
     }
@@ -100,10 +101,10 @@ TEST(LegacyCombinations, TwoColourBombsClearTheBoardRingByRingFromTheFirst) {
 }
 
 void ExpectIdle() {
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
-  EXPECT_FALSE(GameManager::instance->propsSkillIng);
-  EXPECT_FALSE(SkillManager::insance->skillXFlying);
-  EXPECT_FALSE(SkillManager::insance->isCCSillIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->propsSkillIng);
+  EXPECT_FALSE(legacy::TheLevel().skillManager->skillXFlying);
+  EXPECT_FALSE(legacy::TheLevel().skillManager->isCCSillIng);
 }
 
 bool WholeRow(const Timeline& timeline, int row) {
@@ -209,7 +210,7 @@ TEST(LegacyCombinations, TwoColourBombsRingAtTheirTimesAndFreeTheBoardAfter) {
   LegacyGame game(LegacyFixture("combination_2.txt"));
   game.Do("settle");
   Timeline timeline(game);
-  SkillManager& skills = *SkillManager::insance;
+  SkillManager& skills = *legacy::TheLevel().skillManager;
   skills.AddBigC_Skill(*game.At(4, 4), *game.At(4, 5));
   double free_at = 0;
   for (double t = 0; t < 6 && free_at == 0; t += kFrame) {
@@ -242,8 +243,8 @@ TEST(LegacyCombinations, ALineAndABombOnAnEdgeRunTheirFiveWavesThatLieOnTheBoard
     LegacyGame game(LegacyFixture("line_and_bomb_edges.txt"));
     game.Do("settle");
     Timeline timeline(game);
-    SkillManager::insance->TriggerSkill_5(*game.At(edge.obj1.first, edge.obj1.second),
-                                          *game.At(edge.obj2.first, edge.obj2.second));
+    legacy::TheLevel().skillManager->TriggerSkill_5(*game.At(edge.obj1.first, edge.obj1.second),
+                                                    *game.At(edge.obj2.first, edge.obj2.second));
     timeline.Follow(2);
     for (int row : edge.rows) EXPECT_TRUE(WholeRow(timeline, row)) << "row " << row;
     for (int col : edge.columns) EXPECT_TRUE(WholeColumn(timeline, col)) << "column " << col;
@@ -263,7 +264,7 @@ TEST(LegacyCombinations, TwoLinesCountTheMovedSpecialOnce) {
   LegacyGame game(level);
   game.Do("settle");
   const auto goal = [] {
-    for (const Ref<TargetItem>& item : GameUI::instance->newtargetObjList) {
+    for (const Ref<TargetItem>& item : legacy::TheLevel().gameUI->newtargetObjList) {
       if (item && item->key == "A") return item->numberint;
     }
     return -1;

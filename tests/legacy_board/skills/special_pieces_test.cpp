@@ -8,6 +8,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "tests/support/legacy_game.h"
 
@@ -36,7 +37,7 @@ TEST(LegacySpecials, ARowSpecialGoesAt5HundredthsAndHitsItsRowOutwardsEvery3) {
   EXPECT_NEAR(at(6), 0.26, kFrame) << "the last cell: the steps keep their pace between the frames";
   for (int row : {0, 1, 3, 4}) EXPECT_FALSE(timeline.Reached(row, 3)) << "row " << row;
   game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
   game.ExpectWholeBoard();
 }
 
@@ -61,7 +62,7 @@ TEST(LegacySpecials, ABombHitsAllItsCellsAtOnceAFifthOfASecondAfterItGoes) {
     EXPECT_FALSE(timeline.Reached(row, 6));
   }
   game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
 }
 
 TEST(LegacySpecials, ABlastSetsOffTheSpecialsThatItReaches) {
@@ -75,7 +76,7 @@ TEST(LegacySpecials, ABlastSetsOffTheSpecialsThatItReaches) {
   // The column special at the row's end goes off along its own column.
   for (int row : {0, 1, 3, 4}) EXPECT_TRUE(timeline.Reached(row, 0)) << "row " << row;
   game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
   game.ExpectWholeBoard();
 }
 
@@ -84,7 +85,7 @@ std::set<std::pair<int, int>> Claims(int rows, int cols) {
   std::set<std::pair<int, int>> claimed;
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
-      if (SkillManager::insance->CheckFindX(row, col)) claimed.insert({row, col});
+      if (legacy::TheLevel().skillManager->CheckFindX(row, col)) claimed.insert({row, col});
     }
   }
   return claimed;
@@ -107,9 +108,9 @@ TEST(LegacySpecials, APlaneClearsItsNeighboursAtAFifthOfASecondAndStrikesACellEl
   }
   EXPECT_GE(strike, 0.6);
   EXPECT_LT(strike, 2);
-  EXPECT_FALSE(SkillManager::insance->skillXFlying);
+  EXPECT_FALSE(legacy::TheLevel().skillManager->skillXFlying);
   game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
   game.ExpectWholeBoard();
 }
 
@@ -131,9 +132,9 @@ TEST(LegacySpecials, ATapSetsOffAPlaneAndAColourBomb) {
   EXPECT_TRUE(bomb->data.isAddQueueC);
   game.Do("settle");
   EXPECT_FALSE(bomb->IsOnBoard());
-  EXPECT_FALSE(SkillManager::insance->skillXFlying);
-  EXPECT_FALSE(SkillManager::insance->isCCSillIng);
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  EXPECT_FALSE(legacy::TheLevel().skillManager->skillXFlying);
+  EXPECT_FALSE(legacy::TheLevel().skillManager->isCCSillIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
   game.ExpectWholeBoard();
 }
 
@@ -147,7 +148,7 @@ TEST(LegacySpecials, SixJoinedPlanesTakeTheirTargets3HundredMsAfterTheSixthLaunc
   game.Do("settle");
   ASSERT_EQ(game.At(1, 4)->data.skillType, SkillType::X_SKILL);
   Timeline timeline(game);
-  SkillManager::insance->Skill_ClickPoint(*game.At(3, 1));
+  legacy::TheLevel().skillManager->Skill_ClickPoint(*game.At(3, 1));
   std::vector<double> claimed_at;
   for (double t = 0; t < 1 && claimed_at.size() < 6; t += kFrame) {
     const size_t claims = Claims(5, 7).size();
@@ -162,9 +163,9 @@ TEST(LegacySpecials, SixJoinedPlanesTakeTheirTargets3HundredMsAfterTheSixthLaunc
     EXPECT_LE(at - sixth_launch, 400 + 2000 * kFrame);
   }
   timeline.Follow(3);
-  EXPECT_FALSE(SkillManager::insance->skillXFlying);
+  EXPECT_FALSE(legacy::TheLevel().skillManager->skillXFlying);
   game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
   game.ExpectWholeBoard();
 }
 
@@ -176,7 +177,7 @@ TEST(LegacySpecials, ATappedColourBombTakesItsColourALineATenthApartThenAllAtOnc
   Obj* bomb = game.At(2, 3);
   ASSERT_EQ(bomb->data.skillType, SkillType::C_SKILL);
   Timeline timeline(game);
-  SkillManager& skills = *SkillManager::insance;
+  SkillManager& skills = *legacy::TheLevel().skillManager;
   skills.Skill_ClickPoint(*bomb);
   // Its job starts at once and marks what it takes: every piece of one colour.
   std::vector<std::pair<int, int>> colour;
@@ -196,7 +197,7 @@ TEST(LegacySpecials, ATappedColourBombTakesItsColourALineATenthApartThenAllAtOnc
   EXPECT_TRUE(skills.isCCSillIng);
   // Fired again while its job runs, the bomb adds nothing and leaves the board free to end.
   skills.TriggerSkill(*bomb);
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
   EXPECT_TRUE(skills.c_Skill_Queue.empty());
   constexpr double kQueueDone = 0.52;
   timeline.Follow(kQueueDone);
@@ -214,7 +215,7 @@ TEST(LegacySpecials, ATappedColourBombTakesItsColourALineATenthApartThenAllAtOnc
     EXPECT_GT(t, hit) << "another colour reached first at " << cell.first << ", " << cell.second;
   }
   game.Do("settle");
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
   game.ExpectWholeBoard();
 }
 
@@ -282,7 +283,7 @@ TEST(LegacySpecials, EverySpecialGoesOffByATapBySwappingAloneAndByAnotherBlast) 
           game.Do(fmt::format("swap {} {} {} {}", row, col, row + 1, col));
           break;
         case Way::kBlast:
-          SkillManager::insance->RemoveObj(&piece, nullptr, SkillType::H_SKILL, "a blast");
+          legacy::TheLevel().skillManager->RemoveObj(&piece, nullptr, SkillType::H_SKILL, "a blast");
           break;
       }
       // Long enough for a colour bomb that a blast reaches to take its colour and go too.
@@ -290,9 +291,9 @@ TEST(LegacySpecials, EverySpecialGoesOffByATapBySwappingAloneAndByAnotherBlast) 
       EXPECT_TRUE(!held || !held->IsOnBoard()) << "the special went";
       ExpectBlastAround(timeline, special.kind, fires_at);
       game.Do("settle");
-      EXPECT_FALSE(GameManager::instance->skillPlayIng);
-      EXPECT_FALSE(SkillManager::insance->isCCSillIng);
-      EXPECT_FALSE(SkillManager::insance->skillXFlying);
+      EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
+      EXPECT_FALSE(legacy::TheLevel().skillManager->isCCSillIng);
+      EXPECT_FALSE(legacy::TheLevel().skillManager->skillXFlying);
       game.ExpectWholeBoard();
     }
   }
@@ -311,7 +312,7 @@ TEST(LegacySpecials, APlaneFliesOnFromACellWithoutAGoalOnceOrThriceInLevelsOfTyp
     game.Do("settle");
     // The reader keeps 10 as 1; only the engine's own choice of type reaches the longer flight.
     LevelManager::levelsType = type;
-    SkillManager::insance->Skill_ClickPoint(*game.At(2, 3));
+    legacy::TheLevel().skillManager->Skill_ClickPoint(*game.At(2, 3));
     std::set<std::pair<int, int>> claimed;
     for (double t = 0; t < 6; t += kFrame) {
       for (const auto& cell : Claims(5, 7)) claimed.insert(cell);
@@ -319,7 +320,7 @@ TEST(LegacySpecials, APlaneFliesOnFromACellWithoutAGoalOnceOrThriceInLevelsOfTyp
     }
     EXPECT_EQ(static_cast<int>(claimed.size()), flights) << "the first target and each flight on";
     game.Do("settle");
-    EXPECT_FALSE(SkillManager::insance->skillXFlying);
+    EXPECT_FALSE(legacy::TheLevel().skillManager->skillXFlying);
     game.ExpectWholeBoard();
   }
 }
@@ -332,7 +333,7 @@ TEST(LegacySpecials, TwoColourBombsWaitInTheQueueAndGoHalfASecondApart) {
   game.Do("settle");
   Obj* first = game.At(4, 0);
   Obj* second = game.At(0, 6);
-  SkillManager& skills = *SkillManager::insance;
+  SkillManager& skills = *legacy::TheLevel().skillManager;
   skills.Skill_ClickPoint(*first);
   skills.Skill_ClickPoint(*second);
   EXPECT_TRUE(first->data.isAddQueueC);
@@ -340,7 +341,7 @@ TEST(LegacySpecials, TwoColourBombsWaitInTheQueueAndGoHalfASecondApart) {
   ASSERT_EQ(skills.c_Skill_Queue.size(), 1u) << "the first job has begun, the second waits";
   const auto taken = [] {
     int marked = 0;
-    for (const Ref<Obj>& piece : ObjGeneration::instance->objArray) {
+    for (const Ref<Obj>& piece : legacy::TheLevel().objGeneration->objArray) {
       marked +=
           piece && piece->data.skillType == SkillType::None && piece->data.objState == ObjState::WaitRemove;
     }
@@ -358,7 +359,7 @@ TEST(LegacySpecials, TwoColourBombsWaitInTheQueueAndGoHalfASecondApart) {
   game.Do("settle");
   EXPECT_FALSE(first->IsOnBoard());
   EXPECT_FALSE(second->IsOnBoard());
-  EXPECT_FALSE(GameManager::instance->skillPlayIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->skillPlayIng);
   game.ExpectWholeBoard();
 }
 

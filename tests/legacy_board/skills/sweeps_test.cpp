@@ -11,6 +11,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "tests/support/legacy_boards.h"
 #include "tests/support/legacy_game.h"
@@ -29,7 +30,7 @@ std::vector<std::string> StillRows() {
 
 std::vector<Vec2i> Reserved() {
   std::vector<Vec2i> cells;
-  const Grid<char>& reserved = SkillManager::insance->XNArray;
+  const Grid<char>& reserved = legacy::TheLevel().skillManager->XNArray;
   for (int row = 0; row < reserved.rows(); ++row) {
     for (int col = 0; col < reserved.columns(); ++col) {
       if (reserved.at(row, col)) cells.push_back({row, col});
@@ -40,7 +41,7 @@ std::vector<Vec2i> Reserved() {
 
 int Flights() {
   int flights = 0;
-  for (const Object* child : FlyGeneration::instance->flyParent->children()) {
+  for (const Object* child : legacy::TheLevel().flyGeneration->flyParent->children()) {
     flights += child->name() == SkillManager::kXNFlightName && !child->IsBeingDestroyed();
   }
   return flights;
@@ -54,11 +55,11 @@ TEST(LegacySweeps, ATimedPieceTurnsBackAtTheFirstMoveMoreThanFiveSecondsAfterIts
   for (Obj* piece : {&recent, &old}) piece->data.key = "NDL2";
   recent.dltime = Ulti::gethaomiao() - 2000;
   old.dltime = Ulti::gethaomiao() - 6000;
-  SkillManager::insance->ChangeDL();
+  legacy::TheLevel().skillManager->ChangeDL();
   EXPECT_EQ(old.data.key, "NDL1");
   EXPECT_EQ(recent.data.key, "NDL2") << "changed 2 s ago, it waits";
   EXPECT_EQ(recent.dltime, -20000) << "and its clock is spent";
-  SkillManager::insance->ChangeDL();
+  legacy::TheLevel().skillManager->ChangeDL();
   EXPECT_EQ(recent.data.key, "NDL1") << "so the next move turns it back";
 }
 
@@ -132,7 +133,7 @@ TEST(LegacySweeps, ABowTieClosedByAMatchStaysClosedThroughThatMoveAndOpensAtTheN
 TEST(LegacySweeps, XNFlightsTakeTheirTimeOnNineRowsAndFlyOnWhenTheirPieceHasChanged) {
   LegacyGame game(LevelOf(StillRows()));
   game.Do("settle");
-  SkillManager& skills = *SkillManager::insance;
+  SkillManager& skills = *legacy::TheLevel().skillManager;
   EXPECT_NEAR(SkillManager::XNFlightSeconds(), 0.945, 1e-4);
   skills.XNFlyTOp();
   const std::vector<Vec2i> targets = Reserved();
@@ -169,7 +170,7 @@ TEST(LegacySweeps, WithFewerFreeCellsFewerXNFlightsStart) {
       if (row * 5 + col >= 2) game.At(row, col)->data.skillType = SkillType::V_SKILL;
     }
   }
-  SkillManager::insance->XNFlyTOp();
+  legacy::TheLevel().skillManager->XNFlyTOp();
   EXPECT_EQ(Flights(), 2);
 }
 

@@ -8,6 +8,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/legacy_level.h"
 #include "tests/support/test_game.h"
 #include "tools/debug/legacy_debug.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 int Specials() {
   int count = 0;
-  for (const Ref<legacy::Obj>& piece : legacy::ObjGeneration::instance->objArray) {
+  for (const Ref<legacy::Obj>& piece : legacy::TheLevel().objGeneration->objArray) {
     count += piece && piece->data.skillType != legacy::SkillType::None;
   }
   return count;
@@ -28,10 +29,10 @@ TEST(LegacyDebug, ShufflesTheBoard) {
   game.Do("settle");
   game.Do("press shuffle");
   game.Do("settle");
-  EXPECT_FALSE(legacy::GameManager::instance->shufflePlayIng);
+  EXPECT_FALSE(legacy::TheLevel().gameManager->shufflePlayIng);
   // From "ABACA", which has no move: three "A" round the partner "B", the "C" on the cell left over.
   std::string row;
-  for (int col = 0; col < 5; ++col) row += legacy::ObjGeneration::instance->At(0, col)->data.key;
+  for (int col = 0; col < 5; ++col) row += legacy::TheLevel().objGeneration->At(0, col)->data.key;
   EXPECT_THAT(row, testing::AnyOf("ABAAC", "CABAA", "AABAC", "CAABA"));
 }
 

@@ -1,4 +1,4 @@
-#include "legacy_board/core/legacy_scene.h"
+#include "legacy_board/screen/legacy_scene.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
@@ -22,6 +22,7 @@
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/screen/legacy_screen.h"
+#include "legacy_board/skills/colour_line.h"
 
 namespace tilva::legacy {
 namespace {
@@ -50,6 +51,8 @@ void BuildLegacyPiece(Object& piece) {
 }
 
 void BuildLegacyScene(Object& root) {
+  // The level's managers take their places in it as they are made below.
+  root.Add<LegacyLevelScope>();
   Camera& view = root.AddChild("camera").Add<Camera>(kViewHalfHeight);
   Object& camera = view.object();
   camera.Add<CameraTr>(view);
@@ -80,7 +83,7 @@ void BuildLegacyScene(Object& root) {
   board.Add<ObjGeneration>();
   board.Add<RemoveManager>();
   board.Add<DropManager>();
-  board.Add<FxGeneration>(effects);
+  board.Add<FxGeneration>(effects).templates.c_Skill = ColourBombBlast;
   GameManager& game = board.Add<GameManager>();
   game.cameraAnim = camera.Add<Animator>("legacy/camera");
   game.warnKuang1 = AddHintFrame(board, "hint 1");

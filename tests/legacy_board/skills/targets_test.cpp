@@ -4,9 +4,10 @@
 
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
-#include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "legacy_board/skills/target_choice.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {
@@ -48,7 +49,7 @@ TEST(LegacyTargets, APlaneTakesTheSmallestPriorityFirstAndEachCellOnce) {
   EXPECT_EQ(targets[0], Vec2(0, 0)) << "the under-layer ICE1 comes first";
   EXPECT_EQ(targets[1], Vec2(2, 2)) << "then the cover NTS";
   EXPECT_EQ(targets[2], Vec2(1, 1)) << "then the goal piece, one less than a plain piece";
-  EXPECT_TRUE(SkillManager::insance->CheckFindX(1, 1));
+  EXPECT_TRUE(legacy::TheLevel().skillManager->CheckFindX(1, 1));
   EXPECT_EQ(Ulti::GetObjGround_X_Skill(), Ulti::kNoTarget) << "every cell is claimed";
 }
 
@@ -58,7 +59,7 @@ TEST(LegacyTargets, APlaneSkipsPlainLocksAndOffersTheCellsBelowAnNxnPiece) {
   Put(level, "top", 3, 1, "NSUO1");
   LegacyGame game(level);
   game.Do("settle");
-  LevelManager::instance->isXN = true;
+  legacy::TheLevel().levelManager->isXN = true;
   const std::vector<Vec2> targets = AllPlaneTargets();
   ASSERT_GE(targets.size(), 3u);
   EXPECT_THAT(std::vector<Vec2>(targets.begin(), targets.begin() + 3),
@@ -141,8 +142,8 @@ TEST(LegacyTargets, CollectorsAndNewNxnPiecesTakeFreeCollectorCells) {
     const Vec2 cell = Ulti::GetListTopObj();
     EXPECT_EQ(cell.x, 1) << "the top row";
     EXPECT_GE(cell.y, 2) << "only the seven rightmost join the list";
-    EXPECT_TRUE(SkillManager::insance->XNArray.at(1, static_cast<int>(cell.y)));
-    SkillManager::insance->XNArray.at(1, static_cast<int>(cell.y)) = false;
+    EXPECT_TRUE(legacy::TheLevel().skillManager->XNArray.at(1, static_cast<int>(cell.y)));
+    legacy::TheLevel().skillManager->XNArray.at(1, static_cast<int>(cell.y)) = false;
   }
   std::set<float> columns;
   for (int draw = 0; draw < 9; ++draw) columns.insert(Ulti::GetListTopObj().y);
@@ -176,16 +177,16 @@ TEST(LegacyTargets, PlaneSpecialsJoinSideBySideOnceTheyAreHalfASecondOld) {
   plane(2, 3, 2000);  // not joined to the others
   std::vector<Obj*> chain{start};
   start->data.objState = ObjState::ReMoveIng;
-  ObjGeneration::instance->IsObjGroundXAll(chain, 1, 1);
+  legacy::TheLevel().objGeneration->IsObjGroundXAll(chain, 1, 1);
   EXPECT_THAT(chain, testing::ElementsAre(start, left, beyond));
   EXPECT_EQ(beyond->data.objState, ObjState::ReMoveIng);
   EXPECT_EQ(game.At(0, 1)->data.objState, ObjState::None);
 
   // Taking off from (1, 2): the young plane below-left is not beside it; (0, 2), (2, 2) and (1, 3) are plain.
-  const auto around = ObjGeneration::instance->IsObjGroundAllforX(1, 2);
+  const auto around = legacy::TheLevel().objGeneration->IsObjGroundAllforX(1, 2);
   ASSERT_TRUE(around.has_value());
   EXPECT_THAT(*around, testing::ElementsAre(start, game.At(1, 3), game.At(2, 2), game.At(0, 2)));
-  const auto beside_young = ObjGeneration::instance->IsObjGroundAllforX(0, 0);
+  const auto beside_young = legacy::TheLevel().objGeneration->IsObjGroundAllforX(0, 0);
   ASSERT_TRUE(beside_young.has_value());
   EXPECT_THAT(*beside_young, testing::ElementsAre(left)) << "the plane made 300 ms ago is spared";
   for (Obj* piece : {start, left, beyond, game.At(0, 1), game.At(2, 3)}) {

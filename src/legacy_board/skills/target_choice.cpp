@@ -1,4 +1,4 @@
-#include "legacy_board/geometry/target_choice.h"
+#include "legacy_board/skills/target_choice.h"
 
 #include <algorithm>
 #include <map>
@@ -15,6 +15,7 @@
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_cells.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/berry_boxes.h"
 #include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/colour_collector.h"
@@ -40,11 +41,10 @@ constexpr int kCarriedGoalBase = 2;
 // A pan counts from this many layers.
 constexpr int kPanLayers = 4;
 
-LevelManager& Level() { return *LevelManager::instance; }
-bool Claimed(int x, int y) { return SkillManager::insance && SkillManager::insance->CheckFindX(x, y); }
+LevelManager& Level() { return *TheLevel().levelManager; }
+bool Claimed(int x, int y) { return TheLevel().skillManager->CheckFindX(x, y); }
 void Claim(Vec2 cell) {
-  if (SkillManager::insance)
-    SkillManager::insance->AddFindX(static_cast<int>(cell.x), static_cast<int>(cell.y));
+  TheLevel().skillManager->AddFindX(static_cast<int>(cell.x), static_cast<int>(cell.y));
 }
 bool IsKey(const std::string& key, std::initializer_list<std::string_view> keys) {
   return std::ranges::find(keys, key) != keys.end();
@@ -110,12 +110,9 @@ Vec2 BestLine(const std::vector<int>& counters, bool rows) {
 
 std::vector<std::string> getRenwuKey() {
   std::vector<std::string> keys;
-  if (GameUI::instance) {
-    for (const Ref<TargetItem>& item : GameUI::instance->newtargetObjList) {
-      if (item && item->numberint > 0) keys.push_back(item->key);
-    }
+  for (const Ref<TargetItem>& item : TheLevel().gameUI->newtargetObjList) {
+    if (item && item->numberint > 0) keys.push_back(item->key);
   }
-  if (!LevelManager::instance) return keys;
   if (Level().isNMAOZI && Level().iAddcolorZ > 0) keys.emplace_back("NMAOZI");
   if (Level().isSuo) {
     const Board board = BoardExtent();
@@ -130,8 +127,8 @@ std::vector<std::string> getRenwuKey() {
       }
     }
   }
-  if (Level().isWJJ && GameManager::instance) {
-    for (const Ref<Obj_WJJ>& collector : GameManager::instance->allwjj) {
+  if (Level().isWJJ) {
+    for (const Ref<Obj_WJJ>& collector : TheLevel().gameManager->allwjj) {
       if (collector && collector->max > 0) keys.push_back(collector->mykey);
     }
   }
@@ -165,7 +162,6 @@ bool CheckFindYS(const Obj& obj, int h, int w) {
 }
 
 Vec2 GetObjGround_X_Skill() {
-  if (!LevelManager::instance) return kNoTarget;
   const Board board = BoardExtent();
   const std::vector<std::string> goals = getRenwuKey();
   Buckets buckets;
@@ -327,7 +323,6 @@ class GroundTiers {
 }  // namespace
 
 Vec2 GetObjGround_X_Skillbak() {
-  if (!LevelManager::instance) return kNoTarget;
   const Board board = BoardExtent();
   const bool goals_apply = LevelManager::checkNew();
   GroundTiers tiers(goals_apply, goals_apply ? getRenwuKey() : std::vector<std::string>{});
@@ -368,12 +363,8 @@ std::vector<int> LineCounters(bool rows) {
 
 }  // namespace
 
-Vec2 GetObjGround_H_SkillMax() {
-  return LevelManager::instance ? BestLine(LineCounters(true), true) : kNoTarget;
-}
-Vec2 GetObjGround_V_SkillMax() {
-  return LevelManager::instance ? BestLine(LineCounters(false), false) : kNoTarget;
-}
+Vec2 GetObjGround_H_SkillMax() { return BestLine(LineCounters(true), true); }
+Vec2 GetObjGround_V_SkillMax() { return BestLine(LineCounters(false), false); }
 
 float GetGroundCountTL(int x, int y, const std::vector<std::string>& goals) {
   float score = 0;
@@ -405,7 +396,7 @@ float GetGroundCountTL(int x, int y, const std::vector<std::string>& goals) {
 }
 
 Vec2 GetObjGround_TANDL_SkillMax() {
-  if (!LevelManager::instance || !LevelManager::checkNew()) return FirstFloorCell();
+  if (!LevelManager::checkNew()) return FirstFloorCell();
   const Board board = BoardExtent();
   const std::vector<std::string> goals = getRenwuKey();
   std::optional<Vec2> best;

@@ -37,6 +37,10 @@ class FX_C_Skill final : public Component {
   void RemoveBomb();
 };
 
+/// Gives `blast` the colour special's blast of `obj` on `objs` (the effects' template `c_Skill`).
+void ColourBombBlast(Object& blast, Ref<Obj> obj, std::vector<Ref<Obj>> objs, SkillType skillType,
+                     Ref<Obj> targetObj);
+
 /// One line of a colour special, whose tip closes on its target.
 class FX_C_Skill_Line final : public Component {
  public:

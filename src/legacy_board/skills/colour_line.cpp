@@ -1,4 +1,4 @@
-#include "legacy_board/fx/colour_line.h"
+#include "legacy_board/skills/colour_line.h"
 
 #include <algorithm>
 
@@ -12,6 +12,7 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -40,14 +41,19 @@ BandStyle Beam() {
 bool Present(const Ref<Obj>& piece) { return piece && piece->IsOnBoard(); }
 
 void Burst(Vec2 at) {
-  if (!FxGeneration::instance || !FxGeneration::instance->fxParent) return;
-  Object& burst = FxGeneration::instance->fxParent->AddChild("c_removep");
+  if (!TheLevel().fxGeneration->fxParent) return;
+  Object& burst = TheLevel().fxGeneration->fxParent->AddChild("c_removep");
   burst.SetWorldPosition(at);
   AddView(burst, "colour_ball", "LightballUseAnimation");
   burst.Destroy(kBurstSeconds);
 }
 
 }  // namespace
+
+void ColourBombBlast(Object& blast, Ref<Obj> obj, std::vector<Ref<Obj>> objs, SkillType skillType,
+                     Ref<Obj> targetObj) {
+  blast.Add<FX_C_Skill>().Fx_C_Skill(std::move(obj), std::move(objs), skillType, std::move(targetObj));
+}
 
 FX_C_Skill::FX_C_Skill() {
   mainQImg = object().AddChild("ball");
@@ -85,8 +91,8 @@ Sequence FX_C_Skill::enumerator(SkillType skillType) {
 }
 
 void FX_C_Skill::SetDownAffect(const std::vector<Ref<Obj>>& desObjs, const std::vector<Vec2i>& vector2s) {
-  if (desObjs.empty() || !RemoveManager::instance) return;
-  const std::string id = std::to_string(RemoveManager::instance->GetRemoveNumber());
+  if (desObjs.empty()) return;
+  const std::string id = std::to_string(TheLevel().removeManager->GetRemoveNumber());
   std::vector<Vec2i> cells;
   for (const Ref<Obj>& piece : desObjs) {
     if (!Present(piece)) continue;
@@ -96,14 +102,14 @@ void FX_C_Skill::SetDownAffect(const std::vector<Ref<Obj>>& desObjs, const std::
   for (const Vec2i& cell : vector2s) {
     if (std::ranges::find(cells, cell) == cells.end()) cells.push_back(cell);
   }
-  RemoveManager::instance->SetDownAffect(cells, vector2s);
+  TheLevel().removeManager->SetDownAffect(cells, vector2s);
 }
 
 void FX_C_Skill::RemoveBomb() {
-  if (!Present(obj) || !RemoveManager::instance) return;
+  if (!Present(obj)) return;
   // Marked again: the bomb may have fallen meanwhile, and a piece that lands is at rest once more.
   obj->data.objState = ObjState::ReMoveIng;
-  RemoveManager::instance->Remove(obj.get(), true, SkillType::C_SKILL, true, "0", -1, -1, 0);
+  TheLevel().removeManager->Remove(obj.get(), true, SkillType::C_SKILL, true, "0", -1, -1, 0);
 }
 
 Sequence FX_C_Skill::End(SkillType skillType) {
@@ -113,18 +119,18 @@ Sequence FX_C_Skill::End(SkillType skillType) {
   std::vector<Vec2i> cells;
   if (Present(obj)) cells.push_back({obj->data.row(), obj->data.col()});
   SetDownAffect(desObjs, cells);
-  SkillManager* skills = SkillManager::insance;
-  if (skills) skills->SkillUse_FX();
+  SkillManager* skills = TheLevel().skillManager;
+  skills->SkillUse_FX();
   const auto hit = [this, skills](const Ref<Obj>& target) {
     // A target that has gone, or been handed out again elsewhere, is passed over.
-    if (skills && Present(target)) skills->RemoveObj(target.get(), obj.get(), SkillType::None, "0");
+    if (Present(target)) skills->RemoveObj(target.get(), obj.get(), SkillType::None, "0");
   };
   if (skillType == SkillType::None) {
     for (const Ref<Obj>& target : objs) hit(target);
     if (Present(obj)) obj->data.objState = ObjState::ReMoveIng;
     co_await EndOfFrame();
     RemoveBomb();
-    if (FxGeneration::instance) FxGeneration::instance->FxEndRemoveObj();
+    TheLevel().fxGeneration->FxEndRemoveObj();
   } else {
     SteadyPace pace(kTurnedPace);
     for (const Ref<Obj>& target : objs) {
@@ -136,7 +142,7 @@ Sequence FX_C_Skill::End(SkillType skillType) {
     co_await EndOfFrame();
     RemoveBomb();
     // The sweep is still asked for, so that nothing waits on a bomb that has gone.
-    if (!Present(obj) && FxGeneration::instance) FxGeneration::instance->FxEndRemoveObj();
+    if (!Present(obj)) TheLevel().fxGeneration->FxEndRemoveObj();
   }
   const Vec2 at = mainQImg->WorldPosition();
   object().Destroy();

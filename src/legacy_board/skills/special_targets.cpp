@@ -5,9 +5,10 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_cells.h"
-#include "legacy_board/geometry/target_choice.h"
 #include "legacy_board/geometry/ulti.h"
+#include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
+#include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy::Ulti {
 namespace {
@@ -30,12 +31,11 @@ void Mark(Grid<char>& marks, Vec2 cell) {
 }  // namespace
 
 Vec2 GetListTopObj() {
-  if (!LevelManager::instance || !SkillManager::insance) return kNoTarget;
   const Board board = BoardExtent();
   Positions top, lower;
   for (int x = board.rows - 1; x >= 0; --x) {
     for (int y = board.cols - 1; y >= 0; --y) {
-      if (Marked(SkillManager::insance->XNArray, x, y) || !HasFloorKey(x, y, "X")) continue;
+      if (Marked(TheLevel().skillManager->XNArray, x, y) || !HasFloorKey(x, y, "X")) continue;
       const Obj* piece = PieceAt(x, y);
       if (piece != nullptr &&
           (piece->data.key == "NXN" || IsSpecial(*piece) || piece->data.type > kHighestColour)) {
@@ -48,13 +48,12 @@ Vec2 GetListTopObj() {
   Positions& from = top.empty() ? lower : top;
   if (from.empty()) return kNoTarget;
   const Vec2 cell = UpsetArr(from).front();
-  Mark(SkillManager::insance->XNArray, cell);
+  Mark(TheLevel().skillManager->XNArray, cell);
   return cell;
 }
 
 Pieces GetObj_C_Skill(int c_type) {
   Pieces found;
-  if (!LevelManager::instance) return found;
   const Board board = BoardExtent();
   const bool quarter = LevelManager::levelsType == static_cast<LevelsType>(kQuarterLevel);
   std::vector<Pieces> colours(kHighestColour + 1);
@@ -93,7 +92,6 @@ Pieces GetObj_C_Skill(int c_type) {
 
 Positions GetMaoziObj(int c) {
   Positions cells;
-  if (!LevelManager::instance) return cells;
   const Board board = BoardExtent();
   for (int x = 0; x < board.rows; ++x) {
     for (int y = 0; y < board.cols; ++y) {
