@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/core/ref.h"
 
 namespace tilva::legacy {
@@ -25,7 +26,7 @@ class fxpool;
 class qelWinPanel;
 
 /// The managers of one level of the older engine. Each takes its place here as it is made; every part of
-/// the board reaches the others through it (`TheLevel()`), so that none of them is a static of its own.
+/// the board reaches the others through it, so that none of them is a static of its own.
 struct LegacyLevel {
   Ref<GameManager> gameManager;
   Ref<LevelManager> levelManager;
@@ -63,10 +64,30 @@ class LegacyLevelScope final : public Component {
   static inline LegacyLevel outside;
 };
 
-/// The level in play; outside a level scene, the places of the managers made without one.
+/// The level in play; outside a level scene, the places of the managers made without one. A component of the
+/// board asks its own scope (`LevelPart`); this is for what has no place in the scene's tree (the panels
+/// opened over it) and for the helpers that are not handed a level.
 inline LegacyLevel& TheLevel() {
   LegacyLevelScope* scope = LegacyLevelScope::running;
   return scope ? scope->level : LegacyLevelScope::outside;
 }
+
+/// A component of the older board. It finds its level once, in the scope at the root of its scene, and keeps
+/// it; `Self` is the component. One made outside a level scene, as the tests of a single manager make them,
+/// gets the places kept for those.
+template <class Self>
+class LevelPart {
+ protected:
+  LegacyLevel& ownLevel() const {
+    if (LegacyLevelScope* scope = scope_.get()) return scope->level;
+    const Object& object = static_cast<const Self*>(this)->object();
+    scope_ = object.template GetInParents<LegacyLevelScope>();
+    if (LegacyLevelScope* scope = scope_.get()) return scope->level;
+    return TheLevel();
+  }
+
+ private:
+  mutable Ref<LegacyLevelScope> scope_;
+};
 
 }  // namespace tilva::legacy

@@ -26,16 +26,16 @@ constexpr float kBusySecondWait = 0.1f;
 constexpr int kFramesHintStyle = 2;
 constexpr double kPanQuietMs = 500;
 
-bool AnyPieceBusy() {
-  const ObjGeneration* board = TheLevel().objGeneration;
+bool AnyPieceBusy(LegacyLevel& level) {
+  const ObjGeneration* board = level.objGeneration;
   for (const Ref<Obj>& piece : board->objArray) {
     if (piece && piece->data.objState != ObjState::None) return true;
   }
   return false;
 }
 
-bool JumpBlocked(int row, int col) {
-  const TopObj* cover = TheLevel().topGeneration->At(row, col);
+bool JumpBlocked(LegacyLevel& level, int row, int col) {
+  const TopObj* cover = level.topGeneration->At(row, col);
   return cover != nullptr && (cover->top.Key == "NTS" || cover->top.Key == "NTS1");
 }
 
@@ -44,12 +44,12 @@ bool JumpBlocked(int row, int col) {
 Sequence GameManager::IECombo() {
   co_await Seconds(kPraiseWait);
   while (!NoBoardEffect()) co_await Seconds(kEffectLook);
-  if (TheLevel().levelManager->isNQW && !tiao) StartSequence(IETiao());
+  if (ownLevel().levelManager->isNQW && !tiao) StartSequence(IETiao());
   combosound();
 }
 
 void GameManager::combosound() {
-  const int waves = TheLevel().removeManager->comboCount;
+  const int waves = ownLevel().removeManager->comboCount;
   // The voice, and the word that the screen shows with it.
   std::string_view voice, word;
   if (waves >= 15) {
@@ -65,26 +65,26 @@ void GameManager::combosound() {
   }
   if (!voice.empty()) {
     AudioManage::PlayME(voice);
-    TheLevel().gameUI->PlayGoods(word);
+    ownLevel().gameUI->PlayGoods(word);
   }
-  TheLevel().removeManager->comboCount = 0;
+  ownLevel().removeManager->comboCount = 0;
 }
 
 Sequence GameManager::IEmoveStepChangeState() {
   while (!NoBoardEffect()) co_await Seconds(kEffectLook);
-  if (TheLevel().levelManager->isNQW && !tiao) StartSequence(IETiao());
-  if (TheLevel().levelManager->isdeng) {
+  if (ownLevel().levelManager->isNQW && !tiao) StartSequence(IETiao());
+  if (ownLevel().levelManager->isdeng) {
     for (const Ref<obj_deng>& lamp : std::vector(alldeng)) {
       if (lamp) lamp->changecolor();
     }
   }
-  if (TheLevel().levelManager->isHDJ) TheLevel().skillManager->ChangeHDJ();
-  if (TheLevel().levelManager->isDL) TheLevel().skillManager->ChangeDL();
+  if (ownLevel().levelManager->isHDJ) ownLevel().skillManager->ChangeHDJ();
+  if (ownLevel().levelManager->isDL) ownLevel().skillManager->ChangeDL();
 }
 
 Sequence GameManager::IETiao() {
   tiao = true;
-  while (AnyPieceBusy()) {
+  while (AnyPieceBusy(ownLevel())) {
     co_await Seconds(kBusyFirstWait);
     co_await Seconds(kBusySecondWait);
   }
@@ -95,17 +95,17 @@ Sequence GameManager::IETiao() {
 }
 
 void GameManager::TestQW() {
-  ObjGeneration& board = *TheLevel().objGeneration;
+  ObjGeneration& board = *ownLevel().objGeneration;
   for (int row = board.objArray.rows() - 1; row >= 0; --row) {
     for (int col = 0; col < board.objArray.columns(); ++col) {
       Obj* piece = board.At(row, col);
-      if (piece != nullptr && piece->data.qwTiao && !JumpBlocked(row, col)) piece->QWTiao();
+      if (piece != nullptr && piece->data.qwTiao && !JumpBlocked(ownLevel(), row, col)) piece->QWTiao();
     }
   }
 }
 
 void GameManager::setQWState() {
-  for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
+  for (const Ref<Obj>& piece : ownLevel().objGeneration->objArray) {
     if (piece && piece->data.qw) piece->data.qwTiao = true;
   }
 }
@@ -115,7 +115,7 @@ void GameManager::ClearWarn() {
   if (warnKuang2) warnKuang2->SetActive(false);
   if (warnCor) warnCor->Stop();
   warnCor = StartSequence(tiptishiie());
-  for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
+  for (const Ref<Obj>& piece : ownLevel().objGeneration->objArray) {
     if (piece) piece->Close_Shake();
   }
 }
@@ -125,7 +125,7 @@ void GameManager::GuideWarn() {
 }
 
 bool GameManager::FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>& highlight) const {
-  const ObjGeneration* board = TheLevel().objGeneration;
+  const ObjGeneration* board = ownLevel().objGeneration;
   std::vector<Obj*> pieces;
   std::vector<Obj*> specials;
   for (int col = 0; col < board->objArray.columns(); ++col) {
@@ -166,11 +166,11 @@ bool GameManager::FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>&
 
 Sequence GameManager::tiptishiie() {
   // A pan that has just lost a layer may still break its neighbours.
-  while (Ulti::gethaomiao() - TheLevel().gameManager->nttime < kPanQuietMs) co_await Seconds(kBusyFirstWait);
+  while (Ulti::gethaomiao() - ownLevel().gameManager->nttime < kPanQuietMs) co_await Seconds(kBusyFirstWait);
   warnObj1 = nullptr;
   warnObj2 = nullptr;
   // A tutorial shows its own swap.
-  if (GuideUI::isGuideIng && TheLevel().guideUI && TheLevel().guideUI->game1) co_return;
+  if (GuideUI::isGuideIng && ownLevel().guideUI && ownLevel().guideUI->game1) co_return;
   co_await Seconds(PayManager::tiptimes);
   if (GuideUI::isGuideIng) co_return;
   std::vector<Obj*> highlight;

@@ -91,14 +91,14 @@ const std::vector<Cells>& TList() {
 }
 
 /// A cover other than honey keeps its cell out of every pattern.
-bool Blocked(int row, int col) {
-  const TopGeneration* covers = TheLevel().topGeneration;
+bool Blocked(LegacyLevel& level, int row, int col) {
+  const TopGeneration* covers = level.topGeneration;
   const TopObj* cover = covers->At(row, col);
   return cover != nullptr && cover->top.Key != "B";
 }
 
-void ShowDebugText(Ref<Label> GameUI::*field, const std::string& text) {
-  if (TheLevel().gameUI->*field) (TheLevel().gameUI->*field)->SetText(text);
+void ShowDebugText(LegacyLevel& level, Ref<Label> GameUI::*field, const std::string& text) {
+  if (level.gameUI->*field) (level.gameUI->*field)->SetText(text);
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void ObjGeneration::CreateSkill() {
 
 SkillType ObjGeneration::getRskillT() {
   skill = GetRSKill();
-  ShowDebugText(&GameUI::LastCreateSkill, skill);
+  ShowDebugText(ownLevel(), &GameUI::LastCreateSkill, skill);
   if (skill == "C") return SkillType::C_SKILL;
   if (skill == "T") return SkillType::T_SKILL;
   if (skill == "H") return SkillType::H_SKILL;
@@ -156,7 +156,7 @@ SkillType ObjGeneration::getRskillT() {
 }
 
 std::string ObjGeneration::GetRSKill() const {
-  const auto& table = TheLevel().levelManager->gemSpawnChanceSkill;
+  const auto& table = ownLevel().levelManager->gemSpawnChanceSkill;
   int sum = 0;
   for (const LevelObject& entry : table) sum += entry.value;
   if (sum <= 0) return "X";
@@ -227,7 +227,7 @@ std::string ObjGeneration::CheckSKillE(int row, int col, const SkillCells& cells
   for (const Vec2i& offset : cells) {
     const int r = row + offset.x;
     const int c = col + offset.y;
-    if (!cobjArry.Contains(r, c) || Blocked(r, c)) return "";
+    if (!cobjArry.Contains(r, c) || Blocked(ownLevel(), r, c)) return "";
     const CObj& cell = cobjArry.at(r, c);
     if (cell.key.empty()) return "";
     if (cell.key == "@") continue;
@@ -256,7 +256,7 @@ bool ObjGeneration::groudSkill(int row, int col) const {
   for (const Vec2i& offset : kAround) {
     const int r = row + offset.x;
     const int c = col + offset.y;
-    if (!cobjArry.Contains(r, c) || Blocked(r, c)) continue;
+    if (!cobjArry.Contains(r, c) || Blocked(ownLevel(), r, c)) continue;
     const CObj& cell = cobjArry.at(r, c);
     if (cell.key.empty()) return false;
     if (cell.skill) return true;
@@ -266,7 +266,7 @@ bool ObjGeneration::groudSkill(int row, int col) const {
 
 std::string ObjGeneration::geteasyRandKey() const {
   std::vector<std::string> keys;
-  for (const LevelObject& entry : TheLevel().levelManager->gemSpawnChance) keys.push_back(entry.key);
+  for (const LevelObject& entry : ownLevel().levelManager->gemSpawnChance) keys.push_back(entry.key);
   if (keys.empty()) return "A";
   Ulti::Shuffle(keys);
   return keys.front();
@@ -274,7 +274,7 @@ std::string ObjGeneration::geteasyRandKey() const {
 
 void ObjGeneration::skillCut() {
   LevelManager::DropCreateSkill -= kPatternCost;
-  ShowDebugText(&GameUI::DropCreateSkillText, fmt::format("{}", LevelManager::DropCreateSkill));
+  ShowDebugText(ownLevel(), &GameUI::DropCreateSkillText, fmt::format("{}", LevelManager::DropCreateSkill));
   skill.clear();
 }
 

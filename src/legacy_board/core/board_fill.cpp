@@ -45,20 +45,20 @@ void ObjGeneration::Clear() { removeStr_List.clear(); }
 bool ObjGeneration::Init() {
   bool filled = false;
   for (int pass = 0; pass < kFillPasses && !filled; ++pass) filled = ObjInit();
-  buildColLastGameDic.assign(static_cast<size_t>(TheLevel().levelManager->GribVisibleSize.width), nullptr);
+  buildColLastGameDic.assign(static_cast<size_t>(ownLevel().levelManager->GribVisibleSize.width), nullptr);
   return filled;
 }
 
 bool ObjGeneration::ObjInit() {
-  const Size size = TheLevel().levelManager->GribVisibleSize;
+  const Size size = ownLevel().levelManager->GribVisibleSize;
   isInitEnd = false;
   _objSkillArray = Grid<int>(size.height, size.width);
   _ObjArray = Grid<std::string>(size.height, size.width);
-  const GridGeneration& grid = *TheLevel().gridGeneration;
-  const auto planned = [&grid](int row, int col) {
+  const GridGeneration& grid = *ownLevel().gridGeneration;
+  const auto planned = [this, &grid](int row, int col) {
     const FloorObj* tile = grid.floorObjArray.at(row, col);
     if (tile == nullptr) return false;
-    const bool covered = TheLevel().topGeneration->At(row, col);
+    const bool covered = ownLevel().topGeneration->At(row, col);
     if (FloorFlag(tile->floor.Key, static_cast<int>(DataGameFloorType::isnull)) && !covered) return false;
     return !(tile->floor.Key == "K" && LevelManager::GetObjKey_0(row, col) == "@");
   };
@@ -76,8 +76,8 @@ bool ObjGeneration::ObjInit() {
       const std::string& key = _ObjArray.at(row, col);
       if (key.empty()) continue;
       const std::string field0 = LevelManager::GetObjKey_0(row, col);
-      if (field0 == "NXN") TheLevel().levelManager->isXN = true;
-      if (Contains(field0, "NSUO")) TheLevel().levelManager->istopsuo = true;
+      if (field0 == "NXN") ownLevel().levelManager->isXN = true;
+      if (Contains(field0, "NSUO")) ownLevel().levelManager->istopsuo = true;
       ObjInstantiate(row, col, key, _objSkillArray.at(row, col), LevelManager::GetObjKey_2(row, col));
     }
   }
@@ -108,7 +108,7 @@ std::string ObjGeneration::ObjInstantiateInit(int row, int col) {
 
 Obj& ObjGeneration::ObjInstantiate(int row, int col, const std::string& key, int createSkill,
                                    std::string_view field2) {
-  Object& game = *TheLevel().poolManager->OutObjStack().game;
+  Object& game = *ownLevel().poolManager->OutObjStack().game;
   game.SetScale(1);
   Obj& piece = *game.Get<Obj>();
   objArray.at(row, col) = piece;
@@ -144,7 +144,7 @@ std::string ObjGeneration::GetMapKey(int row, int col) const {
 
 namespace {
 
-bool Covered(int row, int col) { return TheLevel().topGeneration->At(row, col) != nullptr; }
+bool Covered(LegacyLevel& level, int row, int col) { return level.topGeneration->At(row, col) != nullptr; }
 
 bool Drops(const std::string& key) {
   return DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::b_Drop) == "1";
@@ -152,10 +152,10 @@ bool Drops(const std::string& key) {
 
 /// The row that the piece at (row, col) falls to, straight down over empty tiles and the holes that let
 /// pieces through, as it does in play; -1 if it stays.
-int Landing(const GridGeneration& grid, const Grid<std::string>& keys, int row, int col) {
+int Landing(LegacyLevel& level, const GridGeneration& grid, const Grid<std::string>& keys, int row, int col) {
   int landing = -1;
   for (int below = row - 1; below >= 0; --below) {
-    if (!keys.at(below, col).empty() || Covered(below, col)) break;
+    if (!keys.at(below, col).empty() || Covered(level, below, col)) break;
     if (!grid.CheckFloorNull(below, col)) {
       landing = below;
     } else if (!grid.CheckFloorIs_MoveDown(below, col)) {
@@ -166,11 +166,11 @@ int Landing(const GridGeneration& grid, const Grid<std::string>& keys, int row, 
 }
 
 /// Lets the dealt pieces fall as they would in play, with the marks of the drawn colours.
-void Settle(const GridGeneration& grid, Grid<std::string>& keys, Grid<char>& drawn) {
+void Settle(LegacyLevel& level, const GridGeneration& grid, Grid<std::string>& keys, Grid<char>& drawn) {
   for (int col = 0; col < keys.columns(); ++col) {
     for (int row = 1; row < keys.rows(); ++row) {
-      if (keys.at(row, col).empty() || !Drops(keys.at(row, col)) || Covered(row, col)) continue;
-      const int landing = Landing(grid, keys, row, col);
+      if (keys.at(row, col).empty() || !Drops(keys.at(row, col)) || Covered(level, row, col)) continue;
+      const int landing = Landing(level, grid, keys, row, col);
       if (landing < 0) continue;
       keys.at(landing, col) = std::exchange(keys.at(row, col), std::string());
       drawn.at(landing, col) = std::exchange(drawn.at(row, col), 0);
@@ -213,7 +213,7 @@ bool ObjGeneration::ReadyLineAtRest() const {
       drawn.at(row, col) =
           LevelManager::GetObjKey_0(row, col) == "@" && LevelManager::GetObjKey_3(row, col) == "@";
   }
-  Settle(*TheLevel().gridGeneration, keys, drawn);
+  Settle(ownLevel(), *ownLevel().gridGeneration, keys, drawn);
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       for (const auto& group : kReadyGroups) {
@@ -226,7 +226,7 @@ bool ObjGeneration::ReadyLineAtRest() const {
 
 std::string ObjGeneration::DealtKey(int row, int col) const {
   std::vector<std::string> keys;
-  for (const LevelObject& entry : TheLevel().levelManager->gemSpawnChance) keys.push_back(entry.key);
+  for (const LevelObject& entry : ownLevel().levelManager->gemSpawnChance) keys.push_back(entry.key);
   if (keys.empty()) return "A";
   Ulti::Shuffle(keys);
   // The board's pieces, and the colours already planned for this refill.
@@ -248,7 +248,7 @@ std::string ObjGeneration::DealtKey(int row, int col) const {
 }
 
 std::string ObjGeneration::getRandKey() const {
-  const auto& table = TheLevel().levelManager->gemSpawnChance;
+  const auto& table = ownLevel().levelManager->gemSpawnChance;
   int sum = 0;
   for (const LevelObject& entry : table) sum += entry.value;
   const int r = RulesRandom().Int(0, sum);

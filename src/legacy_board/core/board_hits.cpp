@@ -43,7 +43,7 @@ std::vector<Obj*> ObjGeneration::IsObjGround(int row, int col, const std::string
   for (const Vec2i& side : kSides) {
     Obj* piece = At(row + side.x, col + side.y);
     if (piece == nullptr || !piece->data.b_ByGroundRemove) continue;
-    if (TheLevel().topGeneration->At(row + side.x, col + side.y)) continue;
+    if (ownLevel().topGeneration->At(row + side.x, col + side.y)) continue;
     if (Contains(piece->data.key, "NMB")) {
       if (checkmuban(key, piece->data.key)) hit.push_back(piece);
       continue;
@@ -100,7 +100,7 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
   }
   const Vec2 position = DataManager::GetPositionByRowCol(piece.data.row(), piece.data.col());
   if (skill == SkillType::None && removeStr.empty()) {
-    TheLevel().removeManager->DesObjGame(piece, 0, SkillType::None);
+    ownLevel().removeManager->DesObjGame(piece, 0, SkillType::None);
   }
   if (!ObjText(key, DataGameObjType::s_Anim).empty()) FxRemoveObjEspecially(key, position);
   return true;
@@ -181,7 +181,7 @@ void ObjGeneration::IsGroundNT(std::vector<Obj*>& list, int row, int col, const 
 
 void ObjGeneration::FxRemoveObjEspecially(const std::string& key, Vec2 position) {
   const int type = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type);
-  const Template& effect = TheLevel().myResources->GetObj_Anim(type);
+  const Template& effect = ownLevel().myResources->GetObj_Anim(type);
   if (!effect) return;
   Object& copy = SpawnCopy(object(), "removal", effect).SetLocalPosition(position);
   const int variant = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::fxindex);

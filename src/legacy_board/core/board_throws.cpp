@@ -31,14 +31,14 @@ constexpr float kFirstSweep = 1;
 constexpr float kNextSweep = 2;
 constexpr int kLastOrder = 5;
 
-Vec2 FloorWorld(Vec2 cell) {
+Vec2 FloorWorld(LegacyLevel& level, Vec2 cell) {
   const int row = static_cast<int>(cell.x);
   const int col = static_cast<int>(cell.y);
-  if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(row, col); floor && *floor) {
+  if (const auto* floor = level.gridGeneration->floorObjArray.Find(row, col); floor && *floor) {
     return (*floor)->object().WorldPosition();
   }
   const Vec2 local = DataManager::GetPositionByRowCol(row, col);
-  return TheLevel().objGeneration->object().WorldTransform().Point(local);
+  return level.objGeneration->object().WorldTransform().Point(local);
 }
 
 /// The "TGH1" throw turns a plain idle piece.
@@ -47,13 +47,13 @@ Landing TghLanding() {
           [](Obj& piece) { piece.changeNTGH(); }, "legacy/tgh_shard"};
 }
 
-void SweepE(ObjGeneration& board) {
-  const Size size = TheLevel().levelManager->GribVisibleSize;
+void SweepE(LegacyLevel& level, ObjGeneration& board) {
+  const Size size = level.levelManager->GribVisibleSize;
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
       Obj* piece = board.At(row, col);
       if (piece != nullptr && piece->data.key == "E" && piece->IsOnBoard())
-        TheLevel().removeManager->KillObj(*piece);
+        level.removeManager->KillObj(*piece);
     }
   }
 }
@@ -79,7 +79,7 @@ Sequence ObjGeneration::MaoziSKill(std::vector<Vec2> targets, Vec2 world) {
 }
 
 Object* ObjGeneration::MakeThrow(Vec2 world, const Landing& landing) {
-  FlyGeneration* flights = TheLevel().flyGeneration;
+  FlyGeneration* flights = ownLevel().flyGeneration;
   if (!flights->flyParent) return nullptr;
   Object& fly = SpawnCopy(*flights->flyParent, "throw", flights->flyPrefabNMAOZI);
   fly.SetWorldPosition(world);
@@ -91,15 +91,15 @@ Object* ObjGeneration::MakeThrow(Vec2 world, const Landing& landing) {
 
 void ObjGeneration::moveto(Ref<Object> fly, Vec2 cell, Landing landing) {
   if (!fly) return;
-  const Vec2 target = FloorWorld(cell);
+  const Vec2 target = FloorWorld(ownLevel(), cell);
   const Vec2 from = fly->WorldPosition();
   fly->SetWorldPosition(from);
   AudioManage::Play3DME("target_fly");
   const Vec2 middle = (from + target) / 2.f;
   const Vec2 bend{middle.x - (middle.y - from.y) * 0.25f, middle.y + (middle.x - from.x) * 0.25f};
-  const int height = TheLevel().levelManager->GribVisibleSize.height;
+  const int height = ownLevel().levelManager->GribVisibleSize.height;
   const float seconds = (static_cast<float>(height) * 0.2f + 0.3f) * 0.45f;
-  TheLevel().gameManager->SetWinflytime(static_cast<int>(seconds * 1000));
+  ownLevel().gameManager->SetWinflytime(static_cast<int>(seconds * 1000));
   AudioManage::Play3DME("coin_appear");
   tween::Path(*fly, {from + Vec2(-0.2f, -1), bend, target}, seconds, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kOutSine)
@@ -111,7 +111,7 @@ void ObjGeneration::ThrowLanded(Ref<Object> fly, Vec2 cell, Vec2 target, const L
   fly->SetScale(1);
   Obj* piece = At(static_cast<int>(cell.x), static_cast<int>(cell.y));
   if (piece != nullptr && piece->IsOnBoard() && landing.suits(*piece)) {
-    TheLevel().fxGeneration->RangeChangeSkillFx_Skill(target);
+    ownLevel().fxGeneration->RangeChangeSkillFx_Skill(target);
     AudioManage::Play3DME("magic_self_blast");
     landing.change(*piece);
     fly->Destroy();
@@ -140,15 +140,15 @@ void ObjGeneration::closeMaoziAll() {
 
 Sequence ObjGeneration::removeAllz() {
   co_await Seconds(kFirstSweep);
-  SweepE(*this);
+  SweepE(ownLevel(), *this);
   co_await Seconds(kNextSweep);
-  SweepE(*this);
+  SweepE(ownLevel(), *this);
   co_await Seconds(kNextSweep);
 }
 
 Obj_WJJ* ObjGeneration::clearWJJ(const std::string& key) {
   for (int order = 1; order <= kLastOrder; ++order) {
-    for (const Ref<Obj_WJJ>& collector : TheLevel().gameManager->allwjj) {
+    for (const Ref<Obj_WJJ>& collector : ownLevel().gameManager->allwjj) {
       if (collector && collector->mykey == key && collector->max > 0 && collector->order == order) {
         collector->ReadRemove();
         return collector.get();
@@ -162,7 +162,7 @@ bool ObjGeneration::WJJfly(const std::string& key, int row, int col) {
   Obj_WJJ* collector = clearWJJ(key);
   if (collector == nullptr) return false;
   if (Obj* piece = At(row, col); piece != nullptr) {
-    TheLevel().flyGeneration->wjjfly(piece->object().WorldPosition(), key, *collector);
+    ownLevel().flyGeneration->wjjfly(piece->object().WorldPosition(), key, *collector);
   }
   return true;
 }

@@ -47,7 +47,7 @@ void DownObj::InitAffect(int row, int col, const std::string& key) {
 
 void DownObj::ShowAffect() {
   if (down.isAffectShow) return;
-  GameUI& screen = *TheLevel().gameUI;
+  GameUI& screen = *ownLevel().gameUI;
   const Vec2 at = object().WorldPosition();
   if (LevelManager::levelsType == LevelsType::_1) screen.RefreshTargetNumber_FlyEnd(at, "");
   screen.RefreshTargetNumber_FlyEnd(at, "NDD1");
@@ -64,7 +64,7 @@ void DownObj::RefreshKeyImg(const std::string& key) {
     picture->SetScale(DataManager::gridSize);
     SetOrerinLayer(kDownOrder);
   }
-  picture->Get<Sprite>()->SetPicture(TheLevel().myResources->GetDownImg(down.Type));
+  picture->Get<Sprite>()->SetPicture(ownLevel().myResources->GetDownImg(down.Type));
 }
 
 void DownObj::SetOrerinLayer(int order) {
@@ -72,7 +72,7 @@ void DownObj::SetOrerinLayer(int order) {
 }
 
 void DownGeneration::Init() {
-  const LevelManager& level = *TheLevel().levelManager;
+  const LevelManager& level = *ownLevel().levelManager;
   downArray = Grid<Ref<DownObj>>(level.GribVisibleSize.height, level.GribVisibleSize.width);
   for (int row = 0; row < downArray.rows(); ++row) {
     for (int col = 0; col < downArray.columns(); ++col) {
@@ -101,14 +101,14 @@ bool DownGeneration::DesDownObj(int row, int col) {
   if (object_.down.crushtime != 0 && now - object_.down.crushtime < kFreshObjectMs) return false;
   const std::string key = object_.down.Key;
   if (!DownText(key, DataGameDownType::s_Anim).empty()) {
-    if (const Template& effect = TheLevel().myResources->GetDown_Anim(object_.down.Type)) {
+    if (const Template& effect = ownLevel().myResources->GetDown_Anim(object_.down.Type)) {
       SpawnCopy(*downParent, "down removal", effect)
           .SetLocalPosition(DataManager::GetPositionByRowCol(row, col))
           .Destroy(kAnimationSeconds);
     }
   }
   if ((key == "NDC1" || key == "NZC1")) {
-    TheLevel().gameUI->RefreshTargetNumber_FlyEnd(object_.object().WorldPosition(), key);
+    ownLevel().gameUI->RefreshTargetNumber_FlyEnd(object_.object().WorldPosition(), key);
   }
   if (const std::string sound = DownText(key, DataGameDownType::s_SoundName); !sound.empty()) {
     AudioManage::Play3DME(sound);

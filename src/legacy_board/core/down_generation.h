@@ -11,7 +11,7 @@
 namespace tilva::legacy {
 
 /// One object of the layer under the pieces.
-class DownObj final : public Component {
+class DownObj final : public Component, public LevelPart<DownObj> {
  public:
   struct Down {
     std::string Key;
@@ -32,7 +32,7 @@ class DownObj final : public Component {
 };
 
 /// The layer under the pieces: blockers, goal objects and the spreading layer.
-class DownGeneration final : public Component {
+class DownGeneration final : public Component, public LevelPart<DownGeneration> {
  public:
   explicit DownGeneration(Object& downParent) : downParent(&downParent) {}
 
@@ -46,7 +46,7 @@ class DownGeneration final : public Component {
   Ref<Object> downParent;
 
  private:
-  void OnCreate() override { TheLevel().downGeneration = this; }
+  void OnCreate() override { ownLevel().downGeneration = this; }
   DownObj& Make(int row, int col);
 };
 

@@ -25,19 +25,19 @@ void DropManager::StartDetectDrop(bool isPdBz) {
 }
 
 Sequence DropManager::DetectDrop(bool isPdBz) {
-  if (TheLevel().gameManager->bwinsendskill) co_await Seconds(kWinBonusWait);
-  if (TheLevel().gameManager->wjjing) {
+  if (ownLevel().gameManager->bwinsendskill) co_await Seconds(kWinBonusWait);
+  if (ownLevel().gameManager->wjjing) {
     co_await Seconds(kCollectorWait);
-    TheLevel().gameManager->wjjing = false;
+    ownLevel().gameManager->wjjing = false;
   }
-  while (Ulti::gethaomiao() - TheLevel().gameManager->nttime < kPanBreakMs) co_await Seconds(kPanWait);
+  while (Ulti::gethaomiao() - ownLevel().gameManager->nttime < kPanBreakMs) co_await Seconds(kPanWait);
   // A plane's end asks for the passes again.
-  if (TheLevel().skillManager->skillXFlying) {
+  if (ownLevel().skillManager->skillXFlying) {
     dropCor = nullptr;
     co_return;
   }
   --dropCount;
-  ObjGeneration& board = *TheLevel().objGeneration;
+  ObjGeneration& board = *ownLevel().objGeneration;
   std::vector<Ref<Obj>> falling;
   for (int col = 0; col < board.objArray.columns(); ++col) {
     for (int row = 0; row < board.objArray.rows(); ++row) {
@@ -51,23 +51,23 @@ Sequence DropManager::DetectDrop(bool isPdBz) {
   co_await EndOfFrame();
   // The start's refill completes the deal.
   if (const auto requests = NewNewAddNewObjByCol(); !requests.empty()) {
-    TheLevel().objGeneration->BuildObj(requests, isPdBz);
+    ownLevel().objGeneration->BuildObj(requests, isPdBz);
   }
   co_await EndOfFrame();
   if (dropCount >= 1) {
     dropCor = StartSequence(DetectDrop(false));
-    if (isPdBz) TheLevel().gameManager->StartWait(true);
+    if (isPdBz) ownLevel().gameManager->StartWait(true);
   } else {
     dropCor = nullptr;
   }
-  TheLevel().gameManager->GuideWarn();
+  ownLevel().gameManager->GuideWarn();
 }
 
 RefillRequests DropManager::NewNewAddNewObjByCol() const {
   RefillRequests requests;
-  const LevelManager* level = TheLevel().levelManager;
-  const GridGeneration* grid = TheLevel().gridGeneration;
-  const ObjGeneration* board = TheLevel().objGeneration;
+  const LevelManager* level = ownLevel().levelManager;
+  const GridGeneration* grid = ownLevel().gridGeneration;
+  const ObjGeneration* board = ownLevel().objGeneration;
   const int rows = level->GribVisibleSize.height;
   const int cols = level->GribVisibleSize.width;
   if (level->IsDownFloorHasD) {

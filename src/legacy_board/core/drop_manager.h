@@ -7,7 +7,7 @@
 namespace tilva::legacy {
 
 /// Gravity and refill: each request runs two passes that let pieces fall and plan the new ones.
-class DropManager final : public Component {
+class DropManager final : public Component, public LevelPart<DropManager> {
  public:
   static constexpr int kPassesPerRequest = 2;
 
@@ -19,7 +19,7 @@ class DropManager final : public Component {
   int dropCount = 0;
 
  private:
-  void OnCreate() override { TheLevel().dropManager = this; }
+  void OnCreate() override { ownLevel().dropManager = this; }
   Sequence DetectDrop(bool isPdBz);
 };
 

@@ -41,7 +41,7 @@ constexpr float kCentreWait = 2;
 GameManager::GameManager() = default;
 
 void GameManager::OnCreate() {
-  TheLevel().gameManager = this;
+  ownLevel().gameManager = this;
   current = this;
   StartSequence(InitAllData());
   StartSequence(IECenter());
@@ -52,7 +52,7 @@ void GameManager::OnDestroy() {
 }
 
 bool GameManager::ReadLevel() {
-  LevelManager& level = *TheLevel().levelManager;
+  LevelManager& level = *ownLevel().levelManager;
   try {
     if (levelText) {
       // A maker's text is played once; the scene again, or the next level, reads the fixtures.
@@ -79,19 +79,19 @@ Sequence GameManager::InitAllData() {
     ReportError("legacy level", setupError);
     co_return;
   }
-  TheLevel().levelManager->Init();
+  ownLevel().levelManager->Init();
   DataManager::GameDataInit();
-  TheLevel().gridGeneration->Init();
+  ownLevel().gridGeneration->Init();
   ClipToBoard();
-  TheLevel().topGeneration->Init();
-  TheLevel().downGeneration->Init();
-  if (!TheLevel().objGeneration->Init()) {
-    setupError = fmt::format("level {} cannot be filled without ready lines", TheLevel().levelManager->iLev);
+  ownLevel().topGeneration->Init();
+  ownLevel().downGeneration->Init();
+  if (!ownLevel().objGeneration->Init()) {
+    setupError = fmt::format("level {} cannot be filled without ready lines", ownLevel().levelManager->iLev);
     ReportError("legacy level", setupError);
     co_return;
   }
-  TheLevel().removeManager->Init();
-  TheLevel().gameUI->Init();
+  ownLevel().removeManager->Init();
+  ownLevel().gameUI->Init();
   co_await Seconds(kAfterBuild);
   // The goal icon of the level is the in-level screen's.
   co_await Seconds(kAfterGoalIcon);
@@ -99,7 +99,7 @@ Sequence GameManager::InitAllData() {
 }
 
 void GameManager::StartGame() {
-  TheLevel().dropManager->StartDetectDrop(true);
+  ownLevel().dropManager->StartDetectDrop(true);
   gamePaused = false;
   started = true;
   warnCor = StartSequence(tiptishiie());
@@ -108,11 +108,11 @@ void GameManager::StartGame() {
 bool GameManager::NoBoardEffect() { return TheLevel().fxGeneration->checkFxingisNull(); }
 
 void GameManager::ClipToBoard() {
-  if (!TheLevel().poolManager->objParent) return;
+  if (!ownLevel().poolManager->objParent) return;
   // New pieces come in from above the board, unseen until they reach it. The pictures overhang their cells.
   constexpr Vec2 kOverhang{0.16f, 0.16f};
   const Rect board{DataManager::BoardRect().min - kOverhang, DataManager::BoardRect().max + kOverhang};
-  TheLevel().poolManager->objParent->SetSize(board.size()).SetPivot(-board.min / board.size()).SetClips(true);
+  ownLevel().poolManager->objParent->SetSize(board.size()).SetPivot(-board.min / board.size()).SetClips(true);
 }
 
 bool GameManager::IsWon() const { return levelWon || isWin; }
@@ -125,7 +125,7 @@ void GameManager::SetWinflytime(int ms) {
 bool GameManager::IsPlaying() const { return started && !gamePaused; }
 
 bool GameManager::AnyPlainPieceBusy() const {
-  const ObjGeneration* board = TheLevel().objGeneration;
+  const ObjGeneration* board = ownLevel().objGeneration;
   for (int col = 0; col < board->objArray.columns(); ++col) {
     for (int row = 0; row < board->objArray.rows(); ++row) {
       const Obj* piece = board->At(row, col);
@@ -139,14 +139,14 @@ bool GameManager::AnyPlainPieceBusy() const {
 }
 
 bool GameManager::IsBoardQuiet() const {
-  const ObjGeneration* board = TheLevel().objGeneration;
+  const ObjGeneration* board = ownLevel().objGeneration;
   for (const Ref<Obj>& piece : board->objArray) {
     if (piece && (piece->data.objState != ObjState::None || piece->landingCheck || piece->jumping))
       return false;
   }
-  return board->swapChecks == 0 && NoBoardEffect() && !(TheLevel().dropManager->dropCor) &&
-         !(TheLevel().removeManager->IsSweeping()) && !skillPlayIng && !shufflePlayIng &&
-         !(TheLevel().skillManager->PlanesInTheAir()) && !GoalSweeping();
+  return board->swapChecks == 0 && NoBoardEffect() && !(ownLevel().dropManager->dropCor) &&
+         !(ownLevel().removeManager->IsSweeping()) && !skillPlayIng && !shufflePlayIng &&
+         !(ownLevel().skillManager->PlanesInTheAir()) && !GoalSweeping();
 }
 
 bool GameManager::GoalSweeping() {
@@ -178,7 +178,7 @@ void GameManager::winclearLose() { UserData::DB_LoseGame.Set(0); }
 void GameManager::AddFive() {
   DataManager::SetMoveStep(DataManager::moveStep() + kMovesBought);
   gamePaused = false;
-  TheLevel().objGeneration->RangeChangeSkill(SkillType::X_SKILL);
+  ownLevel().objGeneration->RangeChangeSkill(SkillType::X_SKILL);
 }
 
 }  // namespace tilva::legacy

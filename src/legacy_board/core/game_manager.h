@@ -24,7 +24,7 @@ class Obj_EScript;
 class obj_GT;
 
 /// The older engine's level controller: the set-up chain, the touch, the moves and what follows them.
-class GameManager final : public LegacyMoves, public tilva::GameManager {
+class GameManager final : public LegacyMoves, public tilva::GameManager, public LevelPart<GameManager> {
  public:
   /// The old-format text that the next legacy scene plays, when a maker has given one.
   static inline std::optional<std::string>& levelText = GameStatic<std::optional<std::string>>();

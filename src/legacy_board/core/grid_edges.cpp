@@ -105,7 +105,7 @@ void AddFramePicture(Object& edge, const Picture& picture, Vec2 corner) {
 void EdgeObj::OnCreate() { edgeSzie = DataManager::gridSize * 0.5f; }
 
 void EdgeObj::InitEdge(int row, int col, EdgeType type, CornerDirectionType direction, EdgeABType half) {
-  const MyResources& art = *TheLevel().myResources;
+  const MyResources& art = *ownLevel().myResources;
   const int index = static_cast<int>(direction);
   const Vec2 offset = EdgeOffset(type, direction, half);
   object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
@@ -160,11 +160,11 @@ void CollectObj::InitCollectCream(int row, int col, const std::string& key) {
          table.GetKeyAndType_Int(key, DataGameCollectType::type)};
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
   object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
-  Sprite& picture = AddSprite(object(), "Img", TheLevel().myResources->GetCollectImg(ice.imgIndex));
+  Sprite& picture = AddSprite(object(), "Img", ownLevel().myResources->GetCollectImg(ice.imgIndex));
   picture.object().SetScale(DataManager::gridSize).SetLocalPosition(GetImgPostion());
   SetOrerinLayer(kCollectOrder);
   for (const Vec2i& cell : GetPosList()) {
-    if (auto* slot = TheLevel().gridGeneration->collectArray.Find(cell.x, cell.y)) *slot = this;
+    if (auto* slot = ownLevel().gridGeneration->collectArray.Find(cell.x, cell.y)) *slot = this;
   }
 }
 
@@ -196,7 +196,7 @@ const std::vector<Vec2i>& CollectObj::GetPosList() {
 }
 
 bool CollectObj::PD_IsClear() {
-  const DownGeneration* downs = TheLevel().downGeneration;
+  const DownGeneration* downs = ownLevel().downGeneration;
   for (const Vec2i& cell : GetPosList()) {
     const Ref<DownObj>* down = downs->downArray.Find(cell.x, cell.y);
     if (down != nullptr && *down && (*down)->down.Key.find("IC") != std::string::npos) return false;

@@ -65,7 +65,7 @@ void FloorObj::InitFloorObj(int row, int col, const std::string& key) {
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
   floor = {key, {row, col}};
   object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
-  AddImg(object(), TheLevel().myResources->GetFloorImg((row + col) % 2));
+  AddImg(object(), ownLevel().myResources->GetFloorImg((row + col) % 2));
   SetOrerinLayer(kFloorOrder);
 }
 
@@ -80,10 +80,10 @@ GridGeneration::GridGeneration(Object& floorParent, Object& collectParent, Objec
       edgeParent(&edgeParent),
       chuansongParent(&chuansongParent) {}
 
-void GridGeneration::OnCreate() { TheLevel().gridGeneration = this; }
+void GridGeneration::OnCreate() { ownLevel().gridGeneration = this; }
 
 void GridGeneration::Init() {
-  LevelManager& level = *TheLevel().levelManager;
+  LevelManager& level = *ownLevel().levelManager;
   const int rows = level.GribVisibleSize.height;
   const int cols = level.GribVisibleSize.width;
   floorObjArray = Grid<Ref<FloorObj>>(rows, cols);
@@ -132,8 +132,8 @@ void GridGeneration::Init() {
     }
   }
   EdgeInit();
-  if (LevelManager::levelsType == LevelsType::_4 && TheLevel().myResources->h_Wave) {
-    SpawnCopy(*floorParent, "wave", TheLevel().myResources->h_Wave)
+  if (LevelManager::levelsType == LevelsType::_4 && ownLevel().myResources->h_Wave) {
+    SpawnCopy(*floorParent, "wave", ownLevel().myResources->h_Wave)
         .SetLocalPosition({0, DataManager::GetPositionByRowCol(0, 0).y});
   }
 }
@@ -161,11 +161,11 @@ bool GridGeneration::checkD(int row, int col) const {
 
 bool GridGeneration::checkDiaoluoD(int row, int col) const {
   if (!checkD(row, col) || row == 0) return false;
-  return HasTile(row - 1, col) && TheLevel().objGeneration->At(row - 1, col) == nullptr;
+  return HasTile(row - 1, col) && ownLevel().objGeneration->At(row - 1, col) == nullptr;
 }
 
 void GridGeneration::addDownList(int row, int col, RefillRequests& list, int istate) const {
-  const ObjGeneration* board = TheLevel().objGeneration;
+  const ObjGeneration* board = ownLevel().objGeneration;
   for (int r = row; r >= 0 && HasTile(r, col) && board->At(r, col) == nullptr; --r) {
     list.insert(list.begin(), RefillRequest{r, col, istate});
   }
@@ -173,7 +173,7 @@ void GridGeneration::addDownList(int row, int col, RefillRequests& list, int ist
 
 bool GridGeneration::PD_portal_A(int row, int col) const {
   return portal_Data_A.Contains(row, col) && portal_Data_A.at(row, col) != 0 &&
-         TheLevel().objGeneration->At(row, col) == nullptr;
+         ownLevel().objGeneration->At(row, col) == nullptr;
 }
 
 Vec2i GridGeneration::Get_PortalPosA(int index) const {
@@ -193,21 +193,21 @@ bool GridGeneration::PD_portal_B(int row, int col) const {
 
 void GridGeneration::SetGridHightLayer(int row, int col) {
   if (FloorObj* tile = floorObjArray.at(row, col)) tile->SetOrerinLayer(Obj::kGuideOrder);
-  if (DownObj* down = TheLevel().downGeneration->downArray.at(row, col))
+  if (DownObj* down = ownLevel().downGeneration->downArray.at(row, col))
     down->SetOrerinLayer(Obj::kGuideOrder);
-  if (Obj* piece = TheLevel().objGeneration->At(row, col)) {
+  if (Obj* piece = ownLevel().objGeneration->At(row, col)) {
     if (piece->data.skillType != SkillType::None && piece->img) ShowSpecialPicture(*piece);
     piece->SetOrderLayer(false, Obj::kGuideOrder);
   }
-  if (TopObj* cover = TheLevel().topGeneration->At(row, col)) cover->SetOrderLayer(Obj::kGuideOrder);
+  if (TopObj* cover = ownLevel().topGeneration->At(row, col)) cover->SetOrderLayer(Obj::kGuideOrder);
 }
 
 void GridGeneration::ClearGridHightLayer(int row, int col) {
   if (FloorObj* tile = floorObjArray.at(row, col)) tile->SetOrerinLayer(kFloorOrder);
-  if (DownObj* down = TheLevel().downGeneration->downArray.at(row, col)) down->SetOrerinLayer(kDownOrder);
-  if (Obj* piece = TheLevel().objGeneration->At(row, col))
+  if (DownObj* down = ownLevel().downGeneration->downArray.at(row, col)) down->SetOrerinLayer(kDownOrder);
+  if (Obj* piece = ownLevel().objGeneration->At(row, col))
     piece->SetOrderLayer(false, Obj::kGuideClearedOrder);
-  if (TopObj* cover = TheLevel().topGeneration->At(row, col)) cover->SetOrderLayer(0);
+  if (TopObj* cover = ownLevel().topGeneration->At(row, col)) cover->SetOrderLayer(0);
 }
 
 }  // namespace tilva::legacy

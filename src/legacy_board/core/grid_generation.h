@@ -21,7 +21,7 @@ enum class CornerDirectionType { Left, Top, Right, Bot };
 enum class EdgeABType { A, B };
 
 /// The tile of one playable cell.
-class FloorObj final : public Component {
+class FloorObj final : public Component, public LevelPart<FloorObj> {
  public:
   struct Floor {
     std::string Key;
@@ -35,7 +35,7 @@ class FloorObj final : public Component {
 };
 
 /// A piece of the board's border.
-class EdgeObj final : public Component {
+class EdgeObj final : public Component, public LevelPart<EdgeObj> {
  public:
   void InitEdge(int row, int col, EdgeType type, CornerDirectionType direction, EdgeABType half);
 
@@ -46,7 +46,7 @@ class EdgeObj final : public Component {
 };
 
 /// A piece of the collect layer, which may cover several cells.
-class CollectObj final : public Component {
+class CollectObj final : public Component, public LevelPart<CollectObj> {
  public:
   struct CollectData {
     std::string Key;
@@ -70,7 +70,7 @@ class CollectObj final : public Component {
 
 /// The static part of the older board: tiles, borders, portals and the collect layer. Cells are given as
 /// (row, column) with row 0 at the bottom; a `Vec2i` cell here is (row, column) too.
-class GridGeneration final : public Component {
+class GridGeneration final : public Component, public LevelPart<GridGeneration> {
  public:
   /// The parents under which it builds.
   GridGeneration(Object& floorParent, Object& collectParent, Object& edgeParent, Object& chuansongParent);

@@ -18,11 +18,11 @@ LevelManager& Level() { return *TheLevel().levelManager; }
 
 LevelManager::LevelManager() = default;
 
-void LevelManager::OnCreate() { TheLevel().levelManager = this; }
+void LevelManager::OnCreate() { ownLevel().levelManager = this; }
 
 // The lists always exist here.
 void LevelManager::Init() {
-  TheLevel().cameraTr->Init(GribVisibleSize.width, GribVisibleSize.height);
+  ownLevel().cameraTr->Init(GribVisibleSize.width, GribVisibleSize.height);
   LoadDrop();
 }
 

@@ -51,7 +51,7 @@ struct CheckedLevel;
 /// The older engine's level data: one old-format level read into memory, and the questions the rest of
 /// the engine asks of its six layers. Cells are (row, column), row 0 at the bottom.
 
-class LevelManager final : public Component, public tilva::LevelManager {
+class LevelManager final : public Component, public tilva::LevelManager, public LevelPart<LevelManager> {
  public:
   static constexpr int kMostColumns = 12;
   static constexpr int kTopDownColumns = 10;

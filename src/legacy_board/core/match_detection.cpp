@@ -20,13 +20,13 @@ constexpr int kNoVacatedCell = 100;
 constexpr int kMatchTypes = 6;
 const std::string kColourBombKey = "G";
 
-ObjGeneration& Board() { return *TheLevel().objGeneration; }
+ObjGeneration& Board(LegacyLevel& level) { return *level.objGeneration; }
 
-TopObj* CoverAt(int row, int col) { return TheLevel().topGeneration->At(row, col); }
+TopObj* CoverAt(LegacyLevel& level, int row, int col) { return level.topGeneration->At(row, col); }
 
 /// Only the cover "B" lets a piece join a group or a square.
-bool CoverCuts(int row, int col) {
-  const TopObj* cover = CoverAt(row, col);
+bool CoverCuts(LegacyLevel& level, int row, int col) {
+  const TopObj* cover = CoverAt(level, row, col);
   return cover != nullptr && cover->top.Key != "B";
 }
 
@@ -54,20 +54,20 @@ bool RemoveManager::FindObjByList(const std::vector<Obj*>& list, const Obj& obj)
 
 bool RemoveManager::IsFSkill(const std::vector<Vec2i>& poss, int type, int n_row, int n_col, int y_row,
                              int y_col) const {
-  const Size size = TheLevel().levelManager->GribVisibleSize;
+  const Size size = ownLevel().levelManager->GribVisibleSize;
   for (const Vec2i& cell : poss) {
     const int a = cell.x;
     const int b = cell.y;
     if (a == y_row && b == y_col) {
       if (y_row < 0) return false;
-      const Obj* mover = Board().At(n_row, n_col);
+      const Obj* mover = Board(ownLevel()).At(n_row, n_col);
       if (mover == nullptr || mover->data.type != type) return false;
     } else if (a < 0) {
       return false;
     }
     if (b < 0 || a >= size.height || b >= size.width) return false;
-    if (CoverCuts(a, b)) return false;
-    const Obj* piece = Board().At(a, b);
+    if (CoverCuts(ownLevel(), a, b)) return false;
+    const Obj* piece = Board(ownLevel()).At(a, b);
     if (piece == nullptr || piece->data.skillType != SkillType::None || piece->data.type != type)
       return false;
   }
@@ -128,7 +128,7 @@ void RemoveManager::GetSkill(Obj& obj, SkillType& nowSkillType, Obj*& nowObjs) {
       if (std::ranges::find(group, neighbour) != group.end() || FindObjByList(group, *neighbour)) continue;
       if (neighbour->data.objState != ObjState::None || neighbour->data.skillType != SkillType::None)
         continue;
-      if (CoverCuts(neighbour->data.row(), neighbour->data.col())) continue;
+      if (CoverCuts(ownLevel(), neighbour->data.row(), neighbour->data.col())) continue;
       group.push_back(neighbour);
     }
   }
@@ -153,7 +153,7 @@ bool RemoveManager::NewCheckObj(Obj& obj) {
   const int r = obj.data.row();
   const int c = obj.data.col();
   const int t = obj.data.type;
-  if (CoverAt(r, c) != nullptr) return false;
+  if (CoverAt(ownLevel(), r, c) != nullptr) return false;
   if (obj.data.buildNotDrop || t > kMatchTypes) return false;
   if (DataGameObj::Instance().GetKeyAndType(obj.data.key, DataGameObjType::b_Change) != "1") return false;
   Vec2 diagonal{-1, -1};
@@ -167,7 +167,8 @@ bool RemoveManager::NewCheckObj(Obj& obj) {
   std::vector<Obj*> specials;
   const auto sort = [&](Obj* piece) {
     if (piece->data.skillType == SkillType::C_SKILL) return;
-    if (piece->data.skillType == SkillType::None || CoverAt(piece->data.row(), piece->data.col())) {
+    if (piece->data.skillType == SkillType::None ||
+        CoverAt(ownLevel(), piece->data.row(), piece->data.col())) {
       if (std::ranges::find(plain, piece) == plain.end()) plain.push_back(piece);
     } else {
       specials.push_back(piece);
@@ -179,7 +180,7 @@ bool RemoveManager::NewCheckObj(Obj& obj) {
   Obj* bestObj = nullptr;
   GetSkill(obj, best, bestObj);
   if (square && best == SkillType::X_SKILL && diagonal.x >= 0 && diagonal.y >= 0) {
-    Obj* fourth = Board().At(static_cast<int>(diagonal.x), static_cast<int>(diagonal.y));
+    Obj* fourth = Board(ownLevel()).At(static_cast<int>(diagonal.x), static_cast<int>(diagonal.y));
     if (fourth != nullptr && std::ranges::find(plain, fourth) == plain.end()) sort(fourth);
   }
   std::vector<Obj*> wave = plain;
@@ -199,7 +200,7 @@ bool RemoveManager::NewCheckObj(Obj& obj) {
 void RemoveManager::HitBesideNewSpecial(Obj& made) {
   const int br = made.data.row();
   const int bc = made.data.col();
-  DownGeneration& downs = *TheLevel().downGeneration;
+  DownGeneration& downs = *ownLevel().downGeneration;
   const auto down_at = [&]() -> DownObj* { return downs.downArray.at(br, bc).get(); };
   if (LevelManager::affect() && down_at() &&
       DownText(down_at()->down.Key, DataGameDownType::b_AffectByObj) == "1") {
@@ -209,17 +210,17 @@ void RemoveManager::HitBesideNewSpecial(Obj& made) {
   if (LevelManager::iceDown() && down_at() &&
       DownText(down_at()->down.Key, DataGameDownType::b_RemoveByObj) == "1") {
     downs.DesDownObj(br, bc);
-    if (CollectObj* item = TheLevel().gridGeneration->collectArray.at(br, bc); item && item->PD_IsClear()) {
+    if (CollectObj* item = ownLevel().gridGeneration->collectArray.at(br, bc); item && item->PD_IsClear()) {
       DesCollectObj(br, bc);
     }
   }
-  if (const auto covers = TheLevel().topGeneration->IsTopGround(br, bc); !covers.empty()) {
-    TheLevel().topGeneration->DesTopObj(covers, made.data.removeStr, false);
+  if (const auto covers = ownLevel().topGeneration->IsTopGround(br, bc); !covers.empty()) {
+    ownLevel().topGeneration->DesTopObj(covers, made.data.removeStr, false);
   }
   if (!made.data.b_ByGroundRemove) {
-    const auto ground = Board().IsObjGround(br, bc, made.data.key, SkillType::None, "");
+    const auto ground = Board(ownLevel()).IsObjGround(br, bc, made.data.key, SkillType::None, "");
     if (!ground.empty())
-      Board().DesGroundObjObj(made.data.key, ground, made.data.removeStr, SkillType::None, "");
+      Board(ownLevel()).DesGroundObjObj(made.data.key, ground, made.data.removeStr, SkillType::None, "");
   }
 }
 
@@ -231,7 +232,8 @@ void RemoveManager::GatherIntoSpecial(Obj& made, SkillType best, std::vector<Obj
   for (size_t i = 0; i < plain.size(); ++i) {
     Obj* member = plain[i];
     // A special or a covered piece of the line goes off where it stands; the others slide into the new one.
-    if (member->data.skillType != SkillType::None || CoverAt(member->data.row(), member->data.col())) {
+    if (member->data.skillType != SkillType::None ||
+        CoverAt(ownLevel(), member->data.row(), member->data.col())) {
       member->data.objState = ObjState::ReMoveIng;
     } else {
       member->data.objState = ObjState::WaitRemove;
@@ -248,9 +250,9 @@ bool RemoveManager::Change(Obj* mObj, int icount) {
 
 bool RemoveManager::RefreshRemoveObj() {
   bool found = false;
-  for (int row = 0; row < Board().objArray.rows(); ++row) {
-    for (int col = 0; col < Board().objArray.columns(); ++col) {
-      if (Obj* piece = Board().At(row, col)) found = CheckObj(*piece) || found;
+  for (int row = 0; row < Board(ownLevel()).objArray.rows(); ++row) {
+    for (int col = 0; col < Board(ownLevel()).objArray.columns(); ++col) {
+      if (Obj* piece = Board(ownLevel()).At(row, col)) found = CheckObj(*piece) || found;
     }
   }
   return found;

@@ -76,7 +76,7 @@ void GameManager::OnUpdate() {
   }
   uptime = now;
   // The row brush keeps the touch until it has its piece.
-  if (BoosterReady() && TheLevel().gameUI->GetCurrentPropsSkillType() == PropsSkillType::PropsSkill_2) return;
+  if (BoosterReady() && ownLevel().gameUI->GetCurrentPropsSkillType() == PropsSkillType::PropsSkill_2) return;
   if (Obj* piece = selectObj.get(); piece && !jiaohuanstate && piece->data.skillType != SkillType::None) {
     if (ObjGeneration::FireSpecial(*piece)) {
       selectObj = nullptr;
@@ -88,7 +88,7 @@ void GameManager::OnUpdate() {
 }
 
 bool GameManager::Selection(Vec2 pointer) {
-  ObjGeneration& board = *TheLevel().objGeneration;
+  ObjGeneration& board = *ownLevel().objGeneration;
   if (!selectObj) {
     selectObj = board.GetTouchObj(pointer);
     if (!selectObj) return false;
@@ -162,14 +162,14 @@ Vec2i GameManager::DragStep() {
 }
 
 void GameManager::TrySwap(Obj& first, Obj& partner) {
-  ObjGeneration& board = *TheLevel().objGeneration;
+  ObjGeneration& board = *ownLevel().objGeneration;
   if (!board.DistanceChecker(first, partner)) return;
   const bool stands = board.RuleChecker(first, partner);
-  if (GuideUI::isGuideIng && TheLevel().guideUI) {
+  if (GuideUI::isGuideIng && ownLevel().guideUI) {
     // The lifted cells come down with the swap; one that bounces moves the tutorial on, to a step that
     // then shows.
-    TheLevel().guideUI->ClearGridHightLayer();
-    if (!stands) TheLevel().guideUI->ClickNextStep();
+    ownLevel().guideUI->ClearGridHightLayer();
+    if (!stands) ownLevel().guideUI->ClickNextStep();
   }
   if (stands) {
     jiaohuanstate = true;
@@ -180,17 +180,17 @@ void GameManager::TrySwap(Obj& first, Obj& partner) {
 bool GameManager::BoosterReady() { return TheLevel().gameManager->propsSkillReadyIng; }
 
 bool GameManager::BoosterStep(Obj& piece) {
-  GameUI& ui = *TheLevel().gameUI;
+  GameUI& ui = *ownLevel().gameUI;
   if (!piece.data.b_RemoveBySkill) {
     selectObj = nullptr;
     return true;
   }
-  if (GuideUI::isGuideIng && TheLevel().guideUI && TheLevel().guideUI->GuideType == kGuideBoosterStep &&
-      TheLevel().guideUI->CellMark(piece.data.row(), piece.data.col()) == "1") {
-    TheLevel().guideUI->ClickNextStep();
+  if (GuideUI::isGuideIng && ownLevel().guideUI && ownLevel().guideUI->GuideType == kGuideBoosterStep &&
+      ownLevel().guideUI->CellMark(piece.data.row(), piece.data.col()) == "1") {
+    ownLevel().guideUI->ClickNextStep();
   }
   const PropsSkillType type = ui.GetCurrentPropsSkillType();
-  SkillManager* skills = TheLevel().skillManager.get();
+  SkillManager* skills = ownLevel().skillManager.get();
   switch (type) {
     case PropsSkillType::PropsSkill_2:
       skills->StartSequence(skills->Skill_LittleHV_PropsSkillUse(piece, true));
@@ -221,8 +221,8 @@ Sequence GameManager::WaitMoveEndIE(bool guide_goes_on) {
   do {
     co_await Seconds(kSettleLook);
   } while (!IsBoardQuiet());
-  TheLevel().gameUI->StartSequence(TheLevel().gameUI->Clear());
-  GuideUI* guide = TheLevel().guideUI.get();
+  ownLevel().gameUI->StartSequence(ownLevel().gameUI->Clear());
+  GuideUI* guide = ownLevel().guideUI.get();
   if (!guide_goes_on || !GuideUI::isGuideIng || guide == nullptr) co_return;
   // On the level that opens the third booster, the step after the third comes a moment later.
   if (guide->stepNumber == kGuideWaitingStep &&
@@ -235,13 +235,13 @@ Sequence GameManager::WaitMoveEndIE(bool guide_goes_on) {
 
 void GameManager::ObjWait() {
   ClearWarn();
-  TheLevel().topGeneration->Clear();
-  TheLevel().objGeneration->Clear();
-  TheLevel().removeManager->Clear();
+  ownLevel().topGeneration->Clear();
+  ownLevel().objGeneration->Clear();
+  ownLevel().removeManager->Clear();
   StartWait(false);
   ++NoChangeskill;
   const int moves_left = DataManager::moveStep();
-  const float step = MeterStep(TheLevel().levelManager->gamend, moves_left);
+  const float step = MeterStep(ownLevel().levelManager->gamend, moves_left);
   if (NoChangeskill >= kMovesWithoutSpecial) {
     NoChangeskill = 0;
     LevelManager::DropCreateSkill += kMeterForFourMoves;
@@ -252,16 +252,16 @@ void GameManager::ObjWait() {
   if (LevelManager::DropCreateSkill >= cap) LevelManager::DropCreateSkill = cap;
   DataManager::SetMoveStep(moves_left - 1);
   ++DataManager::alreadyMoveStep;
-  TheLevel().gameUI->RefreshMoveStep();
-  TheLevel().gameUI->PD_AdFreeCSkillIsShow(input().pointer());
+  ownLevel().gameUI->RefreshMoveStep();
+  ownLevel().gameUI->PD_AdFreeCSkillIsShow(input().pointer());
   if (DataManager::moveStep() == 0) {
     gamePaused = true;
     StartSequence(IECheckWinSettled());
   }
-  const LevelManager& level = *TheLevel().levelManager;
+  const LevelManager& level = *ownLevel().levelManager;
   if (level.isNQW || level.isdeng || level.isHDJ || level.isDL)
     stepChangeCor = StartSequence(IEmoveStepChangeState());
-  TheLevel().removeManager->comboCount = 0;
+  ownLevel().removeManager->comboCount = 0;
   comboCor = StartSequence(IECombo());
   StartSequence(WaitMoveEndIE(!boosterMove));
 }
@@ -288,7 +288,7 @@ void GameManager::ClearAllData() {
     gamePaused = true;
     OpenLoseBuyStepPanel();
   }
-  TheLevel().poolManager->EndClear();
+  ownLevel().poolManager->EndClear();
 }
 
 void GameManager::OpenLoseBuyStepPanel() {
@@ -308,7 +308,7 @@ Sequence GameManager::IECheckWinSettled() {
   do {
     co_await Seconds(kSettleLook);
   } while (!IsBoardQuiet());
-  TheLevel().gameUI->EndWhenWon();
+  ownLevel().gameUI->EndWhenWon();
 }
 
 void GameManager::DebugKeys() {
@@ -333,9 +333,9 @@ void GameManager::DebugKeys() {
   if (pressed('X')) only(debugX_Skill);
   if (pressed('1')) {
     DataManager::SetMoveStep(1);
-    TheLevel().objGeneration->RangeChangeSkill(SkillType::X_SKILL);
+    ownLevel().objGeneration->RangeChangeSkill(SkillType::X_SKILL);
   }
-  if (pressed('2')) TheLevel().objGeneration->RangeChangeSkill(SkillType::L_SKILL);
+  if (pressed('2')) ownLevel().objGeneration->RangeChangeSkill(SkillType::L_SKILL);
   if (pressed('3')) UserData::DB_QelCrownNumber.Set(3);
   if (pressed('4')) DataManager::SetMoveStep(1);
   constexpr std::pair<char, int> kLevelKeys[] = {{'7', 1},  {'8', 10},  {'9', 100},

@@ -73,7 +73,7 @@ bool Obj::IsOnBoard() const {
 }
 
 bool Obj::StandsInItsCell() const {
-  const ObjGeneration* board = TheLevel().objGeneration;
+  const ObjGeneration* board = ownLevel().objGeneration;
   return board->At(data.row(), data.col()) == this;
 }
 
@@ -104,7 +104,7 @@ void Obj::Init_data(const std::string& key, int row, int col, int type) {
   ReloadTableFlags(data, key);
   data.b_RemoveByGroundSkill = ObjFlag(key, DataGameObjType::b_RemoveByGroundSkill);
   data.qw = data.qwTiao = key == "NQW";
-  LevelManager& level = *TheLevel().levelManager;
+  LevelManager& level = *ownLevel().levelManager;
   if (key == "NE") level.isNE = true;
   if (key == "NGT") level.isGT = true;
   if (key == "NMAOZI") level.isNMAOZI = true;
@@ -119,8 +119,8 @@ void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {
   }
   // The special board objects draw themselves once their templates are given; until then a piece shows
   // the picture of its type.
-  if (key == "G" && TheLevel().myResources->C_ChangeAnimObj) {
-    SpawnCopy(*otherObj, "colour bomb", TheLevel().myResources->C_ChangeAnimObj);
+  if (key == "G" && ownLevel().myResources->C_ChangeAnimObj) {
+    SpawnCopy(*otherObj, "colour bomb", ownLevel().myResources->C_ChangeAnimObj);
     if (img) img->SetPicture({});
     return;
   }
@@ -138,8 +138,8 @@ void Obj::SetPiecePicture(const Picture& picture) {
 }
 
 void Obj::ShowPicture(int type) {
-  SetPiecePicture(TheLevel().myResources->GetObjImg(type));
-  if (lightObj) lightObj->SetPicture(TheLevel().myResources->GetObjImg_Light(type));
+  SetPiecePicture(ownLevel().myResources->GetObjImg(type));
+  if (lightObj) lightObj->SetPicture(ownLevel().myResources->GetObjImg_Light(type));
   if (imgTr) imgTr->SetLocalPosition({0, 0});
 }
 
@@ -158,7 +158,7 @@ void Obj::RefreshKeyImg(const std::string& key) {
   if (key == "NDL2") dltime = Ulti::gethaomiao();
   auto& table = DataGameObj::Instance();
   if (!table.GetKeyAndType(data.key, DataGameObjType::s_Anim).empty() && otherObj) {
-    TheLevel().objGeneration->FxRemoveObjEspecially(data.key, otherObj->WorldPosition());
+    ownLevel().objGeneration->FxRemoveObjEspecially(data.key, otherObj->WorldPosition());
   }
   const int type = table.GetKeyAndType_Int(key, DataGameObjType::type);
   data.key = key;
@@ -167,8 +167,8 @@ void Obj::RefreshKeyImg(const std::string& key) {
   if (key == "MQ") {
     if (img) img->SetPicture({});
   } else {
-    SetPiecePicture(TheLevel().myResources->GetObjImg(type));
-    if (lightObj) lightObj->SetPicture(TheLevel().myResources->GetObjImg_Light(kSpecialLight));
+    SetPiecePicture(ownLevel().myResources->GetObjImg(type));
+    if (lightObj) lightObj->SetPicture(ownLevel().myResources->GetObjImg_Light(kSpecialLight));
   }
   if (imgTr) imgTr->SetLocalPosition({0, 0});
   data.type = type;

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Picture;
@@ -102,7 +103,7 @@ struct ObjData {
 
 /// A piece of the older board: a plain colour, a special, an obstacle, a collectible or the anchor of a
 /// large board object. It builds its look from its key and keeps its sorting order.
-class Obj final : public Component {
+class Obj final : public Component, public LevelPart<Obj> {
  public:
   using Data = ObjData;
 

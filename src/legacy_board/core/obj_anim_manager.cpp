@@ -135,7 +135,7 @@ void ObjAnimManager::PortalExit() {
 void ObjAnimManager::PortalArrived() {
   if (!obj) return;
   obj->data.portalDropIng = false;
-  TheLevel().removeManager->CheckObj(*obj);
+  ownLevel().removeManager->CheckObj(*obj);
 }
 
 void ObjAnimManager::ChangeSkillMove(Vec2 target, int index) {
@@ -195,7 +195,7 @@ void ObjAnimManager::ExchangedBack() {
   // Back at rest, it is looked at again: a jumper may have brought a piece of its colour beside it while it
   // was away, and that piece found it on the move.
   if (obj && obj->data.objState == ObjState::None && obj->StandsInItsCell()) {
-    TheLevel().removeManager->CheckObj(*obj);
+    ownLevel().removeManager->CheckObj(*obj);
   }
   Object& me = object();
   const float z = me.rotation();
@@ -221,8 +221,8 @@ void ObjAnimManager::ShuffledIn() {
 void ObjAnimManager::LoadAnimator() {
   if (animator) return;
   animator = object().Get<Animator>();
-  if (!animator && !TheLevel().myResources->objAnimObj.empty()) {
-    animator = object().Add<Animator>(TheLevel().myResources->objAnimObj);
+  if (!animator && !ownLevel().myResources->objAnimObj.empty()) {
+    animator = object().Add<Animator>(ownLevel().myResources->objAnimObj);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Animator;
@@ -14,7 +15,7 @@ namespace tilva::legacy {
 class Obj;
 
 /// The tweens and animator states of one piece.
-class ObjAnimManager final : public Component {
+class ObjAnimManager final : public Component, public LevelPart<ObjAnimManager> {
  public:
   /// A swap's trip, within the 0.15 s before the match check.
   static constexpr float kExchangeSeconds = 0.105f;

@@ -41,7 +41,7 @@ struct CObj {
 
 /// The board manager of the older engine: the piece grid, the fill at level start, the refill plan, the
 /// swap rules and the hits on neighbouring obstacles.
-class ObjGeneration final : public Component {
+class ObjGeneration final : public Component, public LevelPart<ObjGeneration> {
  public:
   static constexpr int kFillPasses = 1001;
   static constexpr int kColourDraws = 1001;
@@ -216,7 +216,7 @@ class ObjGeneration final : public Component {
   void ClearCell(const Obj& piece);
 
  private:
-  void OnCreate() override { TheLevel().objGeneration = this; }
+  void OnCreate() override { ownLevel().objGeneration = this; }
   Sequence CandyProcess(std::vector<Obj*> list1, std::vector<Obj*> list2, Ref<Obj> first, Ref<Obj> second);
   Sequence IEClickMoveSkill(Ref<Obj> piece);
   Sequence ShuffleIE();

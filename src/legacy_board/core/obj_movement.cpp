@@ -23,24 +23,24 @@ constexpr int kJumpWaits = 20;
 /// Rows from the bottom at which a fish of level type 4 is collected.
 constexpr int kFishRows = 1;
 
-bool HasCover(int row, int col) { return TheLevel().topGeneration->At(row, col) != nullptr; }
+bool HasCover(LegacyLevel& level, int row, int col) { return level.topGeneration->At(row, col) != nullptr; }
 
 }  // namespace
 
 bool Obj::FindAllDropPath() {
-  const ObjGeneration* board = TheLevel().objGeneration;
-  const GridGeneration* grid = TheLevel().gridGeneration;
+  const ObjGeneration* board = ownLevel().objGeneration;
+  const GridGeneration* grid = ownLevel().gridGeneration;
   if (!data.drop || data.buildNotDrop || data.objState != ObjState::None) {
     return false;
   }
   const int row = data.row();
   const int col = data.col();
-  if (HasCover(row, col) || !StandsInItsCell()) return false;
+  if (HasCover(ownLevel(), row, col) || !StandsInItsCell()) return false;
   // Straight down over empty tiles and the holes that let pieces through; never past a spawn hole.
   int landing = -1;
   std::vector<PathPoint> path;
   for (int below = row - 1; below >= 0; --below) {
-    if (board->At(below, col) != nullptr || HasCover(below, col)) break;
+    if (board->At(below, col) != nullptr || HasCover(ownLevel(), below, col)) break;
     if (!grid->CheckFloorNull(below, col)) {
       landing = below;
     } else if (!grid->CheckFloorIs_MoveDown(below, col)) {
@@ -51,8 +51,8 @@ bool Obj::FindAllDropPath() {
   if (landing < 0) return false;
   while (!path.empty() && static_cast<int>(path.back().x) != landing) path.pop_back();
   dropPath = std::move(path);
-  TheLevel().objGeneration->ClearCell(*this);
-  TheLevel().objGeneration->objArray.at(landing, col) = this;
+  ownLevel().objGeneration->ClearCell(*this);
+  ownLevel().objGeneration->objArray.at(landing, col) = this;
   data.pos = {static_cast<float>(landing), static_cast<float>(col)};
   return true;
 }
@@ -81,7 +81,7 @@ void Obj::DropPath(bool isNew) {
 }
 
 void Obj::DropEnd() {
-  const LevelManager* level = TheLevel().levelManager;
+  const LevelManager* level = ownLevel().levelManager;
   if (LevelManager::levelsType == LevelsType::_4 && data.key == "H") {
     TriggerH();
     return;
@@ -100,19 +100,19 @@ Sequence Obj::AfterLanding() {
   landingCheck = false;
   // A piece that has moved on meanwhile is looked at where it comes to rest.
   if (!StandsInItsCell() || data.objState != ObjState::None) co_return;
-  if (!TheLevel().removeManager->CheckObj(*this)) TheLevel().dropManager->StartDetectDrop(false);
+  if (!ownLevel().removeManager->CheckObj(*this)) ownLevel().dropManager->StartDetectDrop(false);
 }
 
 void Obj::TriggerH() {
   if (LevelManager::levelsType != LevelsType::_4 || data.key != "H") return;
-  if (data.row() <= kFishRows) TheLevel().removeManager->DesHObj(data.row(), data.col());
+  if (data.row() <= kFishRows) ownLevel().removeManager->DesHObj(data.row(), data.col());
 }
 
 void Obj::TriggerXN() {
   const int row = data.row();
   const int col = data.col();
-  const ObjGeneration* board = TheLevel().objGeneration;
-  const GridGeneration* grid = TheLevel().gridGeneration;
+  const ObjGeneration* board = ownLevel().objGeneration;
+  const GridGeneration* grid = ownLevel().gridGeneration;
   if (!StandsInItsCell()) return;
   bool collected = row == 0;
   if (!collected) {
@@ -125,8 +125,8 @@ void Obj::TriggerXN() {
   }
   if (!collected) return;
   const std::string key = data.key;
-  TheLevel().objGeneration->FxRemoveObjEspecially(key, object().LocalPosition());
-  TheLevel().removeManager->DesXNObj(row, col, key);
+  ownLevel().objGeneration->FxRemoveObjEspecially(key, object().LocalPosition());
+  ownLevel().removeManager->DesXNObj(row, col, key);
 }
 
 Sequence Obj::Later(float seconds, void (Obj::*step)()) {
@@ -150,19 +150,19 @@ Sequence Obj::Jump() {
 
 Sequence Obj::TryJump() {
   data.qwTiao = false;
-  const LevelManager* level = TheLevel().levelManager;
+  const LevelManager* level = ownLevel().levelManager;
   // One jump at a time.
   if (data.objState == ObjState::MoveIng) co_return;
   const int top = level->GribVisibleSize.height - 1;
   if (data.row() >= top) co_return;
-  if (const Obj* above = TheLevel().objGeneration->At(data.row() + 1, data.col());
+  if (const Obj* above = ownLevel().objGeneration->At(data.row() + 1, data.col());
       above && !above->data.drop) {
     co_return;
   }
   for (int waits = 0;; ++waits) {
     // A jumper taken off the board meanwhile stays off it.
     if (!StandsInItsCell()) co_return;
-    Obj* above = TheLevel().objGeneration->At(data.row() + 1, data.col());
+    Obj* above = ownLevel().objGeneration->At(data.row() + 1, data.col());
     // A piece that has just landed is looked at first.
     // Nor does a jumper pass another, or jump while it is being passed.
     if (above != nullptr && above->data.objState == ObjState::None && !above->landingCheck &&
@@ -170,7 +170,7 @@ Sequence Obj::TryJump() {
       const Vec2 mine = CellPosition();
       MoveToQW(above->CellPosition());
       above->MoveToqw2(mine);
-      TheLevel().objGeneration->SwapCandyPosition(*this, *above);
+      ownLevel().objGeneration->SwapCandyPosition(*this, *above);
       // Both are on the move until they reach their new cells, and are then looked at as any piece at rest.
       const Ref<Obj> passed = above;
       data.objState = above->data.objState = ObjState::MoveIng;
@@ -179,7 +179,7 @@ Sequence Obj::TryJump() {
         if (piece == nullptr) continue;
         if (piece->data.objState != ObjState::MoveIng && piece->data.objState != ObjState::None) continue;
         piece->data.objState = ObjState::None;
-        if (piece->StandsInItsCell()) TheLevel().removeManager->CheckObj(*piece);
+        if (piece->StandsInItsCell()) ownLevel().removeManager->CheckObj(*piece);
       }
       co_return;
     }
@@ -201,7 +201,7 @@ void Obj::MoveToQW(Vec2 position) {
 }
 
 void Obj::ObjDeviationAnim_HV(Vec2 dir, int i) {
-  if (!data.drop || HasCover(data.row(), data.col()) || !animManager) return;
+  if (!data.drop || HasCover(ownLevel(), data.row(), data.col()) || !animManager) return;
   animManager->ObjDeviationAnim_hv(dir, i);
 }
 

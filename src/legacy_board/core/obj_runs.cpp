@@ -13,8 +13,8 @@ namespace tilva::legacy {
 namespace {
 
 /// Matches pass through a cell that has no cover, or one whose table lets them.
-bool MatchesPass(int row, int col) {
-  const TopObj* cover = TheLevel().topGeneration->At(row, col);
+bool MatchesPass(LegacyLevel& level, int row, int col) {
+  const TopObj* cover = level.topGeneration->At(row, col);
   return cover == nullptr || TopFlag(cover->top.Key, static_cast<int>(DataGameTopType::b_DownMatch));
 }
 
@@ -24,9 +24,9 @@ std::vector<Obj*> Obj::Walk(Vec2 at, int type, bool typeY, int row_step, int col
   std::vector<Obj*> run;
   const int row = static_cast<int>(at.x);
   const int col = static_cast<int>(at.y);
-  const ObjGeneration* board = TheLevel().objGeneration;
-  const GridGeneration* grid = TheLevel().gridGeneration;
-  if (!MatchesPass(row, col)) return run;
+  const ObjGeneration* board = ownLevel().objGeneration;
+  const GridGeneration* grid = ownLevel().gridGeneration;
+  if (!MatchesPass(ownLevel(), row, col)) return run;
   for (int r = row + row_step, c = col + col_step; board->objArray.Contains(r, c);
        r += row_step, c += col_step) {
     // The cell that the asking piece would leave never counts.
@@ -34,7 +34,7 @@ std::vector<Obj*> Obj::Walk(Vec2 at, int type, bool typeY, int row_step, int col
     Obj* piece = board->At(r, c);
     if (piece == nullptr || piece->data.type != type || piece->data.skillType != SkillType::None ||
         grid->CheckFloorNull(r, c) || (typeY && piece->data.objState != ObjState::None) ||
-        !MatchesPass(r, c)) {
+        !MatchesPass(ownLevel(), r, c)) {
       break;
     }
     run.push_back(piece);

@@ -24,7 +24,7 @@ constexpr int kMadeSpecialType = 100;
 constexpr int kSpecialLight = 6;
 
 /// Whether the win bonus is sending specials, which silences most of their sounds.
-bool WinBonusSends() { return TheLevel().gameManager->bwinsendskill; }
+bool WinBonusSends(LegacyLevel& level) { return level.gameManager->bwinsendskill; }
 
 struct SkillLook {
   SkillType type;
@@ -39,8 +39,8 @@ constexpr SkillLook kLooks[] = {
 };
 
 /// The template of a special's look, and the picture shown while it has none.
-std::pair<const Template*, Picture> LookOf(SkillType type) {
-  const MyResources& art = *TheLevel().myResources;
+std::pair<const Template*, Picture> LookOf(LegacyLevel& level, SkillType type) {
+  const MyResources& art = *level.myResources;
   switch (type) {
     case SkillType::X_SKILL:
       return {&art.Flyfeijiobj1, art.GetSkillImg_X()};
@@ -59,8 +59,8 @@ std::pair<const Template*, Picture> LookOf(SkillType type) {
   }
 }
 
-bool RowOrColumnHolds(int row, int col, bool along_row, SkillType type, const Obj& self) {
-  const ObjGeneration& board = *TheLevel().objGeneration;
+bool RowOrColumnHolds(LegacyLevel& level, int row, int col, bool along_row, SkillType type, const Obj& self) {
+  const ObjGeneration& board = *level.objGeneration;
   const int count = along_row ? board.objArray.columns() : board.objArray.rows();
   for (int i = 0; i < count; ++i) {
     const Obj* piece = along_row ? board.At(row, i) : board.At(i, col);
@@ -74,14 +74,14 @@ bool RowOrColumnHolds(int row, int col, bool along_row, SkillType type, const Ob
 void Obj::ChangeToSkill(SkillType newSkill, bool sound, int icount, bool cline, bool cleardown) {
   if (cline) {
     if (newSkill == SkillType::H_SKILL &&
-        RowOrColumnHolds(data.row(), data.col(), true, SkillType::H_SKILL, *this)) {
+        RowOrColumnHolds(ownLevel(), data.row(), data.col(), true, SkillType::H_SKILL, *this)) {
       newSkill = SkillType::V_SKILL;
     } else if (newSkill == SkillType::V_SKILL &&
-               RowOrColumnHolds(data.row(), data.col(), false, SkillType::V_SKILL, *this)) {
+               RowOrColumnHolds(ownLevel(), data.row(), data.col(), false, SkillType::V_SKILL, *this)) {
       newSkill = SkillType::H_SKILL;
     }
   } else if (sound) {
-    for (int i = 0; i < icount; ++i) TheLevel().removeManager->RenwuNewFly(*this, i);
+    for (int i = 0; i < icount; ++i) ownLevel().removeManager->RenwuNewFly(*this, i);
   }
   if (newSkill != SkillType::None) {
     data.skillType = newSkill;
@@ -92,21 +92,21 @@ void Obj::ChangeToSkill(SkillType newSkill, bool sound, int icount, bool cline, 
   for (const SkillLook& look : kLooks) {
     if (look.type != data.skillType) continue;
     if (look.type == SkillType::X_SKILL && cline) data.CXSKILL = true;
-    if (sound && (look.sounds_in_win_bonus || !WinBonusSends())) AudioManage::Play3DME(look.sound);
+    if (sound && (look.sounds_in_win_bonus || !WinBonusSends(ownLevel()))) AudioManage::Play3DME(look.sound);
     ShowSkillLook();
   }
-  TheLevel().gameManager->ChangeSkill();
-  if (lightObj) lightObj->SetPicture(TheLevel().myResources->GetObjImg_Light(kSpecialLight));
+  ownLevel().gameManager->ChangeSkill();
+  if (lightObj) lightObj->SetPicture(ownLevel().myResources->GetObjImg_Light(kSpecialLight));
   if (cleardown) {
-    if (TheLevel().downGeneration->downArray.Find(data.row(), data.col()) &&
-        TheLevel().downGeneration->downArray.at(data.row(), data.col())) {
-      TheLevel().downGeneration->DesDownObj(data.row(), data.col());
+    if (ownLevel().downGeneration->downArray.Find(data.row(), data.col()) &&
+        ownLevel().downGeneration->downArray.at(data.row(), data.col())) {
+      ownLevel().downGeneration->DesDownObj(data.row(), data.col());
     }
   }
 }
 
 void Obj::ShowSkillLook() {
-  const auto [look, picture] = LookOf(data.skillType);
+  const auto [look, picture] = LookOf(ownLevel(), data.skillType);
   if (look == nullptr) return;
   clearChild();
   if (*look && otherObj) {
@@ -125,8 +125,8 @@ void Obj::InitCreateSkill(int iCreateSkillType) {
 }
 
 void Obj::WinChangeToSkill() {
-  if (TheLevel().myResources->stepFx && otherObj) {
-    SpawnCopy(*otherObj, "step", TheLevel().myResources->stepFx);
+  if (ownLevel().myResources->stepFx && otherObj) {
+    SpawnCopy(*otherObj, "step", ownLevel().myResources->stepFx);
   }
 }
 
@@ -138,8 +138,8 @@ void Obj::ChangeSkillMove(Vec2 position, int index) {
 void Obj::ChangeSkillMoveEnd(int) {
   // A merged piece leaves as a removed one would.
   data.objState = ObjState::ReMoveIng;
-  TheLevel().removeManager->Remove(this, true, SkillType::None, false, "", -1, -1, -1);
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().removeManager->Remove(this, true, SkillType::None, false, "", -1, -1, -1);
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 }  // namespace tilva::legacy

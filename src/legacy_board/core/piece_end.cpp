@@ -40,7 +40,7 @@ constexpr float kGrassWaitSeconds = 0.45f;
 constexpr float kGrassGrowSeconds = 0.1f;
 constexpr float kJamRaise = 0.2f;
 
-ObjGeneration& Board() { return *TheLevel().objGeneration; }
+ObjGeneration& Board(LegacyLevel& level) { return *level.objGeneration; }
 
 SkillType BoxSpecial(const std::string& letter) {
   if (letter == "A") return SkillType::H_SKILL;
@@ -57,12 +57,12 @@ SkillType BoxSpecial(const std::string& letter) {
 }
 
 /// Takes a piece off the board: a special back to the pool at once, any other after it has shrunk.
-void TakeOff(Obj& piece) {
+void TakeOff(LegacyLevel& level, Obj& piece) {
   piece.data.objState = ObjState::RemoveOK;
-  Board().ClearCell(piece);
-  Board().removeStr_List.erase(&piece);
+  Board(level).ClearCell(piece);
+  Board(level).removeStr_List.erase(&piece);
   if (piece.data.skillType != SkillType::None) {
-    TheLevel().poolManager->AddObjStack(piece.object());
+    level.poolManager->AddObjStack(piece.object());
     return;
   }
   tween::Scale(piece.object(), 0, kShrinkSeconds);
@@ -70,17 +70,18 @@ void TakeOff(Obj& piece) {
 }
 
 /// A collected piece of `key` flies out of its cell and leaves the board.
-void FlyOut(int row, int col, const std::string& key, const std::string& sound, LevelsType type) {
-  Obj* piece = Board().At(row, col);
+void FlyOut(LegacyLevel& level, int row, int col, const std::string& key, const std::string& sound,
+            LevelsType type) {
+  Obj* piece = Board(level).At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   if (!sound.empty()) AudioManage::Play3DME(sound);
-  TheLevel().flyGeneration->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
-  TakeOff(*piece);
+  level.flyGeneration->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+  TakeOff(level, *piece);
 }
 
-void JamAt(int col) {
+void JamAt(LegacyLevel& level, int col) {
   const Vec2 bottom = DataManager::GetPositionByRowCol(0, col);
-  TheLevel().fxGeneration->JamFx({bottom.x, bottom.y + kJamRaise});
+  level.fxGeneration->JamFx({bottom.x, bottom.y + kJamRaise});
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
   const int col = piece.data.col();
   const std::string key = piece.data.key;
   bool sweep_after = false;
-  if (TheLevel().levelManager->isNQW) ClearQW(row, col);
+  if (ownLevel().levelManager->isNQW) ClearQW(row, col);
   if (key == "NZHUA1" || (isSkill == SkillType::WJJ_SKILL && key == "NZHUA2")) DesNZHUA1Obj(piece, row, col);
   RenwuNewFly(piece, crushindex);
   if (key == "MB") {
@@ -108,7 +109,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
     return;
   } else if (key == "MQ") {
     // Its ball charges; a piece without one ends as a plain piece of its key.
-    TheLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+    ownLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
     if (piece.obj_MQ) piece.obj_MQ->Add();
   } else if (key == "NMAOZI") {
     // A collector's line charges a hat all at once.
@@ -129,7 +130,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
   }
   if (key != "NFD2") {
     if (CatTaskManager::instance) CatTaskManager::instance->RemoveObj(key);
-    TakeOff(piece);
+    TakeOff(ownLevel(), piece);
     if (sweep_after) AddRemobeDes();
     return;
   }
@@ -139,7 +140,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
 void RemoveManager::EndInParts(Obj& piece) {
   // The parts go one after the other; none of them ends again as a part.
   std::vector<Ref<Obj>> group;
-  for (Obj* member : Board().GetGroundObjs_SJ(piece)) {
+  for (Obj* member : Board(ownLevel()).GetGroundObjs_SJ(piece)) {
     member->data.key.clear();
     group.emplace_back(member);
   }
@@ -177,9 +178,9 @@ void RemoveManager::OpenSpecialBox(Obj& piece, int row, int col) {
   piece.ChangeToSkill(special, true, 1, false, false);
   piece.SkillTime = Ulti::gethaomiao();
   if (special != SkillType::C_SKILL) {
-    TheLevel().fxGeneration->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
+    ownLevel().fxGeneration->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
   }
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
@@ -189,20 +190,20 @@ Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
     if (!Present(member.get())) continue;
     // The part that ended the shell has sent its goal token already.
     const int crushindex = member == objs.front() ? -1 : 0;
-    TheLevel().fxGeneration->PottingFx(
+    ownLevel().fxGeneration->PottingFx(
         DataManager::GetPositionByRowCol(member->data.row(), member->data.col()));
     DesObjGame(*member, crushindex, SkillType::None);
   }
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 void RemoveManager::DesNZHUA1Obj(Obj& obj, int row, int col) {
-  if (Board().At(row, col) != nullptr) createcx(obj, row, col);
+  if (Board(ownLevel()).At(row, col) != nullptr) createcx(obj, row, col);
 }
 
 void RemoveManager::createcx(Obj&, int x, int y) {
   AudioManage::Play3DME("caocreate1");
-  DownGeneration* under = TheLevel().downGeneration;
+  DownGeneration* under = ownLevel().downGeneration;
   const auto cells = Ulti::CreateZHDown(x, y);
   for (size_t i = 0; i < cells.size(); ++i) {
     const int row = static_cast<int>(cells[i].x);
@@ -210,7 +211,7 @@ void RemoveManager::createcx(Obj&, int x, int y) {
     under->initDown(row, col, "NZC1", Ulti::gethaomiao());
     if (DownObj* grass = under->downArray.at(row, col)) createdownani(grass->object(), static_cast<int>(i));
   }
-  TheLevel().gameUI->TargetAdd("NZC1", static_cast<int>(cells.size()));
+  ownLevel().gameUI->TargetAdd("NZC1", static_cast<int>(cells.size()));
 }
 
 void RemoveManager::createdownani(Object& obj, int index) {
@@ -230,9 +231,9 @@ Sequence RemoveManager::DownAppear(Ref<Object> obj) {
 }
 
 void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
-  FlyGeneration* flights = TheLevel().flyGeneration;
-  const GameUI* screen = TheLevel().gameUI;
-  if (TheLevel().gameManager->bwinsendskill && !TheLevel().gameManager->isSkip) {
+  FlyGeneration* flights = ownLevel().flyGeneration;
+  const GameUI* screen = ownLevel().gameUI;
+  if (ownLevel().gameManager->bwinsendskill && !ownLevel().gameManager->isSkip) {
     flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
     return;
   }
@@ -240,9 +241,9 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   const std::string key = piece.data.clearkey;
   // A collector of its colour takes it first; a piece that none takes flies into a lock that wants it.
   const bool collected =
-      TheLevel().levelManager->isWJJ && Board().WJJfly(key, piece.data.row(), piece.data.col());
+      ownLevel().levelManager->isWJJ && Board(ownLevel()).WJJfly(key, piece.data.row(), piece.data.col());
   if (!collected) {
-    TheLevel().topGeneration->topflytop(key, piece.data.row(), piece.data.col());
+    ownLevel().topGeneration->topflytop(key, piece.data.row(), piece.data.col());
   }
   // Walk a copy: a flight can change the list.
   const auto goals = screen->newtargetObjList;
@@ -254,7 +255,7 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
       piece.objNG->open(piece, goal.get());
       continue;
     }
-    const Obj* standing = Board().At(piece.data.row(), piece.data.col());
+    const Obj* standing = Board(ownLevel()).At(piece.data.row(), piece.data.col());
     if (standing == nullptr) return;
     flights->NewFlyObj(LevelManager::levelsType, standing->GetImgPostion(), {}, key, goal.get(), &piece,
                        crushindex);
@@ -262,17 +263,17 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
 }
 
 void RemoveManager::DesCollectObj(int row, int col) {
-  CollectObj* item = TheLevel().gridGeneration->collectArray.at(row, col);
+  CollectObj* item = ownLevel().gridGeneration->collectArray.at(row, col);
   if (item == nullptr) return;
   AudioManage::Play3DME("obj_animal_out");
   Picture picture;
   if (const Object* image = item->object().Find("Img")) {
     if (const auto* sprite = image->Get<Sprite>()) picture = sprite->picture();
   }
-  TheLevel().flyGeneration->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(),
+  ownLevel().flyGeneration->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(),
                                       picture, "", nullptr, nullptr, 0);
   for (const Vec2i& cell : item->GetPosList()) {
-    if (auto* slot = TheLevel().gridGeneration->collectArray.Find(cell.x, cell.y);
+    if (auto* slot = ownLevel().gridGeneration->collectArray.Find(cell.x, cell.y);
         slot && slot->get() == item) {
       *slot = nullptr;
     }
@@ -280,44 +281,48 @@ void RemoveManager::DesCollectObj(int row, int col) {
   item->object().Destroy();
 }
 
-void RemoveManager::DesS4Obj(int row, int col) { FlyOut(row, col, "S4", "", LevelsType::_5); }
+void RemoveManager::DesS4Obj(int row, int col) { FlyOut(ownLevel(), row, col, "S4", "", LevelsType::_5); }
 
-void RemoveManager::DesYUObj(int row, int col) { FlyOut(row, col, "YU1", "obj_fish_out", LevelsType::_7); }
+void RemoveManager::DesYUObj(int row, int col) {
+  FlyOut(ownLevel(), row, col, "YU1", "obj_fish_out", LevelsType::_7);
+}
 
-void RemoveManager::DesJObj(int row, int col) { FlyOut(row, col, "J", "obj_cherry_out", LevelsType::_3); }
+void RemoveManager::DesJObj(int row, int col) {
+  FlyOut(ownLevel(), row, col, "J", "obj_cherry_out", LevelsType::_3);
+}
 
 void RemoveManager::DesMBObj(int row, int col) {
   // The piece stays for its own end to take off.
-  const Obj* piece = Board().At(row, col);
+  const Obj* piece = Board(ownLevel()).At(row, col);
   if (piece == nullptr) return;
-  TheLevel().flyGeneration->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+  ownLevel().flyGeneration->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
 }
 
 void RemoveManager::DesHObj(int row, int col) {
-  Obj* fish = Board().At(row, col);
+  Obj* fish = Board(ownLevel()).At(row, col);
   if (fish == nullptr || fish->data.key != "H") return;
   AudioManage::Play3DME("obj_waffle_collect");
-  StartSequence(TheLevel().flyGeneration->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
-  TakeOff(*fish);
-  JamAt(col);
+  StartSequence(ownLevel().flyGeneration->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
+  TakeOff(ownLevel(), *fish);
+  JamAt(ownLevel(), col);
   // Reached from a landing, outside any sweep: the column above falls on.
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
-  Obj* piece = Board().At(row, col);
+  Obj* piece = Board(ownLevel()).At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   AudioManage::Play3DME("qecrush");
-  FlyGeneration* flights = TheLevel().flyGeneration;
-  const auto goals = TheLevel().gameUI->newtargetObjList;
+  FlyGeneration* flights = ownLevel().flyGeneration;
+  const auto goals = ownLevel().gameUI->newtargetObjList;
   for (const Ref<TargetItem>& goal : goals) {
     if (!goal || goal->key != key || goal->numberint <= 0) continue;
     flights->NewFlyObj(LevelManager::levelsType, piece->GetImgPostion(), {}, key, goal.get(), nullptr, 0);
-    if (key == "NXN") ++TheLevel().levelManager->DropXn;
+    if (key == "NXN") ++ownLevel().levelManager->DropXn;
   }
-  TakeOff(*piece);
-  JamAt(col);
-  TheLevel().dropManager->StartDetectDrop(false);
+  TakeOff(ownLevel(), *piece);
+  JamAt(ownLevel(), col);
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 }  // namespace tilva::legacy

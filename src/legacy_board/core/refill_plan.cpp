@@ -58,7 +58,7 @@ void ObjGeneration::BuildObj(const RefillRequests& requests, bool completes_deal
 void ObjGeneration::DebugCreateObj(const RefillRequests& requests) {
   cobjArry = Grid<CObj>(objArray.rows(), objArray.columns());
   xn_marks_.assign(LevelManager::kMostColumns, false);
-  LevelManager& level = *TheLevel().levelManager;
+  LevelManager& level = *ownLevel().levelManager;
   for (const auto& [row, col, istate] : requests) {
     std::string key = checkTopConfig(col);
     if (key != "NGB") {
@@ -75,7 +75,7 @@ void ObjGeneration::DebugCreateObj(const RefillRequests& requests) {
 }
 
 std::string ObjGeneration::checkTopConfig(int col) {
-  LevelManager& level = *TheLevel().levelManager;
+  LevelManager& level = *ownLevel().levelManager;
   if (level.dropdatastate && col < static_cast<int>(level.dropData.size()) && !level.dropData[col].empty()) {
     std::string key = level.dropData[col].back();
     level.dropData[col].pop_back();
@@ -98,7 +98,7 @@ std::string ObjGeneration::checkTopConfig(int col) {
 }
 
 std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
-  LevelManager& level = *TheLevel().levelManager;
+  LevelManager& level = *ownLevel().levelManager;
   for (const Quota& quota : Quotas()) {
     if (!(level.*quota.flag) || std::ranges::find(quota.keys, key) == quota.keys.end()) continue;
     if (level.*quota.counter < kQuotaClosesBelow) return "";
@@ -119,7 +119,7 @@ std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
 
 bool ObjGeneration::checkRW(const std::string& key) {
   if (std::ranges::find(rwoklist, key) != rwoklist.end()) return true;
-  for (const Ref<TargetItem>& goal : TheLevel().gameUI->newtargetObjList) {
+  for (const Ref<TargetItem>& goal : ownLevel().gameUI->newtargetObjList) {
     if (goal && goal->key == key && goal->numberint <= 0) {
       rwoklist.push_back(key);
       return true;
@@ -156,12 +156,12 @@ void ObjGeneration::FullInRand(bool completes_deal) {
 }
 
 bool ObjGeneration::getcrush3() const {
-  return Ulti::RandomInt(0, kPercent) < TheLevel().levelManager->crush3;
+  return Ulti::RandomInt(0, kPercent) < ownLevel().levelManager->crush3;
 }
 
 std::string ObjGeneration::getKeyNoCrush(int row, int col) const {
   std::vector<std::string> keys;
-  for (const LevelObject& entry : TheLevel().levelManager->gemSpawnChance) keys.push_back(entry.key);
+  for (const LevelObject& entry : ownLevel().levelManager->gemSpawnChance) keys.push_back(entry.key);
   // An empty table gives the colour that a weighted draw would.
   if (keys.empty()) return "A";
   Ulti::Shuffle(keys);
@@ -206,7 +206,7 @@ int CreateIdOf(const std::string& key) {
 }  // namespace
 
 Obj& ObjGeneration::ObjInstantiate_Top2(int row, int col, const std::string& key, bool) {
-  Object& game = *TheLevel().poolManager->OutObjStack().game;
+  Object& game = *ownLevel().poolManager->OutObjStack().game;
   game.SetScale(1);
   Obj& piece = *game.Get<Obj>();
   objArray.at(row, col) = piece;

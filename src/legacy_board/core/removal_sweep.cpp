@@ -23,15 +23,17 @@ namespace {
 
 constexpr std::string_view kPlainColours[] = {"A", "B", "C", "D", "E"};
 
-ObjGeneration& Board() { return *TheLevel().objGeneration; }
+ObjGeneration& Board(LegacyLevel& level) { return *level.objGeneration; }
 
-TopObj* CoverAt(int row, int col) { return TheLevel().topGeneration->At(row, col); }
+TopObj* CoverAt(LegacyLevel& level, int row, int col) { return level.topGeneration->At(row, col); }
 
-DownObj* DownAt(int row, int col) { return TheLevel().downGeneration->downArray.at(row, col).get(); }
+DownObj* DownAt(LegacyLevel& level, int row, int col) {
+  return level.downGeneration->downArray.at(row, col).get();
+}
 
-void HitCoversAround(int row, int col, const std::string& removeStr) {
-  if (const auto covers = TheLevel().topGeneration->IsTopGround(row, col); !covers.empty()) {
-    TheLevel().topGeneration->DesTopObj(covers, removeStr, false);
+void HitCoversAround(LegacyLevel& level, int row, int col, const std::string& removeStr) {
+  if (const auto covers = level.topGeneration->IsTopGround(row, col); !covers.empty()) {
+    level.topGeneration->DesTopObj(covers, removeStr, false);
   }
 }
 
@@ -57,11 +59,11 @@ void RemoveManager::SetDownAffect(const std::vector<Vec2i>& vsPos, const std::ve
   removesound();
   if (!LevelManager::affect()) return;
   for (const Vec2i& head : headPos) {
-    const DownObj* down = DownAt(head.x, head.y);
+    const DownObj* down = DownAt(ownLevel(), head.x, head.y);
     if (down == nullptr) continue;
     if (DownText(down->down.Key, DataGameDownType::b_AffectByObj) == "1") {
       const std::string key = down->down.Key;
-      for (const Vec2i& cell : vsPos) TheLevel().downGeneration->Affect(cell.x, cell.y, key, false);
+      for (const Vec2i& cell : vsPos) ownLevel().downGeneration->Affect(cell.x, cell.y, key, false);
     }
     return;
   }
@@ -84,14 +86,15 @@ void RemoveManager::AddRemobeDes() {
 
 Sequence RemoveManager::RemoveDes() {
   --removeDesCountPool;
-  const Grid<Ref<Obj>>& grid = Board().objArray;
+  const Grid<Ref<Obj>>& grid = Board(ownLevel()).objArray;
   for (int col = 0; col < grid.columns(); ++col) {
     for (int row = 0; row < grid.rows(); ++row) {
-      if (Obj* piece = Board().At(row, col)) Remove(piece, false, SkillType::None, true, "0", -1, -1, 0);
+      if (Obj* piece = Board(ownLevel()).At(row, col))
+        Remove(piece, false, SkillType::None, true, "0", -1, -1, 0);
     }
   }
   co_await EndOfFrame();
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().dropManager->StartDetectDrop(false);
   co_await EndOfFrame();
   if (removeDesCountPool > 0) {
     removeDesCor = StartSequence(RemoveDes());
@@ -103,7 +106,7 @@ Sequence RemoveManager::RemoveDes() {
 bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, const std::string& skillid,
                            int downx, int downy, int crushindex) {
   if (downx != -1) {
-    TheLevel().downGeneration->DesDownObj(downx, downy);
+    ownLevel().downGeneration->DesDownObj(downx, downy);
     return false;
   }
   if (!Present(mObj)) return false;
@@ -117,27 +120,27 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
     return false;
   }
   if (piece.data.objState != ObjState::ReMoveIng) return false;
-  if (TheLevel().levelManager->isNQW) ClearQW(row, col);
+  if (ownLevel().levelManager->isNQW) ClearQW(row, col);
   if (std::ranges::find(kPlainColours, piece.data.key) == std::end(kPlainColours)) {
-    if (DownObj* down = DownAt(row, col)) down->down.crushtime = Ulti::gethaomiao();
+    if (DownObj* down = DownAt(ownLevel(), row, col)) down->down.crushtime = Ulti::gethaomiao();
   }
   if (CoverTakesHit(piece, row, col, removeStr, plain_or_colour)) return false;
-  if (DownAt(row, col)) {
-    TheLevel().downGeneration->DesDownObj(row, col);
+  if (DownAt(ownLevel(), row, col)) {
+    ownLevel().downGeneration->DesDownObj(row, col);
     // A collected piece comes free where the under-layer may no longer hold it.
     if ((LevelManager::affect() || LevelManager::iceDown())) {
-      if (CollectObj* item = TheLevel().gridGeneration->collectArray.at(row, col);
+      if (CollectObj* item = ownLevel().gridGeneration->collectArray.at(row, col);
           item && item->PD_IsClear()) {
         DesCollectObj(row, col);
       }
     }
   }
   // Its particle sounds the next combo step, so each removed piece climbs the combo.
-  if (playfx) TheLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+  if (playfx) ownLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
   if (plain_or_colour && !piece.data.b_ByGroundRemove) {
-    const auto ground = Board().IsObjGround(row, col, piece.data.key, isSkill, "");
+    const auto ground = Board(ownLevel()).IsObjGround(row, col, piece.data.key, isSkill, "");
     if (isSkill == SkillType::None && !ground.empty()) {
-      Board().DesGroundObjObj(piece.data.key, ground, removeStr, SkillType::None, "");
+      Board(ownLevel()).DesGroundObjObj(piece.data.key, ground, removeStr, SkillType::None, "");
     }
   }
   if (!Present(mObj)) return false;
@@ -159,20 +162,20 @@ void RemoveManager::StrikeJumper(Obj& piece, int row, int col, const std::string
 
 bool RemoveManager::CoverTakesHit(Obj& piece, int row, int col, const std::string& removeStr,
                                   bool hitsAround) {
-  if (CoverAt(row, col)) {
+  if (CoverAt(ownLevel(), row, col)) {
     // The cover takes the hit, and the piece under it stays, shaken.
-    TheLevel().topGeneration->DesTopObj(row, col, removeStr, false);
+    ownLevel().topGeneration->DesTopObj(row, col, removeStr, false);
     piece.data.objState = ObjState::None;
     piece.Close_Shake();
     return true;
   }
-  if (hitsAround) HitCoversAround(row, col, removeStr);
+  if (hitsAround) HitCoversAround(ownLevel(), row, col, removeStr);
   return false;
 }
 
 bool RemoveManager::HitPiece(Obj& piece, int row, int col, const std::string& removeStr, SkillType isSkill,
                              const std::string& skillid, int crushindex) {
-  if (!Board().DesObjObj(piece.data.key, piece, removeStr, isSkill, skillid)) {
+  if (!Board(ownLevel()).DesObjObj(piece.data.key, piece, removeStr, isSkill, skillid)) {
     piece.data.objState = ObjState::None;
     return false;
   }
@@ -184,9 +187,9 @@ bool RemoveManager::HitPiece(Obj& piece, int row, int col, const std::string& re
     // A part of a larger piece hands the hit to the cell that owns it.
     piece.data.objState = ObjState::None;
     const Vec2 anchor = piece.GetPanziObjPos();
-    if (Obj* owner = Board().At(static_cast<int>(anchor.x), static_cast<int>(anchor.y));
+    if (Obj* owner = Board(ownLevel()).At(static_cast<int>(anchor.x), static_cast<int>(anchor.y));
         owner && owner != &piece) {
-      Board().DesObjObj(owner->data.key, *owner, removeStr, isSkill, skillid);
+      Board(ownLevel()).DesObjObj(owner->data.key, *owner, removeStr, isSkill, skillid);
     }
     return false;
   }
@@ -203,15 +206,15 @@ void RemoveManager::KillObj(Obj& obj) {
   // Twice would hand one object to two cells.
   if (obj.data.objState == ObjState::RemoveOK) return;
   obj.data.objState = ObjState::RemoveOK;
-  Board().ClearCell(obj);
-  Board().removeStr_List.erase(&obj);
+  Board(ownLevel()).ClearCell(obj);
+  Board(ownLevel()).removeStr_List.erase(&obj);
   obj.object().SetScale(1);
-  TheLevel().poolManager->AddObjStack(obj.object());
+  ownLevel().poolManager->AddObjStack(obj.object());
 }
 
 void RemoveManager::ClearQW(int x, int y) {
-  for (int row = x; row < Board().objArray.rows(); ++row) {
-    if (Obj* piece = Board().At(row, y); piece && piece->data.qw) piece->data.qwTiao = false;
+  for (int row = x; row < Board(ownLevel()).objArray.rows(); ++row) {
+    if (Obj* piece = Board(ownLevel()).At(row, y); piece && piece->data.qw) piece->data.qwTiao = false;
   }
 }
 

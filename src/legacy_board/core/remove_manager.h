@@ -13,7 +13,7 @@ namespace tilva::legacy {
 
 /// Finds the matches of a piece at rest, chooses the special they make, and sweeps the marked pieces off
 /// the board with their combo sounds and their hits on the layers round them.
-class RemoveManager final : public Component {
+class RemoveManager final : public Component, public LevelPart<RemoveManager> {
  public:
   static constexpr int kMostCombo = 20;
   static constexpr int kComboSounds = 12;
@@ -89,7 +89,7 @@ class RemoveManager final : public Component {
   /// Hands the hit to the piece's kind, and ends the piece if that asks for it.
   bool HitPiece(Obj& piece, int row, int col, const std::string& removeStr, SkillType isSkill,
                 const std::string& skillid, int crushindex);
-  void OnCreate() override { TheLevel().removeManager = this; }
+  void OnCreate() override { ownLevel().removeManager = this; }
   Sequence RemoveDes();
   /// Ends a five-part piece's group one member after another.
   Sequence SjRemoveIE(std::vector<Ref<Obj>> objs);

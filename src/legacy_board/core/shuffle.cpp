@@ -27,11 +27,10 @@ constexpr int kJunctionPieces = 3;
 constexpr int kLineNeighbours = 2;
 
 /// Colours and colour bombs standing free, and every special, covered or not.
-bool Movable(const Obj& piece) {
+bool Movable(LegacyLevel& level, const Obj& piece) {
   if (piece.data.skillType != SkillType::None) return true;
   if (piece.data.type > kColourBombType) return false;
-  return !TheLevel().topGeneration ||
-         TheLevel().topGeneration->At(piece.data.row(), piece.data.col()) == nullptr;
+  return !level.topGeneration || level.topGeneration->At(piece.data.row(), piece.data.col()) == nullptr;
 }
 
 struct TypeGroup {
@@ -59,9 +58,9 @@ void Take(std::vector<Obj*>& pieces, const Obj* piece) { std::erase(pieces, piec
 }  // namespace
 
 bool ObjGeneration::xipai() {
-  if (!TheLevel().fxGeneration->checkFxingisNull()) return false;
-  if (Ulti::gethaomiao() - TheLevel().gameManager->nttime < kPanQuietMs) return false;
-  if (TheLevel().skillManager->isCCSillIng) return false;
+  if (!ownLevel().fxGeneration->checkFxingisNull()) return false;
+  if (Ulti::gethaomiao() - ownLevel().gameManager->nttime < kPanQuietMs) return false;
+  if (ownLevel().skillManager->isCCSillIng) return false;
   StartSequence(ShuffleIE());
   return true;
 }
@@ -81,7 +80,7 @@ void ObjGeneration::ShuffleInto(Obj& piece, Vec2 cell) {
 }
 
 Sequence ObjGeneration::ShuffleIE() {
-  GameManager* game = TheLevel().gameManager;
+  GameManager* game = ownLevel().gameManager;
   game->shufflePlayIng = true;
 
   std::vector<Obj*> pieces;
@@ -89,7 +88,7 @@ Sequence ObjGeneration::ShuffleIE() {
   for (int row = 0; row < objArray.rows(); ++row) {
     for (int col = 0; col < objArray.columns(); ++col) {
       Obj* piece = At(row, col);
-      if (piece == nullptr || !Movable(*piece)) continue;
+      if (piece == nullptr || !Movable(ownLevel(), *piece)) continue;
       pieces.push_back(piece);
       cells.emplace_back(static_cast<float>(row), static_cast<float>(col));
     }
@@ -126,8 +125,8 @@ Sequence ObjGeneration::ShuffleIE() {
   for (const Vec2& cell : DealShuffled(pieces, cells)) ShuffleInto(*ShuffledCell(cell), cell);
 
   co_await Seconds(kShuffleSettleSeconds);
-  TheLevel().removeManager->RefreshRemoveObj();
-  TheLevel().gameManager->shufflePlayIng = false;
+  ownLevel().removeManager->RefreshRemoveObj();
+  ownLevel().gameManager->shufflePlayIng = false;
 }
 
 Ref<Obj>& ObjGeneration::ShuffledCell(Vec2 cell) {
@@ -194,8 +193,8 @@ bool ObjGeneration::TradeShuffled(Vec2 cell, std::vector<Obj*>& pieces, const st
 void ObjGeneration::Lose() {
   auto& counts = GameUI::level_LoseCount;
   if (auto count = counts.find(UserData::DB_SelectLevel.Get()); count != counts.end()) ++count->second;
-  TheLevel().gameUI->Lose();
-  TheLevel().gameManager->wait = true;
+  ownLevel().gameUI->Lose();
+  ownLevel().gameManager->wait = true;
 }
 
 }  // namespace tilva::legacy

@@ -14,7 +14,7 @@ std::vector<Obj*> ObjGeneration::PlainPieces() const {
     for (int col = 0; col < objArray.columns(); ++col) {
       Obj* piece = At(row, col);
       if (piece != nullptr && piece->data.type <= 5 && piece->data.skillType == SkillType::None &&
-          piece->data.objState == ObjState::None && !(TheLevel().topGeneration->At(row, col))) {
+          piece->data.objState == ObjState::None && !(ownLevel().topGeneration->At(row, col))) {
         plain.push_back(piece);
       }
     }
@@ -28,7 +28,7 @@ Obj* ObjGeneration::RangeChangeSkill(SkillType type) {
   Obj* chosen = plain[Ulti::RandomInt(0, static_cast<int>(plain.size()))];
   chosen->ChangeToSkill(type, true, 1, false, false);
   if (type != SkillType::C_SKILL) {
-    TheLevel().fxGeneration->RangeChangeSkillFx_Skill(
+    ownLevel().fxGeneration->RangeChangeSkillFx_Skill(
         DataManager::GetPositionByRowCol(chosen->data.row(), chosen->data.col()));
   }
   return chosen;

@@ -40,7 +40,7 @@ Obj* ObjGeneration::GetTouchObj(Vec2 screen_point) const {
     if (std::abs(world.x - at.x) > half || std::abs(world.y - at.y) > half) continue;
     // A tutorial step takes touches only on the cells it marks.
     if (GuideUI::isGuideIng &&
-        !(TheLevel().guideUI && TheLevel().guideUI->TakesTouch(piece->data.row(), piece->data.col())))
+        !(ownLevel().guideUI && ownLevel().guideUI->TakesTouch(piece->data.row(), piece->data.col())))
       return nullptr;
     return piece.get();
   }
@@ -81,7 +81,7 @@ void ObjGeneration::Bounce(Obj& first, Obj& second) {
 }
 
 void ObjGeneration::ShowSwapEffect(Vec2 at, Vec2 towards) {
-  TheLevel().fxGeneration->Fx_Swop(
+  ownLevel().fxGeneration->Fx_Swop(
       DataManager::GetPositionByRowCol(static_cast<int>(at.x), static_cast<int>(at.y)),
       GetDirRotationZ(at, towards));
 }
@@ -107,7 +107,7 @@ std::vector<Obj*> ObjGeneration::LineList(Obj& piece, Vec2 cell) const {
 }
 
 bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
-  GameManager* game = TheLevel().gameManager;
+  GameManager* game = ownLevel().gameManager;
   if (game->debugMove) {
     PlaySwap(first, second);
     SwapCandyPosition(first, second);
@@ -164,7 +164,7 @@ void ObjGeneration::SwapIntoLine(Obj& first, Obj& second, int code, std::vector<
       second.TriggerHIe();
     }
   }
-  const LevelManager* level = TheLevel().levelManager;
+  const LevelManager* level = ownLevel().levelManager;
   for (const auto& [flag, key] : {std::pair{level->isXN, "NXN"}, std::pair{level->isNQW, "NQW"}}) {
     if (!flag) continue;
     if (first.data.key == key) {
@@ -183,7 +183,7 @@ void ObjGeneration::SwapIntoLine(Obj& first, Obj& second, int code, std::vector<
 bool ObjGeneration::SwapMakesSquare(const Obj& first, const Obj& second) const {
   const Vec2 first_cell = first.data.pos;
   const Vec2 second_cell = second.data.pos;
-  const RemoveManager* removal = TheLevel().removeManager;
+  const RemoveManager* removal = ownLevel().removeManager;
   Vec2 diagonal{-1, -1};
   return removal->Pd_FSkill(static_cast<int>(first_cell.x), static_cast<int>(first_cell.y), second.data.type,
                             static_cast<int>(second_cell.x), static_cast<int>(second_cell.y), diagonal) ||
@@ -194,7 +194,7 @@ bool ObjGeneration::SwapMakesSquare(const Obj& first, const Obj& second) const {
 void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
   const auto pair = static_cast<Ulti::SkillTypeMax>(code);
   if (PairClearsMeter(pair)) LevelManager::clearSkillPower();
-  if (StartSpecialPair(*TheLevel().skillManager, pair, first, second)) return;
+  if (StartSpecialPair(*ownLevel().skillManager, pair, first, second)) return;
   // A code that no pair has fires nothing, and the piece held for the pair takes part again.
   if (first.data.objState == ObjState::WaitRemove) first.data.objState = ObjState::None;
 }
@@ -208,8 +208,8 @@ Sequence ObjGeneration::CandyProcess(std::vector<Obj*> list1, std::vector<Obj*> 
   const bool special = IsSpecial(first.get()) || IsSpecial(second.get());
   // Each is looked at while it is there: the other may have left meanwhile, taken by a goal's sweep or a
   // blast, and the line of the one that stays would stand unmatched.
-  if (list1.size() > 1 && Present(first.get())) TheLevel().removeManager->CheckObj(*first);
-  if (list2.size() > 1 && Present(second.get())) TheLevel().removeManager->CheckObj(*second);
+  if (list1.size() > 1 && Present(first.get())) ownLevel().removeManager->CheckObj(*first);
+  if (list2.size() > 1 && Present(second.get())) ownLevel().removeManager->CheckObj(*second);
   // A plain piece that was held for the specials and made no line takes part again.
   if (Present(first.get()) && first->data.objState == ObjState::WaitRemove && !IsSpecial(first.get())) {
     first->data.objState = ObjState::None;
@@ -237,7 +237,7 @@ void ObjGeneration::ClickMoveSkill(Obj& piece, bool now) {
     return;
   }
   FireSpecial(piece);
-  TheLevel().gameManager->ObjWait();
+  ownLevel().gameManager->ObjWait();
 }
 
 }  // namespace tilva::legacy

@@ -65,13 +65,13 @@ TopObj* TopGeneration::At(int row, int col) const {
 }
 
 void TopGeneration::Init() {
-  const LevelManager& level = *TheLevel().levelManager;
+  const LevelManager& level = *ownLevel().levelManager;
   ListNSUOXA.clear();
   TopObjArray = Grid<Ref<TopObj>>(level.GribVisibleSize.height, level.GribVisibleSize.width);
   std::vector<Ref<TopObj>> heads;
   for (int row = 0; row < TopObjArray.rows(); ++row) {
     for (int col = 0; col < TopObjArray.columns(); ++col) {
-      if (!TheLevel().gridGeneration->CheckFloorNull(row, col)) {
+      if (!ownLevel().gridGeneration->CheckFloorNull(row, col)) {
         TopInstantiate(row, col, heads);
       }
     }
@@ -158,7 +158,7 @@ void TopGeneration::topflytop(const std::string& key, int row, int col) {
   // Only a piece that is there can fly.
   const Obj* piece = PieceAt(row, col);
   if (piece == nullptr) return;
-  TheLevel().flyGeneration->topflytop(piece->object().LocalPosition(), key, *lock);
+  ownLevel().flyGeneration->topflytop(piece->object().LocalPosition(), key, *lock);
 }
 
 void TopGeneration::InitNext() {
@@ -208,7 +208,7 @@ void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bo
     if (!Remember(*cover, removeStr)) return;
     RefreshTopData();
   }
-  TheLevel().gameUI->RefreshTargetNumber_FlyEnd(cover->object().LocalPosition(), key);
+  ownLevel().gameUI->RefreshTargetNumber_FlyEnd(cover->object().LocalPosition(), key);
   if (Contains(key, "NSUO")) {
     CountLockDown(*cover);
     return;
@@ -248,8 +248,8 @@ void TopGeneration::CountLockDown(TopObj& cover) {
 
 void TopGeneration::BreakCover(TopObj& cover, const std::string& key, int row, int col) {
   if (key == "B1" || key == "B" || key == "NHTOP") {
-    const FxGeneration* effects = TheLevel().fxGeneration;
-    const Template& effect = TheLevel().myResources->GetTop_Anim(cover.top.type);
+    const FxGeneration* effects = ownLevel().fxGeneration;
+    const Template& effect = ownLevel().myResources->GetTop_Anim(cover.top.type);
     if (effect && effects->fxParent) {
       SpawnCopy(*effects->fxParent, "cover break", effect)
           .SetLocalPosition(DataManager::GetPositionByRowCol(row, col))
@@ -262,13 +262,13 @@ void TopGeneration::BreakCover(TopObj& cover, const std::string& key, int row, i
   TopObjArray.at(row, col) = nullptr;
   if (Obj* piece = PieceAt(row, col)) {
     if (LevelManager::levelsType == LevelsType::_3 && piece->data.key == "J") {
-      TheLevel().removeManager->DesJObj(row, col);
+      ownLevel().removeManager->DesJObj(row, col);
     } else {
       piece->data.objState = ObjState::None;
     }
     // The piece under it may have gone with a "J".
     if (Obj* freed = FreePieceUnder(row, col)) {
-      TheLevel().removeManager->CheckObj(*freed);
+      ownLevel().removeManager->CheckObj(*freed);
     }
   }
   RefreshTopData();

@@ -22,7 +22,7 @@ class Obj;
 
 /// The cover of one cell. A lock shows how many pieces it still wants and opens with every lock of its
 /// letter; a curtain's head carries the curtain.
-class TopObj final : public Component {
+class TopObj final : public Component, public LevelPart<TopObj> {
  public:
   struct Top {
     std::string Key;
@@ -74,7 +74,7 @@ class TopObj final : public Component {
 };
 
 /// The cover layer: covers on top of cells, each hit once per removal wave, freeing its piece when it breaks.
-class TopGeneration final : public Component {
+class TopGeneration final : public Component, public LevelPart<TopGeneration> {
  public:
   explicit TopGeneration(Object& TopParent) : TopParent(&TopParent) {}
 
@@ -109,7 +109,7 @@ class TopGeneration final : public Component {
   std::vector<Ref<TopObj>> ListNSUOXA;
 
  private:
-  void OnCreate() override { TheLevel().topGeneration = this; }
+  void OnCreate() override { ownLevel().topGeneration = this; }
   /// Remembers the wave; false when it has hit the cover already.
   bool Remember(const TopObj& cover, const std::string& removeStr);
 };

@@ -116,17 +116,17 @@ void TopObj::InitTopObj(int row, int col, const std::string& key) {
   RefreshKeyImg(key);
   Child("Img2").object().SetSorting(Layer::kTop, kLockInnerOrder).SetActive(false);
   if (Contains(key, "NSUOX")) {
-    TheLevel().levelManager->isSuo = true;
+    ownLevel().levelManager->isSuo = true;
     // "NSUOX" alone has no letter: it opens nothing.
     clearkey = key.size() > kLetterAt ? key.substr(kLetterAt, 1) : std::string();
     const bool leftnull = !(col >= 1 && GoesRight(LevelManager::GetTopKey_0(row, col - 1)));
-    const int top_row = TheLevel().levelManager->GribVisibleSize.height - 1;
+    const int top_row = ownLevel().levelManager->GribVisibleSize.height - 1;
     const bool TopNull = row == top_row || !GoesDown(LevelManager::GetTopKey_0(row + 1, col));
     initNSUOX(key, clearkey, leftnull, TopNull);
   } else if (Contains(key, "NSUO")) {
     initNSUO(key);
   }
-  const MyResources& art = *TheLevel().myResources;
+  const MyResources& art = *ownLevel().myResources;
   if (key == "NTS") Child("Img").SetPicture(art.GetTopImg(kChainPicture));
   if (key == "NTS1") Child("Img").SetPicture(art.GetTopImg(kChainsPicture));
   if (key == "NWK") Child("Img").SetPicture(art.GetTopImg(kNetPicture));
@@ -134,12 +134,12 @@ void TopObj::InitTopObj(int row, int col, const std::string& key) {
 
 void TopObj::initNSUO(const std::string& key) {
   Sprite& picture = Child("Img");
-  picture.SetPicture(TheLevel().myResources->GetTopImg(TopType(key)));
+  picture.SetPicture(ownLevel().myResources->GetTopImg(TopType(key)));
   picture.object().SetScale(DataManager::gridSize);
 }
 
 void TopObj::initNSUOX(const std::string& key, const std::string& letter, bool leftnull, bool TopNull) {
-  const MyResources& art = *TheLevel().myResources;
+  const MyResources& art = *ownLevel().myResources;
   Child("Img").SetPicture(art.GetTopImg(kLockFrame));
   Sprite& inner = Child("Img2");
   inner.SetPicture(art.GetTopImg(TopType(key)));
@@ -151,7 +151,7 @@ void TopObj::initNSUOX(const std::string& key, const std::string& letter, bool l
     edge.SetPicture(border[index]);
     edge.object().SetSorting(Layer::kTop, kLockBorderOrder);
   }
-  const auto& locks = TheLevel().levelManager->suoconfig;
+  const auto& locks = ownLevel().levelManager->suoconfig;
   const auto entry = std::ranges::find(locks, key, &LevelSuoConfig::key);
   if (entry == locks.end()) return;
   const auto fields = Split(entry->value, "-");
@@ -176,7 +176,7 @@ void TopObj::setNumber(int count) {
   hideallnumber();
   // Larger counts stay as they are; there are only three places to show them in.
   const int shown = std::min(count, kMaxShownCount);
-  const auto& digits = TheLevel().myResources->Number09;
+  const auto& digits = ownLevel().myResources->Number09;
   const auto place = [&](std::string_view name, int digit, int slot, int slots) {
     Sprite& renderer = Digit(name);
     renderer.SetPicture(digits[digit]);
@@ -203,7 +203,7 @@ std::string TopObj::ShownNumber() const {
   for (const std::string_view name : kDigitNames) {
     const Object* renderer = number->Find(name);
     if (renderer == nullptr || !renderer->IsActive()) continue;
-    const auto& digits = TheLevel().myResources->Number09;
+    const auto& digits = ownLevel().myResources->Number09;
     const Picture picture = renderer->Get<Sprite>()->picture();
     for (std::size_t digit = 0; digit < digits.size(); ++digit) {
       if (Picture(digits[digit]) == picture) shown += static_cast<char>('0' + digit);
@@ -220,7 +220,7 @@ void TopObj::show() {
 
 void TopObj::removeall() {
   if (clearcount > 0) return;
-  TopGeneration& layer = *TheLevel().topGeneration;
+  TopGeneration& layer = *ownLevel().topGeneration;
   std::vector<Ref<TopObj>> opening;
   for (int row = 0; row < layer.TopObjArray.rows(); ++row) {
     for (int col = 0; col < layer.TopObjArray.columns(); ++col) {
@@ -244,7 +244,7 @@ void TopObj::removeall() {
 }
 
 void TopObj::CLremovefx(Object& obj) {
-  const FxGeneration* effects = TheLevel().fxGeneration;
+  const FxGeneration* effects = ownLevel().fxGeneration;
   if (!effects->fxParent || !CLremoveobj) return;
   SpawnCopy(*effects->fxParent, "lock opening", CLremoveobj)
       .SetWorldPosition(obj.WorldPosition())
@@ -259,17 +259,17 @@ void TopObj::Next() {
       if (std::ranges::find(kStaged, top.Key) == std::end(kStaged)) return;
       if (Object* animated = object().Find("currentAnim")) animated->Destroy();
     }
-    Child("Img").SetPicture(TheLevel().myResources->GetTopImg(index));
+    Child("Img").SetPicture(ownLevel().myResources->GetTopImg(index));
     return;
   }
-  if (top.Key == "CL1" && !fxPrefab && TheLevel().myResources->topChuangLianPrefab) {
-    fxPrefab = SpawnCopy(object(), "topChuangLian", TheLevel().myResources->topChuangLianPrefab);
+  if (top.Key == "CL1" && !fxPrefab && ownLevel().myResources->topChuangLianPrefab) {
+    fxPrefab = SpawnCopy(object(), "topChuangLian", ownLevel().myResources->topChuangLianPrefab);
   }
 }
 
 void TopObj::InitChuangLian(int length, const std::vector<Ref<TopObj>>& downTop) {
   if (!fxPrefab) {
-    const Template& curtain = TheLevel().myResources->topChuangLianPrefab;
+    const Template& curtain = ownLevel().myResources->topChuangLianPrefab;
     if (!curtain) return;
     fxPrefab = SpawnCopy(object(), "topChuangLian", curtain);
   }
@@ -287,7 +287,7 @@ void TopObj::RefreshKeyImg(const std::string& key) {
   top.type = TopType(key);
   Sprite& picture = Child("Img");
   picture.object().SetSorting(Layer::kTop, kTopOrder);
-  picture.SetPicture(TheLevel().myResources->GetTopImg(top.type));
+  picture.SetPicture(ownLevel().myResources->GetTopImg(top.type));
 }
 
 void TopObj::SetOrderLayer(int order) {

@@ -10,7 +10,7 @@ class Camera;
 namespace tilva::legacy {
 
 /// Fits the board's camera to the level that is loaded.
-class CameraTr final : public Component {
+class CameraTr final : public Component, public LevelPart<CameraTr> {
  public:
   explicit CameraTr(Camera& camera) : cam(camera) {}
 
@@ -22,7 +22,7 @@ class CameraTr final : public Component {
   Ref<Camera> cam;
 
  private:
-  void OnCreate() override { TheLevel().cameraTr = *this; }
+  void OnCreate() override { ownLevel().cameraTr = *this; }
 };
 
 /// Fits the camera on its own object to a rectangle once, centres it there and gives the panels' camera the

@@ -40,7 +40,7 @@ void Fx_ChuangLian::Sub() {
   if (!top || !skeletonAnimation) return;
   skeletonAnimation->Set(0, TakeName(length), false);
   Vec2i cell;
-  TopGeneration* layer = TheLevel().topGeneration;
+  TopGeneration* layer = ownLevel().topGeneration;
   if (downTop.empty()) {
     cell = top->top.Position;
     if (layer->At(cell.x, cell.y) == top.get()) layer->TopObjArray.at(cell.x, cell.y) = nullptr;
@@ -61,9 +61,9 @@ void Fx_ChuangLian::Sub() {
       taking_ = nullptr;
     }
   }
-  ObjGeneration* board = TheLevel().objGeneration;
+  ObjGeneration* board = ownLevel().objGeneration;
   if (Obj* piece = board->At(cell.x, cell.y)) {
-    TheLevel().removeManager->CheckObj(*piece);
+    ownLevel().removeManager->CheckObj(*piece);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Rig;
@@ -15,7 +16,7 @@ class TopObj;
 
 /// A curtain hanging from its head cover down its column. One rig draws it whole, posed by how many parts are
 /// left; each hit takes away the lowest part, freeing its cell, and at last the head.
-class Fx_ChuangLian final : public Component {
+class Fx_ChuangLian final : public Component, public LevelPart<Fx_ChuangLian> {
  public:
   /// How long the head's last take-away plays before it goes.
   static constexpr float kHeadSeconds = 1;

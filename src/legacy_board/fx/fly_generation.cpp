@@ -204,7 +204,7 @@ void FlyGeneration::sendSkill(Object& StartT, Obj* obj, SkillType skillType) {
 void FlyGeneration::topflytop(Vec2 startPos, const std::string& key, TopObj& obj) {
   Object& copy = Make(flyPrefab, startPos);
   if (Sprite* image = ImageOf(copy))
-    image->SetPicture(PictureOf(TheLevel().myResources->objSprites, PieceType(key)));
+    image->SetPicture(PictureOf(ownLevel().myResources->objSprites, PieceType(key)));
   const Vec2 end = obj.object().LocalPosition() + obj.myTopSuoAddVectore;
   const bool leftwards = startPos.x > end.x;
   const Vec2 bow = GetCenterPost(startPos, end, kBow, leftwards);
@@ -250,8 +250,8 @@ Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*spr
 
 void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
                               TargetItem* obj, Obj* BaseObj, int crushindex) {
-  GameUI* ui = TheLevel().gameUI;
-  if (TheLevel().gameManager->bwinsendskill && !TheLevel().gameManager->isSkip) {
+  GameUI* ui = ownLevel().gameUI;
+  if (ownLevel().gameManager->bwinsendskill && !ownLevel().gameManager->isSkip) {
     SendWinCoin(*ui, startPos, crushindex);
     return;
   }
@@ -272,8 +272,8 @@ void FlyGeneration::SendWinCoin(GameUI& ui, Vec2 startPos, int crushindex) {
   const Vec2 target = ui.NewTargetWinGB->WorldPosition();
   Object& copy = Make(flyPrefabGB, startPos);
   AudioManage::Play3DME("target_fly");
-  const float seconds = CoinSeconds(TheLevel().levelManager->GribVisibleSize.height, crushindex);
-  TheLevel().gameManager->SetWinflytime(static_cast<int>(seconds * 1000));
+  const float seconds = CoinSeconds(ownLevel().levelManager->GribVisibleSize.height, crushindex);
+  ownLevel().gameManager->SetWinflytime(static_cast<int>(seconds * 1000));
   AudioManage::Play3DME("coin_appear");
   const Ref<Object> flight = copy;
   tween::Path(copy, {startPos + Vec2(-0.2f, -1), BowTowards(startPos, target), target}, seconds,
@@ -290,7 +290,7 @@ void FlyGeneration::SendGoalToken(Vec2 startPos, const std::string& key, const T
   const int col = plain_piece ? BaseObj->data.col() : 0;
   if (Sprite* image = ImageOf(copy)) image->SetPicture(look.picture);
   AudioManage::Play3DME("target_fly");
-  const float seconds = TokenSeconds(TheLevel().levelManager->GribVisibleSize.height, row, col, crushindex);
+  const float seconds = TokenSeconds(ownLevel().levelManager->GribVisibleSize.height, row, col, crushindex);
   const Vec2 dip = startPos + Vec2(-0.2f - 0.2f * static_cast<float>(col), -1);
   const int key_type = PieceType(key);
   if (plain_piece && key_type <= 5) TiltBadge(copy, key_type, seconds);
@@ -306,7 +306,7 @@ void FlyGeneration::TiltBadge(Object& copy, int key_type, float seconds) {
   Object* badge = copy.Find("Img2");
   if (badge == nullptr) return;
   if (auto* badge_picture = badge->Get<Sprite>())
-    badge_picture->SetPicture(PictureOf(TheLevel().myResources->targetSpritesBg, key_type));
+    badge_picture->SetPicture(PictureOf(ownLevel().myResources->targetSpritesBg, key_type));
   tween::MoveLocal(*badge, {0.3f, -0.4f}, kBadgeSeconds).WithEase(Ease::kOutSine);
   tween::Rotate(copy, 10, kBadgeSeconds).WithEase(Ease::kOutSine);
   const Ref<Object> held = *badge;
@@ -320,7 +320,7 @@ void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) 
   const Vec2 end = obj.TNumber ? obj.TNumber->WorldPosition() : obj.object().WorldPosition();
   Object& copy = Make(flyPrefab, startPos);
   if (Sprite* image = ImageOf(copy))
-    image->SetPicture(PictureOf(TheLevel().myResources->objSprites, PieceType(key)));
+    image->SetPicture(PictureOf(ownLevel().myResources->objSprites, PieceType(key)));
   const bool leftwards = startPos.x > end.x;
   const Vec2 side = GetCenterPost(startPos, end, 2, leftwards);
   const Vec2 under = end + Vec2(leftwards ? 0.4f : -0.4f, -0.8f);
@@ -336,15 +336,15 @@ void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) 
 }
 
 void flyobj3::SetGT() {
-  if (img) img->SetPicture(PictureOf(TheLevel().myResources->R4SPrites, 18));
+  if (img) img->SetPicture(PictureOf(ownLevel().myResources->R4SPrites, 18));
 }
 
 void flyobj3::SetHDJ() {
-  if (img) img->SetPicture(PictureOf(TheLevel().myResources->R4SPrites, 19));
+  if (img) img->SetPicture(PictureOf(ownLevel().myResources->R4SPrites, 19));
 }
 
 void flyobj3::SetHFEID() {
-  if (img) img->SetPicture(PictureOf(TheLevel().myResources->objSprites, 131));
+  if (img) img->SetPicture(PictureOf(ownLevel().myResources->objSprites, 131));
 }
 
 }  // namespace tilva::legacy

@@ -18,7 +18,7 @@ class TopObj;
 
 /// The flights of the older board: goal tokens to the goals, specials sent onto pieces, collected pieces into
 /// locks and collectors. Each is a copy of a template that follows a curve and acts on arrival.
-class FlyGeneration final : public Component {
+class FlyGeneration final : public Component, public LevelPart<FlyGeneration> {
  public:
   /// `parent` holds every flight. It stands at the origin, unscaled, so that its positions are the world's.
   explicit FlyGeneration(Object& parent);
@@ -61,7 +61,7 @@ class FlyGeneration final : public Component {
   };
 
  private:
-  void OnCreate() override { TheLevel().flyGeneration = *this; }
+  void OnCreate() override { ownLevel().flyGeneration = *this; }
 
   Object& Make(const Template& prefab, Vec2 at);
   void FlyToCell(Object& copy, Vec2 to, Callback<> arrive);
@@ -76,7 +76,7 @@ class FlyGeneration final : public Component {
 };
 
 /// The picture of a flight from the cards' openers.
-class flyobj3 final : public Component {
+class flyobj3 final : public Component, public LevelPart<flyobj3> {
  public:
   explicit flyobj3(Sprite& picture) : img(picture) {}
 

@@ -15,7 +15,7 @@ namespace tilva::legacy {
 
 FxGeneration::FxGeneration(Object& parent, FxTemplates templates) : fxParent(parent), templates(templates) {}
 
-void FxGeneration::OnCreate() { TheLevel().fxGeneration = *this; }
+void FxGeneration::OnCreate() { ownLevel().fxGeneration = *this; }
 
 Object& FxGeneration::Copy(const Template& make, Vec2 pos) {
   Object& copy = fxParent->Spawn("fx", [&](Object& it) -> Object& {
@@ -86,23 +86,23 @@ Sequence FxGeneration::PortalExit(Vec2 posUp) {
 
 void FxGeneration::Fx_ObjRemove(Vec2 pos, int skillColor) {
   if (skillColor < 0 || skillColor >= kParticleColours) return;
-  TheLevel().removeManager->removesound();
+  ownLevel().removeManager->removesound();
   Object& particle =
-      TheLevel().fxPool->GetObjFromPool(fxParent->WorldTransform().Point(pos), "Obj_RemoveObj");
+      ownLevel().fxPool->GetObjFromPool(fxParent->WorldTransform().Point(pos), "Obj_RemoveObj");
   if (auto* colours = particle.Get<objparticle>()) colours->InitColor(skillColor);
   StartSequence(GiveBack(particle));
 }
 
 Sequence FxGeneration::GiveBack(Ref<Object> particle) {
   co_await Seconds(kParticleSeconds);
-  if (particle) TheLevel().fxPool->Recycle(*particle);
+  if (particle) ownLevel().fxPool->Recycle(*particle);
 }
 
 void FxGeneration::Fx_X_Skill(Vec2 /*pos*/, Vec2 pos2, int /*skillColor*/) {
-  FlyGeneration* flights = TheLevel().flyGeneration;
+  FlyGeneration* flights = ownLevel().flyGeneration;
   if (!flights->flyParent) return;
   Vec2 start{};
-  if (const Ref<Obj>* corner = TheLevel().objGeneration->objArray.Find(1, 1); corner && *corner) {
+  if (const Ref<Obj>* corner = ownLevel().objGeneration->objArray.Find(1, 1); corner && *corner) {
     start = (*corner)->GetImgPostion() + (*corner)->object().WorldPosition();
   }
   Object& copy = flights->flyParent->Spawn("plane_icon", [&](Object& it) -> Object& {
@@ -174,7 +174,7 @@ PropsSwop* FxGeneration::Fx_PropsSwop_Skill(Obj* obj1, Obj* obj2) {
   return hands;
 }
 
-void FxGeneration::FxEndRemoveObj() { TheLevel().removeManager->AddRemobeDes(); }
+void FxGeneration::FxEndRemoveObj() { ownLevel().removeManager->AddRemobeDes(); }
 
 bool FxGeneration::checkFxingisNull() const {
   if (!fxParent) return true;

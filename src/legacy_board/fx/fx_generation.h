@@ -14,7 +14,7 @@ class PropsSwop;
 
 /// Makes the short-lived effects of the older board, each a copy of a template under one parent, which it
 /// destroys after a fixed lifetime. While any of them lives the board counts as busy.
-class FxGeneration final : public Component {
+class FxGeneration final : public Component, public LevelPart<FxGeneration> {
  public:
   /// `parent` holds every effect; positions given here are local to it.
   explicit FxGeneration(Object& parent, FxTemplates templates = DefaultFxTemplates());

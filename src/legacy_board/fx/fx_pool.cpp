@@ -14,7 +14,7 @@ void Show(Object& burst) {
 }  // namespace
 
 void fxpool::OnCreate() {
-  TheLevel().fxPool = *this;
+  ownLevel().fxPool = *this;
   init(fxobj1, kInitialCapacity);
 }
 

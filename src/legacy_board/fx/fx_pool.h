@@ -11,7 +11,7 @@
 namespace tilva::legacy {
 
 /// The removal particles of plain pieces, made ahead and reused oldest first. Objects are never destroyed.
-class fxpool final : public Component {
+class fxpool final : public Component, public LevelPart<fxpool> {
  public:
   static constexpr int kInitialCapacity = 10;
 

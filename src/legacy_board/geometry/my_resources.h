@@ -12,7 +12,7 @@
 namespace tilva::legacy {
 
 /// The pictures and templates that the older board draws with, by the indexes of its tables.
-class MyResources final : public Component {
+class MyResources final : public Component, public LevelPart<MyResources> {
  public:
   /// Filled with the game's drawings.
   MyResources();
@@ -63,7 +63,7 @@ class MyResources final : public Component {
   std::string objAnimObj;
 
  private:
-  void OnCreate() override { TheLevel().myResources = this; }
+  void OnCreate() override { ownLevel().myResources = this; }
 };
 
 }  // namespace tilva::legacy

@@ -78,7 +78,7 @@ bool PoolManager::PDCon(std::string_view text) const {
 }
 
 void PoolManager::EndClear() {
-  const ObjGeneration* board = TheLevel().objGeneration;
+  const ObjGeneration* board = ownLevel().objGeneration;
   std::erase_if(objs, [board](const Ref<Object>& entry) {
     if (!entry) return true;
     Obj* piece = entry->Get<Obj>();

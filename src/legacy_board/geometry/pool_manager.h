@@ -18,7 +18,7 @@ struct ObjOutData {
 
 /// Hands out the objects of board pieces and takes them back. Each hand-out gives the object a fresh
 /// piece, so that what was held of its last use reads as gone.
-class PoolManager final : public Component {
+class PoolManager final : public Component, public LevelPart<PoolManager> {
  public:
   /// Idle objects kept back from reuse.
   static constexpr size_t kReserve = 20;
@@ -41,7 +41,7 @@ class PoolManager final : public Component {
   std::vector<Ref<Object>> objs;
 
  private:
-  void OnCreate() override { TheLevel().poolManager = this; }
+  void OnCreate() override { ownLevel().poolManager = this; }
   void Renew(Object& game);
 };
 

@@ -51,14 +51,14 @@ void Obj_BZ::Remove(bool, const std::string&) {
   removestate = true;
   ShowEffect(fxremove11, object().WorldPosition());
   if (yyq) yyq->object().Destroy();
-  TheLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NBZ");
+  ownLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NBZ");
   AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "caocrush1" : "caocrush2");
   ddall();
 }
 
 void Obj_BZ::ddall() {
   AudioManage::Play3DME("obj_berrybox");
-  ObjGeneration* board = TheLevel().objGeneration;
+  ObjGeneration* board = ownLevel().objGeneration;
   std::vector<Obj*> group;
   board->IsGroundBZ(group, x, y, mykey);
   const auto field = FieldOf(mykey);
@@ -76,9 +76,9 @@ void Obj_BZ::ddall() {
   for (const Ref<Obj>& member : members) {
     if (!member) continue;
     if (Ref<Obj_BZ> box = member.get()->*field) ShowEffect(box->fxremove22, box->object().WorldPosition());
-    TheLevel().removeManager->KillObj(*member);
+    ownLevel().removeManager->KillObj(*member);
   }
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 void Obj_BZ::dd() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;
@@ -14,7 +15,7 @@ namespace tilva::legacy {
 
 /// "NBZ" and "NBZ2": an oyster that opens at its one hit and credits "NBZ". Oysters of one key side by side
 /// are a group, which leaves together once every one of them is open.
-class Obj_BZ final : public Component {
+class Obj_BZ final : public Component, public LevelPart<Obj_BZ> {
  public:
   void Remove(bool skillRemove, const std::string& skillid);
   /// Never finished: the group takes itself off.

@@ -165,8 +165,8 @@ void Obj_BP::RemoveOK() {
   AudioManage::Play3DME("tnt3");
   const Vec2 at = object().WorldPosition();
   ShowEffect(fxbpremove, at);
-  TheLevel().fxGeneration->Fx_CC_Skill2(at);
-  TheLevel().skillManager->skillall(row, col);
+  ownLevel().fxGeneration->Fx_CC_Skill2(at);
+  ownLevel().skillManager->skillall(row, col);
 }
 
 void Obj_BP::SetHightLayer(int i) {

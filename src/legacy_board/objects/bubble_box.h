@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;
@@ -17,7 +18,7 @@ namespace tilva::legacy {
 /// "NBP": a 2×2 dynamite box of eight sticks, A, A, B, B, C, C, D, D. A match of a stick's colour beside it,
 /// or a special, pulls a stick, which sends an "NBP" goal flight; the empty box burns, blinks and clears the
 /// board in rings round itself.
-class Obj_BP final : public Component {
+class Obj_BP final : public Component, public LevelPart<Obj_BP> {
  public:
   void IntiFishBoboBp(int row, int col);
   void Remove(const std::string& mainkey, bool skillRemove, const std::string& skillid, SkillType type);

@@ -197,7 +197,7 @@ void obj_GT::open(Obj&, TargetItem* goal) { Open(goal, SkillType::None); }
 
 void CardBox::Open(TargetItem* goal, SkillType skill) {
   if (kind_.needs_special && skill == SkillType::None) return;
-  LevelManager* level = TheLevel().levelManager;
+  LevelManager* level = ownLevel().levelManager;
   if (level->*kind_.cards_left <= 0) return;
   if (!openstate) {
     closestate();
@@ -216,7 +216,7 @@ void CardBox::Open(TargetItem* goal, SkillType skill) {
   if (!kind_.board_closes) {
     StartSequence(IEClose(kind_));
   } else {
-    TheLevel().objGeneration->StartSequence(IEClose(kind_));
+    ownLevel().objGeneration->StartSequence(IEClose(kind_));
   }
 }
 
@@ -266,9 +266,9 @@ void Obj_HDJ::open(Obj&, TargetItem* goal) {
   if (flying || !objs) return;
   flying = true;
   AudioManage::Play3DME("ui_card_fly");
-  ObjGeneration* board = TheLevel().objGeneration;
+  ObjGeneration* board = ownLevel().objGeneration;
   Ref<Obj> anchor = objs;
-  ShowEffect(TheLevel().myResources->GetObj_Anim(kBurst), DataManager::GetPositionByRowCol(x, y));
+  ShowEffect(ownLevel().myResources->GetObj_Anim(kBurst), DataManager::GetPositionByRowCol(x, y));
   // The piece hides while its card flies, and leaves when the card has arrived.
   anchor->object().SetAlpha(0);
   board->StartSequence(

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;
@@ -17,7 +18,7 @@ struct CardBoxKind;
 /// A box that flies a card of its kind to its goal while the goal still needs cards: the mail box, the gift
 /// box and the UFO box, which differ only in their row of the kinds' table. The last card closes every box
 /// of the kind on the board.
-class CardBox : public Component {
+class CardBox : public Component, public LevelPart<CardBox> {
  public:
   void closestate();
   void SetHightLayer(int i);
@@ -64,7 +65,7 @@ class obj_GT final : public CardBox {
 
 /// "NHDJ1" and "NHDJ2": a bow tie that opens and closes after every move. Removed while open, it flies its
 /// card to the "NHDJ1" goal and leaves when the card arrives; while closed it gives nothing.
-class Obj_HDJ final : public Component {
+class Obj_HDJ final : public Component, public LevelPart<Obj_HDJ> {
  public:
   void SetInit(bool state, int row, int col, Obj& piece);
   void open(Obj& piece, TargetItem* goal);

@@ -98,11 +98,11 @@ Sequence Obj_MQ::End(std::vector<Ref<Obj>> objs) {
   SetDownAffect(objs);
   for (const Ref<Obj>& target : objs) {
     if (Present(target.get())) {
-      TheLevel().skillManager->RemoveObj(target.get(), nullptr, SkillType::None, "0");
+      ownLevel().skillManager->RemoveObj(target.get(), nullptr, SkillType::None, "0");
     }
   }
   co_await EndOfFrame();
-  TheLevel().fxGeneration->FxEndRemoveObj();
+  ownLevel().fxGeneration->FxEndRemoveObj();
   AudioManage::Play3DME("magic_self_blast");
   for (const Ref<Object>& line : line_Objs) {
     if (line) line->Destroy();
@@ -114,13 +114,13 @@ Sequence Obj_MQ::End(std::vector<Ref<Obj>> objs) {
 
 void Obj_MQ::SetDownAffect(const std::vector<Ref<Obj>>& objs) {
   if (objs.empty()) return;
-  const std::string id = std::to_string(TheLevel().removeManager->GetRemoveNumber());
+  const std::string id = std::to_string(ownLevel().removeManager->GetRemoveNumber());
   std::vector<Vec2i> cells;
   for (const Ref<Obj>& piece : objs) {
     piece->SetRemoveStr(id);
     cells.push_back({piece->data.row(), piece->data.col()});
   }
-  TheLevel().removeManager->SetDownAffect(cells, {{static_cast<int>(pos.x), static_cast<int>(pos.y)}});
+  ownLevel().removeManager->SetDownAffect(cells, {{static_cast<int>(pos.x), static_cast<int>(pos.y)}});
 }
 
 }  // namespace tilva::legacy

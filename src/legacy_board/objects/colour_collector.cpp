@@ -203,7 +203,7 @@ void Obj_WJJ::Remove() {
   }
   if (TNumber) TNumber->SetActive(false);
   if (rr) rr->object().SetActive(false);
-  TheLevel().gameManager->wjjing = true;
+  ownLevel().gameManager->wjjing = true;
   StartSequence(Line());
   StartSequence(SelfRemoval());
 }
@@ -221,24 +221,24 @@ Sequence Obj_WJJ::Line() {
   for (const Vec2& cell : cells) {
     const int row = static_cast<int>(cell.x);
     const int col = static_cast<int>(cell.y);
-    Obj* piece = TheLevel().objGeneration->At(row, col);
+    Obj* piece = ownLevel().objGeneration->At(row, col);
     if (Present(piece)) {
-      TheLevel().skillManager->RemoveObj(piece, nullptr, SkillType::WJJ_SKILL, skillid);
+      ownLevel().skillManager->RemoveObj(piece, nullptr, SkillType::WJJ_SKILL, skillid);
     } else {
-      TheLevel().downGeneration->DesDownObj(row, col);
+      ownLevel().downGeneration->DesDownObj(row, col);
     }
     AudioManage::Play3DME("st2");
     co_await pace.Next();
     AudioManage::Play3DME("st2");
   }
-  TheLevel().gameManager->wjjing = false;
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().gameManager->wjjing = false;
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 Sequence Obj_WJJ::SelfRemoval() {
   co_await Seconds(kSelfRemoval);
-  ObjGeneration* board = TheLevel().objGeneration;
-  RemoveManager* removal = TheLevel().removeManager;
+  ObjGeneration* board = ownLevel().objGeneration;
+  RemoveManager* removal = ownLevel().removeManager;
   // Only the collector's own pieces: whatever stands there otherwise stays.
   Obj* anchor = board->At(x, y);
   const bool own_anchor = anchor != nullptr && anchor->_Obj_WJJ.get() == this;
@@ -249,7 +249,7 @@ Sequence Obj_WJJ::SelfRemoval() {
     removal->KillObj(*beside);
   // The anchor goes last: it holds this object.
   if (own_anchor) removal->KillObj(*anchor);
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 void Obj_WJJ::SetHightLayer(int order) {

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Animator;
@@ -19,7 +20,7 @@ class LevelManager;
 /// "NWJJ", a colour letter and a direction digit: a drill over two cells that collects removed pieces of its
 /// colour. When the last piece it needs has arrived it fires along its direction, hitting every piece there
 /// as a collector hit, and leaves the board.
-class Obj_WJJ final : public Component {
+class Obj_WJJ final : public Component, public LevelPart<Obj_WJJ> {
  public:
   /// The most a count shows.
   static constexpr int kMostCount = 999;

@@ -102,7 +102,7 @@ Sequence obj_deng::Blink() {
 
 void obj_deng::Remove(const std::string& mainkey, bool skillRemove, const std::string& skillid,
                       SkillType type) {
-  GameUI* screen = TheLevel().gameUI;
+  GameUI* screen = ownLevel().gameUI;
   if (type == SkillType::WJJ_SKILL) {
     for (int i = 0; i < max; ++i) {
       screen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NCD1");

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;
@@ -15,7 +16,7 @@ namespace tilva::legacy {
 
 /// "NCD1" to "NCD4": a 3×3 block of nine lamps of one colour, which turns to the next colour after every
 /// move. A special's hit, or a match of its colour beside it, puts a lamp out and credits "NCD1".
-class obj_deng final : public Component {
+class obj_deng final : public Component, public LevelPart<obj_deng> {
  public:
   void initData(const std::string& key);
   void changecolor();

@@ -76,7 +76,7 @@ Sequence Launcher::MaoziSKill(Ulti::Positions targets) {
     targets = Ulti::GetMaoziObj(kThrows);
     co_await Seconds(kNoTargetPause);
   }
-  ObjGeneration* board = TheLevel().objGeneration;
+  ObjGeneration* board = ownLevel().objGeneration;
   SteadyPace pace(kThrowPace);
   for (const Vec2& cell : targets) {
     Object* fly = board->MakeThrow(object().WorldPosition(), landing_);
@@ -134,7 +134,7 @@ void obj_maozi::showIndex(int index) {
     stateobj[index]->SetActive(true);
   if (index != kFiringLook) return;
   Ulti::Positions targets = Ulti::GetMaoziObj(kThrows);
-  TheLevel().levelManager->iAddcolorZ -= kThrows;
+  ownLevel().levelManager->iAddcolorZ -= kThrows;
   StartSequence(MaoziSKill(std::move(targets)));
 }
 
@@ -152,7 +152,7 @@ void obj_maozi::closemz() {
 }
 
 int obj_maozi::getrwcount() const {
-  for (const LevelObject& goal : TheLevel().levelManager->NewTarget) {
+  for (const LevelObject& goal : ownLevel().levelManager->NewTarget) {
     if (goal.key == "E") return goal.value;
   }
   return 0;
@@ -188,7 +188,7 @@ void BuildSpreader(Object& made) {
 
 void Obj_NG::open(Obj&, TargetItem*) {
   if (!openstate) return;
-  LevelManager* level = TheLevel().levelManager;
+  LevelManager* level = ownLevel().levelManager;
   if (Step()) {
     if (level->iAddNG < kLowestSpreadBudget || !level->isNG) {
       // The budget is spent: it stops for good.

@@ -8,6 +8,7 @@
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;
@@ -20,7 +21,7 @@ class TargetItem;
 /// What the hat, the spreader and the grass grower share: each charges in three steps and then throws three
 /// items across the board; each item lands on a plain piece and changes it. The kinds differ only in what
 /// charges them, what their budget is and what a landing makes of the piece.
-class Launcher : public Component {
+class Launcher : public Component, public LevelPart<Launcher> {
  public:
   /// The items thrown at a charge.
   static constexpr int kThrows = 3;

@@ -95,7 +95,7 @@ void Obj_panzi::Remove(bool, const std::string&, SkillType type) {
   if (layers.empty()) return;
   if (type == SkillType::WJJ_SKILL) {
     for (int i = 0; i < imax - 1; ++i) {
-      TheLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NPANZI");
+      ownLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NPANZI");
     }
     imax = 0;
   }
@@ -217,12 +217,12 @@ void Obj_CX::createcx() {
   for (const auto& cell : cells) {
     const int row = static_cast<int>(cell.x);
     const int col = static_cast<int>(cell.y);
-    DownGeneration& downs = *TheLevel().downGeneration;
+    DownGeneration& downs = *ownLevel().downGeneration;
     downs.initDown(row, col, "NDC2", 0);
     if (DownObj* made = downs.downArray.at(row, col)) createdownani(made->object(), k);
     ++k;
   }
-  TheLevel().gameUI->TargetAdd("NDC1", static_cast<int>(cells.size()));
+  ownLevel().gameUI->TargetAdd("NDC1", static_cast<int>(cells.size()));
 }
 
 void Obj_CX::createdownani(Object& node, int k) {

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;
@@ -26,7 +27,7 @@ struct Layers {
 };
 
 /// "NPANZI": a 2×2 stack of plates. The first plate brings no goal, every later one a goal flight.
-class Obj_panzi final : public Component {
+class Obj_panzi final : public Component, public LevelPart<Obj_panzi> {
  public:
   void Remove(bool skillRemove, const std::string& skillid, SkillType type);
   /// Standing: plates remain.
@@ -75,7 +76,7 @@ class Obj_TM final : public Component {
 };
 
 /// "NCX": a 2×2 grass crate that, once empty, spreads grass ("NDC2") round itself.
-class Obj_CX final : public Component {
+class Obj_CX final : public Component, public LevelPart<Obj_CX> {
  public:
   void Remove(bool skillRemove, const std::string& skillid, SkillType type);
   bool PD_Count();

@@ -119,7 +119,7 @@ void Obj_NT::RemoveAni() {
 
 void Obj_NT::RemoveOK() {
   AudioManage::Play3DME("guizipotion_container_break");
-  TheLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NNT");
+  ownLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NNT");
   ShowEffect(fxbpremove, object().WorldPosition());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;
@@ -15,7 +16,7 @@ namespace tilva::legacy {
 
 /// "NNT" and "NNT2": a one-cell pan of four layers. Emptied, it breaks, credits "NNT" and takes the pans of
 /// its key beside it along in a chain.
-class Obj_NT final : public Component {
+class Obj_NT final : public Component, public LevelPart<Obj_NT> {
  public:
   void Remove(bool skillRemove, const std::string& skillid, SkillType type);
   /// Standing: layers remain. At 0 it starts its break.

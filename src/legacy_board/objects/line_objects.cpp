@@ -55,7 +55,7 @@ void LineObject::InitSetKey(Obj& anchor) {
   obj = &anchor;
   key = anchor.data.key;
   const Direction direction = DirectionOf(key);
-  const ObjGeneration* board = TheLevel().objGeneration;
+  const ObjGeneration* board = ownLevel().objGeneration;
   for (int k = 1; k <= kReach; ++k) {
     const int row = anchor.data.row() + direction.step.x * k;
     const int col = anchor.data.col() + direction.step.y * k;
@@ -87,8 +87,8 @@ void LineObject::Shorten() {
 
 void LineObject::OnMoved(std::string_view event) {
   if (event != "moved" || ilen > 0 || !obj) return;
-  TheLevel().removeManager->DesObjGame(*obj, 0, SkillType::None);
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().removeManager->DesObjGame(*obj, 0, SkillType::None);
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 Sequence LineObject::IERemove() {
@@ -97,8 +97,8 @@ Sequence LineObject::IERemove() {
   if (RemoveListObj.empty()) co_return;
   Ref<Obj> farthest = RemoveListObj.back();
   RemoveListObj.pop_back();
-  TheLevel().removeManager->KillObj(*farthest);
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().removeManager->KillObj(*farthest);
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 bool Obj_DJ::checktime() {

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Rig;
@@ -15,7 +16,7 @@ namespace tilva::legacy {
 
 /// What the crusher and the pipe share: an anchor and a line of segment pieces in one direction, shortened
 /// by one segment from its far end at each accepted hit. When none is left the anchor leaves.
-class LineObject : public Component {
+class LineObject : public Component, public LevelPart<LineObject> {
  public:
   /// Finds the segments once every piece of the board exists.
   void InitSetKey(Obj& anchor);

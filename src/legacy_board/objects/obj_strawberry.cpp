@@ -31,7 +31,7 @@ Object* Obj_Strawberry::Remove() {
   if (strawberryObjs.empty()) return nullptr;
   Sprite& berry = *strawberryObjs.back();
   strawberryObjs.pop_back();
-  TheLevel().flyGeneration->NewFlyObj(LevelsType::_6, berry.object().WorldPosition(), {}, "", nullptr,
+  ownLevel().flyGeneration->NewFlyObj(LevelsType::_6, berry.object().WorldPosition(), {}, "", nullptr,
                                       nullptr, 0);
   berry.object().Destroy();
   return &berry.object();

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;
@@ -12,7 +13,7 @@ class Sprite;
 namespace tilva::legacy {
 
 /// "CM": a 2×2 basket of strawberries. Every hit takes one, which flies to the goal; an empty basket leaves.
-class Obj_Strawberry final : public Component {
+class Obj_Strawberry final : public Component, public LevelPart<Obj_Strawberry> {
  public:
   /// The strawberry it took, already on its way out, or null when the basket is empty.
   Object* Remove();

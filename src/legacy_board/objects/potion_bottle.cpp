@@ -53,7 +53,7 @@ void Obj_NW::Remove(const std::string&, bool skillRemove, const std::string& ski
 
 bool Obj_NW::PD_Count() {
   if (max > 0) return false;
-  TheLevel().skillManager->XNFlyTOp();
+  ownLevel().skillManager->XNFlyTOp();
   AudioManage::Play3DME("guizipotion_container_break");
   return true;
 }

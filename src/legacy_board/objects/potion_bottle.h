@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;
@@ -15,7 +16,7 @@ class Sprite;
 namespace tilva::legacy {
 
 /// "NNW": a 2×2 rack of four potions. Four hits take them from the top down, the fifth empties it.
-class Obj_NW final : public Component {
+class Obj_NW final : public Component, public LevelPart<Obj_NW> {
  public:
   void Remove(const std::string& mainkey, bool skillRemove, const std::string& skillid, SkillType type);
   /// Finished: the rack is empty.

@@ -32,13 +32,13 @@ bool GameUI::ShowProPsSkillUseBG(PropsSkillType type, PropsSkill& button) {
   if (lastPropsSkill && lastPropsSkill.get() != &button) lastPropsSkill->ClosePropsClick();
   if (propsSkillBG->PD(type) && propsSkillBG->object().IsActive()) {
     propsSkillBG->Hide();
-    TheLevel().gameManager->propsSkillReadyIng = false;
+    ownLevel().gameManager->propsSkillReadyIng = false;
     if (lastPropsSkill && lastPropsSkill->propsSkillType == PropsSkillType::PropsSkill_2)
       CloseGameManagerSelectObj();
     lastPropsSkill = nullptr;
     return false;
   }
-  TheLevel().gameManager->propsSkillReadyIng = true;
+  ownLevel().gameManager->propsSkillReadyIng = true;
   propsSkillBG->Show(type);
   lastPropsSkill = button;
   if (type != PropsSkillType::PropsSkill_2) CloseGameManagerSelectObj();
@@ -52,13 +52,13 @@ void GameUI::ShowProPsSkillUseBG2(PropsSkillType /*type*/, PropsSkill& button) {
 
 void GameUI::CloseLastPropsSkill() {
   if (lastPropsSkill) lastPropsSkill->ClosePropsClick();
-  TheLevel().gameManager->propsSkillReadyIng = false;
+  ownLevel().gameManager->propsSkillReadyIng = false;
   propsSkillBG->Hide();
   CloseGameManagerSelectObj();
 }
 
 void GameUI::CloseGameManagerSelectObj() {
-  if (TheLevel().gameManager->selectObj) TheLevel().gameManager->selectObj->ClearSize();
+  if (ownLevel().gameManager->selectObj) ownLevel().gameManager->selectObj->ClearSize();
 }
 
 PropsSkillType GameUI::GetCurrentPropsSkillType() const { return propsSkillBG->GetCurrentPropsSkillType(); }
@@ -114,7 +114,7 @@ void GameUI::ClickAdFreeC_Skill() {
 }
 
 void GameUI::AdFreeC_SkillReward() {
-  TheLevel().objGeneration->RangeChangeSkill(SkillType::C_SKILL);
+  ownLevel().objGeneration->RangeChangeSkill(SkillType::C_SKILL);
   AdFreeC_SkillObj->SetActive(false);
 }
 

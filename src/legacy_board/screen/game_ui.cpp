@@ -112,7 +112,7 @@ void MakeSpecial(SkillType skill) { TheLevel().objGeneration->RangeChangeSkill(s
 GameUI::GameUI() { BuildView(); }
 
 void GameUI::OnCreate() {
-  TheLevel().gameUI = *this;
+  ownLevel().gameUI = *this;
   current = *this;
   // A tutorial left running in another level must not reach this one.
   GuideUI::isGuideIng = false;
@@ -179,9 +179,9 @@ void GameUI::shipei() {
   bgimage->object().SetScale(scale);
 }
 
-bool GameUI::IsWin() const { return TheLevel().gameManager->isWin; }
+bool GameUI::IsWin() const { return ownLevel().gameManager->isWin; }
 
-bool GameUI::IsWon() const { return TheLevel().gameManager->isWin; }
+bool GameUI::IsWon() const { return ownLevel().gameManager->isWin; }
 
 bool GameUI::GetFullWindow() const {
   const Vec2 screen = ScreenSize();
@@ -204,10 +204,10 @@ void GameUI::Init() {
   }
   Transition::currentSceneType = SceneType::tilvamatch3;
 
-  LevelManager& level = *TheLevel().levelManager;
+  LevelManager& level = *ownLevel().levelManager;
   if (!Playable(level)) {
     // The goals could not be shown or counted; the level is refused as the live board refuses one.
-    TheLevel().gameManager->gamePaused = true;
+    ownLevel().gameManager->gamePaused = true;
     MyUiManager::OpenUI<BrokenLevelPanel>();
     return;
   }
@@ -237,7 +237,7 @@ void GameUI::Init() {
     if (!currentTarget.targetItem) {
       targetItemPrefab->Init(
           static_cast<int>(LevelManager::levelsType), currentTarget.value,
-          TheLevel().myResources->GetTargetSprite(static_cast<int>(LevelManager::levelsType) - 1));
+          ownLevel().myResources->GetTargetSprite(static_cast<int>(LevelManager::levelsType) - 1));
       currentTarget.targetItem = targetItemPrefab;
       level.ObjTarget_Queue.targetItem = targetItemPrefab;
     }
@@ -278,7 +278,7 @@ void GameUI::SendSkill() {
 }
 
 void GameUI::ClickPaused() {
-  if (TheLevel().gameManager->isWin || TheLevel().gameManager->gamePaused) return;
+  if (ownLevel().gameManager->isWin || ownLevel().gameManager->gamePaused) return;
   AudioManage::Bt();
   isPaused = !isPaused;
   pausedMenu->SetActive(isPaused);

@@ -31,7 +31,7 @@ class fish10;
 
 /// The older board's screen: the level, the moves, the goals, the stars, the boosters and the pause menu. It
 /// keeps the goals' counts, tells when they are met and runs the end of the level.
-class GameUI final : public LegacyLevelScreen {
+class GameUI final : public LegacyLevelScreen, public LevelPart<GameUI> {
  public:
   static constexpr int kGoalSlots = 4;
   static constexpr int kFreeColourBombMoves = 10;

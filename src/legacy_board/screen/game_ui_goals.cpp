@@ -75,12 +75,12 @@ void GameUI::RefreshTargetNumber_FlyEnd(Vec2 /*position*/, const std::string& ke
   } else if (key.empty()) {
     // Every flight of a single-goal level sends no key; what else credits here is another layer's own goal.
     currentTarget.value = std::max(0, currentTarget.value - 1);
-    TheLevel().levelManager->ObjTarget_Queue.value = currentTarget.value;
+    ownLevel().levelManager->ObjTarget_Queue.value = currentTarget.value;
     if (currentTarget.targetItem) currentTarget.targetItem->RefreshCount(currentTarget.value);
   }
   if (checkwinstate()) {
     EndWhenWon();
-  } else if (IsLevelType(4) || (TheLevel().levelManager->isXN)) {
+  } else if (IsLevelType(4) || (ownLevel().levelManager->isXN)) {
     StartSequence(LaterVNewObj());
   }
 }
@@ -109,7 +109,7 @@ bool GameUI::checkwinstate() const {
 
 void GameUI::VNewObj() {
   if (!IsLevelType(4)) return;
-  if (currentTarget.value - CountOnBoard({"H"}) > 0) TheLevel().poolManager->AddObjKey("H");
+  if (currentTarget.value - CountOnBoard({"H"}) > 0) ownLevel().poolManager->AddObjKey("H");
 }
 
 Sequence GameUI::Clear() {
@@ -119,12 +119,12 @@ Sequence GameUI::Clear() {
 }
 
 void GameUI::YUBuild() {
-  if (TheLevel().poolManager->PDCon("YU")) return;
+  if (ownLevel().poolManager->PDCon("YU")) return;
   const int need = currentCountLs - CountOnBoard({"YU1", "YU2", "YU3"});
   LogInfo("YU还差 生成 {}", need);
   for (int made = 0; made < need;) {
     const int kind = RulesRandom().Int(1, 7);
-    TheLevel().poolManager->AddObjKey(fmt::format("YU{}", kind));
+    ownLevel().poolManager->AddObjKey(fmt::format("YU{}", kind));
     if (kind >= 4) ++made;
   }
 }
@@ -137,7 +137,7 @@ int GameUI::CalcFuncTion(const std::string& goalKey, const std::string& boardKey
 }
 
 void GameUI::CalcDown() {
-  LevelManager& level = *TheLevel().levelManager;
+  LevelManager& level = *ownLevel().levelManager;
   struct Quota {
     bool LevelManager::*flag;
     int LevelManager::*quota;

@@ -111,12 +111,12 @@ void GuideUI::OnStart() {
   nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   if (starts > 1 || text.empty() || parsed.is_discarded()) {
     isGuideIng = false;
-    TheLevel().gameUI->SendSkill();
+    ownLevel().gameUI->SendSkill();
     object().Destroy();
     return;
   }
   object().SetActive(true);
-  TheLevel().guideUI = *this;
+  ownLevel().guideUI = *this;
   guideJsonData = std::move(parsed);
   stepNumber = 1;
   GuideCount = IntOf(Member(guideJsonData, Field("Guide_1")));
@@ -157,9 +157,9 @@ void GuideUI::ClearGridHightLayer() {
   guiWarnPanel->SetActive(false);
   const Size size = BoardSize();
   for (int row = 0; row < size.height; ++row) {
-    for (int col = 0; col < size.width; ++col) TheLevel().gridGeneration->ClearGridHightLayer(row, col);
+    for (int col = 0; col < size.width; ++col) ownLevel().gridGeneration->ClearGridHightLayer(row, col);
   }
-  TheLevel().gameUI->ClearHightLayer();
+  ownLevel().gameUI->ClearHightLayer();
 }
 
 void GuideUI::Skip() {
@@ -172,7 +172,7 @@ void GuideUI::Close() {
   ClearGridHightLayer();
   isGuideIng = false;
   object().Destroy();
-  TheLevel().gameUI->SendSkill();
+  ownLevel().gameUI->SendSkill();
 }
 
 void GuideUI::NextData() {
@@ -243,7 +243,7 @@ void GuideUI::Next() {
   game2 = nullptr;
   isGuideIng = true;
   // A hint found before the tutorial began would point elsewhere; its restart ends while the tutorial runs.
-  TheLevel().gameManager->ClearWarn();
+  ownLevel().gameManager->ClearWarn();
   const nlohmann::json& step =
       Member(Member(guideJsonData, Field("Guide_3")), fmt::format("Step{}", stepNumber));
   GuideType = TextOf(Member(step, Field("Guide_4")));
@@ -278,7 +278,7 @@ void GuideUI::Next() {
     }
   } else if (GuideType == "2") {
     fishui_hand->SetLocalPosition({20, -70});
-    TheLevel().gameUI->SetTargetHightLayer();
+    ownLevel().gameUI->SetTargetHightLayer();
   } else if (GuideType == "3" || GuideType == "4" || GuideType == "5" || GuideType == "14") {
     PresentBooster(GuideType == "14" ? 3 : std::stoi(GuideType) - 3);
   } else if (GuideType == "6") {
@@ -323,7 +323,7 @@ void GuideUI::PresentBooster(int index) {
   fishui_hand->SetLocalPosition({20, -70});
   guiWarnBt->SetActive(false);
   propsIndex = index;
-  const Vec2 at = TheLevel().gameUI->SetPropsHightLayer(index);
+  const Vec2 at = ownLevel().gameUI->SetPropsHightLayer(index);
   HandClickAnim(at.x, at.y);
 }
 
@@ -343,10 +343,10 @@ void GuideUI::HightLayerShow(bool click) {
   for (int row = 0; row < GuideObj->rows(); ++row) {
     for (int col = 0; col < GuideObj->columns(); ++col) {
       const std::string& mark = GuideObj->at(row, col);
-      if (mark != "0") TheLevel().gridGeneration->SetGridHightLayer(row, col);
+      if (mark != "0") ownLevel().gridGeneration->SetGridHightLayer(row, col);
       if (mark == "1" && click && PieceAt(row, col)) {
         const Vec2 at = DataManager::GetPositionByRowCol(row, col);
-        const Vec2 world = TheLevel().objGeneration->object().WorldTransform().Point(at);
+        const Vec2 world = ownLevel().objGeneration->object().WorldTransform().Point(at);
         HandClickAnim(world.x, world.y);
       }
     }

@@ -21,7 +21,7 @@ class Obj;
 /// The scripted tutorial of a level's first start on the older board: a mask, a message, lifted cells or
 /// buttons, and a hand that points at what to touch. It goes on by the player's swap, tap or booster, or by
 /// the continue button.
-class GuideUI final : public Component {
+class GuideUI final : public Component, public LevelPart<GuideUI> {
  public:
   static inline bool& isGuideIng = GameStatic(false);
   static inline bool& click11 = GameStatic(false);

@@ -73,9 +73,9 @@ std::vector<Ref<Obj>> WinSendCandidates() {
 void GameUI::TargetEnd() {
   if (tilva::LevelManager::hd100 || targetEnded) return;
   targetEnded = true;
-  TheLevel().gameManager->isWin = true;
+  ownLevel().gameManager->isWin = true;
   // The board takes no more input and makes no offer of moves.
-  TheLevel().gameManager->levelWon = true;
+  ownLevel().gameManager->levelWon = true;
   for (const Ref<Object>& shown : WinSkelo) {
     if (shown) shown->SetActive(true);
   }
@@ -164,36 +164,36 @@ Sequence GameUI::WinSkillingIE() {
     ClickSkip();
     co_return;
   }
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().dropManager->StartDetectDrop(false);
   co_await Seconds(kSettleSeconds);
-  if (TheLevel().gameManager->isSkip) co_return;
+  if (ownLevel().gameManager->isSkip) co_return;
 
-  TheLevel().gameManager->bwinsendskill = true;
+  ownLevel().gameManager->bwinsendskill = true;
   co_await SendLeftMovesIE(WinSendCandidates());
   // A skip while the moves were sent ends the celebration here.
-  if (TheLevel().gameManager->isSkip) co_return;
+  if (ownLevel().gameManager->isSkip) co_return;
   co_await Seconds(1);
-  if (TheLevel().gameManager->isSkip) co_return;
+  if (ownLevel().gameManager->isSkip) co_return;
 
-  const Size size = TheLevel().levelManager->GribVisibleSize;
+  const Size size = ownLevel().levelManager->GribVisibleSize;
   SteadyPace setting_off(kSetOffPause);
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
-      if (TheLevel().gameManager->isSkip) co_return;
-      const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
+      if (ownLevel().gameManager->isSkip) co_return;
+      const Ref<Obj>* cell = ownLevel().objGeneration->objArray.Find(row, col);
       if (cell == nullptr || !*cell || (*cell)->data.skillType == SkillType::None) continue;
-      TheLevel().skillManager->RemoveObj(cell->get(), nullptr, SkillType::None, "0");
+      ownLevel().skillManager->RemoveObj(cell->get(), nullptr, SkillType::None, "0");
       co_await setting_off.Next();
     }
   }
   co_await Seconds(1);
-  if (TheLevel().gameManager->isSkip) co_return;
+  if (ownLevel().gameManager->isSkip) co_return;
 
-  TheLevel().gameManager->SetWinflytime(0);
+  ownLevel().gameManager->SetWinflytime(0);
   isWinMoveEnd = true;
-  while (Ulti::gethaomiao() - TheLevel().gameManager->winflytime <= kFlightGraceMs) {
+  while (Ulti::gethaomiao() - ownLevel().gameManager->winflytime <= kFlightGraceMs) {
     co_await Seconds(0.1f);
-    if (TheLevel().gameManager->isSkip) co_return;
+    if (ownLevel().gameManager->isSkip) co_return;
   }
   GameManager::gameEndData.coin = WinNumberShown();
   CLickauto = true;
@@ -204,15 +204,15 @@ Sequence GameUI::SendLeftMovesIE(std::vector<Ref<Obj>> candidates) {
   winLeftStep = DataManager::moveStep();
   SteadyPace sending(kSendPause);
   for (int i = 0;
-       i < static_cast<int>(candidates.size()) && i < winLeftStep && !TheLevel().gameManager->isSkip; ++i) {
+       i < static_cast<int>(candidates.size()) && i < winLeftStep && !ownLevel().gameManager->isSkip; ++i) {
     if (DataManager::moveStep() > 0) DataManager::SetMoveStep(DataManager::moveStep() - 1);
     RefreshMoveStep();
     AddScore(100 * (i + 1));
     AudioManage::Play3DME("madness_collect_fly");
     if (candidates[i]) {
-      TheLevel().flyGeneration->sendSkillWin(stepText->object(), candidates[i].get());
+      ownLevel().flyGeneration->sendSkillWin(stepText->object(), candidates[i].get());
     }
-    if (TheLevel().gameManager->isSkip) co_return;
+    if (ownLevel().gameManager->isSkip) co_return;
     co_await sending.Next();
   }
 }
@@ -226,14 +226,14 @@ void GameUI::ClickSkip() {
   if (bClickSkip) return;
   bClickSkip = true;
   if (!CLickauto) {
-    TheLevel().gameManager->bwinsendskill = true;
+    ownLevel().gameManager->bwinsendskill = true;
     int specials = 0;
     for (const Ref<Obj>& piece : UncoveredPieces()) specials += piece->data.skillType != SkillType::None;
     GameManager::gameEndData.coin = (specials + DataManager::moveStep()) * kSkipCoinsEach + WinNumberShown();
     NewTargetWinNumber = GameManager::gameEndData.coin;
     ShowWinNumber(NewTargetWinNumber);
   }
-  TheLevel().gameManager->isSkip = true;
+  ownLevel().gameManager->isSkip = true;
   if (winCor) winCor->Stop();
   openwinui();
 }
@@ -247,7 +247,7 @@ void GameUI::openwinui() {
 Sequence GameUI::TriggerWinObjSkill(Ref<Obj> piece) {
   co_await Seconds(1);
   if (piece && piece->IsOnBoard() && piece->data.objState == ObjState::None) {
-    TheLevel().skillManager->RemoveObj(piece.get(), nullptr, SkillType::None, "0");
+    ownLevel().skillManager->RemoveObj(piece.get(), nullptr, SkillType::None, "0");
   }
 }
 
@@ -263,10 +263,10 @@ void GameUI::WinVideoReward() {
 }
 
 Sequence GameUI::WaitOpenWinIE() {
-  if (TheLevel().gameManager->cameraAnim) TheLevel().gameManager->cameraAnim->SetTrigger("Win");
-  TheLevel().objGeneration->object().SetActive(false);
+  if (ownLevel().gameManager->cameraAnim) ownLevel().gameManager->cameraAnim->SetTrigger("Win");
+  ownLevel().objGeneration->object().SetActive(false);
   co_await Seconds(1);
-  for (const Ref<Obj>& piece : TheLevel().objGeneration->objArray) {
+  for (const Ref<Obj>& piece : ownLevel().objGeneration->objArray) {
     if (piece) piece->object().Destroy();
   }
   MyUiManager::OpenUI<qelWinPanel>({DataManager::star});

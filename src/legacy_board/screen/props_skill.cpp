@@ -121,28 +121,28 @@ void PropsSkill::ClosePropsClick() {
 }
 
 void PropsSkill::OnPointerClick() {
-  const GameManager& game = *TheLevel().gameManager;
+  const GameManager& game = *ownLevel().gameManager;
   if (game.isWin || game.gamePaused || game.wait) return;
   ClickPropsSkill();
 }
 
 void PropsSkill::ClickPropsSkill() {
-  GameUI* ui = TheLevel().gameUI;
+  GameUI* ui = ownLevel().gameUI;
   const auto selected = [this](bool on) {
     PlayAnim(on ? kSelectedClip : kIdleClip);
     fx_Obj->SetActive(on);
   };
-  if (GuideUI::isGuideIng && TheLevel().guideUI &&
-      TheLevel().guideUI->propsIndex == static_cast<int>(propsSkillType)) {
+  if (GuideUI::isGuideIng && ownLevel().guideUI &&
+      ownLevel().guideUI->propsIndex == static_cast<int>(propsSkillType)) {
     selected(ui->ShowProPsSkillUseBG(propsSkillType, *this));
-    TheLevel().guideUI->ClickNextStep();
+    ownLevel().guideUI->ClickNextStep();
     return;
   }
   if (lockObj->IsActive()) return;
   if (Stock() > 0 || isUn) {
     if (propsSkillType == PropsSkillType::PropsSkill_3) {
       // The shuffle is never left waiting for a piece: its panel fires it at once.
-      if (TheLevel().guideUI) TheLevel().guideUI->ClickNextStep();
+      if (ownLevel().guideUI) ownLevel().guideUI->ClickNextStep();
       ui->ShowProPsSkillUseBG2(propsSkillType, *this);
       MyUiManager::OpenUI<Skill4Panel>();
       return;

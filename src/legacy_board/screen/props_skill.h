@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "foundation/panels/panel.h"
 #include "foundation/rewards/reward_types.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Animator;
@@ -15,7 +16,7 @@ namespace tilva::legacy {
 
 /// One booster of the older board's screen: its stock, its lock before the level that brings it, and the
 /// free use in that level.
-class PropsSkill final : public Component {
+class PropsSkill final : public Component, public LevelPart<PropsSkill> {
  public:
   static constexpr int kHighlightOrder = 1100;
 

@@ -36,7 +36,7 @@ GameStarTop::GameStarTop() {
 
 int GameStarTop::GetNextScore(int i) const {
   if (i == -1) i = index;
-  const LevelManager* level = TheLevel().levelManager;
+  const LevelManager* level = ownLevel().levelManager;
   switch (i) {
     case 0:
       return level->levelMasteryScore1;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;
@@ -12,7 +13,7 @@ class Sprite;
 namespace tilva::legacy {
 
 /// The score bar at the top of the older board's screen, which lights three stars at the level's thresholds.
-class GameStarTop final : public Component {
+class GameStarTop final : public Component, public LevelPart<GameStarTop> {
  public:
   static constexpr float kWidth = 500;
   static constexpr int kStars = 3;

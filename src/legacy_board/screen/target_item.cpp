@@ -116,13 +116,13 @@ void TargetItem::yesok() {
 }
 
 void TargetItem::ClearNow(const std::string& clearKey) {
-  LevelManager& level = *TheLevel().levelManager;
+  LevelManager& level = *ownLevel().levelManager;
   if (level.isNQW && clearKey == "NQW") level.isNQW = false;
   if (level.isdeng && clearKey == "NCD1") level.isdeng = false;
   if (level.isHDJ && clearKey == "NHDJ1") level.isHDJ = false;
   if (level.isDL && clearKey == "NDL1") level.isDL = false;
   // The hats have made all the "E" pieces the level wants.
-  if (level.isNMAOZI && clearKey == "E") TheLevel().objGeneration->closeMaoziAll();
+  if (level.isNMAOZI && clearKey == "E") ownLevel().objGeneration->closeMaoziAll();
   for (const Sweep& sweep : kSweeps) {
     if (std::ranges::find(sweep.met, clearKey) == sweep.met.end()) continue;
     for (const std::string_view swept : sweep.swept) {
@@ -135,18 +135,18 @@ Sequence TargetItem::RemoveClear(std::string swept) {
   sweeping = true;
   co_await Seconds(0.1f);
   for (int pass = 0; pass < 2; ++pass) {
-    const Size size = TheLevel().levelManager->GribVisibleSize;
+    const Size size = ownLevel().levelManager->GribVisibleSize;
     SteadyPace pace(kSweepPause);
     for (int row = 0; row < size.height; ++row) {
       for (int col = 0; col < size.width; ++col) {
-        const Ref<Obj>* cell = TheLevel().objGeneration->objArray.Find(row, col);
+        const Ref<Obj>* cell = ownLevel().objGeneration->objArray.Find(row, col);
         Obj* piece = cell != nullptr ? cell->get() : nullptr;
         if (piece == nullptr || piece->data.key != swept) continue;
-        TheLevel().removeManager->KillObj(*piece);
+        ownLevel().removeManager->KillObj(*piece);
         co_await pace.Next();
       }
     }
-    TheLevel().dropManager->StartDetectDrop(false);
+    ownLevel().dropManager->StartDetectDrop(false);
     // Under way until its last pass: a board that rests between the passes is not done.
     co_await Seconds(kPassPause);
   }

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/draw/picture.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Animator;
@@ -16,7 +17,7 @@ namespace tilva::legacy {
 
 /// One goal of the older board's screen: its icon or fish, the count still wanted, and a tick once it is met.
 /// Meeting some goals sweeps what is left of their kind off the board.
-class TargetItem final : public Component {
+class TargetItem final : public Component, public LevelPart<TargetItem> {
  public:
   static constexpr float kSide = 118;
   /// Lifts it above the tutorial's mask.

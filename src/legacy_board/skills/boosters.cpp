@@ -43,11 +43,11 @@ Sequence SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
     SetDownAffect(chosen, {p});
     hits.assign(chosen.begin(), chosen.end());
   }
-  const Size size = TheLevel().levelManager->GribVisibleSize;
+  const Size size = ownLevel().levelManager->GribVisibleSize;
   const Vec2 a = DataManager::GetPositionByRowCol(p.x, isL ? 0 : size.width);
   const Vec2 b = DataManager::GetPositionByRowCol(size.height, p.y);
   ObjDeviationAnim_Hv(p, isL);
-  FxGeneration& fx = *TheLevel().fxGeneration;
+  FxGeneration& fx = *ownLevel().fxGeneration;
   isL ? fx.Fx_PropsH_Skill(a, b) : fx.Fx_PropsV_Skill(a, b);
   AudioManage::Play3DME("prop_brush");
   if (isL) {
@@ -69,11 +69,11 @@ Sequence SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
 Sequence SkillManager::Skill_PointRemove(Ref<Obj> obj) {
   AudioManage::Play3DME("prop_hammer");
   SetBoosterRunning(true);
-  if (obj) TheLevel().fxGeneration->Fx_PropsPointRemove_Skill(obj->object().LocalPosition());
+  if (obj) ownLevel().fxGeneration->Fx_PropsPointRemove_Skill(obj->object().LocalPosition());
   co_await Seconds(kHammerDelay);
   if (obj && obj->IsOnBoard()) RemoveObj(obj.get(), nullptr, SkillType::X_SKILL, "0");
   co_await EndOfFrame();
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().dropManager->StartDetectDrop(false);
   SetBoosterRunning(false);
 }
 

@@ -50,11 +50,11 @@ Sequence SkillManager::C_SkillIE(SkillQueueData job) {
   Obj& bomb = *job.obj;
   if (job.obj2 && job.obj2->IsOnBoard()) {
     const Ref<DownObj>* down =
-        TheLevel().downGeneration->downArray.Find(job.obj2->data.row(), job.obj2->data.col());
+        ownLevel().downGeneration->downArray.Find(job.obj2->data.row(), job.obj2->data.col());
     if (down != nullptr && *down) {
       const std::string key = (*down)->down.Key;
       if (DataGameDown::Instance().GetKeyAndType(key, DataGameDownType::b_AffectByObj) == "1") {
-        TheLevel().downGeneration->Affect(bomb.data.row(), bomb.data.col(), key, true);
+        ownLevel().downGeneration->Affect(bomb.data.row(), bomb.data.col(), key, true);
       }
     }
   }
@@ -66,7 +66,7 @@ Sequence SkillManager::C_SkillIE(SkillQueueData job) {
   }
   co_await Seconds(kEffectDelay);
   if (!job.obj || !job.obj->IsOnBoard()) co_return;
-  TheLevel().fxGeneration->Fx_C_Skill(job.obj, std::move(targets), job.skillType, job.obj2);
+  ownLevel().fxGeneration->Fx_C_Skill(job.obj, std::move(targets), job.skillType, job.obj2);
 }
 
 }  // namespace tilva::legacy

@@ -92,7 +92,7 @@ Sequence FX_C_Skill::enumerator(SkillType skillType) {
 
 void FX_C_Skill::SetDownAffect(const std::vector<Ref<Obj>>& desObjs, const std::vector<Vec2i>& vector2s) {
   if (desObjs.empty()) return;
-  const std::string id = std::to_string(TheLevel().removeManager->GetRemoveNumber());
+  const std::string id = std::to_string(ownLevel().removeManager->GetRemoveNumber());
   std::vector<Vec2i> cells;
   for (const Ref<Obj>& piece : desObjs) {
     if (!Present(piece)) continue;
@@ -102,14 +102,14 @@ void FX_C_Skill::SetDownAffect(const std::vector<Ref<Obj>>& desObjs, const std::
   for (const Vec2i& cell : vector2s) {
     if (std::ranges::find(cells, cell) == cells.end()) cells.push_back(cell);
   }
-  TheLevel().removeManager->SetDownAffect(cells, vector2s);
+  ownLevel().removeManager->SetDownAffect(cells, vector2s);
 }
 
 void FX_C_Skill::RemoveBomb() {
   if (!Present(obj)) return;
   // Marked again: the bomb may have fallen meanwhile, and a piece that lands is at rest once more.
   obj->data.objState = ObjState::ReMoveIng;
-  TheLevel().removeManager->Remove(obj.get(), true, SkillType::C_SKILL, true, "0", -1, -1, 0);
+  ownLevel().removeManager->Remove(obj.get(), true, SkillType::C_SKILL, true, "0", -1, -1, 0);
 }
 
 Sequence FX_C_Skill::End(SkillType skillType) {
@@ -119,7 +119,7 @@ Sequence FX_C_Skill::End(SkillType skillType) {
   std::vector<Vec2i> cells;
   if (Present(obj)) cells.push_back({obj->data.row(), obj->data.col()});
   SetDownAffect(desObjs, cells);
-  SkillManager* skills = TheLevel().skillManager;
+  SkillManager* skills = ownLevel().skillManager;
   skills->SkillUse_FX();
   const auto hit = [this, skills](const Ref<Obj>& target) {
     // A target that has gone, or been handed out again elsewhere, is passed over.
@@ -130,7 +130,7 @@ Sequence FX_C_Skill::End(SkillType skillType) {
     if (Present(obj)) obj->data.objState = ObjState::ReMoveIng;
     co_await EndOfFrame();
     RemoveBomb();
-    TheLevel().fxGeneration->FxEndRemoveObj();
+    ownLevel().fxGeneration->FxEndRemoveObj();
   } else {
     SteadyPace pace(kTurnedPace);
     for (const Ref<Obj>& target : objs) {
@@ -142,7 +142,7 @@ Sequence FX_C_Skill::End(SkillType skillType) {
     co_await EndOfFrame();
     RemoveBomb();
     // The sweep is still asked for, so that nothing waits on a bomb that has gone.
-    if (!Present(obj)) TheLevel().fxGeneration->FxEndRemoveObj();
+    if (!Present(obj)) ownLevel().fxGeneration->FxEndRemoveObj();
   }
   const Vec2 at = mainQImg->WorldPosition();
   object().Destroy();

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Line;
@@ -15,7 +16,7 @@ class FX_C_Skill_Line;
 
 /// The colour special's blast: a line shoots to each target in turn, the targets turn or shake as the lines
 /// reach them, and then they and the colour special go.
-class FX_C_Skill final : public Component {
+class FX_C_Skill final : public Component, public LevelPart<FX_C_Skill> {
  public:
   static constexpr float kLinePace = 0.1f;
 

@@ -126,7 +126,7 @@ Sequence SkillManager::Skill_Big_Tian(Ref<Obj> obj1, Ref<Obj> obj2) {
   const int type = obj1->data.type;
   Lift(*obj1);
   Lift(*obj2);
-  if (FxGeneration* fx = TheLevel().fxGeneration; fx->fxParent) {
+  if (FxGeneration* fx = ownLevel().fxGeneration; fx->fxParent) {
     Object& swell = fx->fxParent->Spawn("TTMAxAni", [&](Object& it) -> Object& {
       if (fx->templates.TTMAxAni) fx->templates.TTMAxAni(it);
       return it;

@@ -77,7 +77,7 @@ Sequence SkillManager::CarryBlast(Ref<Obj> obj1, Ref<Obj> obj2, SkillType carrie
   const SkillType removed_as = carried == SkillType::L_SKILL ? SkillType::L_SKILL : SkillType::X_SKILL;
   combination::RemoveAs(*obj2, removed_as);
   combination::RemoveAs(*obj1, removed_as);
-  FlyGeneration* flights = TheLevel().flyGeneration;
+  FlyGeneration* flights = ownLevel().flyGeneration;
   Object* plane = nullptr;
   if (flights->flyParent) {
     plane = &flights->flyParent->Spawn(kCarrierName, [&](Object& it) -> Object& {

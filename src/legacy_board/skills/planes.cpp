@@ -76,7 +76,7 @@ Vec2 FloorWorld(Vec2i cell) {
 }  // namespace
 
 bool SkillManager::PlanesInTheAir() const {
-  const FlyGeneration* flights = TheLevel().flyGeneration;
+  const FlyGeneration* flights = ownLevel().flyGeneration;
   if (!flights->flyParent) return false;
   return std::ranges::any_of(flights->flyParent->children(), [](const Object* flight) {
     return (flight->name() == kPlaneName || flight->name() == kCarrierName) && !flight->IsBeingDestroyed();
@@ -96,7 +96,7 @@ Sequence SkillManager::SkillRemoveIE_X(Ref<Obj> obj) {
     std::vector<Obj*> chain;
     if (obj->data.objState != ObjState::ReMoveIng) chain.push_back(obj.get());
     obj->data.objState = ObjState::ReMoveIng;
-    TheLevel().objGeneration->IsObjGroundXAll(chain, obj->data.row(), obj->data.col());
+    ownLevel().objGeneration->IsObjGroundXAll(chain, obj->data.row(), obj->data.col());
     const int delay = static_cast<int>(chain.size()) > kLongChain ? kLongChainDelayMs : 0;
     std::vector<Ref<Obj>> planes(chain.begin(), chain.end());
     SteadyPace pace(kChainPace);
@@ -109,7 +109,7 @@ Sequence SkillManager::SkillRemoveIE_X(Ref<Obj> obj) {
   co_await Seconds(0.01f);
   TriggerSkillEnd();
   while (Ulti::gethaomiao() - flytime < kChainMs) co_await Seconds(kPollSeconds);
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 void SkillManager::SkillXPlay(Obj& obj, int time) {
@@ -117,7 +117,7 @@ void SkillManager::SkillXPlay(Obj& obj, int time) {
   if (!obj.data.CXSKILL) SkillXplayNoFlay(obj, -1, -1);
   const Vec2 position = obj.object().WorldPosition();
   AudioManage::PlayME("flyup");
-  TheLevel().removeManager->Remove(&obj, false, SkillType::X_SKILL, true, "0", -1, -1, 0);
+  ownLevel().removeManager->Remove(&obj, false, SkillType::X_SKILL, true, "0", -1, -1, 0);
   movetoRemoveX(position, SkillType::X_SKILL, 0, time);
 }
 
@@ -129,11 +129,11 @@ void SkillManager::SkillXplayNoFlay(Obj& obj, int row, int col) {
 
 void SkillManager::SkillXplayNoFlay(Vec2 world, Vec2i cell, int type, int row, int col) {
   BuildSkillFx(world, cell, AllSkillType::X_SKILL, type, 1);
-  const std::optional<std::vector<Obj*>> found = TheLevel().objGeneration->IsObjGroundAllforX(row, col);
+  const std::optional<std::vector<Obj*>> found = ownLevel().objGeneration->IsObjGroundAllforX(row, col);
   if (!found || found->empty()) return;
   const std::vector<Obj*>& neighbours = *found;
-  if (TheLevel().levelManager->isNQW) {
-    for (Obj* piece : neighbours) TheLevel().removeManager->ClearQW(piece->data.row(), piece->data.col());
+  if (ownLevel().levelManager->isNQW) {
+    for (Obj* piece : neighbours) ownLevel().removeManager->ClearQW(piece->data.row(), piece->data.col());
   }
   StartSequence(IERemoveX4(std::vector<Ref<Obj>>(neighbours.begin(), neighbours.end())));
 }
@@ -151,7 +151,7 @@ Sequence SkillManager::IERemoveX4(std::vector<Ref<Obj>> groundObjs) {
 }
 
 Object* SkillManager::movetoRemoveX(Vec2 startPos, SkillType a, int index, int time) {
-  FlyGeneration* flights = TheLevel().flyGeneration;
+  FlyGeneration* flights = ownLevel().flyGeneration;
   if (!flights->flyParent) return nullptr;
   if (index == 1) startPos += Vec2(kPlaneDepthShift, kPlaneDepthShift);
   if (index == 2) startPos += Vec2(-kPlaneDepthShift, kPlaneDepthShift);
@@ -173,7 +173,7 @@ Sequence SkillManager::feijioneIE(Ref<Object> flyTr, SkillType kind, int time) {
   if (target.x == -1) {
     if (flyTr) flyTr->Destroy();
     skillXFlying = false;
-    TheLevel().dropManager->StartDetectDrop(false);
+    ownLevel().dropManager->StartDetectDrop(false);
     co_return;
   }
   if (flyTr) FJFlyx(*flyTr, target, kind, 0, 0);
@@ -232,12 +232,12 @@ bool SkillManager::checkRenwu(Vec2i vs, int bcount) const {
     const std::vector<std::string> goals = Ulti::getRenwuKey();
     if (!goals.empty() && std::ranges::find(goals, piece->data.clearkey) != goals.end()) return false;
   }
-  const int height = TheLevel().levelManager->GribVisibleSize.height;
+  const int height = ownLevel().levelManager->GribVisibleSize.height;
   for (int up = row; up < height; ++up) {
     const Obj* above = PieceAt(up, col);
     if (above == nullptr) continue;
-    if (TheLevel().levelManager->isXN && above->data.key == "NXN") return false;
-    if (TheLevel().levelManager->isNQW && above->data.key == "NQW") return false;
+    if (ownLevel().levelManager->isXN && above->data.key == "NXN") return false;
+    if (ownLevel().levelManager->isNQW && above->data.key == "NQW") return false;
   }
   if (HasDown(row, col)) return false;
   if (const TopObj* cover = CoverAt(row, col)) {
@@ -284,7 +284,7 @@ void SkillManager::Land(Object& plane, Vec2i topos, SkillType kind, int flycount
   }
   plane.Destroy();
   skillXFlying = false;
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 bool SkillManager::PlaneFliesOn(const Obj* piece, Vec2i topos, bool down, bool cover, int flycount) {
@@ -308,7 +308,7 @@ bool SkillManager::LandPlane(Object& plane, Vec2i topos, int flycount) {
     const Vec2i next = CellOf(Ulti::GetObjGround_X_Skill());
     if (next.x == -1) {
       skillXFlying = false;
-      TheLevel().dropManager->StartDetectDrop(false);
+      ownLevel().dropManager->StartDetectDrop(false);
       plane.Destroy();
       return false;
     }
@@ -316,22 +316,22 @@ bool SkillManager::LandPlane(Object& plane, Vec2i topos, int flycount) {
     return false;
   }
   tween::Scale(plane, 0, kLandingStep);
-  TheLevel().objGeneration->Clear();
+  ownLevel().objGeneration->Clear();
   AudioManage::Play3DME("flyhit");
   tlivamatchAPI::dd3();
   if (piece != nullptr) {
     piece->data.objState = ObjState::ReMoveIng;
-    TheLevel().fxGeneration->Fx_XDown_Skill(piece->object().LocalPosition());
+    ownLevel().fxGeneration->Fx_XDown_Skill(piece->object().LocalPosition());
     if (piece->data.skillType != SkillType::None) {
       piece->data.objState = ObjState::None;
       TriggerSkill(*piece);
     } else {
-      TheLevel().removeManager->Remove(piece, true, SkillType::X_SKILL, true, "0", -1, -1, 0);
+      ownLevel().removeManager->Remove(piece, true, SkillType::X_SKILL, true, "0", -1, -1, 0);
     }
   } else if (down) {
-    TheLevel().removeManager->Remove(nullptr, true, SkillType::X_SKILL, true, "x", row, col, 0);
+    ownLevel().removeManager->Remove(nullptr, true, SkillType::X_SKILL, true, "x", row, col, 0);
   }
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().dropManager->StartDetectDrop(false);
   return true;
 }
 
@@ -341,7 +341,7 @@ void SkillManager::LandCarried(Object& plane, Vec2i topos, SkillType kind) {
   tween::Scale(plane, 0, kLandingStep);
   const Vec2 floor = FloorWorld(topos);
   const Vec2 local = DataManager::GetPositionByRowCol(row, col);
-  TheLevel().fxGeneration->Fx_XDown_Skill(local);
+  ownLevel().fxGeneration->Fx_XDown_Skill(local);
   tlivamatchAPI::dd3();
   if (kind == SkillType::L_SKILL || kind == SkillType::T_SKILL) {
     AudioManage::Play3DME("tnt3");

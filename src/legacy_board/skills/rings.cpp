@@ -24,7 +24,7 @@ constexpr float kClearEnd = 0.15f;
 
 void SkillManager::CC_SkillDesAllObj(int row_u, int col_l, int row_d, int col_r, Rings& bigC_DesList,
                                      int closeCount) {
-  const Size size = TheLevel().levelManager->GribVisibleSize;
+  const Size size = ownLevel().levelManager->GribVisibleSize;
   for (;;) {
     std::vector<Vec2i> ring;
     const auto take = [&ring](int row, int col) {
@@ -75,27 +75,27 @@ Sequence SkillManager::IEAddBigC_Skill(Ref<Obj> obj1, Ref<Obj> obj2) {
   obj1->SetOrderLayer(true, Obj::kLiftedOrder);
   obj2->SetOrderLayer(true, Obj::kLiftedOrder);
   AudioManage::Play3DME("lightball_lightball_combo");
-  TheLevel().removeManager->KillObj(*obj2);
-  if (obj1) TheLevel().removeManager->KillObj(*obj1);
+  ownLevel().removeManager->KillObj(*obj2);
+  if (obj1) ownLevel().removeManager->KillObj(*obj1);
   Rings rings;
   CC_SkillDesAllObj(centre.x + 1, centre.y - 1, centre.x - 1, centre.y + 1, rings, 0);
-  FxGeneration* fx = TheLevel().fxGeneration;
+  FxGeneration* fx = ownLevel().fxGeneration;
   fx->Fx_CC_Play2(middle);
   co_await Seconds(kPlaySeconds);
-  TheLevel().fxGeneration->Fx_CC_Skill2(middle);
+  ownLevel().fxGeneration->Fx_CC_Skill2(middle);
   StartSequence(CC_Des(std::move(rings)));
-  TheLevel().fxGeneration->Fx_CC_Skill3(middle);
+  ownLevel().fxGeneration->Fx_CC_Skill3(middle);
 }
 
 void SkillManager::ClearRingCell(Vec2i cell, const std::string& id) {
-  const Ref<Obj>* found = TheLevel().objGeneration->objArray.Find(cell.x, cell.y);
+  const Ref<Obj>* found = ownLevel().objGeneration->objArray.Find(cell.x, cell.y);
   if (found != nullptr && *found) {
     Obj& piece = **found;
     piece.data.objState = ObjState::ReMoveIng;
-    TheLevel().removeManager->Remove(&piece, false, SkillType::CC_SKILL, true, id, -1, -1, 0);
+    ownLevel().removeManager->Remove(&piece, false, SkillType::CC_SKILL, true, id, -1, -1, 0);
   } else {
-    const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(cell.x, cell.y);
-    if (down != nullptr && *down) TheLevel().downGeneration->DesDownObj(cell.x, cell.y);
+    const Ref<DownObj>* down = ownLevel().downGeneration->downArray.Find(cell.x, cell.y);
+    if (down != nullptr && *down) ownLevel().downGeneration->DesDownObj(cell.x, cell.y);
   }
 }
 
@@ -110,8 +110,8 @@ Sequence SkillManager::CC_Des(Rings bigC_DesList) {
   co_await Seconds(kRingsEnd);
   co_await EndOfFrame();
   isCCSillIng = false;
-  TheLevel().dropManager->StartDetectDrop(false);
-  TheLevel().removeManager->RefreshRemoveObj();
+  ownLevel().dropManager->StartDetectDrop(false);
+  ownLevel().removeManager->RefreshRemoveObj();
 }
 
 void SkillManager::skillall(int row, int col) {
@@ -128,8 +128,8 @@ Sequence SkillManager::DesAll(Rings bigC_DesList) {
   }
   co_await Seconds(kClearEnd);
   co_await EndOfFrame();
-  TheLevel().dropManager->StartDetectDrop(false);
-  TheLevel().removeManager->RefreshRemoveObj();
+  ownLevel().dropManager->StartDetectDrop(false);
+  ownLevel().removeManager->RefreshRemoveObj();
 }
 
 }  // namespace tilva::legacy

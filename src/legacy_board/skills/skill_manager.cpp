@@ -32,7 +32,7 @@ Vec2i CellOf(const Obj& piece) { return {piece.data.row(), piece.data.col()}; }
 }  // namespace
 
 void SkillManager::OnStart() {
-  const Size size = TheLevel().levelManager->GribVisibleSize;
+  const Size size = ownLevel().levelManager->GribVisibleSize;
   xArray = Grid<char>(size.height, size.width, false);
   XNArray = Grid<char>(size.height, size.width, false);
 }
@@ -49,11 +49,11 @@ void SkillManager::TriggerSkill(Obj& obj) {
   Skill_Trigger(obj);
 }
 
-void SkillManager::TriggerStateStart() { TheLevel().gameManager->skillPlayIng = true; }
+void SkillManager::TriggerStateStart() { ownLevel().gameManager->skillPlayIng = true; }
 
 void SkillManager::TriggerSkillEnd() {
-  TheLevel().gameManager->skillPlayIng = false;
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().gameManager->skillPlayIng = false;
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 void SkillManager::Skill_Trigger(Obj& obj) {
@@ -107,7 +107,7 @@ void SkillManager::RemoveObj(Obj* desObj, Obj* obj, SkillType isSkill, const std
     return;
   }
   data.objState = ObjState::ReMoveIng;
-  TheLevel().removeManager->Remove(desObj, isSkill != SkillType::None, isSkill, true, skillid, -1, -1, 0);
+  ownLevel().removeManager->Remove(desObj, isSkill != SkillType::None, isSkill, true, skillid, -1, -1, 0);
 }
 
 std::vector<Obj*> SkillManager::FindSkillRemoveTarget(SkillType skillType, Obj* obj, int c_type) {
@@ -169,9 +169,9 @@ std::vector<DownObj*> SkillManager::FindSkillRemoveTargetDown(SkillType skillTyp
   for (const Vec2& cell : cells) {
     const int r = static_cast<int>(cell.x);
     const int c = static_cast<int>(cell.y);
-    const Ref<Obj>* piece = TheLevel().objGeneration->objArray.Find(r, c);
+    const Ref<Obj>* piece = ownLevel().objGeneration->objArray.Find(r, c);
     if (piece != nullptr && *piece) continue;
-    const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(r, c);
+    const Ref<DownObj>* down = ownLevel().downGeneration->downArray.Find(r, c);
     if (down != nullptr && *down) found.push_back(down->get());
   }
   return found;
@@ -179,7 +179,7 @@ std::vector<DownObj*> SkillManager::FindSkillRemoveTargetDown(SkillType skillTyp
 
 void SkillManager::SetDownAffect(const std::vector<Obj*>& desObjs, const std::vector<Vec2i>& vector2s) {
   if (desObjs.empty()) return;
-  const std::string id = std::to_string(TheLevel().removeManager->GetRemoveNumber());
+  const std::string id = std::to_string(ownLevel().removeManager->GetRemoveNumber());
   std::vector<Vec2i> cells;
   for (Obj* piece : desObjs) {
     piece->SetRemoveStr(id);
@@ -188,11 +188,11 @@ void SkillManager::SetDownAffect(const std::vector<Obj*>& desObjs, const std::ve
   for (const Vec2i& head : vector2s) {
     if (std::ranges::find(cells, head) == cells.end()) cells.push_back(head);
   }
-  TheLevel().removeManager->SetDownAffect(cells, vector2s);
+  ownLevel().removeManager->SetDownAffect(cells, vector2s);
 }
 
 void SkillManager::BuildSkillFx(Vec2 worldPos, Vec2i pos, AllSkillType skillType, int type, int path) {
-  FxGeneration* fx = TheLevel().fxGeneration;
+  FxGeneration* fx = ownLevel().fxGeneration;
   switch (skillType) {
     case AllSkillType::X_SKILL:
       fx->Fx_Up_X_Skill(worldPos);
@@ -229,16 +229,16 @@ void SkillManager::BuildSkillFx(Vec2 worldPos, Vec2i pos, AllSkillType skillType
 }
 
 void SkillManager::ObjDeviationAnim_Hv(Vec2i pos, bool isH) {
-  TheLevel().objGeneration->ObjDeviationAnim_HV(Vec2(pos.x, pos.y), isH);
+  ownLevel().objGeneration->ObjDeviationAnim_HV(Vec2(pos.x, pos.y), isH);
 }
 
-void SkillManager::ObjDeviationAnim(Vec2 worldPos) { TheLevel().objGeneration->ObjDeviationAnim(worldPos); }
+void SkillManager::ObjDeviationAnim(Vec2 worldPos) { ownLevel().objGeneration->ObjDeviationAnim(worldPos); }
 
 void SkillManager::ObjDeviationAnim_T(Vec2i pos, Vec2 worldPos) {
-  TheLevel().objGeneration->ObjDeviationAnim_T(Vec2(pos.x, pos.y), worldPos);
+  ownLevel().objGeneration->ObjDeviationAnim_T(Vec2(pos.x, pos.y), worldPos);
 }
 
-void SkillManager::SkillUse_FX() { TheLevel().gameManager->ShakeCamera(); }
+void SkillManager::SkillUse_FX() { ownLevel().gameManager->ShakeCamera(); }
 
 void SkillManager::Skill_ClickPoint(Obj& obj) { RemoveObj(&obj, nullptr, SkillType::None, "0"); }
 
@@ -256,7 +256,7 @@ Sequence SkillManager::Skill_TriggerIE2(std::vector<Ref<Obj>> targetObjs, Ref<Ob
 
 void SkillManager::RemoveSource(Obj& obj, SkillType kind, const std::string& skillid) {
   obj.data.objState = ObjState::ReMoveIng;
-  TheLevel().removeManager->Remove(&obj, true, kind, true, skillid, -1, -1, 0);
+  ownLevel().removeManager->Remove(&obj, true, kind, true, skillid, -1, -1, 0);
 }
 
 }  // namespace tilva::legacy

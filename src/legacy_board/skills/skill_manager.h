@@ -41,7 +41,7 @@ struct SkillQueueData {
 
 /// The special pieces of the older board: what each does when it fires, the waves that carry its blast over
 /// its cells, and the one rule by which a blast hits a piece.
-class SkillManager final : public Component {
+class SkillManager final : public Component, public LevelPart<SkillManager> {
  public:
   static inline double& lastFeijiOne = GameStatic(0.0);
 
@@ -176,7 +176,7 @@ class SkillManager final : public Component {
   bool PlanesInTheAir() const;
 
  private:
-  void OnCreate() override { TheLevel().skillManager = *this; }
+  void OnCreate() override { ownLevel().skillManager = *this; }
   void OnStart() override;
 
   /// Hits a cell: its piece by the hit rule, or else what lies under it.

@@ -93,7 +93,7 @@ void SkillManager::CloseAllGT() {
   for (const Ref<Obj>& piece : BoardPieces()) {
     if (piece && piece->data.key == "NGT" && piece->objGt) BurstOff(*piece);
   }
-  TheLevel().dropManager->StartDetectDrop(false);
+  ownLevel().dropManager->StartDetectDrop(false);
 }
 
 void SkillManager::CloseAllFEID() {
@@ -105,13 +105,13 @@ void SkillManager::CloseAllFEID() {
 
 void SkillManager::XNFlyTOp() {
   const Vec2 start = object().WorldPosition();
-  FlyGeneration* flights = TheLevel().flyGeneration;
+  FlyGeneration* flights = ownLevel().flyGeneration;
   for (int flight = 0; flight < kXNFlights; ++flight) {
     const Vec2 target = Ulti::GetListTopObj();
     if (target.x < 0) break;
     const Vec2i cell = WholeCell(target);
-    const bool floor = TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y) &&
-                       *TheLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y);
+    const bool floor = ownLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y) &&
+                       *ownLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y);
     if (!floor || !flights->flyParent) {
       XNArray.at(cell.x, cell.y) = false;
       continue;
@@ -119,7 +119,7 @@ void SkillManager::XNFlyTOp() {
     Object& copy = SpawnCopy(*flights->flyParent, kXNFlightName, flights->flyPrefab);
     moveto(copy, start, cell);
   }
-  for (const Ref<TargetItem>& goal : TheLevel().gameUI->newtargetObjList) {
+  for (const Ref<TargetItem>& goal : ownLevel().gameUI->newtargetObjList) {
     if (!goal || goal->numberint <= 0 || goal->key != "NNW") continue;
     flights->NewFlyObj(LevelManager::levelsType, start, {}, "NNW", goal.get(), nullptr, 0);
     break;
@@ -134,7 +134,7 @@ float SkillManager::XNFlightSeconds() {
 void SkillManager::moveto(Object& flyTr, Vec2 startPos, Vec2i target) {
   flyTr.SetWorldPosition(startPos);
   Vec2 goal = DataManager::GetPositionByRowCol(target.x, target.y);
-  if (const auto* floor = TheLevel().gridGeneration->floorObjArray.Find(target.x, target.y);
+  if (const auto* floor = ownLevel().gridGeneration->floorObjArray.Find(target.x, target.y);
       floor && *floor) {
     goal = (*floor)->object().WorldPosition();
   }
@@ -142,7 +142,7 @@ void SkillManager::moveto(Object& flyTr, Vec2 startPos, Vec2i target) {
   const Vec2 middle = (startPos + goal) / 2.f;
   const Vec2 bend{middle.x - kXNBend * (middle.y - startPos.y), middle.y + kXNBend * (middle.x - startPos.x)};
   const float seconds = XNFlightSeconds();
-  TheLevel().gameManager->SetWinflytime(static_cast<int>(seconds * 1000));
+  ownLevel().gameManager->SetWinflytime(static_cast<int>(seconds * 1000));
   AudioManage::Play3DME("madness_collect_fly");
   const Ref<Object> flight = flyTr;
   tween::Path(flyTr, {bend, goal}, seconds, tween::PathShape::kCatmullRom)
@@ -155,10 +155,10 @@ void SkillManager::XNFlightLanded(Ref<Object> flight, Vec2i target, Vec2 goal) {
   flight->SetScale(1);
   if (XNArray.Contains(target.x, target.y)) XNArray.at(target.x, target.y) = false;
   AudioManage::Play3DME("rw0");
-  Obj* piece = TheLevel().objGeneration->At(target.x, target.y);
+  Obj* piece = ownLevel().objGeneration->At(target.x, target.y);
   if (piece != nullptr && piece->data.type <= 5 && piece->data.key != "NXN" &&
       piece->data.objState == ObjState::None) {
-    TheLevel().fxGeneration->RangeChangeSkillFx_Skill(goal);
+    ownLevel().fxGeneration->RangeChangeSkillFx_Skill(goal);
     piece->changeXN();
     flight->Destroy();
     return;

@@ -27,12 +27,12 @@ Vec2i Cell(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.
 void SkillManager::HitCell(Vec2 cell, Obj* source, SkillType kind, const std::string& skillid) {
   if (!OnTheBoard(cell)) return;
   const Vec2i at = Cell(cell);
-  const Ref<Obj>* piece = TheLevel().objGeneration->objArray.Find(at.x, at.y);
+  const Ref<Obj>* piece = ownLevel().objGeneration->objArray.Find(at.x, at.y);
   if (piece != nullptr && *piece) {
     RemoveObj(piece->get(), source, kind, skillid);
   } else {
-    const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(at.x, at.y);
-    if (down != nullptr && *down) TheLevel().downGeneration->DesDownObj(at.x, at.y);
+    const Ref<DownObj>* down = ownLevel().downGeneration->downArray.Find(at.x, at.y);
+    if (down != nullptr && *down) ownLevel().downGeneration->DesDownObj(at.x, at.y);
   }
 }
 
@@ -70,10 +70,10 @@ Sequence SkillManager::LineWave(Vec2 worldPos, Vec2i cell, Ulti::Positions targe
   BuildSkillFx(worldPos, cell, skillType, 1, 1);
   co_await Seconds(kLineStart);
   if (source && source->IsOnBoard()) RemoveSource(*source, SkillType::H_SKILL, skillid);
-  if (TheLevel().levelManager->isNQW) {
+  if (ownLevel().levelManager->isNQW) {
     for (const Vec2& each : targetObjs) {
       if (OnTheBoard(each))
-        TheLevel().removeManager->ClearQW(static_cast<int>(each.x), static_cast<int>(each.y));
+        ownLevel().removeManager->ClearQW(static_cast<int>(each.x), static_cast<int>(each.y));
     }
   }
   StampCells(targetObjs, {cell, cell});

@@ -76,12 +76,10 @@ void GameDebug::OnStart() {
 void GameDebug::clickshowdebugpanel() { MyUiManager::OpenUI(panel::kDebug); }
 
 void GameDebug::Make(SkillType skill) {
-  if (!legacy::TheLevel().objGeneration ||
-      legacy::TheLevel().objGeneration->RangeChangeSkill(skill) == nullptr)
-    return;
+  if (!ownLevel().objGeneration || ownLevel().objGeneration->RangeChangeSkill(skill) == nullptr) return;
   LevelManager::DropCreateSkill -= kMeterStep;
-  if (legacy::TheLevel().gameUI && legacy::TheLevel().gameUI->DropCreateSkillText) {
-    legacy::TheLevel().gameUI->DropCreateSkillText->SetText(fmt::format("{}", LevelManager::DropCreateSkill));
+  if (ownLevel().gameUI && ownLevel().gameUI->DropCreateSkillText) {
+    ownLevel().gameUI->DropCreateSkillText->SetText(fmt::format("{}", LevelManager::DropCreateSkill));
   }
 }
 
@@ -92,16 +90,16 @@ void GameDebug::L() { Make(SkillType::L_SKILL); }
 void GameDebug::X() { Make(SkillType::X_SKILL); }
 
 void GameDebug::M(bool o) {
-  if (legacy::TheLevel().gameManager) legacy::TheLevel().gameManager->debugMove = o;
+  if (ownLevel().gameManager) ownLevel().gameManager->debugMove = o;
 }
 
 void GameDebug::StepSub() {
   DataManager::SetMoveStep(1);
-  if (legacy::TheLevel().gameUI) legacy::TheLevel().gameUI->RefreshMoveStep();
+  if (ownLevel().gameUI) ownLevel().gameUI->RefreshMoveStep();
 }
 
 void GameDebug::clickDebugXipai() {
-  if (legacy::TheLevel().objGeneration) legacy::TheLevel().objGeneration->xipai();
+  if (ownLevel().objGeneration) ownLevel().objGeneration->xipai();
 }
 
 void GameDebug::StepLevel(int step) {

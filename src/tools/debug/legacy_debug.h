@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Label;
@@ -12,7 +13,7 @@ enum class SkillType;
 
 /// The older board's debug overlay: other levels, specials made at will, one move left, a shuffle, a win at
 /// once and the debug panel. It is there only in debug mode.
-class GameDebug final : public Component {
+class GameDebug final : public Component, public LevelPart<GameDebug> {
  public:
   GameDebug();
 

@@ -10,6 +10,7 @@
 #include "board/records/level_data.h"
 #include "board/seams.h"
 #include "engine/core/math.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 namespace legacy {
@@ -40,7 +41,7 @@ class Toggle;
 
 /// The level editor's controller. It paints on the live board, turns it into a level record and back, checks
 /// and saves that record, and lets the maker play it on the spot.
-class GameEditor final : public BoardEditor {
+class GameEditor final : public BoardEditor, public legacy::LevelPart<GameEditor> {
  public:
   /// The last editor made; it counts as absent once its scene has gone.
   static inline Ref<GameEditor> gameEditor;

@@ -103,7 +103,7 @@ Sequence GameEditor::LoadLevel(int n) {
 }
 
 void GameEditor::ImportLegacyLevel(int n) {
-  Reader* reader = legacy::TheLevel().levelManager;
+  Reader* reader = ownLevel().levelManager;
   if (!reader) {
     LogWarning("there is no reader of old-format levels in this scene");
     return;
