@@ -40,7 +40,7 @@ namespace {
 
 constexpr int kFishCount = 50;
 /// What a scene left alone is given to come to rest before it is measured.
-constexpr double kSettlingSeconds = 2;
+constexpr double kSettlingSeconds = 5;
 
 double Seconds(clockid_t clock) {
   timespec time;

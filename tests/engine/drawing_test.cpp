@@ -75,6 +75,11 @@ TEST_F(Drawing, TellsHowFarTheFastestDrawableWentInAFrameSinceTheLastDrawing) {
   EXPECT_NEAR(game.engine().Draw().fastest_motion, std::hypot(5.f, 5.f), 1e-3f);
   game.Step();
   EXPECT_EQ(game.engine().Draw().fastest_motion, 0);
+  // A drawable that went where it is at once, as a cloud that wraps round, has not moved.
+  game.Step();
+  slow.SetAnchoredPosition(slow.AnchoredPosition() + Vec2{500, 0});
+  slow.Get<Sprite>()->Jumped();
+  EXPECT_EQ(game.engine().Draw().fastest_motion, 0);
 }
 
 TEST_F(Drawing, ADrawableThatFailsIsReportedByNameAndTheOthersAreDrawn) {

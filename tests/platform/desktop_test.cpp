@@ -68,6 +68,37 @@ TEST(RestingTest, DrawsHalfTheFramesOfAGameLeftAloneAndAllOfThemFromTheFirstTouc
   EXPECT_NEAR(frames_drawn(600, kSlow, 60), 300, 1);
 }
 
+TEST(RestingTest, DrawsTheFewerFramesTheSlowerTheFastestMotionOnTheScreen) {
+  for (const auto& [motion, drawn_in_ten_seconds] :
+       {std::pair{1.f, 150}, {2.5f, 200}, {Resting::kDrift - 1, 300}, {Resting::kDrift, 600}}) {
+    FramePacer::Clock::time_point now{1h};
+    Resting resting(now);
+    const auto frames_drawn = [&](int frames, float moved) {
+      int drawn = 0;
+      for (int frame = 0; frame < frames; ++frame, now += FramePacer::kFrame) {
+        if (!resting.TakeDraw(now, 0)) continue;
+        ++drawn;
+        resting.Drawn(now, moved);
+      }
+      return drawn;
+    };
+    frames_drawn(120, motion);
+    EXPECT_NEAR(frames_drawn(600, motion), drawn_in_ten_seconds, 1) << motion;
+  }
+  // The frame drawn after something begins to go faster sets the pace at once.
+  FramePacer::Clock::time_point now{1h};
+  Resting resting(now);
+  int last_drawn = 0;
+  for (int frame = 0; frame < 300; ++frame, now += FramePacer::kFrame) {
+    if (!resting.TakeDraw(now, 0)) continue;
+    resting.Drawn(now, frame < 200 ? 1.f : 5.f);
+    if (frame >= 200) {
+      EXPECT_LE(frame - last_drawn, 2 + (last_drawn < 200 ? 2 : 0)) << frame;
+    }
+    last_drawn = frame;
+  }
+}
+
 TEST(InputEventsTest, AClickLandsInTheVirtualScreenOnADenseDisplayWithBars) {
   TestEngine game;
   SetWindowSize({1000, 960});

@@ -34,6 +34,9 @@ class Drawable : public Component {
     std::int64_t frame = -1;
   };
   Drawn& drawn() { return drawn_; }
+  /// It went where it is at once, as a drifting cloud that wraps to the other side does: that is no motion
+  /// to draw every frame for.
+  void Jumped() { drawn_ = {}; }
 
  protected:
   Drawable() : Component(DrawRole::kDrawable) {}

@@ -235,12 +235,14 @@ void MainPageAnimationShow::DriftClouds() {
   for (int each = 0; each < std::ssize(clouds); ++each) {
     Vec2 at = clouds[each]->LocalPosition();
     at.x += (each % 2 == 0 ? 1 : -1) * DeltaTime() * vh * heights[each];
+    const bool wraps = at.x > cloudsRight->LocalPosition().x || at.x < cloudsLeft->LocalPosition().x;
     if (at.x > cloudsRight->LocalPosition().x) {
       at.x = cloudsLeft->LocalPosition().x;
     } else if (at.x < cloudsLeft->LocalPosition().x) {
       at.x = cloudsRight->LocalPosition().x;
     }
     clouds[each]->SetLocalPosition(at);
+    if (Sprite* sprite = clouds[each]->Get<Sprite>(); wraps && sprite != nullptr) sprite->Jumped();
   }
 }
 

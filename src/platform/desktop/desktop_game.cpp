@@ -38,11 +38,11 @@ Bitmap LoadIcon(const PackagedFiles& files, ImageCodec& images) {
 }
 
 /// Runs frames until the window is minimised or closed, or `end` has come. Of frames that catch up, only the
-/// last is drawn, and while the game is left alone with nothing but slow motion on the screen, only some.
-void Play(Engine& engine, Window& window, FramePacer::Clock::time_point end) {
+/// last is drawn, and while the game is left alone with nothing but slow motion on the screen, only some:
+/// `resting` goes on from one call to the next, so a game left alone stays at rest across them.
+void Play(Engine& engine, Window& window, Resting& resting, FramePacer::Clock::time_point end) {
   using Clock = FramePacer::Clock;
   Renderer& renderer = window.renderer();
-  Resting resting(Clock::now());
   const Engine::Presenter present = [&renderer, &resting](const DrawList& list) {
     resting.Drawn(Clock::now(), list.fastest_motion);
     renderer.Draw(list);
@@ -95,12 +95,16 @@ DesktopGame::DesktopGame(SettingsStore& store, std::optional<Vec2i> window_size)
   SetDrawing(true);
 }
 
-void DesktopGame::RunUntil(std::chrono::steady_clock::time_point end) { Play(engine_, window_, end); }
+void DesktopGame::RunUntil(std::chrono::steady_clock::time_point end) {
+  Play(engine_, window_, resting_, end);
+}
 
 void DesktopGame::Run() {
   while (!window_.IsClosing()) {
-    Play(engine_, window_, FramePacer::Clock::time_point::max());
+    Play(engine_, window_, resting_, FramePacer::Clock::time_point::max());
     WaitInBackground(window_, services().store, *audio_);
+    // The player has come back to it.
+    resting_.Touched(FramePacer::Clock::now());
   }
 }
 

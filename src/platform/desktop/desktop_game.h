@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/services/packaged_files.h"
 #include "platform/audio/silent_audio.h"
+#include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/window.h"
 #include "platform/graphics/sdl_image_codec.h"
@@ -37,6 +38,8 @@ class DesktopGame {
   Window window_;
   std::unique_ptr<SilentAudio> audio_;
   Engine engine_;
+  /// Which frames are drawn; a window that comes back from the background counts as a touch.
+  Resting resting_{FramePacer::Clock::now()};
 };
 
 }  // namespace tilva

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <utility>
 
 #include "engine/time/game_time.h"
 
@@ -54,7 +56,8 @@ class DrawCap {
 
 /// Chooses the frames that are drawn: all of them while the player plays or anything on the screen moves
 /// fast, and fewer while the game is left alone with only slow motion, so that a still screen costs little.
-/// The game itself steps as often as ever.
+/// The slower the fastest thing on the screen, the fewer: none of them goes much further between two frames
+/// drawn than the tank's fish go at the fastest pace. The game itself steps as often as ever.
 class Resting {
  public:
   using Clock = FramePacer::Clock;
@@ -64,9 +67,16 @@ class Resting {
   /// goes further.
   static constexpr float kDrift = 8;
   static constexpr Clock::duration kCalmBeforeResting = std::chrono::seconds(1);
-  static constexpr int kRestingFramesPerSecond = 30;
+  /// The frames drawn a second at rest while the fastest motion of the last second or two, in a frame of
+  /// the game, stays under `below`: the fish of the tank go up to 7, the water's sways and the kelp of a
+  /// level up to 3, and the light of the water alone less than 2.
+  struct Pace {
+    float below;
+    int frames_per_second;
+  };
+  static constexpr Pace kPaces[] = {{2, 15}, {3, 20}, {kDrift, 30}};
 
-  explicit Resting(Clock::time_point start) : calm_since_(start) {}
+  explicit Resting(Clock::time_point start) : calm_since_(start), measured_since_(start) {}
 
   /// The player touched the game: the next frame is drawn, and all of them for a while.
   void Touched(Clock::time_point now) {
@@ -76,18 +86,39 @@ class Resting {
   /// A frame was drawn in which the fastest thing on the screen went `motion` a frame.
   void Drawn(Clock::time_point now, float motion) {
     if (motion >= kDrift) calm_since_ = now;
+    const int pace = PaceAtRest();
+    if (now - measured_since_ >= std::chrono::seconds(1)) {
+      measured_since_ = now;
+      fastest_before_ = std::exchange(fastest_, 0.f);
+    }
+    fastest_ = std::max(fastest_, motion);
+    // What has begun to go faster is drawn again in the next frame.
+    if (PaceAtRest() > pace) cap_ = DrawCap();
   }
 
   /// Whether a frame made at `now` is to be drawn, given at most how many a second the game asks for (0 or
   /// less: all).
   bool TakeDraw(Clock::time_point now, int asked) {
-    const bool is_resting = now - calm_since_ >= kCalmBeforeResting;
-    return cap_.TakeDraw(
-        now, is_resting && (asked <= 0 || asked > kRestingFramesPerSecond) ? kRestingFramesPerSecond : asked);
+    if (now - calm_since_ < kCalmBeforeResting) return cap_.TakeDraw(now, asked);
+    const int pace = PaceAtRest();
+    return cap_.TakeDraw(now, asked <= 0 || asked > pace ? pace : asked);
   }
 
  private:
+  /// The frames drawn a second at rest.
+  int PaceAtRest() const {
+    const float fastest = std::max(fastest_, fastest_before_);
+    for (const auto& [below, frames_per_second] : kPaces) {
+      if (fastest < below) return frames_per_second;
+    }
+    return std::end(kPaces)[-1].frames_per_second;
+  }
+
   Clock::time_point calm_since_;
+  /// The fastest motion drawn since `measured_since_`, and in the second before.
+  Clock::time_point measured_since_;
+  float fastest_ = 0;
+  float fastest_before_ = 0;
   DrawCap cap_;
 };
 
