@@ -103,7 +103,12 @@ void MainPageAnimationShow::TopToUpButtonClick() {
 void MainPageAnimationShow::SetPosition(float pos) {
   const float lowered = iSiPhoneX ? kTallScreenShift : 0;
   top->SetSize({top->Size().x, lowered - pos});
+  const float drop = pos - lowered + kBandRest - node->LocalPosition().y;
   node->SetLocalPosition({0, pos - lowered + kBandRest});
+  // The side columns hang under the band, so they go down with it rather than stand under the counters.
+  for (Object* column : {left.get(), right.get()}) {
+    if (column) column->SetLocalPosition(column->LocalPosition() + Vec2(0, drop));
+  }
 }
 
 void MainPageAnimationShow::Audio_HideMenu() { AudioManage::Play3DME("hvcreate1"); }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devtools/drive/screen_contents.h"
 #include "engine/core/errors.h"
 #include "engine/core/scene.h"
 #include "foundation/player/user_data.h"
@@ -96,6 +97,26 @@ TEST(Decoration, TheBackgroundFitsBetweenTheBars) {
   EXPECT_FLOAT_EQ(BackgroundScale({1080, 1570}, .5625f, .7f), 1080.f / 1535);
   EXPECT_FLOAT_EQ(BackgroundScale({600, 1920}, .3125f, .7f), .7f);
   EXPECT_FLOAT_EQ(BackgroundScale({1920, 1080}, 16.f / 9, .7f), 1920.f / 1535);
+}
+
+TEST(Decoration, TheSideColumnsHangUnderTheCountersOnEveryScreen) {
+  // On a tall screen the background lowers the band of counters, and the columns beside it go down too.
+  constexpr float kClearOfTheCounters = 80;
+  for (const Vec2i& size : {Vec2i{1080, 1920}, Vec2i{1080, 2400}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+    HeadlessOptions options = HubHome();
+    options.size = size;
+    TestGame game(options);
+    StoreAPlayer(game.store());
+    game.Run(4);
+    for (int tries = 0; !PanelNames().empty() && tries < 10; ++tries) {
+      game.PressKey(Key::kEscape);
+      game.Run(1);
+    }
+    // Points go up the screen.
+    EXPECT_GT(PointOfButton("lives").y, PointOfButton("star_chest").y + kClearOfTheCounters);
+    EXPECT_GT(PointOfButton("stars").y, PointOfButton("level_chest").y + kClearOfTheCounters);
+  }
 }
 
 TEST(Decoration, AFirstWinLandsInTheHubAndARestartGuidesToTheDecoration) {
