@@ -70,8 +70,8 @@ TEST(CoveredRectsTest, CutsALargeRectangleSoThatEachPixelLeftShowingIsPaintedOnc
       {{220, 140}, {370, 290}}, {{440, 490}, {670, 720}}, {{10, 390}, {320, 560}}, {{80, 730}, {300, 880}}};
   for (const std::vector<Rect>& tiles :
        {std::vector<Rect>{{{50.4f, 60.6f}, {250.2f, 280.9f}}}, four_panels}) {
-    std::vector<DrawnRect> drawn{{backdrop, true}};
-    for (const Rect& tile : tiles) drawn.push_back({tile, true});
+    std::vector<DrawnRect> drawn{{backdrop, backdrop}};
+    for (const Rect& tile : tiles) drawn.push_back({tile, tile});
     std::vector<LeftOver> left_overs;
     FindCovered(drawn, left_overs);
     ASSERT_EQ(left_overs.size(), 1);
@@ -96,14 +96,15 @@ TEST(CoveredRectsTest, CutsALargeRectangleSoThatEachPixelLeftShowingIsPaintedOnc
 TEST(CoveredRectsTest, DropsWhatOverlappingTilesDrawnLaterHideWholly) {
   // Tiles a little wider than the step between them, as the squares of a board are.
   std::vector<DrawnRect> drawn{
-      {{{20, 20}, {40, 40}}, false}, {{{70, 45}, {90, 80}}, false}, {{{118, 20}, {125, 30}}, false}};
+      {{{20, 20}, {40, 40}}, {}}, {{{70, 45}, {90, 80}}, {}}, {{{118, 20}, {125, 30}}, {}}};
   for (int column = 0; column < 4; ++column) {
     for (int row = 0; row < 3; ++row) {
       const Vec2 corner{10 + column * 29.5f, 10 + row * 29.5f};
-      if (column != 3 || row != 0) drawn.push_back({{corner, corner + 30.25f}, true});
+      const Rect tile{corner, corner + 30.25f};
+      if (column != 3 || row != 0) drawn.push_back({tile, tile});
     }
   }
-  drawn.push_back({{{20, 20}, {40, 40}}, false});
+  drawn.push_back({{{20, 20}, {40, 40}}, {}});
   std::vector<LeftOver> left_overs;
   FindCovered(drawn, left_overs);
   // The first two lie under the tiles, the second across two rows of them; the third lies under the missing
@@ -119,12 +120,11 @@ TEST(CoveredRectsTest, LeavesWhatIsOnlyPartlyHiddenOrDrawnOverWhatHidesIt) {
   const Rect tile{{100, 100}, {200, 200}};
   std::vector<LeftOver> left_overs;
   FindCovered(
-      std::vector<DrawnRect>{
-          {{{150, 150}, {250, 250}}, false}, {tile, true}, {{{120, 120}, {180, 180}}, false}},
+      std::vector<DrawnRect>{{{{150, 150}, {250, 250}}, {}}, {tile, tile}, {{{120, 120}, {180, 180}}, {}}},
       left_overs);
   EXPECT_TRUE(left_overs.empty());
   // The tile misses the centre of the first column of pixels that the rectangle paints.
-  FindCovered(std::vector<DrawnRect>{{{{99.4f, 120}, {130, 130}}, false}, {tile, true}}, left_overs);
+  FindCovered(std::vector<DrawnRect>{{{{99.4f, 120}, {130, 130}}, {}}, {tile, tile}}, left_overs);
   EXPECT_TRUE(left_overs.empty());
 }
 

@@ -236,6 +236,43 @@ TEST_F(RendererTest, ATurnedPictureIsDrawnOnlyWhereAnOpaqueBoxDrawnLaterLeavesIt
   }
 }
 
+TEST_F(RendererTest, APictureThatFadesAtOneEndHidesOnlyWhatLiesUnderItsSolidPart) {
+  AddBox(Color::Hex(0x204060));
+  AddSprite(*canvas, "under the solid part", "pieces/red_piece").object().At(0, -250);
+  AddSprite(*canvas, "under the fading part", "pieces/blue_piece").object().At(0, 550);
+  auto& faded = canvas->AddChild("faded").SetAnchor({.5f, .5f}).SetSize({1000, 1600}).Add<TexturedBox>();
+  // Its top quarter fades in, from clear to nearly opaque.
+  faded.texture = {
+      .size = {64, 64}, .make_pixels = [] {
+        return MakeBitmap(64, [](int x, int y) { return Pixel{x * 4, 100, 200, std::min(y * 15, 255)}; });
+      }};
+  struct Case {
+    float degrees;
+    Vec2 scale;
+    /// Some 250 by 290 pixels of the window lie under the solid part.
+    bool hides;
+  };
+  for (const auto& [degrees, scale, hides] :
+       {Case{0, {1, 1}, true}, Case{0, {1, -1}, true}, Case{0, {-1, 1}, true}, Case{30, {1, 1}, false}}) {
+    faded.object().SetRotation(degrees).SetScale(scale);
+    faded.SetColor(kWhite);
+    const Bitmap covered = game.Shot();
+    const double painted = game.PaintedPixels();
+    // Seen through a little, it hides nothing.
+    faded.SetColor(kWhite.WithAlpha(.99f));
+    const Bitmap seen_through = game.Shot();
+    if (hides) {
+      EXPECT_LT(painted, game.PaintedPixels() - 250 * 150) << degrees << " " << scale.x << " " << scale.y;
+    } else {
+      EXPECT_NEAR(painted, game.PaintedPixels(), 1) << degrees;
+    }
+    for (std::size_t part = 0; part < covered.pixels.size(); ++part) {
+      ASSERT_NEAR(covered.pixels[part], seen_through.pixels[part], 4)
+          << degrees << " " << scale.y << " " << part;
+    }
+  }
+}
+
 TEST_F(RendererTest, LetsGoOfPicturesLongUnseenAndDrawsThemAgain) {
   AddSprite(*canvas, "seen", "pieces/red_piece");
   Object& unseen = AddSprite(*canvas, "unseen", "pieces/blue_piece").object();

@@ -14,7 +14,7 @@ constexpr float kMeeting = 1e-3f;
 /// Cutting a rectangle into pieces costs the driver a few triangles more, which so many pixels make up for.
 constexpr float kLeastPixelsCut = 128 * 128;
 
-/// Opaque rectangles joined, and the first of them to be drawn.
+/// Hiding rectangles joined, and the first of them to be drawn.
 struct Cover {
   Rect rect;
   int first;
@@ -65,7 +65,7 @@ void FindCovered(std::span<const DrawnRect> drawn, std::vector<LeftOver>& left_o
   left_overs.clear();
   std::vector<Cover> covers;
   for (int index = 0; index < std::ssize(drawn); ++index) {
-    if (drawn[index].is_opaque) covers.push_back({drawn[index].rect, index});
+    if (!drawn[index].hiding.empty()) covers.push_back({drawn[index].hiding, index});
   }
   if (covers.empty()) return;
   const auto rect_of = [](Cover& cover) -> Rect& { return cover.rect; };

@@ -76,6 +76,39 @@ Rect SolidPart(const Texels& texels) {
   return solid.empty() ? Rect{} : Rect{solid.min / size, solid.max / size};
 }
 
+/// Where an upright rectangle of a picture, drawn with `corners` in turn round `bounds` in the window, reads
+/// only from `solid`, a part of the picture from 0 to 1. Empty unless the picture lies on it evenly, each of
+/// its sides along one of the rectangle's.
+Rect SolidInWindow(std::span<const DrawList::Vertex> corners, const Rect& bounds, const Rect& solid) {
+  if (solid.empty() || corners.size() != 4) return {};
+  Rect read{corners[0].uv, corners[0].uv};
+  for (const auto& corner : corners) read = read.Including(corner.uv);
+  const Rect part = read.Intersection(solid);
+  if (part.empty()) return {};
+  const auto& [first, second, third, fourth] = std::tie(corners[0], corners[1], corners[2], corners[3]);
+  const Transform to_pixels{second.position - first.position, fourth.position - first.position,
+                            first.position};
+  const Transform to_picture{second.uv - first.uv, fourth.uv - first.uv, first.uv};
+  const Transform picture_to_pixel = to_pixels * to_picture.Inverse();
+  // Within a hundredth of a pixel, which is far less than the texel that the solid part keeps from its edge.
+  constexpr float kNear = .01f;
+  const auto is_near = [](Vec2 one, Vec2 other) {
+    return glm::all(glm::lessThan(glm::abs(one - other), Vec2{kNear}));
+  };
+  // The fourth corner has to lie where the other three put it: else the picture is bent across the diagonal.
+  if (!is_near(picture_to_pixel.Point(third.uv), third.position)) return {};
+  const std::array part_corners{part.min, part.max, Vec2{part.min.x, part.max.y},
+                                Vec2{part.max.x, part.min.y}};
+  Rect in_window{picture_to_pixel.Point(part.min), picture_to_pixel.Point(part.min)};
+  for (const Vec2& corner : part_corners) in_window = in_window.Including(picture_to_pixel.Point(corner));
+  const bool is_upright = std::ranges::all_of(part_corners, [&](Vec2 corner) {
+    const Vec2 point = picture_to_pixel.Point(corner);
+    return (std::abs(point.x - in_window.min.x) < kNear || std::abs(point.x - in_window.max.x) < kNear) &&
+           (std::abs(point.y - in_window.min.y) < kNear || std::abs(point.y - in_window.max.y) < kNear);
+  });
+  return is_upright ? in_window.Intersection(bounds) : Rect{};
+}
+
 /// With premultiplied colours, light is added by covering nothing.
 SDL_Color Premultiplied(const std::array<std::uint8_t, 4>& color, Blend blend) {
   const auto part = [&](int index) { return static_cast<Uint8>((color[index] * color[3] + 127) / 255); };
@@ -309,9 +342,13 @@ void Renderer::NoteShape(std::span<const DrawList::Vertex> corners, const Level&
   // Only an upright rectangle of one colour can be cut into pieces that are rectangles again; any other
   // shape is cut along the pieces' sides.
   const bool is_rect = is_upright && has_one_colour;
-  const bool is_opaque =
-      is_rect && blend == Blend::kNormal && corners[0].color[3] == 255 && level.IsSolidUnder(corners);
-  drawn_rects_.push_back({bounds, is_opaque});
+  Rect hiding;
+  if (is_rect && blend == Blend::kNormal && corners[0].color[3] == 255) {
+    // A picture that lets something through only round its edges, as a backdrop that fades out at the top,
+    // still hides what lies under its solid part.
+    hiding = level.IsSolidUnder(corners) ? bounds : SolidInWindow(corners, bounds, level.solid);
+  }
+  drawn_rects_.push_back({bounds, hiding});
   drawn_shapes_.push_back({first_vertex, corners.size() == 4 ? 6 : 3, is_rect});
 }
 
