@@ -273,6 +273,51 @@ TEST_F(RendererTest, APictureThatFadesAtOneEndHidesOnlyWhatLiesUnderItsSolidPart
   }
 }
 
+/// A box of plain colour whose top right corner lies `off` to the right of the others' side, as cutting a
+/// shape along a clip may leave it.
+struct NearlyUprightBox final : Drawable {
+  void Draw(Painter& painter) override {
+    const Rect rect = object().LocalRect();
+    const std::array<Painter::Corner, 4> corners{{{rect.min, {0, 0}, color},
+                                                  {{rect.max.x, rect.min.y}, {1, 0}, color},
+                                                  {{rect.max.x + off, rect.max.y}, {1, 1}, color},
+                                                  {{rect.min.x, rect.max.y}, {0, 1}, color}}};
+    painter.Polygon(nullptr, corners);
+  }
+
+  float off = 0;
+  Color color = Color::Hex(0xc0a080);
+};
+
+TEST_F(RendererTest, ABoxCutAlongAClipHidesWhatLiesUnderItAsAnUprightOneDoes) {
+  AddBox(Color::Hex(0x204060));
+  AddSprite(*canvas, "under", "pieces/red_piece");
+  auto& box = canvas->AddChild("box").SetAnchor({.5f, .5f}).SetSize({800, 1000}).Add<NearlyUprightBox>();
+  struct Case {
+    /// In the virtual screen, of which a pixel of the window is 4.
+    float off;
+    bool hides;
+  };
+  for (const auto& [off, hides] : {Case{0, true}, Case{.002f, true}, Case{1, false}}) {
+    box.off = off;
+    box.color = Color::Hex(0xc0a080);
+    const Bitmap covered = game.Shot();
+    const double painted = game.PaintedPixels();
+    // Seen through a little, it hides nothing.
+    box.color = Color::Hex(0xc0a080, .99f);
+    const Bitmap seen_through = game.Shot();
+    // The box is 200 by 250 pixels of the window.
+    if (hides) {
+      EXPECT_LT(painted, game.PaintedPixels() - 190 * 240) << off;
+    } else {
+      EXPECT_NEAR(painted, game.PaintedPixels(), 1) << off;
+    }
+    for (std::size_t part = 0; part < covered.pixels.size(); ++part) {
+      ASSERT_NEAR(covered.pixels[part], seen_through.pixels[part], 4) << off << " " << part;
+    }
+  }
+}
+
 TEST_F(RendererTest, LetsGoOfPicturesLongUnseenAndDrawsThemAgain) {
   AddSprite(*canvas, "seen", "pieces/red_piece");
   Object& unseen = AddSprite(*canvas, "unseen", "pieces/blue_piece").object();

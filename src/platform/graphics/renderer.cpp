@@ -76,6 +76,41 @@ Rect SolidPart(const Texels& texels) {
   return solid.empty() ? Rect{} : Rect{solid.min / size, solid.max / size};
 }
 
+/// How far the drawer's cutting of a shape along a clip may leave its corner off the side that it was cut
+/// along, in window pixels.
+constexpr float kOnSide = 1e-3f;
+
+/// Whether `corners`, in turn, are those of the upright rectangle `bounds`, each within `kOnSide` of its own.
+bool IsUprightRect(std::span<const DrawList::Vertex> corners, const Rect& bounds) {
+  if (corners.size() != 4) return false;
+  const auto on = [](float value, float side) { return std::abs(value - side) <= kOnSide; };
+  // Each corner of the rectangle is taken by one of them, the opposite one by the corner two further on.
+  std::array<bool, 4> taken{};
+  for (const auto& corner : corners) {
+    const Vec2 point = corner.position;
+    const bool is_right = on(point.x, bounds.max.x), is_top = on(point.y, bounds.max.y);
+    if (!(is_right || on(point.x, bounds.min.x)) || !(is_top || on(point.y, bounds.min.y))) return false;
+    taken[is_right + 2 * is_top] = true;
+  }
+  return std::ranges::all_of(taken, std::identity{});
+}
+
+/// The largest upright rectangle inside the nearly upright one that `corners` make round `bounds`.
+Rect InnerRect(std::span<const DrawList::Vertex> corners, const Rect& bounds) {
+  Rect inner = bounds;
+  for (const auto& corner : corners) {
+    const Vec2 point = corner.position;
+    for (const int axis : {0, 1}) {
+      if (point[axis] - bounds.min[axis] < bounds.max[axis] - point[axis]) {
+        inner.min[axis] = std::max(inner.min[axis], point[axis]);
+      } else {
+        inner.max[axis] = std::min(inner.max[axis], point[axis]);
+      }
+    }
+  }
+  return inner;
+}
+
 /// Where an upright rectangle of a picture, drawn with `corners` in turn round `bounds` in the window, reads
 /// only from `solid`, a part of the picture from 0 to 1. Empty unless the picture lies on it evenly, each of
 /// its sides along one of the rectangle's.
@@ -333,10 +368,7 @@ void Renderer::NoteShape(std::span<const DrawList::Vertex> corners, const Level&
   Rect bounds{corners[0].position, corners[0].position};
   for (const auto& corner : corners) bounds = bounds.Including(corner.position);
   if (bounds.empty()) return;
-  const bool is_upright = corners.size() == 4 && std::ranges::all_of(corners, [&bounds](const auto& corner) {
-                            return (corner.position.x == bounds.min.x || corner.position.x == bounds.max.x) &&
-                                   (corner.position.y == bounds.min.y || corner.position.y == bounds.max.y);
-                          });
+  const bool is_upright = IsUprightRect(corners, bounds);
   const bool has_one_colour =
       std::ranges::all_of(corners, [&](const auto& corner) { return corner.color == corners[0].color; });
   // Only an upright rectangle of one colour can be cut into pieces that are rectangles again; any other
@@ -346,7 +378,8 @@ void Renderer::NoteShape(std::span<const DrawList::Vertex> corners, const Level&
   if (is_rect && blend == Blend::kNormal && corners[0].color[3] == 255) {
     // A picture that lets something through only round its edges, as a backdrop that fades out at the top,
     // still hides what lies under its solid part.
-    hiding = level.IsSolidUnder(corners) ? bounds : SolidInWindow(corners, bounds, level.solid);
+    const Rect inside = InnerRect(corners, bounds);
+    hiding = level.IsSolidUnder(corners) ? inside : SolidInWindow(corners, inside, level.solid);
   }
   drawn_rects_.push_back({bounds, hiding});
   drawn_shapes_.push_back({first_vertex, corners.size() == 4 ? 6 : 3, is_rect});

@@ -164,8 +164,12 @@ void Renderer::AddPiece(std::span<const SDL_Vertex, 6> quad, const Rect& rect, c
   std::array<SDL_Vertex, 4> piece_corners;
   for (int index : {0, 1, 2, 3}) {
     const Vec2 was = position(*corners[index]);
-    const Vec2 point{was.x == rect.min.x ? piece.min.x : piece.max.x,
-                     was.y == rect.min.y ? piece.min.y : piece.max.y};
+    // The nearer side, as the drawer's clipping may leave a corner a hair off its own.
+    const auto is_nearer_min = [](float value, float min, float max) {
+      return std::abs(value - min) < std::abs(value - max);
+    };
+    const Vec2 point{is_nearer_min(was.x, rect.min.x, rect.max.x) ? piece.min.x : piece.max.x,
+                     is_nearer_min(was.y, rect.min.y, rect.max.y) ? piece.min.y : piece.max.y};
     // Rounding may take a corner on the texture's edge a hair beyond it, where SDL would refuse the call.
     const Vec2 texel = glm::clamp(pixel_to_texture.Point(point), 0.f, 1.f);
     piece_corners[index] = {{point.x, point.y}, corners[index]->color, {texel.x, texel.y}};
