@@ -2,12 +2,12 @@
 
 #include "engine/core/object.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/lamp_block.h"
