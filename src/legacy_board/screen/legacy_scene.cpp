@@ -52,7 +52,7 @@ void BuildLegacyPiece(Object& piece) {
 
 void BuildLegacyScene(Object& root) {
   // The level's managers take their places in it as they are made below.
-  root.Add<LegacyLevelScope>();
+  root.Add<LegacyLevelScope>().level.pieceObjects = &BoardObjectKinds();
   Camera& view = root.AddChild("camera").Add<Camera>(kViewHalfHeight);
   Object& camera = view.object();
   camera.Add<CameraTr>(view);
