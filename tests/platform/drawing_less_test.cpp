@@ -116,6 +116,17 @@ TEST(CoveredRectsTest, DropsWhatOverlappingTilesDrawnLaterHideWholly) {
   EXPECT_EQ(left_overs[1].piece_count, 0);
 }
 
+TEST(CoveredRectsTest, ACoverHidesWhatWasDrawnBeforeItThoughItOverlapsAnEarlierOne) {
+  // As a viewer's picture over the home's picture of the same place, a hair higher: joined, they would hide
+  // only what was drawn before the first.
+  const Rect first{{0, 0}, {100, 100}}, later{{5, 5}, {110, 110}}, between{{10, 10}, {50, 50}};
+  std::vector<LeftOver> left_overs;
+  FindCovered(std::vector<DrawnRect>{{first, first}, {between, {}}, {later, later}}, left_overs);
+  ASSERT_EQ(left_overs.size(), 1);
+  EXPECT_EQ(left_overs[0].index, 1);
+  EXPECT_EQ(left_overs[0].piece_count, 0);
+}
+
 TEST(CoveredRectsTest, LeavesWhatIsOnlyPartlyHiddenOrDrawnOverWhatHidesIt) {
   const Rect tile{{100, 100}, {200, 200}};
   std::vector<LeftOver> left_overs;

@@ -77,8 +77,19 @@ void FindCovered(std::span<const DrawnRect> drawn, std::vector<LeftOver>& left_o
     into.first = std::min(into.first, from.first);
     return true;
   };
+  // A joined cover hides only what is drawn before the first of its parts, so each part still hides what is
+  // drawn before it alone.
+  const std::vector<Cover> parts = covers;
   JoinAlong(0, kMeeting, covers, rect_of, join);
   JoinAlong(1, kMeeting, covers, rect_of, join);
+  if (covers.size() < parts.size()) {
+    for (const Cover& part : parts) {
+      const auto is_it = [&part](const Cover& cover) {
+        return cover.first == part.first && cover.rect == part.rect;
+      };
+      if (std::ranges::none_of(covers, is_it)) covers.push_back(part);
+    }
+  }
   for (Cover& cover : covers) cover.rect = CoveredPixels(cover.rect);
   std::erase_if(covers, [](const Cover& cover) { return cover.rect.empty(); });
   std::ranges::sort(covers, std::greater{}, [](const Cover& cover) { return cover.rect.area(); });
