@@ -277,6 +277,7 @@ TEST_F(RendererTest, APictureThatFadesAtOneEndHidesOnlyWhatLiesUnderItsSolidPart
 /// shape along a clip may leave it.
 struct NearlyUprightBox final : Drawable {
   void Draw(Painter& painter) override {
+    painter.SetBlend(blend);
     const Rect rect = object().LocalRect();
     const std::array<Painter::Corner, 4> corners{{{rect.min, {0, 0}, color},
                                                   {{rect.max.x, rect.min.y}, {1, 0}, color},
@@ -287,6 +288,7 @@ struct NearlyUprightBox final : Drawable {
 
   float off = 0;
   Color color = Color::Hex(0xc0a080);
+  Blend blend = Blend::kNormal;
 };
 
 TEST_F(RendererTest, ABoxCutAlongAClipHidesWhatLiesUnderItAsAnUprightOneDoes) {
@@ -315,6 +317,23 @@ TEST_F(RendererTest, ABoxCutAlongAClipHidesWhatLiesUnderItAsAnUprightOneDoes) {
     for (std::size_t part = 0; part < covered.pixels.size(); ++part) {
       ASSERT_NEAR(covered.pixels[part], seen_through.pixels[part], 4) << off << " " << part;
     }
+  }
+}
+
+TEST_F(RendererTest, AShapeClearAtEveryCornerIsLeftOutAndOneAlmostClearIsNot) {
+  AddBox(Color::Hex(0x204060));
+  const Bitmap bare = game.Shot();
+  const double bare_painted = game.PaintedPixels();
+  auto& box = canvas->AddChild("box").SetAnchor({.5f, .5f}).SetSize({800, 1000}).Add<NearlyUprightBox>();
+  for (const Blend blend : {Blend::kNormal, Blend::kAdditive}) {
+    box.blend = blend;
+    box.color = Color::Hex(0xc0a080, 0);
+    EXPECT_EQ(game.Shot().pixels, bare.pixels);
+    EXPECT_EQ(game.PaintedPixels(), bare_painted);
+    // The box is 200 by 250 pixels of the window.
+    box.color = Color::Hex(0xc0a080, 1 / 255.f);
+    game.Shot();
+    EXPECT_NEAR(game.PaintedPixels(), bare_painted + 200 * 250, 1);
   }
 }
 

@@ -144,6 +144,12 @@ Rect SolidInWindow(std::span<const DrawList::Vertex> corners, const Rect& bounds
   return is_upright ? in_window.Intersection(bounds) : Rect{};
 }
 
+/// Whether a shape with these corners changes no pixel: with its alpha none at every corner, it neither
+/// covers nor, its colours premultiplied, adds any light.
+bool IsClear(std::span<const DrawList::Vertex> corners) {
+  return std::ranges::all_of(corners, [](const auto& corner) { return corner.color[3] == 0; });
+}
+
 /// With premultiplied colours, light is added by covering nothing.
 SDL_Color Premultiplied(const std::array<std::uint8_t, 4>& color, Blend blend) {
   const auto part = [&](int index) { return static_cast<Uint8>((color[index] * color[3] + 127) / 255); };
@@ -348,6 +354,7 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
                          indices[first + 4] == indices[first + 2] &&
                          (first + 6 == end || indices[first + 6] != indices[first]);
     if (!is_quad) {
+      if (IsClear(triangle)) continue;
       const int first_vertex = std::ssize(vertices_);
       AddShape(triangle, *last_level, last_texture, batch.blend);
       NoteShape(triangle, *last_level, batch.blend, first_vertex);
@@ -355,6 +362,7 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
     }
     const Quad quad{triangle[0], triangle[1], triangle[2], vertex(first + 5)};
     first += 3;
+    if (IsClear(quad)) continue;
     if (const std::optional<Quad> trimmed = Trimmed(quad, last_level->sampled)) {
       const int first_vertex = std::ssize(vertices_);
       AddShape(*trimmed, *last_level, last_texture, batch.blend);
