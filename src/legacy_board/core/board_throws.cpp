@@ -5,6 +5,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_picks.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
@@ -18,7 +19,6 @@
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/objects/launchers.h"
-#include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy {
 namespace {

@@ -1,6 +1,7 @@
 #include "legacy_board/skills/skill_manager.h"
 
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_picks.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
@@ -11,7 +12,6 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/skills/target_choice.h"
 #include "meta/cat/cat_tasks.h"
 
 namespace tilva::legacy {
