@@ -21,6 +21,7 @@ class ObjGeneration;
 class PoolManager;
 class RemoveManager;
 class SkillManager;
+class Specials;
 class TopGeneration;
 class fxpool;
 class qelWinPanel;
@@ -42,6 +43,8 @@ struct LegacyLevel {
   Ref<fxpool> fxPool;
   Ref<FlyGeneration> flyGeneration;
   Ref<SkillManager> skillManager;
+  /// The same special pieces, as the core and the objects below them reach them.
+  Ref<Specials> specials;
   Ref<CameraTr> cameraTr;
   Ref<GameUI> gameUI;
   /// Only a level with a tutorial keeps its guide; elsewhere this is empty.

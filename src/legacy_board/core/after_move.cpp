@@ -6,6 +6,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/ulti.h"
@@ -13,7 +14,6 @@
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/guide_ui.h"
-#include "legacy_board/skills/skill_manager.h"
 #include "meta/store/pay_manager.h"
 
 namespace tilva::legacy {
@@ -78,8 +78,8 @@ Sequence GameManager::IEmoveStepChangeState() {
       if (lamp) lamp->changecolor();
     }
   }
-  if (ownLevel().levelManager->isHDJ) ownLevel().skillManager->ChangeHDJ();
-  if (ownLevel().levelManager->isDL) ownLevel().skillManager->ChangeDL();
+  if (ownLevel().levelManager->isHDJ) ownLevel().specials->ChangeHDJ();
+  if (ownLevel().levelManager->isDL) ownLevel().specials->ChangeDL();
 }
 
 Sequence GameManager::IETiao() {

@@ -18,6 +18,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
@@ -26,7 +27,6 @@
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
-#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -146,7 +146,7 @@ bool GameManager::IsBoardQuiet() const {
   }
   return board->swapChecks == 0 && NoBoardEffect() && !(ownLevel().dropManager->dropCor) &&
          !(ownLevel().removeManager->IsSweeping()) && !skillPlayIng && !shufflePlayIng &&
-         !(ownLevel().skillManager->PlanesInTheAir()) && !GoalSweeping();
+         !(ownLevel().specials->PlanesInTheAir()) && !GoalSweeping();
 }
 
 bool GameManager::GoalSweeping() {

@@ -12,13 +12,13 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/guide_ui.h"
-#include "legacy_board/skills/skill_manager.h"
 #include "meta/cat/cat_tasks.h"
 #include "meta/level_end/out_of_moves_panel.h"
 
@@ -190,7 +190,7 @@ bool GameManager::BoosterStep(Obj& piece) {
     ownLevel().guideUI->ClickNextStep();
   }
   const PropsSkillType type = ui.GetCurrentPropsSkillType();
-  SkillManager* skills = ownLevel().skillManager.get();
+  Specials* skills = ownLevel().specials.get();
   switch (type) {
     case PropsSkillType::PropsSkill_2:
       skills->StartSequence(skills->Skill_LittleHV_PropsSkillUse(piece, true));

@@ -6,13 +6,13 @@
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/shuffle_junctions.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
-#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -60,7 +60,7 @@ void Take(std::vector<Obj*>& pieces, const Obj* piece) { std::erase(pieces, piec
 bool ObjGeneration::xipai() {
   if (!ownLevel().fxGeneration->checkFxingisNull()) return false;
   if (Ulti::gethaomiao() - ownLevel().gameManager->nttime < kPanQuietMs) return false;
-  if (ownLevel().skillManager->isCCSillIng) return false;
+  if (ownLevel().specials->isCCSillIng) return false;
   StartSequence(ShuffleIE());
   return true;
 }

@@ -37,10 +37,6 @@ void SkillManager::OnStart() {
   XNArray = Grid<char>(size.height, size.width, false);
 }
 
-std::string SkillManager::NewSkillId(std::string_view prefix) {
-  return fmt::format("{}{}-{}", prefix, static_cast<long long>(Ulti::gethaomiao()), Ulti::RandomInt(10, 100));
-}
-
 void SkillManager::TriggerSkill(Obj& obj) {
   if (obj.data.key == "NE" || obj.data.key == "NMAOZI") return;
   // A colour bomb whose job waits already would lock the board with nothing to end it.
