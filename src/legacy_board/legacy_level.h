@@ -6,6 +6,7 @@
 
 namespace tilva::legacy {
 
+class BoardEffects;
 class CameraTr;
 class DownGeneration;
 class DropManager;
@@ -40,6 +41,8 @@ struct LegacyLevel {
   Ref<PoolManager> poolManager;
   Ref<MyResources> myResources;
   Ref<FxGeneration> fxGeneration;
+  /// The same effects, as the core below them shows them.
+  Ref<BoardEffects> boardEffects;
   Ref<fxpool> fxPool;
   Ref<FlyGeneration> flyGeneration;
   Ref<SkillManager> skillManager;

@@ -5,6 +5,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_effects.h"
 #include "legacy_board/core/board_picks.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
@@ -14,7 +15,6 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/fx/fly_generation.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/colour_collector.h"
@@ -111,7 +111,7 @@ void ObjGeneration::ThrowLanded(Ref<Object> fly, Vec2 cell, Vec2 target, const L
   fly->SetScale(1);
   Obj* piece = At(static_cast<int>(cell.x), static_cast<int>(cell.y));
   if (piece != nullptr && piece->IsOnBoard() && landing.suits(*piece)) {
-    ownLevel().fxGeneration->RangeChangeSkillFx_Skill(target);
+    ownLevel().boardEffects->RangeChangeSkillFx_Skill(target);
     AudioManage::Play3DME("magic_self_blast");
     landing.change(*piece);
     fly->Destroy();

@@ -11,6 +11,7 @@
 #include "engine/services/services.h"
 #include "foundation/player/user_data.h"
 #include "foundation/tables/my_data.h"
+#include "legacy_board/core/board_effects.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
@@ -20,7 +21,6 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/specials.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
@@ -105,7 +105,7 @@ void GameManager::StartGame() {
   warnCor = StartSequence(tiptishiie());
 }
 
-bool GameManager::NoBoardEffect() { return TheLevel().fxGeneration->checkFxingisNull(); }
+bool GameManager::NoBoardEffect() { return TheLevel().boardEffects->checkFxingisNull(); }
 
 void GameManager::ClipToBoard() {
   if (!ownLevel().poolManager->objParent) return;

@@ -5,6 +5,7 @@
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_effects.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
@@ -15,7 +16,6 @@
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fly_generation.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
@@ -81,7 +81,7 @@ void FlyOut(LegacyLevel& level, int row, int col, const std::string& key, const 
 
 void JamAt(LegacyLevel& level, int col) {
   const Vec2 bottom = DataManager::GetPositionByRowCol(0, col);
-  level.fxGeneration->JamFx({bottom.x, bottom.y + kJamRaise});
+  level.boardEffects->JamFx({bottom.x, bottom.y + kJamRaise});
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
     return;
   } else if (key == "MQ") {
     // Its ball charges; a piece without one ends as a plain piece of its key.
-    ownLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+    ownLevel().boardEffects->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
     if (piece.obj_MQ) piece.obj_MQ->Add();
   } else if (key == "NMAOZI") {
     // A collector's line charges a hat all at once.
@@ -178,7 +178,7 @@ void RemoveManager::OpenSpecialBox(Obj& piece, int row, int col) {
   piece.ChangeToSkill(special, true, 1, false, false);
   piece.SkillTime = Ulti::gethaomiao();
   if (special != SkillType::C_SKILL) {
-    ownLevel().fxGeneration->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
+    ownLevel().boardEffects->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
   }
   ownLevel().dropManager->StartDetectDrop(false);
 }
@@ -190,7 +190,7 @@ Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
     if (!Present(member.get())) continue;
     // The part that ended the shell has sent its goal token already.
     const int crushindex = member == objs.front() ? -1 : 0;
-    ownLevel().fxGeneration->PottingFx(
+    ownLevel().boardEffects->PottingFx(
         DataManager::GetPositionByRowCol(member->data.row(), member->data.col()));
     DesObjGame(*member, crushindex, SkillType::None);
   }

@@ -3,12 +3,12 @@
 #include "engine/core/object.h"
 #include "engine/draw/camera.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_effects.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/specials.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/guide_ui.h"
@@ -80,7 +80,7 @@ void ObjGeneration::Bounce(Obj& first, Obj& second) {
 }
 
 void ObjGeneration::ShowSwapEffect(Vec2 at, Vec2 towards) {
-  ownLevel().fxGeneration->Fx_Swop(
+  ownLevel().boardEffects->Fx_Swop(
       DataManager::GetPositionByRowCol(static_cast<int>(at.x), static_cast<int>(at.y)),
       GetDirRotationZ(at, towards));
 }
