@@ -7,6 +7,7 @@
 namespace tilva::legacy {
 
 class BoardEffects;
+class BoardFlights;
 class CameraTr;
 class DownGeneration;
 class DropManager;
@@ -45,6 +46,8 @@ struct LegacyLevel {
   Ref<BoardEffects> boardEffects;
   Ref<fxpool> fxPool;
   Ref<FlyGeneration> flyGeneration;
+  /// The same flights, as the core below them sends them.
+  Ref<BoardFlights> boardFlights;
   Ref<SkillManager> skillManager;
   /// The same special pieces, as the core and the objects below them reach them.
   Ref<Specials> specials;

@@ -6,6 +6,7 @@
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/board_flights.h"
 #include "legacy_board/core/board_picks.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
@@ -14,7 +15,6 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/spawn.h"
-#include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/colour_collector.h"
@@ -79,7 +79,7 @@ Sequence ObjGeneration::MaoziSKill(std::vector<Vec2> targets, Vec2 world) {
 }
 
 Object* ObjGeneration::MakeThrow(Vec2 world, const Landing& landing) {
-  FlyGeneration* flights = ownLevel().flyGeneration;
+  BoardFlights* flights = ownLevel().boardFlights;
   if (!flights->flyParent) return nullptr;
   Object& fly = SpawnCopy(*flights->flyParent, "throw", flights->flyPrefabNMAOZI);
   fly.SetWorldPosition(world);
@@ -162,7 +162,7 @@ bool ObjGeneration::WJJfly(const std::string& key, int row, int col) {
   Obj_WJJ* collector = clearWJJ(key);
   if (collector == nullptr) return false;
   if (Obj* piece = At(row, col); piece != nullptr) {
-    ownLevel().flyGeneration->wjjfly(piece->object().WorldPosition(), key, *collector);
+    ownLevel().boardFlights->wjjfly(piece->object().WorldPosition(), key, *collector);
   }
   return true;
 }

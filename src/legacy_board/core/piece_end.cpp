@@ -6,6 +6,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/board_flights.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
@@ -15,7 +16,6 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
@@ -75,7 +75,7 @@ void FlyOut(LegacyLevel& level, int row, int col, const std::string& key, const 
   Obj* piece = Board(level).At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   if (!sound.empty()) AudioManage::Play3DME(sound);
-  level.flyGeneration->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+  level.boardFlights->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
   TakeOff(level, *piece);
 }
 
@@ -231,7 +231,7 @@ Sequence RemoveManager::DownAppear(Ref<Object> obj) {
 }
 
 void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
-  FlyGeneration* flights = ownLevel().flyGeneration;
+  BoardFlights* flights = ownLevel().boardFlights;
   const GameUI* screen = ownLevel().gameUI;
   if (ownLevel().gameManager->bwinsendskill && !ownLevel().gameManager->isSkip) {
     flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
@@ -270,8 +270,8 @@ void RemoveManager::DesCollectObj(int row, int col) {
   if (const Object* image = item->object().Find("Img")) {
     if (const auto* sprite = image->Get<Sprite>()) picture = sprite->picture();
   }
-  ownLevel().flyGeneration->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(),
-                                      picture, "", nullptr, nullptr, 0);
+  ownLevel().boardFlights->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(),
+                                     picture, "", nullptr, nullptr, 0);
   for (const Vec2i& cell : item->GetPosList()) {
     if (auto* slot = ownLevel().gridGeneration->collectArray.Find(cell.x, cell.y);
         slot && slot->get() == item) {
@@ -295,14 +295,14 @@ void RemoveManager::DesMBObj(int row, int col) {
   // The piece stays for its own end to take off.
   const Obj* piece = Board(ownLevel()).At(row, col);
   if (piece == nullptr) return;
-  ownLevel().flyGeneration->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+  ownLevel().boardFlights->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
 }
 
 void RemoveManager::DesHObj(int row, int col) {
   Obj* fish = Board(ownLevel()).At(row, col);
   if (fish == nullptr || fish->data.key != "H") return;
   AudioManage::Play3DME("obj_waffle_collect");
-  StartSequence(ownLevel().flyGeneration->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
+  StartSequence(ownLevel().boardFlights->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
   TakeOff(ownLevel(), *fish);
   JamAt(ownLevel(), col);
   // Reached from a landing, outside any sweep: the column above falls on.
@@ -313,7 +313,7 @@ void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
   Obj* piece = Board(ownLevel()).At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   AudioManage::Play3DME("qecrush");
-  FlyGeneration* flights = ownLevel().flyGeneration;
+  BoardFlights* flights = ownLevel().boardFlights;
   const auto goals = ownLevel().gameUI->newtargetObjList;
   for (const Ref<TargetItem>& goal : goals) {
     if (!goal || goal->key != key || goal->numberint <= 0) continue;

@@ -10,6 +10,7 @@
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
 #include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/board_flights.h"
 #include "legacy_board/core/curtain.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/grid_generation.h"
@@ -17,7 +18,6 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/spawn.h"
-#include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
@@ -158,7 +158,7 @@ void TopGeneration::topflytop(const std::string& key, int row, int col) {
   // Only a piece that is there can fly.
   const Obj* piece = PieceAt(row, col);
   if (piece == nullptr) return;
-  ownLevel().flyGeneration->topflytop(piece->object().LocalPosition(), key, *lock);
+  ownLevel().boardFlights->topflytop(piece->object().LocalPosition(), key, *lock);
 }
 
 void TopGeneration::InitNext() {

@@ -153,7 +153,7 @@ void CollectorFlightLanded(const Ref<Object>& flight, const Ref<Obj_WJJ>& collec
 
 }  // namespace
 
-FlyGeneration::FlyGeneration(Object& parent) : flyParent(parent) {}
+FlyGeneration::FlyGeneration(Object& parent) : BoardFlights(parent) {}
 
 Vec2 FlyGeneration::GetCenterPost(Vec2 start, Vec2 end, int r, bool bOrientation) {
   const Vec2 middle = (start + end) / 2.f;
