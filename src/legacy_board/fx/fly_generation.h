@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/scene.h"
@@ -16,6 +17,13 @@ class GameUI;
 class Obj_WJJ;
 class TargetItem;
 class TopObj;
+
+/// Where a piece that flies into a colour collector ends, and its landing there, a call that dies with the
+/// collector.
+struct CollectorFlight {
+  Vec2 end;
+  Callback<> landed;
+};
 
 /// The flights of the older board: goal tokens to the goals, specials sent onto pieces, collected pieces into
 /// locks and collectors. Each is a copy of a template that follows a curve and acts on arrival.
@@ -40,6 +48,9 @@ class FlyGeneration final : public BoardFlights, public LevelPart<FlyGeneration>
   static float FramesToSeconds(float frames) { return frames / 60; }
 
   Template flyPrefab, flyPrefab2, flyPrefabGB, flyWinPrefab, flyPrefab3zz, flyfeijiPrefab, flyfeiji2Prefab;
+  /// What a flight into a colour collector asks of it, which stands above the flights: the collectors give it
+  /// (`CollectorFlightOf`), as the scene is built.
+  std::function<CollectorFlight(Obj_WJJ&)> collectorFlight;
 
   /// The time that the goal token of a piece in `row` and `col` takes, on a board `height` high.
   static float TokenSeconds(int height, int row, int col, int crushindex);

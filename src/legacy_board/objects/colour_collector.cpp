@@ -16,6 +16,7 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/specials.h"
+#include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/steady_pace.h"
@@ -70,6 +71,12 @@ void ShowDigit(LegacyLevel& level, const Ref<Sprite>& sprite, int n) {
 }
 
 }  // namespace
+
+CollectorFlight CollectorFlightOf(Obj_WJJ& collector) {
+  const Vec2 end =
+      collector.TNumber ? collector.TNumber->WorldPosition() : collector.object().WorldPosition();
+  return {end, {&collector, &Obj_WJJ::Remove}};
+}
 
 std::string CollectorColour(const std::string& key) {
   for (const char letter : kLetters) {
