@@ -3,8 +3,8 @@
 
 #include "legacy_board/core/board_picks.h"
 
+#include "legacy_board/core/board_cells.h"
 #include "legacy_board/core/level_manager.h"
-#include "legacy_board/geometry/board_cells.h"
 #include "legacy_board/geometry/ulti.h"
 
 namespace tilva::legacy::Ulti {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/core/board_geometry.h"
 
 namespace tilva::legacy::Ulti {
 

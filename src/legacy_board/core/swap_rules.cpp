@@ -4,12 +4,12 @@
 #include "engine/draw/camera.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/specials.h"
-#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/guide_ui.h"
 

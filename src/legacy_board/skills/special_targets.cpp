@@ -1,10 +1,10 @@
 // The cells that a potion rack's flights turn into new "NXN" pieces, which the specials claim as they choose
 // them.
 
+#include "legacy_board/core/board_cells.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/geometry/board_cells.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
