@@ -6,6 +6,8 @@
 
 namespace tilva::legacy {
 
+class BoardGuide;
+class BoardScreen;
 class CameraTr;
 class DownGeneration;
 class DropManager;
@@ -46,6 +48,9 @@ struct LegacyLevel {
   Ref<GameUI> gameUI;
   /// Only a level with a tutorial keeps its guide; elsewhere this is empty.
   Ref<GuideUI> guideUI;
+  /// The screen and the guide as the board below them reaches them: the same two as `gameUI` and `guideUI`.
+  Ref<BoardScreen> boardScreen;
+  Ref<BoardGuide> boardGuide;
   Ref<qelWinPanel> winPanel;
 };
 
