@@ -32,7 +32,7 @@ class BoardScreen : public LegacyLevelScreen {
  public:
   static constexpr int kGoalSlots = 4;
 
-  /// The losses of the level in play, by level; a level of its own starts the map again.
+  /// How often the level in play has been lost, while it is played again; another level starts anew.
   static inline std::map<int, int>& level_LoseCount = GameStatic<std::map<int, int>>();
 
   /// The win bonus's coins counted so far.

@@ -88,7 +88,7 @@ class GameUI final : public BoardScreen, public LevelPart<GameUI> {
   void SetTargetHightLayer();
   Vec2 SetPropsHightLayer(int i);
   void ClearHightLayer();
-  void PD_AdFreeCSkillIsShow(Vec2 screen);
+  void PD_AdFreeCSkillIsShow(Vec2 screen) override;
   void ShowAdFreeC_SkillObj(Vec2 screen);
   void ClickAdFreeC_Skill();
   void AdFreeC_SkillReward() override;
