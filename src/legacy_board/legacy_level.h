@@ -20,6 +20,7 @@ class GuideUI;
 class LevelManager;
 class MyResources;
 class ObjGeneration;
+class PieceObjects;
 class PoolManager;
 class RemoveManager;
 class SkillManager;
@@ -52,6 +53,9 @@ struct LegacyLevel {
   Ref<BoardScreen> boardScreen;
   Ref<BoardGuide> boardGuide;
   Ref<qelWinPanel> winPanel;
+  /// What the board asks of the objects on its pieces, whose kinds stand above it; the scene gives it as it
+  /// is built.
+  PieceObjects* pieceObjects = nullptr;
 };
 
 /// Owns the level's managers' places: the level scene makes it first, and it lasts as long as the scene.

@@ -7,6 +7,7 @@
 
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/board_cells.h"
 #include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/game_manager.h"
@@ -14,7 +15,6 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/geometry/board_cells.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/berry_boxes.h"
