@@ -11,8 +11,8 @@
 
 namespace tilva::legacy {
 
+class GoalItem;
 class Obj_WJJ;
-class TargetItem;
 class TopObj;
 
 /// The flights that the core sends, which stand above it (`FlyGeneration`): goal tokens, collected pieces
@@ -26,7 +26,7 @@ class BoardFlights : public Component {
 
   /// A goal token from `startPos`; during the win bonus a coin to the win counter instead.
   virtual void NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
-                         TargetItem* obj, Obj* BaseObj, int crushindex) = 0;
+                         GoalItem* obj, Obj* BaseObj, int crushindex) = 0;
   /// The same token, half a second later.
   virtual Sequence Wait(LevelsType levelsType, Vec2 startPos, Picture sprite) = 0;
   /// A collected piece flies from `startPos` into `obj`, a lock that wants `key`, which counts it on arrival.

@@ -13,9 +13,9 @@
 
 namespace tilva::legacy {
 
-class GameUI;
+class BoardScreen;
+class GoalItem;
 class Obj_WJJ;
-class TargetItem;
 class TopObj;
 
 /// Where a piece that flies into a colour collector ends, and its landing there, a call that dies with the
@@ -32,8 +32,8 @@ class FlyGeneration final : public BoardFlights, public LevelPart<FlyGeneration>
   /// `parent` holds every flight. It stands at the origin, unscaled, so that its positions are the world's.
   explicit FlyGeneration(Object& parent);
 
-  void NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
-                 TargetItem* obj, Obj* BaseObj, int crushindex) override;
+  void NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key, GoalItem* obj,
+                 Obj* BaseObj, int crushindex) override;
   Sequence Wait(LevelsType levelsType, Vec2 startPos, Picture sprite) override;
   /// An icon flies from `StartT` onto `obj`, which becomes that special on arrival.
   void sendSkill(Object& StartT, Obj* obj, SkillType skillType);
@@ -76,7 +76,7 @@ class FlyGeneration final : public BoardFlights, public LevelPart<FlyGeneration>
   void FlyToCell(Object& copy, Vec2 to, Callback<> arrive);
   Sequence CoinLanded(Ref<Object> copy);
   /// During the win bonus a goal token is a coin to the win counter.
-  void SendWinCoin(GameUI& ui, Vec2 startPos, int crushindex);
+  void SendWinCoin(BoardScreen& ui, Vec2 startPos, int crushindex);
   void SendGoalToken(Vec2 startPos, const std::string& key, const TokenLook& look, Obj* BaseObj,
                      int crushindex);
   /// A plain piece's token tips its colour badge aside as it leaves and rights it over the flight.
