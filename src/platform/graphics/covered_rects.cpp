@@ -87,7 +87,8 @@ void FindCovered(std::span<const DrawnRect> drawn, std::vector<LeftOver>& left_o
       const auto is_it = [&part](const Cover& cover) {
         return cover.first == part.first && cover.rect == part.rect;
       };
-      if (std::ranges::none_of(covers, is_it)) covers.push_back(part);
+      // Small ones, as the squares of a board, are drawn one after the other, and would only cost time.
+      if (part.rect.area() >= kLeastPixelsCut && std::ranges::none_of(covers, is_it)) covers.push_back(part);
     }
   }
   for (Cover& cover : covers) cover.rect = CoveredPixels(cover.rect);

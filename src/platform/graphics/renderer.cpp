@@ -23,6 +23,8 @@ constexpr float kStretchedRatio = 1.2f;
 constexpr std::int64_t kUnseenFrames = 10 * kFramesPerSecond;
 /// Before the atlas takes another texture, what has been out of sight for this long makes room instead.
 constexpr std::int64_t kUnseenFramesBeforeGrowing = kFramesPerSecond;
+/// A picture's solid part hides what lies under it only when it is at least as large as this.
+constexpr float kLeastPixelsPartlyHiding = 128 * 128;
 /// Sparing a smaller triangle its blending would not make up for the call that it might take.
 constexpr float kLeastPixelsUnblended = 128 * 128;
 
@@ -388,6 +390,9 @@ void Renderer::NoteShape(std::span<const DrawList::Vertex> corners, const Level&
     // still hides what lies under its solid part.
     const Rect inside = InnerRect(corners, bounds);
     hiding = level.IsSolidUnder(corners) ? inside : SolidInWindow(corners, inside, level.solid);
+    // Each cover is weighed against all that is drawn: the small solid parts of pieces would cost more than
+    // they spare.
+    if (hiding != inside && hiding.area() < kLeastPixelsPartlyHiding) hiding = {};
   }
   drawn_rects_.push_back({bounds, hiding});
   drawn_shapes_.push_back({first_vertex, corners.size() == 4 ? 6 : 3, is_rect});
