@@ -30,13 +30,13 @@ void Mark(Grid<char>& marks, Vec2 cell) {
 
 }  // namespace
 
-Vec2 GetListTopObj() {
-  const Board board = BoardExtent();
+Vec2 GetListTopObj(LegacyLevel& level) {
+  const Board board = BoardExtent(level);
   Positions top, lower;
   for (int x = board.rows - 1; x >= 0; --x) {
     for (int y = board.cols - 1; y >= 0; --y) {
-      if (Marked(TheLevel().skillManager->XNArray, x, y) || !HasFloorKey(x, y, "X")) continue;
-      const Obj* piece = PieceAt(x, y);
+      if (Marked(level.skillManager->XNArray, x, y) || !HasFloorKey(level, x, y, "X")) continue;
+      const Obj* piece = PieceAt(level, x, y);
       if (piece != nullptr &&
           (piece->data.key == "NXN" || IsSpecial(*piece) || piece->data.type > kHighestColour)) {
         continue;
@@ -48,19 +48,19 @@ Vec2 GetListTopObj() {
   Positions& from = top.empty() ? lower : top;
   if (from.empty()) return kNoTarget;
   const Vec2 cell = UpsetArr(from).front();
-  Mark(TheLevel().skillManager->XNArray, cell);
+  Mark(level.skillManager->XNArray, cell);
   return cell;
 }
 
-Pieces GetObj_C_Skill(int c_type) {
+Pieces GetObj_C_Skill(LegacyLevel& level, int c_type) {
   Pieces found;
-  const Board board = BoardExtent();
+  const Board board = BoardExtent(level);
   const bool quarter = LevelManager::levelsType == static_cast<LevelsType>(kQuarterLevel);
   std::vector<Pieces> colours(kHighestColour + 1);
   for (int x = 0; x < board.rows; ++x) {
     for (int y = 0; y < board.cols; ++y) {
-      Obj* piece = PieceAt(x, y);
-      if (piece == nullptr || CoverAt(x, y) != nullptr || IsSpecial(*piece)) continue;
+      Obj* piece = PieceAt(level, x, y);
+      if (piece == nullptr || CoverAt(level, x, y) != nullptr || IsSpecial(*piece)) continue;
       const int type = piece->data.type;
       if (c_type == -1) {
         const ObjState state = piece->data.objState;
@@ -90,14 +90,14 @@ Pieces GetObj_C_Skill(int c_type) {
   return *largest;
 }
 
-Positions GetMaoziObj(int c) {
+Positions GetMaoziObj(LegacyLevel& level, int c) {
   Positions cells;
-  const Board board = BoardExtent();
+  const Board board = BoardExtent(level);
   for (int x = 0; x < board.rows; ++x) {
     for (int y = 0; y < board.cols; ++y) {
-      const Obj* piece = PieceAt(x, y);
-      if (DownAt(x, y) != nullptr || !HasFloorKey(x, y, "X") || piece == nullptr ||
-          CoverAt(x, y) != nullptr) {
+      const Obj* piece = PieceAt(level, x, y);
+      if (DownAt(level, x, y) != nullptr || !HasFloorKey(level, x, y, "X") || piece == nullptr ||
+          CoverAt(level, x, y) != nullptr) {
         continue;
       }
       if (piece->data.objState != ObjState::None || piece->data.type > kCollectableType ||
