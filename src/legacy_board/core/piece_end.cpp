@@ -6,6 +6,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/board_geometry.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
@@ -22,8 +23,6 @@
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
 #include "meta/cat/cat_tasks.h"
 
 namespace tilva::legacy {
@@ -211,7 +210,7 @@ void RemoveManager::createcx(Obj&, int x, int y) {
     under->initDown(row, col, "NZC1", Ulti::gethaomiao());
     if (DownObj* grass = under->downArray.at(row, col)) createdownani(grass->object(), static_cast<int>(i));
   }
-  ownLevel().gameUI->TargetAdd("NZC1", static_cast<int>(cells.size()));
+  ownLevel().boardScreen->TargetAdd("NZC1", static_cast<int>(cells.size()));
 }
 
 void RemoveManager::createdownani(Object& obj, int index) {
@@ -232,7 +231,7 @@ Sequence RemoveManager::DownAppear(Ref<Object> obj) {
 
 void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   FlyGeneration* flights = ownLevel().flyGeneration;
-  const GameUI* screen = ownLevel().gameUI;
+  const BoardScreen* screen = ownLevel().boardScreen;
   if (ownLevel().gameManager->bwinsendskill && !ownLevel().gameManager->isSkip) {
     flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
     return;
@@ -246,8 +245,8 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
     ownLevel().topGeneration->topflytop(key, piece.data.row(), piece.data.col());
   }
   // Walk a copy: a flight can change the list.
-  const auto goals = screen->newtargetObjList;
-  for (const Ref<TargetItem>& goal : goals) {
+  const auto goals = screen->Goals();
+  for (const Ref<GoalItem>& goal : goals) {
     if (!goal || goal->key != key || (goal->numberint <= 0 && key != "NGB")) continue;
     // A card object flies its own card.
     if (ownLevel().pieceObjects->OpenBoardCard(piece, goal.get())) return;
@@ -311,8 +310,8 @@ void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
   if (piece == nullptr || piece->data.key != key) return;
   AudioManage::Play3DME("qecrush");
   FlyGeneration* flights = ownLevel().flyGeneration;
-  const auto goals = ownLevel().gameUI->newtargetObjList;
-  for (const Ref<TargetItem>& goal : goals) {
+  const auto goals = ownLevel().boardScreen->Goals();
+  for (const Ref<GoalItem>& goal : goals) {
     if (!goal || goal->key != key || goal->numberint <= 0) continue;
     flights->NewFlyObj(LevelManager::levelsType, piece->GetImgPostion(), {}, key, goal.get(), nullptr, 0);
     if (key == "NXN") ++ownLevel().levelManager->DropXn;
