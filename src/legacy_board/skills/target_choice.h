@@ -32,7 +32,5 @@ Vec2 GetObjGround_TANDL_SkillMax(LegacyLevel& level);
 float GetGroundCountTL(LegacyLevel& level, int x, int y, const std::vector<std::string>& goals);
 /// Marks the cell for a new "NXN" piece; `kNoTarget` when none is left.
 Vec2 GetListTopObj(LegacyLevel& level);
-Pieces GetObj_C_Skill(LegacyLevel& level, int c_type);
-Positions GetMaoziObj(LegacyLevel& level, int c);
 
 }  // namespace tilva::legacy::Ulti
