@@ -6,6 +6,10 @@
 
 namespace tilva::legacy {
 
+class BoardEffects;
+class BoardFlights;
+class BoardGuide;
+class BoardScreen;
 class CameraTr;
 class DownGeneration;
 class DropManager;
@@ -18,9 +22,11 @@ class GuideUI;
 class LevelManager;
 class MyResources;
 class ObjGeneration;
+class PieceObjects;
 class PoolManager;
 class RemoveManager;
 class SkillManager;
+class Specials;
 class TopGeneration;
 class fxpool;
 class qelWinPanel;
@@ -39,14 +45,26 @@ struct LegacyLevel {
   Ref<PoolManager> poolManager;
   Ref<MyResources> myResources;
   Ref<FxGeneration> fxGeneration;
+  /// The same effects, as the core below them shows them.
+  Ref<BoardEffects> boardEffects;
   Ref<fxpool> fxPool;
   Ref<FlyGeneration> flyGeneration;
+  /// The same flights, as the core below them sends them.
+  Ref<BoardFlights> boardFlights;
   Ref<SkillManager> skillManager;
+  /// The same special pieces, as the core and the objects below them reach them.
+  Ref<Specials> specials;
   Ref<CameraTr> cameraTr;
   Ref<GameUI> gameUI;
   /// Only a level with a tutorial keeps its guide; elsewhere this is empty.
   Ref<GuideUI> guideUI;
+  /// The screen and the guide as the board below them reaches them: the same two as `gameUI` and `guideUI`.
+  Ref<BoardScreen> boardScreen;
+  Ref<BoardGuide> boardGuide;
   Ref<qelWinPanel> winPanel;
+  /// What the board asks of the objects on its pieces, whose kinds stand above it; the scene gives it as it
+  /// is built.
+  PieceObjects* pieceObjects = nullptr;
 };
 
 /// Owns the level's managers' places: the level scene makes it first, and it lasts as long as the scene.
@@ -65,8 +83,8 @@ class LegacyLevelScope final : public Component {
 };
 
 /// The level in play; outside a level scene, the places of the managers made without one. A component of the
-/// board asks its own scope (`LevelPart`); this is for what has no place in the scene's tree (the panels
-/// opened over it) and for the helpers that are not handed a level.
+/// board asks its own scope (`LevelPart`), and hands its level to the helpers it calls; this is only for the
+/// panels opened over the scene by name, which have no place in its tree, and for a part made outside one.
 inline LegacyLevel& TheLevel() {
   LegacyLevelScope* scope = LegacyLevelScope::running;
   return scope ? scope->level : LegacyLevelScope::outside;

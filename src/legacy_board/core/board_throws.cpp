@@ -5,20 +5,19 @@
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/board_flights.h"
+#include "legacy_board/core/board_picks.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/piece_objects.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/spawn.h"
-#include "legacy_board/fx/fly_generation.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/objects/colour_collector.h"
-#include "legacy_board/objects/launchers.h"
-#include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy {
 namespace {
@@ -29,7 +28,6 @@ constexpr float kNoTargetPause = 0.3f;
 constexpr float kRetargetPause = 0.1f;
 constexpr float kFirstSweep = 1;
 constexpr float kNextSweep = 2;
-constexpr int kLastOrder = 5;
 
 Vec2 FloorWorld(LegacyLevel& level, Vec2 cell) {
   const int row = static_cast<int>(cell.x);
@@ -37,14 +35,16 @@ Vec2 FloorWorld(LegacyLevel& level, Vec2 cell) {
   if (const auto* floor = level.gridGeneration->floorObjArray.Find(row, col); floor && *floor) {
     return (*floor)->object().WorldPosition();
   }
-  const Vec2 local = DataManager::GetPositionByRowCol(row, col);
+  const Vec2 local = DataManager::GetPositionByRowCol(level, row, col);
   return level.objGeneration->object().WorldTransform().Point(local);
 }
 
 /// The "TGH1" throw turns a plain idle piece.
 Landing TghLanding() {
-  return {[](const Obj& piece) { return piece.data.objState == ObjState::None && piece.data.type < 4; },
-          [](Obj& piece) { piece.changeNTGH(); }, "legacy/tgh_shard"};
+  return {[](LegacyLevel&, const Obj& piece) {
+            return piece.data.objState == ObjState::None && piece.data.type < 4;
+          },
+          [](LegacyLevel&, Obj& piece) { piece.changeNTGH(); }, "legacy/tgh_shard"};
 }
 
 void SweepE(LegacyLevel& level, ObjGeneration& board) {
@@ -60,11 +60,13 @@ void SweepE(LegacyLevel& level, ObjGeneration& board) {
 
 }  // namespace
 
-void ObjGeneration::tghfly(Vec2 world) { StartSequence(MaoziSKill(Ulti::GetMaoziObj(kTghThrows), world)); }
+void ObjGeneration::tghfly(Vec2 world) {
+  StartSequence(MaoziSKill(Ulti::GetMaoziObj(ownLevel(), kTghThrows), world));
+}
 
 Sequence ObjGeneration::MaoziSKill(std::vector<Vec2> targets, Vec2 world) {
   while (targets.empty()) {
-    targets = Ulti::GetMaoziObj(kTghThrows);
+    targets = Ulti::GetMaoziObj(ownLevel(), kTghThrows);
     co_await Seconds(kNoTargetPause);
   }
   const Landing landing = TghLanding();
@@ -79,7 +81,7 @@ Sequence ObjGeneration::MaoziSKill(std::vector<Vec2> targets, Vec2 world) {
 }
 
 Object* ObjGeneration::MakeThrow(Vec2 world, const Landing& landing) {
-  FlyGeneration* flights = ownLevel().flyGeneration;
+  BoardFlights* flights = ownLevel().boardFlights;
   if (!flights->flyParent) return nullptr;
   Object& fly = SpawnCopy(*flights->flyParent, "throw", flights->flyPrefabNMAOZI);
   fly.SetWorldPosition(world);
@@ -110,10 +112,10 @@ void ObjGeneration::ThrowLanded(Ref<Object> fly, Vec2 cell, Vec2 target, const L
   if (!fly) return;
   fly->SetScale(1);
   Obj* piece = At(static_cast<int>(cell.x), static_cast<int>(cell.y));
-  if (piece != nullptr && piece->IsOnBoard() && landing.suits(*piece)) {
-    ownLevel().fxGeneration->RangeChangeSkillFx_Skill(target);
+  if (piece != nullptr && piece->IsOnBoard() && landing.suits(ownLevel(), *piece)) {
+    ownLevel().boardEffects->RangeChangeSkillFx_Skill(target);
     AudioManage::Play3DME("magic_self_blast");
-    landing.change(*piece);
+    landing.change(ownLevel(), *piece);
     fly->Destroy();
     return;
   }
@@ -122,7 +124,7 @@ void ObjGeneration::ThrowLanded(Ref<Object> fly, Vec2 cell, Vec2 target, const L
 
 Sequence ObjGeneration::IEmovetoZ(Ref<Object> fly, Landing landing) {
   while (fly) {
-    const Ulti::Positions next = Ulti::GetMaoziObj(1);
+    const Ulti::Positions next = Ulti::GetMaoziObj(ownLevel(), 1);
     if (!next.empty()) {
       moveto(fly, next.front(), landing);
       co_return;
@@ -132,9 +134,7 @@ Sequence ObjGeneration::IEmovetoZ(Ref<Object> fly, Landing landing) {
 }
 
 void ObjGeneration::closeMaoziAll() {
-  for (const Ref<obj_maozi>& hat : AllMaozi) {
-    if (hat) hat->closemz();
-  }
+  ownLevel().pieceObjects->CloseHats(AllMaozi);
   StartSequence(removeAllz());
 }
 
@@ -147,22 +147,14 @@ Sequence ObjGeneration::removeAllz() {
 }
 
 Obj_WJJ* ObjGeneration::clearWJJ(const std::string& key) {
-  for (int order = 1; order <= kLastOrder; ++order) {
-    for (const Ref<Obj_WJJ>& collector : ownLevel().gameManager->allwjj) {
-      if (collector && collector->mykey == key && collector->max > 0 && collector->order == order) {
-        collector->ReadRemove();
-        return collector.get();
-      }
-    }
-  }
-  return nullptr;
+  return ownLevel().pieceObjects->ReserveCollector(ownLevel().gameManager->allwjj, key);
 }
 
 bool ObjGeneration::WJJfly(const std::string& key, int row, int col) {
   Obj_WJJ* collector = clearWJJ(key);
   if (collector == nullptr) return false;
   if (Obj* piece = At(row, col); piece != nullptr) {
-    ownLevel().flyGeneration->wjjfly(piece->object().WorldPosition(), key, *collector);
+    ownLevel().boardFlights->wjjfly(piece->object().WorldPosition(), key, *collector);
   }
   return true;
 }

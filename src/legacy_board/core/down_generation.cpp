@@ -5,12 +5,12 @@
 #include "engine/draw/sprite.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
 namespace {
@@ -35,19 +35,19 @@ void DownObj::InitDown(int row, int col, const std::string& key, double crushtim
   down.clearkey = DownText(key, DataGameDownType::clearkey);
   down.isAffectShow = key == "NDD1";
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
-  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   RefreshKeyImg(key);
   if (key == "NZC1") object().SetScale(kSmallGoalScale);
 }
 
 void DownObj::InitAffect(int row, int col, const std::string& key) {
   down = Down{.Key = key, .Position = {row, col}};
-  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
 }
 
 void DownObj::ShowAffect() {
   if (down.isAffectShow) return;
-  GameUI& screen = *ownLevel().gameUI;
+  BoardScreen& screen = *ownLevel().boardScreen;
   const Vec2 at = object().WorldPosition();
   if (LevelManager::levelsType == LevelsType::_1) screen.RefreshTargetNumber_FlyEnd(at, "");
   screen.RefreshTargetNumber_FlyEnd(at, "NDD1");
@@ -76,7 +76,7 @@ void DownGeneration::Init() {
   downArray = Grid<Ref<DownObj>>(level.GribVisibleSize.height, level.GribVisibleSize.width);
   for (int row = 0; row < downArray.rows(); ++row) {
     for (int col = 0; col < downArray.columns(); ++col) {
-      const std::string key = LevelManager::GetDownKey_0(row, col);
+      const std::string key = ownLevel().levelManager->GetDownKey_0(row, col);
       if (key != "N") initDown(row, col, key, 0);
     }
   }
@@ -103,12 +103,12 @@ bool DownGeneration::DesDownObj(int row, int col) {
   if (!DownText(key, DataGameDownType::s_Anim).empty()) {
     if (const Template& effect = ownLevel().myResources->GetDown_Anim(object_.down.Type)) {
       SpawnCopy(*downParent, "down removal", effect)
-          .SetLocalPosition(DataManager::GetPositionByRowCol(row, col))
+          .SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col))
           .Destroy(kAnimationSeconds);
     }
   }
   if ((key == "NDC1" || key == "NZC1")) {
-    ownLevel().gameUI->RefreshTargetNumber_FlyEnd(object_.object().WorldPosition(), key);
+    ownLevel().boardScreen->RefreshTargetNumber_FlyEnd(object_.object().WorldPosition(), key);
   }
   if (const std::string sound = DownText(key, DataGameDownType::s_SoundName); !sound.empty()) {
     AudioManage::Play3DME(sound);

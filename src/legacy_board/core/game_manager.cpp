@@ -11,22 +11,21 @@
 #include "engine/services/services.h"
 #include "foundation/player/user_data.h"
 #include "foundation/tables/my_data.h"
+#include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/fx/fx_generation.h"
-#include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
-#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -80,7 +79,7 @@ Sequence GameManager::InitAllData() {
     co_return;
   }
   ownLevel().levelManager->Init();
-  DataManager::GameDataInit();
+  DataManager::GameDataInit(ownLevel());
   ownLevel().gridGeneration->Init();
   ClipToBoard();
   ownLevel().topGeneration->Init();
@@ -91,7 +90,7 @@ Sequence GameManager::InitAllData() {
     co_return;
   }
   ownLevel().removeManager->Init();
-  ownLevel().gameUI->Init();
+  ownLevel().boardScreen->Init();
   co_await Seconds(kAfterBuild);
   // The goal icon of the level is the in-level screen's.
   co_await Seconds(kAfterGoalIcon);
@@ -105,13 +104,14 @@ void GameManager::StartGame() {
   warnCor = StartSequence(tiptishiie());
 }
 
-bool GameManager::NoBoardEffect() { return TheLevel().fxGeneration->checkFxingisNull(); }
+bool GameManager::NoBoardEffect() const { return ownLevel().boardEffects->checkFxingisNull(); }
 
 void GameManager::ClipToBoard() {
   if (!ownLevel().poolManager->objParent) return;
   // New pieces come in from above the board, unseen until they reach it. The pictures overhang their cells.
   constexpr Vec2 kOverhang{0.16f, 0.16f};
-  const Rect board{DataManager::BoardRect().min - kOverhang, DataManager::BoardRect().max + kOverhang};
+  const Rect cells = DataManager::BoardRect(ownLevel());
+  const Rect board{cells.min - kOverhang, cells.max + kOverhang};
   ownLevel().poolManager->objParent->SetSize(board.size()).SetPivot(-board.min / board.size()).SetClips(true);
 }
 
@@ -146,12 +146,12 @@ bool GameManager::IsBoardQuiet() const {
   }
   return board->swapChecks == 0 && NoBoardEffect() && !(ownLevel().dropManager->dropCor) &&
          !(ownLevel().removeManager->IsSweeping()) && !skillPlayIng && !shufflePlayIng &&
-         !(ownLevel().skillManager->PlanesInTheAir()) && !GoalSweeping();
+         !(ownLevel().specials->PlanesInTheAir()) && !GoalSweeping();
 }
 
-bool GameManager::GoalSweeping() {
-  return std::ranges::any_of(TheLevel().gameUI->newtargetObjList,
-                             [](const Ref<TargetItem>& goal) { return goal && goal->sweeping; });
+bool GameManager::GoalSweeping() const {
+  return std::ranges::any_of(ownLevel().boardScreen->Goals(),
+                             [](const Ref<GoalItem>& goal) { return goal && goal->sweeping; });
 }
 
 Sequence GameManager::IECenter() {

@@ -2,13 +2,13 @@
 
 #include "engine/core/object.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 
@@ -124,7 +124,7 @@ SkillType RemoveManager::CheckSearchSkill(Obj& obj) {
 void RemoveManager::GetSkill(Obj& obj, SkillType& nowSkillType, Obj*& nowObjs) {
   std::vector<Obj*> group{&obj};
   for (size_t i = 0; i < group.size(); ++i) {
-    for (Obj* neighbour : Ulti::GetObjGround(*group[i])) {
+    for (Obj* neighbour : Ulti::GetObjGround(ownLevel(), *group[i])) {
       if (std::ranges::find(group, neighbour) != group.end() || FindObjByList(group, *neighbour)) continue;
       if (neighbour->data.objState != ObjState::None || neighbour->data.skillType != SkillType::None)
         continue;

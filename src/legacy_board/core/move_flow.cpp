@@ -7,18 +7,18 @@
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_guide.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/guide_ui.h"
-#include "legacy_board/skills/skill_manager.h"
 #include "meta/cat/cat_tasks.h"
 #include "meta/level_end/out_of_moves_panel.h"
 
@@ -43,12 +43,14 @@ bool TableMovable(const Obj& piece) {
   return DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Change) == "1";
 }
 
-bool GuideTakesSwapTo(const Obj& piece) {
-  if (!GuideUI::isGuideIng) return true;
-  return TheLevel().guideUI && TheLevel().guideUI->TakesSwapTo(piece.data.row(), piece.data.col());
+bool GuideTakesSwapTo(const LegacyLevel& level, const Obj& piece) {
+  if (!BoardGuide::isGuideIng) return true;
+  return level.boardGuide && level.boardGuide->TakesSwapTo(piece.data.row(), piece.data.col());
 }
 
-bool Covered(const Obj& piece) { return TheLevel().topGeneration->At(piece.data.row(), piece.data.col()); }
+bool Covered(const LegacyLevel& level, const Obj& piece) {
+  return level.topGeneration->At(piece.data.row(), piece.data.col());
+}
 
 /// The meter's step for a move made with `moves_left` still to make.
 float MeterStep(int gamend, int moves_left) {
@@ -76,9 +78,10 @@ void GameManager::OnUpdate() {
   }
   uptime = now;
   // The row brush keeps the touch until it has its piece.
-  if (BoosterReady() && ownLevel().gameUI->GetCurrentPropsSkillType() == PropsSkillType::PropsSkill_2) return;
+  if (BoosterReady() && ownLevel().boardScreen->GetCurrentPropsSkillType() == PropsSkillType::PropsSkill_2)
+    return;
   if (Obj* piece = selectObj.get(); piece && !jiaohuanstate && piece->data.skillType != SkillType::None) {
-    if (ObjGeneration::FireSpecial(*piece)) {
+    if (ownLevel().objGeneration->FireSpecial(*piece)) {
       selectObj = nullptr;
       ObjWait();
     }
@@ -93,13 +96,14 @@ bool GameManager::Selection(Vec2 pointer) {
     selectObj = board.GetTouchObj(pointer);
     if (!selectObj) return false;
     if (BoosterReady() && BoosterStep(*selectObj)) return true;
-    if (!TableMovable(*selectObj) || Covered(*selectObj) || selectObj->data.objState != ObjState::None)
+    if (!TableMovable(*selectObj) || Covered(ownLevel(), *selectObj) ||
+        selectObj->data.objState != ObjState::None)
       return false;
     startFingerPos = pointer;
   }
   if (nextObj) return false;
   Obj& first = *selectObj;
-  if (Covered(first) || !first.data.b_Change) return false;
+  if (Covered(ownLevel(), first) || !first.data.b_Change) return false;
   if (debugDes) {
     board.ClearCell(first);
     first.object().Destroy();
@@ -118,8 +122,9 @@ bool GameManager::Selection(Vec2 pointer) {
   nextObj = partner;
   // A partner that falls, merges or is being removed cannot take part in a swap, nor one that a tutorial
   // step does not mark.
-  const bool partner_moves = partner->data.b_Change && TableMovable(*partner) && !Covered(*partner) &&
-                             partner->data.objState == ObjState::None && GuideTakesSwapTo(*partner);
+  const bool partner_moves = partner->data.b_Change && TableMovable(*partner) &&
+                             !Covered(ownLevel(), *partner) && partner->data.objState == ObjState::None &&
+                             GuideTakesSwapTo(ownLevel(), *partner);
   if (partner_moves) {
     TrySwap(first, *partner);
     return false;
@@ -165,11 +170,11 @@ void GameManager::TrySwap(Obj& first, Obj& partner) {
   ObjGeneration& board = *ownLevel().objGeneration;
   if (!board.DistanceChecker(first, partner)) return;
   const bool stands = board.RuleChecker(first, partner);
-  if (GuideUI::isGuideIng && ownLevel().guideUI) {
+  if (BoardGuide::isGuideIng && ownLevel().boardGuide) {
     // The lifted cells come down with the swap; one that bounces moves the tutorial on, to a step that
     // then shows.
-    ownLevel().guideUI->ClearGridHightLayer();
-    if (!stands) ownLevel().guideUI->ClickNextStep();
+    ownLevel().boardGuide->ClearGridHightLayer();
+    if (!stands) ownLevel().boardGuide->ClickNextStep();
   }
   if (stands) {
     jiaohuanstate = true;
@@ -177,20 +182,21 @@ void GameManager::TrySwap(Obj& first, Obj& partner) {
   }
 }
 
-bool GameManager::BoosterReady() { return TheLevel().gameManager->propsSkillReadyIng; }
+bool GameManager::BoosterReady() const { return ownLevel().gameManager->propsSkillReadyIng; }
 
 bool GameManager::BoosterStep(Obj& piece) {
-  GameUI& ui = *ownLevel().gameUI;
+  BoardScreen& ui = *ownLevel().boardScreen;
   if (!piece.data.b_RemoveBySkill) {
     selectObj = nullptr;
     return true;
   }
-  if (GuideUI::isGuideIng && ownLevel().guideUI && ownLevel().guideUI->GuideType == kGuideBoosterStep &&
-      ownLevel().guideUI->CellMark(piece.data.row(), piece.data.col()) == "1") {
-    ownLevel().guideUI->ClickNextStep();
+  if (BoardGuide::isGuideIng && ownLevel().boardGuide &&
+      ownLevel().boardGuide->GuideType == kGuideBoosterStep &&
+      ownLevel().boardGuide->CellMark(piece.data.row(), piece.data.col()) == "1") {
+    ownLevel().boardGuide->ClickNextStep();
   }
   const PropsSkillType type = ui.GetCurrentPropsSkillType();
-  SkillManager* skills = ownLevel().skillManager.get();
+  Specials* skills = ownLevel().specials.get();
   switch (type) {
     case PropsSkillType::PropsSkill_2:
       skills->StartSequence(skills->Skill_LittleHV_PropsSkillUse(piece, true));
@@ -221,9 +227,9 @@ Sequence GameManager::WaitMoveEndIE(bool guide_goes_on) {
   do {
     co_await Seconds(kSettleLook);
   } while (!IsBoardQuiet());
-  ownLevel().gameUI->StartSequence(ownLevel().gameUI->Clear());
-  GuideUI* guide = ownLevel().guideUI.get();
-  if (!guide_goes_on || !GuideUI::isGuideIng || guide == nullptr) co_return;
+  ownLevel().boardScreen->StartSequence(ownLevel().boardScreen->Clear());
+  BoardGuide* guide = ownLevel().boardGuide.get();
+  if (!guide_goes_on || !BoardGuide::isGuideIng || guide == nullptr) co_return;
   // On the level that opens the third booster, the step after the third comes a moment later.
   if (guide->stepNumber == kGuideWaitingStep &&
       LevelManager::level() == UserData::GetPropsOpenLevel(PropsSkillType::PropsSkill_2)) {
@@ -252,8 +258,8 @@ void GameManager::ObjWait() {
   if (LevelManager::DropCreateSkill >= cap) LevelManager::DropCreateSkill = cap;
   DataManager::SetMoveStep(moves_left - 1);
   ++DataManager::alreadyMoveStep;
-  ownLevel().gameUI->RefreshMoveStep();
-  ownLevel().gameUI->PD_AdFreeCSkillIsShow(input().pointer());
+  ownLevel().boardScreen->RefreshMoveStep();
+  ownLevel().boardScreen->PD_AdFreeCSkillIsShow(input().pointer());
   if (DataManager::moveStep() == 0) {
     gamePaused = true;
     StartSequence(IECheckWinSettled());
@@ -308,7 +314,7 @@ Sequence GameManager::IECheckWinSettled() {
   do {
     co_await Seconds(kSettleLook);
   } while (!IsBoardQuiet());
-  ownLevel().gameUI->EndWhenWon();
+  ownLevel().boardScreen->EndWhenWon();
 }
 
 void GameManager::DebugKeys() {

@@ -12,10 +12,10 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_anim_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/piece_objects.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/objects/board_objects.h"
 
 namespace tilva::legacy {
 namespace {
@@ -86,7 +86,7 @@ void Obj::Init(int row, int col, std::string key, int iCreateSkillType, std::str
   data = Data{};
   SetOrderLayer(true, kDefaultOrder);
   const int type = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type);
-  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   if (lightObj) lightObj->object().SetActive(false);
   if (imgTr) imgTr->SetScale(imgScale).SetLocalPosition({0, 0});
   clearChild();
@@ -113,7 +113,7 @@ void Obj::Init_data(const std::string& key, int row, int col, int type) {
 void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
   object().SetScale(KeyScale(key));
-  if (InitBoardObject(*this, key, row, col)) {
+  if (ownLevel().pieceObjects->InitBoardObject(ownLevel(), *this, key, row, col)) {
     if (img) img->SetPicture({});
     return;
   }
@@ -147,7 +147,7 @@ void Obj::SetOrderLayer(bool defOrderLayer, int i) {
   (defOrderLayer ? data.defOrderLayer : data.guideOrderLayer) = i;
   const int applied = std::max(i, defOrderLayer ? data.guideOrderLayer : data.defOrderLayer);
   object().SetSorting(Layer::kNormal, applied);
-  SetBoardObjectsOrder(*this, applied);
+  ownLevel().pieceObjects->SetBoardObjectsOrder(*this, applied);
 }
 
 void Obj::clearChild() {
@@ -216,7 +216,7 @@ void Obj::changeXN() {
 Vec2 Obj::GetPanziObjPos() const {
   const int row = data.row();
   const int col = data.col();
-  const std::string part = LevelManager::GetObjKey_1(row, col);
+  const std::string part = ownLevel().levelManager->GetObjKey_1(row, col);
   if (part == "2") return {row, col - 1};
   if (part == "3") return {row + 1, col};
   if (part == "4") return {row + 1, col - 1};
@@ -225,6 +225,8 @@ Vec2 Obj::GetPanziObjPos() const {
 
 Vec2 Obj::GetImgPostion() const { return object().LocalPosition(); }
 
-Vec2 Obj::CellPosition() const { return DataManager::GetPositionByRowCol(data.row(), data.col()); }
+Vec2 Obj::CellPosition() const {
+  return DataManager::GetPositionByRowCol(ownLevel(), data.row(), data.col());
+}
 
 }  // namespace tilva::legacy

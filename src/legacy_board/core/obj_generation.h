@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/signal.h"
 #include "legacy_board/core/grid.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
@@ -24,8 +25,8 @@ class Obj_WJJ;
 /// What an item thrown onto the board does where it lands: whether the piece there suits it, and what it
 /// makes of that piece.
 struct Landing {
-  std::function<bool(const Obj&)> suits;
-  std::function<void(Obj&)> change;
+  std::function<bool(LegacyLevel&, const Obj&)> suits;
+  std::function<void(LegacyLevel&, Obj&)> change;
   /// What the item shows on its way.
   std::string picture;
 };
@@ -117,13 +118,13 @@ class ObjGeneration final : public Component, public LevelPart<ObjGeneration> {
   bool PD_CanRemove_NewBuild(const Obj& piece, Vec2 cell, int count) const;
   static float GetDirRotationZ(Vec2 from, Vec2 to);
   /// Sets a special off, as a tap does; false while the board has no special-piece engine.
-  static bool FireSpecial(Obj& piece);
+  bool FireSpecial(Obj& piece);
 
   // Hint and dead-end tests: whether moving `first` into the cell of `second` does something.
-  static bool PD_CanRemoveAndSkill(Obj& first, Obj& second, std::vector<Obj*>& highlight, bool needsSpecial,
-                                   int count);
-  static bool GetTipList(Obj& first, Obj& second, std::vector<Obj*>& highlight, bool flag, int count);
-  static bool PD_CanRemoveSkill(Obj& first, Obj& second, std::vector<Obj*>& highlight, SkillType skill);
+  bool PD_CanRemoveAndSkill(Obj& first, Obj& second, std::vector<Obj*>& highlight, bool needsSpecial,
+                            int count) const;
+  bool GetTipList(Obj& first, Obj& second, std::vector<Obj*>& highlight, bool flag, int count) const;
+  bool PD_CanRemoveSkill(Obj& first, Obj& second, std::vector<Obj*>& highlight, SkillType skill) const;
 
   // Shuffle.
   /// Rearranges the movable pieces round one sure move, unless an effect, a pan break or a colour-bomb
@@ -206,6 +207,10 @@ class ObjGeneration final : public Component, public LevelPart<ObjGeneration> {
   Grid<CObj> cobjArry;
   bool Sskill = false;
   std::string skill;
+  /// News for a debug display: the special that the assistance drew, and what its meter holds once a
+  /// pattern is paid.
+  Signal<const std::string&> skillDrawn;
+  Signal<float> meterPaid;
   std::vector<std::string> rwoklist;
   /// Swaps whose match test is still to come.
   int swapChecks = 0;

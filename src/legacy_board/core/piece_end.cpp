@@ -5,6 +5,10 @@
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/board_flights.h"
+#include "legacy_board/core/board_geometry.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
@@ -12,20 +16,13 @@
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/piece_objects.h"
+#include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/fx/fly_generation.h"
-#include "legacy_board/fx/fx_generation.h"
-#include "legacy_board/geometry/board_geometry.h"
-#include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/objects/card_openers.h"
-#include "legacy_board/objects/charging_ball.h"
-#include "legacy_board/objects/launchers.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
 #include "meta/cat/cat_tasks.h"
 
 namespace tilva::legacy {
@@ -75,13 +72,13 @@ void FlyOut(LegacyLevel& level, int row, int col, const std::string& key, const 
   Obj* piece = Board(level).At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   if (!sound.empty()) AudioManage::Play3DME(sound);
-  level.flyGeneration->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+  level.boardFlights->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
   TakeOff(level, *piece);
 }
 
 void JamAt(LegacyLevel& level, int col) {
-  const Vec2 bottom = DataManager::GetPositionByRowCol(0, col);
-  level.fxGeneration->JamFx({bottom.x, bottom.y + kJamRaise});
+  const Vec2 bottom = DataManager::GetPositionByRowCol(level, 0, col);
+  level.boardEffects->JamFx({bottom.x, bottom.y + kJamRaise});
 }
 
 }  // namespace
@@ -109,11 +106,11 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
     return;
   } else if (key == "MQ") {
     // Its ball charges; a piece without one ends as a plain piece of its key.
-    ownLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
-    if (piece.obj_MQ) piece.obj_MQ->Add();
+    ownLevel().boardEffects->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+    ownLevel().pieceObjects->ChargeBall(piece);
   } else if (key == "NMAOZI") {
     // A collector's line charges a hat all at once.
-    if (piece._obj_maozi) piece._obj_maozi->Add(crushindex, isSkill == SkillType::WJJ_SKILL ? 3 : 1);
+    ownLevel().pieceObjects->ChargeHat(piece, crushindex, isSkill == SkillType::WJJ_SKILL ? 3 : 1);
   } else if (key == "SJ5" || key == "SJ10") {
     EndInParts(piece);
     return;
@@ -149,8 +146,10 @@ void RemoveManager::EndInParts(Obj& piece) {
 
 void RemoveManager::SweepRowAndColumn(Obj& piece, int row, int col) {
   // Its row and column go as one wave.
-  const auto marked_row = Ulti::RemoveState(Ulti::getObjforList(Ulti::GetObjLittleH_Skill_Pos(row, col)));
-  const auto marked_col = Ulti::RemoveState(Ulti::getObjforList(Ulti::GetObjLittleV_Skill_Pos(row, col)));
+  const auto marked_row =
+      Ulti::RemoveState(Ulti::getObjforList(ownLevel(), Ulti::GetObjLittleH_Skill_Pos(ownLevel(), row, col)));
+  const auto marked_col =
+      Ulti::RemoveState(Ulti::getObjforList(ownLevel(), Ulti::GetObjLittleV_Skill_Pos(ownLevel(), row, col)));
   // A colour bomb already in the queue has chosen its pieces and goes off by itself, as it does when a
   // blast reaches it: taken off here, it would leave those pieces waiting for lines that never come.
   const auto joins = [&piece](const Obj* member) { return member != &piece && !member->data.isAddQueueC; };
@@ -178,7 +177,7 @@ void RemoveManager::OpenSpecialBox(Obj& piece, int row, int col) {
   piece.ChangeToSkill(special, true, 1, false, false);
   piece.SkillTime = Ulti::gethaomiao();
   if (special != SkillType::C_SKILL) {
-    ownLevel().fxGeneration->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
+    ownLevel().boardEffects->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   }
   ownLevel().dropManager->StartDetectDrop(false);
 }
@@ -190,8 +189,8 @@ Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
     if (!Present(member.get())) continue;
     // The part that ended the shell has sent its goal token already.
     const int crushindex = member == objs.front() ? -1 : 0;
-    ownLevel().fxGeneration->PottingFx(
-        DataManager::GetPositionByRowCol(member->data.row(), member->data.col()));
+    ownLevel().boardEffects->PottingFx(
+        DataManager::GetPositionByRowCol(ownLevel(), member->data.row(), member->data.col()));
     DesObjGame(*member, crushindex, SkillType::None);
   }
   ownLevel().dropManager->StartDetectDrop(false);
@@ -204,14 +203,14 @@ void RemoveManager::DesNZHUA1Obj(Obj& obj, int row, int col) {
 void RemoveManager::createcx(Obj&, int x, int y) {
   AudioManage::Play3DME("caocreate1");
   DownGeneration* under = ownLevel().downGeneration;
-  const auto cells = Ulti::CreateZHDown(x, y);
+  const auto cells = Ulti::CreateZHDown(ownLevel(), x, y);
   for (size_t i = 0; i < cells.size(); ++i) {
     const int row = static_cast<int>(cells[i].x);
     const int col = static_cast<int>(cells[i].y);
     under->initDown(row, col, "NZC1", Ulti::gethaomiao());
     if (DownObj* grass = under->downArray.at(row, col)) createdownani(grass->object(), static_cast<int>(i));
   }
-  ownLevel().gameUI->TargetAdd("NZC1", static_cast<int>(cells.size()));
+  ownLevel().boardScreen->TargetAdd("NZC1", static_cast<int>(cells.size()));
 }
 
 void RemoveManager::createdownani(Object& obj, int index) {
@@ -231,8 +230,8 @@ Sequence RemoveManager::DownAppear(Ref<Object> obj) {
 }
 
 void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
-  FlyGeneration* flights = ownLevel().flyGeneration;
-  const GameUI* screen = ownLevel().gameUI;
+  BoardFlights* flights = ownLevel().boardFlights;
+  const BoardScreen* screen = ownLevel().boardScreen;
   if (ownLevel().gameManager->bwinsendskill && !ownLevel().gameManager->isSkip) {
     flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
     return;
@@ -246,15 +245,12 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
     ownLevel().topGeneration->topflytop(key, piece.data.row(), piece.data.col());
   }
   // Walk a copy: a flight can change the list.
-  const auto goals = screen->newtargetObjList;
-  for (const Ref<TargetItem>& goal : goals) {
+  const auto goals = screen->Goals();
+  for (const Ref<GoalItem>& goal : goals) {
     if (!goal || goal->key != key || (goal->numberint <= 0 && key != "NGB")) continue;
     // A card object flies its own card.
-    if (OpenBoardCard(piece, goal.get())) return;
-    if (key == "NNG" && piece.objNG) {
-      piece.objNG->open(piece, goal.get());
-      continue;
-    }
+    if (ownLevel().pieceObjects->OpenBoardCard(piece, goal.get())) return;
+    if (key == "NNG" && ownLevel().pieceObjects->OpenSpreader(piece, goal.get())) continue;
     const Obj* standing = Board(ownLevel()).At(piece.data.row(), piece.data.col());
     if (standing == nullptr) return;
     flights->NewFlyObj(LevelManager::levelsType, standing->GetImgPostion(), {}, key, goal.get(), &piece,
@@ -270,8 +266,8 @@ void RemoveManager::DesCollectObj(int row, int col) {
   if (const Object* image = item->object().Find("Img")) {
     if (const auto* sprite = image->Get<Sprite>()) picture = sprite->picture();
   }
-  ownLevel().flyGeneration->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(),
-                                      picture, "", nullptr, nullptr, 0);
+  ownLevel().boardFlights->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(),
+                                     picture, "", nullptr, nullptr, 0);
   for (const Vec2i& cell : item->GetPosList()) {
     if (auto* slot = ownLevel().gridGeneration->collectArray.Find(cell.x, cell.y);
         slot && slot->get() == item) {
@@ -295,14 +291,14 @@ void RemoveManager::DesMBObj(int row, int col) {
   // The piece stays for its own end to take off.
   const Obj* piece = Board(ownLevel()).At(row, col);
   if (piece == nullptr) return;
-  ownLevel().flyGeneration->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+  ownLevel().boardFlights->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
 }
 
 void RemoveManager::DesHObj(int row, int col) {
   Obj* fish = Board(ownLevel()).At(row, col);
   if (fish == nullptr || fish->data.key != "H") return;
   AudioManage::Play3DME("obj_waffle_collect");
-  StartSequence(ownLevel().flyGeneration->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
+  StartSequence(ownLevel().boardFlights->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
   TakeOff(ownLevel(), *fish);
   JamAt(ownLevel(), col);
   // Reached from a landing, outside any sweep: the column above falls on.
@@ -313,9 +309,9 @@ void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
   Obj* piece = Board(ownLevel()).At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   AudioManage::Play3DME("qecrush");
-  FlyGeneration* flights = ownLevel().flyGeneration;
-  const auto goals = ownLevel().gameUI->newtargetObjList;
-  for (const Ref<TargetItem>& goal : goals) {
+  BoardFlights* flights = ownLevel().boardFlights;
+  const auto goals = ownLevel().boardScreen->Goals();
+  for (const Ref<GoalItem>& goal : goals) {
     if (!goal || goal->key != key || goal->numberint <= 0) continue;
     flights->NewFlyObj(LevelManager::levelsType, piece->GetImgPostion(), {}, key, goal.get(), nullptr, 0);
     if (key == "NXN") ++ownLevel().levelManager->DropXn;

@@ -10,11 +10,11 @@
 #include "engine/time/tween.h"
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/curtain.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/spawn.h"
-#include "legacy_board/fx/curtain.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/legacy_level.h"
 
@@ -112,16 +112,16 @@ void TopObj::InitTopObj(int row, int col, const std::string& key) {
   top.Position = {row, col};
   object().SetName(key);
   b_RemoveBySkill = TopFlag(key, static_cast<int>(DataGameTopType::b_RemoveBySkill));
-  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   RefreshKeyImg(key);
   Child("Img2").object().SetSorting(Layer::kTop, kLockInnerOrder).SetActive(false);
   if (Contains(key, "NSUOX")) {
     ownLevel().levelManager->isSuo = true;
     // "NSUOX" alone has no letter: it opens nothing.
     clearkey = key.size() > kLetterAt ? key.substr(kLetterAt, 1) : std::string();
-    const bool leftnull = !(col >= 1 && GoesRight(LevelManager::GetTopKey_0(row, col - 1)));
+    const bool leftnull = !(col >= 1 && GoesRight(ownLevel().levelManager->GetTopKey_0(row, col - 1)));
     const int top_row = ownLevel().levelManager->GribVisibleSize.height - 1;
-    const bool TopNull = row == top_row || !GoesDown(LevelManager::GetTopKey_0(row + 1, col));
+    const bool TopNull = row == top_row || !GoesDown(ownLevel().levelManager->GetTopKey_0(row + 1, col));
     initNSUOX(key, clearkey, leftnull, TopNull);
   } else if (Contains(key, "NSUO")) {
     initNSUO(key);
@@ -234,7 +234,7 @@ void TopObj::removeall() {
   for (const Ref<TopObj>& cover : opening) {
     if (!cover) continue;
     const Vec2i cell = cover->top.Position;
-    FreePieceUnder(cell.x, cell.y);
+    FreePieceUnder(ownLevel(), cell.x, cell.y);
     layer.removeStr_List.erase(cover.get());
     if (layer.TopObjArray.at(cell.x, cell.y).get() == cover.get())
       layer.TopObjArray.at(cell.x, cell.y) = nullptr;
@@ -244,7 +244,7 @@ void TopObj::removeall() {
 }
 
 void TopObj::CLremovefx(Object& obj) {
-  const FxGeneration* effects = ownLevel().fxGeneration;
+  const BoardEffects* effects = ownLevel().boardEffects;
   if (!effects->fxParent || !CLremoveobj) return;
   SpawnCopy(*effects->fxParent, "lock opening", CLremoveobj)
       .SetWorldPosition(obj.WorldPosition())

@@ -7,17 +7,15 @@
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_geometry.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
-#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/objects/colour_collector.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
 
 namespace tilva::legacy {
 namespace {
@@ -40,8 +38,8 @@ int PieceType(const std::string& key) {
   return DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type);
 }
 
-Picture SkillPicture(SkillType skill) {
-  const MyResources& art = *TheLevel().myResources;
+Picture SkillPicture(const LegacyLevel& level, SkillType skill) {
+  const MyResources& art = *level.myResources;
   switch (skill) {
     case SkillType::X_SKILL:
       return art.GetSkillImg_X();
@@ -71,15 +69,16 @@ Vec2 BowTowards(Vec2 start, Vec2 target) {
 }
 
 /// A sent special's icon lands: the piece under it, if still there, becomes that special.
-void SpecialLanded(const Ref<Obj>& target, const Ref<Object>& flight, SkillType skillType) {
+void SpecialLanded(LegacyLevel& level, const Ref<Obj>& target, const Ref<Object>& flight,
+                   SkillType skillType) {
   const Vec2 landed = flight ? flight->LocalPosition() : Vec2();
   if (flight) flight->Destroy();
-  TheLevel().fxGeneration->Fx_MoveWinHit(landed);
+  level.fxGeneration->Fx_MoveWinHit(landed);
   if (!target || !target->IsOnBoard()) return;
   target->ChangeToSkill(skillType, true, 1, false, false);
   if (skillType != SkillType::C_SKILL) {
-    TheLevel().fxGeneration->RangeChangeSkillFx_Skill(
-        DataManager::GetPositionByRowCol(target->data.row(), target->data.col()));
+    level.fxGeneration->RangeChangeSkillFx_Skill(
+        DataManager::GetPositionByRowCol(level, target->data.row(), target->data.col()));
   }
 }
 
@@ -95,25 +94,26 @@ void LockFlightLanded(const Ref<Object>& flight, const Ref<TopObj>& lock) {
   if (lock) lock->show();
 }
 
-void WinSpecialLanded(const Ref<Obj>& target, const Ref<Object>& flight, SkillType skillType) {
-  if (flight) TheLevel().fxGeneration->Fx_MoveWinHit(flight->LocalPosition());
+void WinSpecialLanded(LegacyLevel& level, const Ref<Obj>& target, const Ref<Object>& flight,
+                      SkillType skillType) {
+  if (flight) level.fxGeneration->Fx_MoveWinHit(flight->LocalPosition());
   if (flight) flight->Destroy();
   // A piece that is gone by then is passed over.
   if (target && target->IsOnBoard()) target->ChangeToSkill(skillType, true, 1, false, false);
   AudioManage::Play3DME("flyhit");
 }
 
-void WinCoinLanded(const Ref<Object>& flight) {
+void WinCoinLanded(LegacyLevel& level, const Ref<Object>& flight) {
   AudioManage::Play3DME("coin_appear2");
   if (flight) flight->Destroy();
-  GameUI& screen = *TheLevel().gameUI;
+  BoardScreen& screen = *level.boardScreen;
   screen.ShowWinNumber(++screen.NewTargetWinNumber);
 }
 
 /// The picture of a goal token and the goal it flies to; none when the goal has no icon to reach.
-std::optional<FlyGeneration::TokenLook> GoalTokenLook(GameUI& ui, Picture sprite, const std::string& key,
-                                                      TargetItem* obj) {
-  const MyResources& art = *TheLevel().myResources;
+std::optional<FlyGeneration::TokenLook> GoalTokenLook(const LegacyLevel& level, BoardScreen& ui,
+                                                      Picture sprite, const std::string& key, GoalItem* obj) {
+  const MyResources& art = *level.myResources;
   if (!LevelManager::checkNew()) {
     return FlyGeneration::TokenLook{
         sprite ? sprite : art.GetTargetSprite(static_cast<int>(LevelManager::levelsType) - 1),
@@ -128,10 +128,10 @@ std::optional<FlyGeneration::TokenLook> GoalTokenLook(GameUI& ui, Picture sprite
   return FlyGeneration::TokenLook{picture, obj->object().WorldPosition()};
 }
 
-void GoalTokenLanded(const Ref<Object>& flight, Vec2 startPos, const std::string& key) {
+void GoalTokenLanded(LegacyLevel& level, const Ref<Object>& flight, Vec2 startPos, const std::string& key) {
   AudioManage::Play3DME("rw0");
   if (flight) flight->Destroy();
-  TheLevel().gameUI->RefreshTargetNumber_FlyEnd(startPos, key);
+  level.boardScreen->RefreshTargetNumber_FlyEnd(startPos, key);
 }
 
 void BadgeSettles(const Ref<Object>& held, const Ref<Object>& flight, float seconds) {
@@ -146,14 +146,14 @@ void CollectorFlightShrinks(const Ref<Object>& flight) {
   if (flight) tween::Scale(*flight, 0, kCollectorShrinkSeconds);
 }
 
-void CollectorFlightLanded(const Ref<Object>& flight, const Ref<Obj_WJJ>& collector) {
+void CollectorFlightLanded(const Ref<Object>& flight, const Callback<>& landed) {
   if (flight) flight->Destroy();
-  if (collector) collector->Remove();
+  landed();
 }
 
 }  // namespace
 
-FlyGeneration::FlyGeneration(Object& parent) : flyParent(parent) {}
+FlyGeneration::FlyGeneration(Object& parent) : BoardFlights(parent) {}
 
 Vec2 FlyGeneration::GetCenterPost(Vec2 start, Vec2 end, int r, bool bOrientation) {
   const Vec2 middle = (start + end) / 2.f;
@@ -193,12 +193,13 @@ void FlyGeneration::sendSkill(Object& StartT, Obj* obj, SkillType skillType) {
   if (obj == nullptr || !obj->IsOnBoard()) return;
   Object& copy = Make(flyPrefab, {});
   copy.SetWorldPosition(StartT.WorldPosition());
-  if (Sprite* image = ImageOf(copy); image && SkillPicture(skillType))
-    image->SetPicture(SkillPicture(skillType));
+  if (Sprite* image = ImageOf(copy); image && SkillPicture(ownLevel(), skillType))
+    image->SetPicture(SkillPicture(ownLevel(), skillType));
   const Ref<Obj> target = obj;
   const Ref<Object> flight = copy;
-  FlyToCell(copy, obj->object().WorldPosition(),
-            {this, [target, flight, skillType] { SpecialLanded(target, flight, skillType); }});
+  FlyToCell(copy, obj->object().WorldPosition(), {this, [&level = ownLevel(), target, flight, skillType] {
+                                                    SpecialLanded(level, target, flight, skillType);
+                                                  }});
 }
 
 void FlyGeneration::topflytop(Vec2 startPos, const std::string& key, TopObj& obj) {
@@ -232,7 +233,9 @@ void FlyGeneration::sendSkillWin(Object& StartT, Obj* obj) {
   const Vec2 side = GetCenterPost(from, to, kBow, Ulti::RandomInt(0, 10) > 4);
   tween::Path(copy, {side, to}, glm::distance(from, to) / kSendSpeed, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kLinear)
-      .OnComplete({this, [target, flight, skillType] { WinSpecialLanded(target, flight, skillType); }});
+      .OnComplete({this, [&level = ownLevel(), target, flight, skillType] {
+                     WinSpecialLanded(level, target, flight, skillType);
+                   }});
 }
 
 Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*sprite*/) {
@@ -249,8 +252,8 @@ Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*spr
 }
 
 void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
-                              TargetItem* obj, Obj* BaseObj, int crushindex) {
-  GameUI* ui = ownLevel().gameUI;
+                              GoalItem* obj, Obj* BaseObj, int crushindex) {
+  BoardScreen* ui = ownLevel().boardScreen;
   if (ownLevel().gameManager->bwinsendskill && !ownLevel().gameManager->isSkip) {
     SendWinCoin(*ui, startPos, crushindex);
     return;
@@ -260,16 +263,16 @@ void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture spri
     ui->RefreshTargetNumber_FlyEnd(startPos, key);
     return;
   }
-  if (const auto look = GoalTokenLook(*ui, sprite, key, obj))
+  if (const auto look = GoalTokenLook(ownLevel(), *ui, sprite, key, obj))
     SendGoalToken(startPos, key, *look, BaseObj, crushindex);
 }
 
-void FlyGeneration::SendWinCoin(GameUI& ui, Vec2 startPos, int crushindex) {
+void FlyGeneration::SendWinCoin(BoardScreen& ui, Vec2 startPos, int crushindex) {
   if (LevelManager::levelsType == LevelsType::_10) {
     ui.ShowWinNumber(++ui.NewTargetWinNumber);
     return;
   }
-  const Vec2 target = ui.NewTargetWinGB->WorldPosition();
+  const Vec2 target = ui.WinCoinTarget();
   Object& copy = Make(flyPrefabGB, startPos);
   AudioManage::Play3DME("target_fly");
   const float seconds = CoinSeconds(ownLevel().levelManager->GribVisibleSize.height, crushindex);
@@ -279,7 +282,7 @@ void FlyGeneration::SendWinCoin(GameUI& ui, Vec2 startPos, int crushindex) {
   tween::Path(copy, {startPos + Vec2(-0.2f, -1), BowTowards(startPos, target), target}, seconds,
               tween::PathShape::kCatmullRom)
       .WithEase(Ease::kOutSine)
-      .OnComplete({this, [flight] { WinCoinLanded(flight); }});
+      .OnComplete({this, [&level = ownLevel(), flight] { WinCoinLanded(level, flight); }});
 }
 
 void FlyGeneration::SendGoalToken(Vec2 startPos, const std::string& key, const TokenLook& look, Obj* BaseObj,
@@ -299,7 +302,9 @@ void FlyGeneration::SendGoalToken(Vec2 startPos, const std::string& key, const T
   tween::Path(copy, {dip, BowTowards(startPos, look.target), look.target}, seconds,
               tween::PathShape::kCatmullRom)
       .WithEase(Ease::kOutSine)
-      .OnComplete({this, [flight, startPos, key] { GoalTokenLanded(flight, startPos, key); }});
+      .OnComplete({this, [&level = ownLevel(), flight, startPos, key] {
+                     GoalTokenLanded(level, flight, startPos, key);
+                   }});
 }
 
 void FlyGeneration::TiltBadge(Object& copy, int key_type, float seconds) {
@@ -317,7 +322,8 @@ void FlyGeneration::TiltBadge(Object& copy, int key_type, float seconds) {
 
 void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) {
   constexpr float kSecondsPerUnit = 0.25f;
-  const Vec2 end = obj.TNumber ? obj.TNumber->WorldPosition() : obj.object().WorldPosition();
+  const CollectorFlight collector = collectorFlight(obj);
+  const Vec2 end = collector.end;
   Object& copy = Make(flyPrefab, startPos);
   if (Sprite* image = ImageOf(copy))
     image->SetPicture(PictureOf(ownLevel().myResources->objSprites, PieceType(key)));
@@ -329,10 +335,9 @@ void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) 
   const Ref<Object> flight = copy;
   After(std::max(seconds - kCollectorShrinkSeconds, 0.f),
         {this, [flight] { CollectorFlightShrinks(flight); }});
-  const Ref<Obj_WJJ> collector = obj;
   tween::Path(copy, {side, under, end}, seconds, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kInOutSine)
-      .OnComplete({this, [flight, collector] { CollectorFlightLanded(flight, collector); }});
+      .OnComplete({this, [flight, landed = collector.landed] { CollectorFlightLanded(flight, landed); }});
 }
 
 void flyobj3::SetGT() {

@@ -4,6 +4,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -11,7 +12,6 @@
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
-#include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
 namespace {
@@ -49,9 +49,9 @@ void Obj_BZ::OnStart() { object().SetScale(kStartScale); }
 void Obj_BZ::Remove(bool, const std::string&) {
   if (removestate) return;
   removestate = true;
-  ShowEffect(fxremove11, object().WorldPosition());
+  ShowEffect(ownLevel(), fxremove11, object().WorldPosition());
   if (yyq) yyq->object().Destroy();
-  ownLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NBZ");
+  ownLevel().boardScreen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NBZ");
   AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "caocrush1" : "caocrush2");
   ddall();
 }
@@ -75,7 +75,8 @@ void Obj_BZ::ddall() {
   AudioManage::Play3DME("guizipotion_container_break");
   for (const Ref<Obj>& member : members) {
     if (!member) continue;
-    if (Ref<Obj_BZ> box = member.get()->*field) ShowEffect(box->fxremove22, box->object().WorldPosition());
+    if (Ref<Obj_BZ> box = member.get()->*field)
+      ShowEffect(ownLevel(), box->fxremove22, box->object().WorldPosition());
     ownLevel().removeManager->KillObj(*member);
   }
   ownLevel().dropManager->StartDetectDrop(false);

@@ -8,6 +8,7 @@
 #include "engine/draw/sprite.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
@@ -15,14 +16,14 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
-#include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/core/specials.h"
+#include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
-#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -70,6 +71,12 @@ void ShowDigit(LegacyLevel& level, const Ref<Sprite>& sprite, int n) {
 }
 
 }  // namespace
+
+CollectorFlight CollectorFlightOf(Obj_WJJ& collector) {
+  const Vec2 end =
+      collector.TNumber ? collector.TNumber->WorldPosition() : collector.object().WorldPosition();
+  return {end, {&collector, &Obj_WJJ::Remove}};
+}
 
 std::string CollectorColour(const std::string& key) {
   for (const char letter : kLetters) {
@@ -188,7 +195,7 @@ void Obj_WJJ::ReadRemove() {
 
 void Obj_WJJ::Remove() {
   if (inFlight > 0) --inFlight;
-  if (TNumber) ShowEffect(wjjhit, TNumber->WorldPosition(), false, kHitEffectSeconds);
+  if (TNumber) ShowEffect(ownLevel(), wjjhit, TNumber->WorldPosition(), false, kHitEffectSeconds);
   if (max != 0 || inFlight > 0) {
     setNumber(max);
     AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "potion_bottle_break1" : "potion_bottle_break2");
@@ -211,19 +218,19 @@ void Obj_WJJ::Remove() {
 Vec2i Obj_WJJ::SecondCell() const { return mydir <= 2 ? Vec2i{x - 1, y} : Vec2i{x, y + 1}; }
 
 Sequence Obj_WJJ::Line() {
-  std::vector<Vec2> cells = Ulti::getwjj(x, y, mydir);
+  std::vector<Vec2> cells = Ulti::getwjj(ownLevel(), x, y, mydir);
   // Its own second cell lies on the way down or right; the collector does not hit itself.
   const Vec2i own = SecondCell();
   std::erase(cells, Vec2(static_cast<float>(own.x), static_cast<float>(own.y)));
   co_await Seconds(kLinePause);
-  const std::string skillid = SkillManager::NewSkillId("HV");
+  const std::string skillid = Specials::NewSkillId("HV");
   SteadyPace pace(kHitPace);
   for (const Vec2& cell : cells) {
     const int row = static_cast<int>(cell.x);
     const int col = static_cast<int>(cell.y);
     Obj* piece = ownLevel().objGeneration->At(row, col);
     if (Present(piece)) {
-      ownLevel().skillManager->RemoveObj(piece, nullptr, SkillType::WJJ_SKILL, skillid);
+      ownLevel().specials->RemoveObj(piece, nullptr, SkillType::WJJ_SKILL, skillid);
     } else {
       ownLevel().downGeneration->DesDownObj(row, col);
     }

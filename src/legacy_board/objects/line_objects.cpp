@@ -3,10 +3,10 @@
 #include "engine/animation/rig.h"
 #include "engine/core/object.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
-#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
@@ -59,7 +59,7 @@ void LineObject::InitSetKey(Obj& anchor) {
   for (int k = 1; k <= kReach; ++k) {
     const int row = anchor.data.row() + direction.step.x * k;
     const int col = anchor.data.col() + direction.step.y * k;
-    if (!Ulti::CheckObjNull_Skill(row, col)) continue;
+    if (!Ulti::CheckObjNull_Skill(ownLevel(), row, col)) continue;
     Obj* piece = board->At(row, col);
     if (piece != nullptr && piece->data.key == segment_) RemoveListObj.emplace_back(piece);
   }

@@ -117,6 +117,7 @@ void GuideUI::OnStart() {
   }
   object().SetActive(true);
   ownLevel().guideUI = *this;
+  ownLevel().boardGuide = *this;
   guideJsonData = std::move(parsed);
   stepNumber = 1;
   GuideCount = IntOf(Member(guideJsonData, Field("Guide_1")));
@@ -345,7 +346,7 @@ void GuideUI::HightLayerShow(bool click) {
       const std::string& mark = GuideObj->at(row, col);
       if (mark != "0") ownLevel().gridGeneration->SetGridHightLayer(row, col);
       if (mark == "1" && click && PieceAt(ownLevel(), row, col)) {
-        const Vec2 at = DataManager::GetPositionByRowCol(row, col);
+        const Vec2 at = DataManager::GetPositionByRowCol(ownLevel(), row, col);
         const Vec2 world = ownLevel().objGeneration->object().WorldTransform().Point(at);
         HandClickAnim(world.x, world.y);
       }

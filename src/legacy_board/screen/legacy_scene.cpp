@@ -5,6 +5,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/sprite.h"
+#include "legacy_board/core/board_camera.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
@@ -13,13 +14,12 @@
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/fx/board_camera.h"
 #include "legacy_board/fx/board_templates.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
-#include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/screen/legacy_screen.h"
 #include "legacy_board/skills/colour_line.h"
@@ -52,7 +52,8 @@ void BuildLegacyPiece(Object& piece) {
 
 void BuildLegacyScene(Object& root) {
   // The level's managers take their places in it as they are made below.
-  root.Add<LegacyLevelScope>();
+  LegacyLevel& level = root.Add<LegacyLevelScope>().level;
+  level.pieceObjects = &BoardObjectKinds();
   Camera& view = root.AddChild("camera").Add<Camera>(kViewHalfHeight);
   Object& camera = view.object();
   camera.Add<CameraTr>(view);
@@ -74,7 +75,7 @@ void BuildLegacyScene(Object& root) {
   AddLegacyEffects(board);
   MyResources& art = board.Add<MyResources>();
   FillObjectTemplates(art);
-  FillBoardTemplates(art);
+  FillBoardTemplates(level, art);
   board.Add<LevelManager>();
   board.Add<GridGeneration>(floors, collects, edges, portals);
   board.Add<DownGeneration>(downs);

@@ -139,6 +139,8 @@ Sequence GameUI::PassOnOnceTheWinIsShown() {
 
 void GameUI::ShowWinNumber(int number) { NewTargetWinText->SetNumber(number); }
 
+Vec2 GameUI::WinCoinTarget() const { return NewTargetWinGB->WorldPosition(); }
+
 int GameUI::WinNumberShown() const {
   // The coins are read back from the counter: in type 11 it shows the first goal's count, which the flights'
   // counter never had.
@@ -154,7 +156,7 @@ void GameUI::winGold() {
   skipAnim->SetActive(true);
   // Its top edge half a unit below the middle of the board's bottom row.
   skipAnim->SetPivot(anchor::kTop);
-  const float below = DataManager::GetPositionByRowCol(0, 0).y - kSkipBelowBoard;
+  const float below = DataManager::GetPositionByRowCol(ownLevel(), 0, 0).y - kSkipBelowBoard;
   skipAnim->SetWorldPosition({skipAnim->WorldPosition().x, below});
 }
 
