@@ -29,7 +29,6 @@ constexpr float kCloseWait = 3;
 constexpr int kBow = 4;
 /// The card's flight takes a tenth of a second a unit of its way, the step of depth included.
 constexpr float kUnitsPerSecond = 10;
-constexpr int kBurst = 52;
 
 /// The last goal item of the key that still counts.
 GoalItem* LastGoalOf(const std::string& key) {
@@ -266,7 +265,8 @@ void Obj_HDJ::open(Obj&, GoalItem* goal) {
   AudioManage::Play3DME("ui_card_fly");
   ObjGeneration* board = ownLevel().objGeneration;
   Ref<Obj> anchor = objs;
-  ShowEffect(ownLevel().myResources->GetObj_Anim(kBurst), DataManager::GetPositionByRowCol(x, y));
+  ShowEffect(ownLevel().myResources->GetObj_Anim(MyResources::kCardBurst),
+             DataManager::GetPositionByRowCol(x, y));
   // The piece hides while its card flies, and leaves when the card has arrived.
   anchor->object().SetAlpha(0);
   board->StartSequence(
