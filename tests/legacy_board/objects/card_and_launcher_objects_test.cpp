@@ -111,7 +111,9 @@ TEST(LegacyCards, EveryGiftBoxSweptAndABowTieAsItOpensShowTheCardBurstForTwoSeco
   level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NGT", 2}}, {{"NHDJ1", 1}}});
   LegacyGame game(level);
   game.Do("settle");
-  const auto cell = [](int col) { return DataManager::GetPositionByRowCol(kAnchorRow, col); };
+  const auto cell = [](int col) {
+    return DataManager::GetPositionByRowCol(legacy::TheLevel(), kAnchorRow, col);
+  };
   legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 5), "", SkillType::None, "");
   EXPECT_THAT(CardBurstsShown(), testing::ElementsAre(cell(5))) << "the bow tie bursts as its card leaves";
   game.Run(2.05);
@@ -399,9 +401,10 @@ TEST(LegacyCollectors, ACountAbove999OrAnOrderOutsideOneToFiveRefusesTheLevel) {
 TEST(LegacyThrows, TwoItemsThrownAtOnePieceChangeItAndAnotherOne) {
   LegacyGame game(RowLevel({"A"}, "A"));
   game.Do("settle");
-  const Landing landing{
-      [](const Obj& piece) { return piece.data.objState == ObjState::None && piece.data.type < 4; },
-      [](Obj& piece) { piece.changeNTGH(); }};
+  const Landing landing{[](LegacyLevel&, const Obj& piece) {
+                          return piece.data.objState == ObjState::None && piece.data.type < 4;
+                        },
+                        [](LegacyLevel&, Obj& piece) { piece.changeNTGH(); }};
   for (int i = 0; i < 2; ++i) {
     Object& fly = SpawnCopy(*legacy::TheLevel().flyGeneration->flyParent, "throw",
                             legacy::TheLevel().flyGeneration->flyPrefabNMAOZI);
