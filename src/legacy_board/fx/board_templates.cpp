@@ -41,7 +41,7 @@ void FillBoardTemplates(const LegacyLevel& level, MyResources& art) {
   art.h_Wave = [&level](Object& made) { BuildWave(level, made); };
   art.topChuangLianPrefab = [](Object& made) { made.Add<Fx_ChuangLian>(); };
   art.top_Anims = CoverBreakTemplates();
-  art.obj_Anims = RemovalBurstTemplates();
+  art.obj_Anims = RemovalBurstTemplates(art);
 }
 
 }  // namespace tilva::legacy

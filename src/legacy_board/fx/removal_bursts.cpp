@@ -88,10 +88,9 @@ void CardBurst(Object& made) {
 
 }  // namespace
 
-std::vector<Template> RemovalBurstTemplates() {
+std::vector<Template> RemovalBurstTemplates(const MyResources& art) {
   std::vector<Template> bursts(MyResources::kCardBurst + 1);
-  bursts[kFrogType] = Leave("elements/frog");
-  bursts[kAnchorType] = Leave("legacy/anchor");
+  for (const int type : {kFrogType, kAnchorType}) bursts[type] = Leave(art.objSprites.at(type));
   bursts[MyResources::kCardBurst] = CardBurst;
   return bursts;
 }
