@@ -32,6 +32,7 @@ void PoolManager::Renew(Object& game) {
   for (Object* child : game.children()) tween::Kill(*child);
   Obj* old = game.Get<Obj>();
   Obj& fresh = game.Add<Obj>();
+  fresh.ShareLevel(*this);
   if (old != nullptr) {
     // What the object keeps of its last use.
     fresh.fdconfig = old->fdconfig;
@@ -40,7 +41,9 @@ void PoolManager::Renew(Object& game) {
     old->DestroyComponentNow();
   }
   if (ObjAnimManager* old_anim = game.Get<ObjAnimManager>()) old_anim->DestroyComponentNow();
-  fresh.animManager = game.Add<ObjAnimManager>(fresh);
+  ObjAnimManager& anim = game.Add<ObjAnimManager>(fresh);
+  anim.ShareLevel(*this);
+  fresh.animManager = anim;
 }
 
 ObjOutData PoolManager::OutObjStack() {
@@ -69,7 +72,10 @@ ObjOutData PoolManager::OutObjStack() {
 Object& PoolManager::GetObj() {
   Object& made = SpawnCopy(*objParent, "piece", objPrefab);
   Obj& piece = made.Add<Obj>();
-  piece.animManager = made.Add<ObjAnimManager>(piece);
+  piece.ShareLevel(*this);
+  ObjAnimManager& anim = made.Add<ObjAnimManager>(piece);
+  anim.ShareLevel(*this);
+  piece.animManager = anim;
   return made;
 }
 
