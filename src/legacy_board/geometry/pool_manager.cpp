@@ -31,6 +31,9 @@ void PoolManager::Renew(Object& game) {
   tween::Kill(game);
   for (Object* child : game.children()) tween::Kill(*child);
   Obj* old = game.Get<Obj>();
+  // The animator that came with the last piece, found without a search of the object's components.
+  ObjAnimManager* old_anim =
+      old != nullptr && old->animManager ? old->animManager.get() : game.Get<ObjAnimManager>();
   Obj& fresh = game.Add<Obj>();
   fresh.ShareLevel(*this);
   if (old != nullptr) {
@@ -40,7 +43,7 @@ void PoolManager::Renew(Object& game) {
     fresh.dltime = old->dltime;
     old->DestroyComponentNow();
   }
-  if (ObjAnimManager* old_anim = game.Get<ObjAnimManager>()) old_anim->DestroyComponentNow();
+  if (old_anim != nullptr) old_anim->DestroyComponentNow();
   ObjAnimManager& anim = game.Add<ObjAnimManager>(fresh);
   anim.ShareLevel(*this);
   fresh.animManager = anim;
