@@ -6,6 +6,8 @@
 
 namespace tilva::legacy {
 
+class BoardGuide;
+class BoardScreen;
 class CameraTr;
 class DownGeneration;
 class DropManager;
@@ -18,6 +20,7 @@ class GuideUI;
 class LevelManager;
 class MyResources;
 class ObjGeneration;
+class PieceObjects;
 class PoolManager;
 class RemoveManager;
 class SkillManager;
@@ -46,7 +49,13 @@ struct LegacyLevel {
   Ref<GameUI> gameUI;
   /// Only a level with a tutorial keeps its guide; elsewhere this is empty.
   Ref<GuideUI> guideUI;
+  /// The screen and the guide as the board below them reaches them: the same two as `gameUI` and `guideUI`.
+  Ref<BoardScreen> boardScreen;
+  Ref<BoardGuide> boardGuide;
   Ref<qelWinPanel> winPanel;
+  /// What the board asks of the objects on its pieces, whose kinds stand above it; the scene gives it as it
+  /// is built.
+  PieceObjects* pieceObjects = nullptr;
 };
 
 /// Owns the level's managers' places: the level scene makes it first, and it lasts as long as the scene.

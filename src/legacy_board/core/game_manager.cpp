@@ -11,21 +11,20 @@
 #include "engine/services/services.h"
 #include "foundation/player/user_data.h"
 #include "foundation/tables/my_data.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
-#include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -91,7 +90,7 @@ Sequence GameManager::InitAllData() {
     co_return;
   }
   ownLevel().removeManager->Init();
-  ownLevel().gameUI->Init();
+  ownLevel().boardScreen->Init();
   co_await Seconds(kAfterBuild);
   // The goal icon of the level is the in-level screen's.
   co_await Seconds(kAfterGoalIcon);
@@ -150,8 +149,8 @@ bool GameManager::IsBoardQuiet() const {
 }
 
 bool GameManager::GoalSweeping() {
-  return std::ranges::any_of(TheLevel().gameUI->newtargetObjList,
-                             [](const Ref<TargetItem>& goal) { return goal && goal->sweeping; });
+  return std::ranges::any_of(TheLevel().boardScreen->Goals(),
+                             [](const Ref<GoalItem>& goal) { return goal && goal->sweeping; });
 }
 
 Sequence GameManager::IECenter() {

@@ -5,6 +5,8 @@
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_geometry.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
@@ -12,20 +14,15 @@
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/piece_objects.h"
+#include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
-#include "legacy_board/geometry/board_geometry.h"
-#include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/objects/card_openers.h"
-#include "legacy_board/objects/charging_ball.h"
-#include "legacy_board/objects/launchers.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
 #include "meta/cat/cat_tasks.h"
 
 namespace tilva::legacy {
@@ -110,10 +107,10 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
   } else if (key == "MQ") {
     // Its ball charges; a piece without one ends as a plain piece of its key.
     ownLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
-    if (piece.obj_MQ) piece.obj_MQ->Add();
+    ownLevel().pieceObjects->ChargeBall(piece);
   } else if (key == "NMAOZI") {
     // A collector's line charges a hat all at once.
-    if (piece._obj_maozi) piece._obj_maozi->Add(crushindex, isSkill == SkillType::WJJ_SKILL ? 3 : 1);
+    ownLevel().pieceObjects->ChargeHat(piece, crushindex, isSkill == SkillType::WJJ_SKILL ? 3 : 1);
   } else if (key == "SJ5" || key == "SJ10") {
     EndInParts(piece);
     return;
@@ -211,7 +208,7 @@ void RemoveManager::createcx(Obj&, int x, int y) {
     under->initDown(row, col, "NZC1", Ulti::gethaomiao());
     if (DownObj* grass = under->downArray.at(row, col)) createdownani(grass->object(), static_cast<int>(i));
   }
-  ownLevel().gameUI->TargetAdd("NZC1", static_cast<int>(cells.size()));
+  ownLevel().boardScreen->TargetAdd("NZC1", static_cast<int>(cells.size()));
 }
 
 void RemoveManager::createdownani(Object& obj, int index) {
@@ -232,7 +229,7 @@ Sequence RemoveManager::DownAppear(Ref<Object> obj) {
 
 void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   FlyGeneration* flights = ownLevel().flyGeneration;
-  const GameUI* screen = ownLevel().gameUI;
+  const BoardScreen* screen = ownLevel().boardScreen;
   if (ownLevel().gameManager->bwinsendskill && !ownLevel().gameManager->isSkip) {
     flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
     return;
@@ -246,15 +243,12 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
     ownLevel().topGeneration->topflytop(key, piece.data.row(), piece.data.col());
   }
   // Walk a copy: a flight can change the list.
-  const auto goals = screen->newtargetObjList;
-  for (const Ref<TargetItem>& goal : goals) {
+  const auto goals = screen->Goals();
+  for (const Ref<GoalItem>& goal : goals) {
     if (!goal || goal->key != key || (goal->numberint <= 0 && key != "NGB")) continue;
     // A card object flies its own card.
-    if (OpenBoardCard(piece, goal.get())) return;
-    if (key == "NNG" && piece.objNG) {
-      piece.objNG->open(piece, goal.get());
-      continue;
-    }
+    if (ownLevel().pieceObjects->OpenBoardCard(piece, goal.get())) return;
+    if (key == "NNG" && ownLevel().pieceObjects->OpenSpreader(piece, goal.get())) continue;
     const Obj* standing = Board(ownLevel()).At(piece.data.row(), piece.data.col());
     if (standing == nullptr) return;
     flights->NewFlyObj(LevelManager::levelsType, standing->GetImgPostion(), {}, key, goal.get(), &piece,
@@ -314,8 +308,8 @@ void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
   if (piece == nullptr || piece->data.key != key) return;
   AudioManage::Play3DME("qecrush");
   FlyGeneration* flights = ownLevel().flyGeneration;
-  const auto goals = ownLevel().gameUI->newtargetObjList;
-  for (const Ref<TargetItem>& goal : goals) {
+  const auto goals = ownLevel().boardScreen->Goals();
+  for (const Ref<GoalItem>& goal : goals) {
     if (!goal || goal->key != key || goal->numberint <= 0) continue;
     flights->NewFlyObj(LevelManager::levelsType, piece->GetImgPostion(), {}, key, goal.get(), nullptr, 0);
     if (key == "NXN") ++ownLevel().levelManager->DropXn;

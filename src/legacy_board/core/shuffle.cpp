@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/player/user_data.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -11,7 +12,6 @@
 #include "legacy_board/geometry/shuffle_junctions.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
@@ -191,9 +191,9 @@ bool ObjGeneration::TradeShuffled(Vec2 cell, std::vector<Obj*>& pieces, const st
 }
 
 void ObjGeneration::Lose() {
-  auto& counts = GameUI::level_LoseCount;
+  auto& counts = BoardScreen::level_LoseCount;
   if (auto count = counts.find(UserData::DB_SelectLevel.Get()); count != counts.end()) ++count->second;
-  ownLevel().gameUI->Lose();
+  ownLevel().boardScreen->Lose();
   ownLevel().gameManager->wait = true;
 }
 

@@ -3,14 +3,14 @@
 #include "engine/core/object.h"
 #include "engine/draw/camera.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_geometry.h"
+#include "legacy_board/core/board_guide.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/fx/fx_generation.h"
-#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/guide_ui.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "legacy_board/skills/special_pairs.h"
 
@@ -39,8 +39,8 @@ Obj* ObjGeneration::GetTouchObj(Vec2 screen_point) const {
     const Vec2 at = piece->object().WorldPosition();
     if (std::abs(world.x - at.x) > half || std::abs(world.y - at.y) > half) continue;
     // A tutorial step takes touches only on the cells it marks.
-    if (GuideUI::isGuideIng &&
-        !(ownLevel().guideUI && ownLevel().guideUI->TakesTouch(piece->data.row(), piece->data.col())))
+    if (BoardGuide::isGuideIng &&
+        !(ownLevel().boardGuide && ownLevel().boardGuide->TakesTouch(piece->data.row(), piece->data.col())))
       return nullptr;
     return piece.get();
   }

@@ -9,6 +9,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
@@ -21,7 +22,6 @@
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
 namespace {
@@ -208,7 +208,7 @@ void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bo
     if (!Remember(*cover, removeStr)) return;
     RefreshTopData();
   }
-  ownLevel().gameUI->RefreshTargetNumber_FlyEnd(cover->object().LocalPosition(), key);
+  ownLevel().boardScreen->RefreshTargetNumber_FlyEnd(cover->object().LocalPosition(), key);
   if (Contains(key, "NSUO")) {
     CountLockDown(*cover);
     return;

@@ -7,17 +7,16 @@
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_geometry.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_generation.h"
-#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/colour_collector.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
 
 namespace tilva::legacy {
 namespace {
@@ -106,13 +105,13 @@ void WinSpecialLanded(const Ref<Obj>& target, const Ref<Object>& flight, SkillTy
 void WinCoinLanded(const Ref<Object>& flight) {
   AudioManage::Play3DME("coin_appear2");
   if (flight) flight->Destroy();
-  GameUI& screen = *TheLevel().gameUI;
+  BoardScreen& screen = *TheLevel().boardScreen;
   screen.ShowWinNumber(++screen.NewTargetWinNumber);
 }
 
 /// The picture of a goal token and the goal it flies to; none when the goal has no icon to reach.
-std::optional<FlyGeneration::TokenLook> GoalTokenLook(GameUI& ui, Picture sprite, const std::string& key,
-                                                      TargetItem* obj) {
+std::optional<FlyGeneration::TokenLook> GoalTokenLook(BoardScreen& ui, Picture sprite, const std::string& key,
+                                                      GoalItem* obj) {
   const MyResources& art = *TheLevel().myResources;
   if (!LevelManager::checkNew()) {
     return FlyGeneration::TokenLook{
@@ -131,7 +130,7 @@ std::optional<FlyGeneration::TokenLook> GoalTokenLook(GameUI& ui, Picture sprite
 void GoalTokenLanded(const Ref<Object>& flight, Vec2 startPos, const std::string& key) {
   AudioManage::Play3DME("rw0");
   if (flight) flight->Destroy();
-  TheLevel().gameUI->RefreshTargetNumber_FlyEnd(startPos, key);
+  TheLevel().boardScreen->RefreshTargetNumber_FlyEnd(startPos, key);
 }
 
 void BadgeSettles(const Ref<Object>& held, const Ref<Object>& flight, float seconds) {
@@ -249,8 +248,8 @@ Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*spr
 }
 
 void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
-                              TargetItem* obj, Obj* BaseObj, int crushindex) {
-  GameUI* ui = ownLevel().gameUI;
+                              GoalItem* obj, Obj* BaseObj, int crushindex) {
+  BoardScreen* ui = ownLevel().boardScreen;
   if (ownLevel().gameManager->bwinsendskill && !ownLevel().gameManager->isSkip) {
     SendWinCoin(*ui, startPos, crushindex);
     return;
@@ -264,12 +263,12 @@ void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture spri
     SendGoalToken(startPos, key, *look, BaseObj, crushindex);
 }
 
-void FlyGeneration::SendWinCoin(GameUI& ui, Vec2 startPos, int crushindex) {
+void FlyGeneration::SendWinCoin(BoardScreen& ui, Vec2 startPos, int crushindex) {
   if (LevelManager::levelsType == LevelsType::_10) {
     ui.ShowWinNumber(++ui.NewTargetWinNumber);
     return;
   }
-  const Vec2 target = ui.NewTargetWinGB->WorldPosition();
+  const Vec2 target = ui.WinCoinTarget();
   Object& copy = Make(flyPrefabGB, startPos);
   AudioManage::Play3DME("target_fly");
   const float seconds = CoinSeconds(ownLevel().levelManager->GribVisibleSize.height, crushindex);

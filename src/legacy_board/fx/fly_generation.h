@@ -11,9 +11,9 @@
 
 namespace tilva::legacy {
 
-class GameUI;
+class BoardScreen;
+class GoalItem;
 class Obj_WJJ;
-class TargetItem;
 class TopObj;
 
 /// The flights of the older board: goal tokens to the goals, specials sent onto pieces, collected pieces into
@@ -24,8 +24,8 @@ class FlyGeneration final : public Component, public LevelPart<FlyGeneration> {
   explicit FlyGeneration(Object& parent);
 
   /// A goal token from `startPos`; during the win bonus a coin to the win counter instead.
-  void NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
-                 TargetItem* obj, Obj* BaseObj, int crushindex);
+  void NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key, GoalItem* obj,
+                 Obj* BaseObj, int crushindex);
   /// The same token, half a second later.
   Sequence Wait(LevelsType levelsType, Vec2 startPos, Picture sprite);
   /// An icon flies from `StartT` onto `obj`, which becomes that special on arrival.
@@ -67,7 +67,7 @@ class FlyGeneration final : public Component, public LevelPart<FlyGeneration> {
   void FlyToCell(Object& copy, Vec2 to, Callback<> arrive);
   Sequence CoinLanded(Ref<Object> copy);
   /// During the win bonus a goal token is a coin to the win counter.
-  void SendWinCoin(GameUI& ui, Vec2 startPos, int crushindex);
+  void SendWinCoin(BoardScreen& ui, Vec2 startPos, int crushindex);
   void SendGoalToken(Vec2 startPos, const std::string& key, const TokenLook& look, Obj* BaseObj,
                      int crushindex);
   /// A plain piece's token tips its colour badge aside as it leaves and rights it over the flight.

@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
@@ -28,8 +29,6 @@
 #include "legacy_board/objects/obj_strawberry.h"
 #include "legacy_board/objects/potion_bottle.h"
 #include "legacy_board/objects/slot_boxes.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
 
 namespace tilva::legacy {
 namespace {
@@ -299,9 +298,9 @@ void SetBoardObjectsOrder(Obj& piece, int order) {
 }
 
 void GoalFlight(const std::string& key, Vec2 position) {
-  GameUI* screen = TheLevel().gameUI;
+  BoardScreen* screen = TheLevel().boardScreen;
   FlyGeneration* flights = TheLevel().flyGeneration;
-  for (const Ref<TargetItem>& item : screen->newtargetObjList) {
+  for (const Ref<GoalItem>& item : screen->Goals()) {
     if (item && item->key == key && item->numberint > 0) {
       flights->NewFlyObj(LevelManager::levelsType, position, {}, key, item.get(), nullptr, 0);
       return;
@@ -323,6 +322,66 @@ bool SeenBlast(std::string& removeIDstr, bool skillRemove, const std::string& sk
   if (Contains(removeIDstr, skillid)) return true;
   removeIDstr += skillid;
   return false;
+}
+
+namespace {
+
+/// The board's questions to its objects, answered by the kinds of this folder.
+class Answers final : public PieceObjects {
+ public:
+  bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) override {
+    return legacy::InitBoardObject(piece, key, row, col);
+  }
+  void InitBoardLines(ObjGeneration& board) override { legacy::InitBoardLines(board); }
+  void SetBoardObjectsOrder(Obj& piece, int order) override { legacy::SetBoardObjectsOrder(piece, order); }
+
+  bool TakesOwnHits(const std::string& key) const override { return legacy::TakesOwnHits(key); }
+  bool HitsThroughAnchor(const std::string& key) const override { return legacy::HitsThroughAnchor(key); }
+  void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill,
+                      const std::string& skillid) override {
+    legacy::DesBoardObject(mainkey, piece, skill, skillid);
+  }
+
+  void ChangeLampColours(const std::vector<Ref<obj_deng>>& lamps) override {
+    for (const Ref<obj_deng>& lamp : lamps) {
+      if (lamp) lamp->changecolor();
+    }
+  }
+  void ChargeBall(Obj& piece) override {
+    if (piece.obj_MQ) piece.obj_MQ->Add();
+  }
+  void ChargeHat(Obj& piece, int crushindex, int addcount) override {
+    if (piece._obj_maozi) piece._obj_maozi->Add(crushindex, addcount);
+  }
+  bool OpenBoardCard(Obj& piece, GoalItem* goal) override { return legacy::OpenBoardCard(piece, goal); }
+  bool OpenSpreader(Obj& piece, GoalItem* goal) override {
+    if (!piece.objNG) return false;
+    piece.objNG->open(piece, goal);
+    return true;
+  }
+  void CloseHats(const std::vector<Ref<obj_maozi>>& hats) override {
+    for (const Ref<obj_maozi>& hat : hats) {
+      if (hat) hat->closemz();
+    }
+  }
+  Obj_WJJ* ReserveCollector(const std::vector<Ref<Obj_WJJ>>& collectors, const std::string& key) override {
+    for (int order = 1; order <= Obj_WJJ::kOrders; ++order) {
+      for (const Ref<Obj_WJJ>& collector : collectors) {
+        if (collector && collector->mykey == key && collector->max > 0 && collector->order == order) {
+          collector->ReadRemove();
+          return collector.get();
+        }
+      }
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+PieceObjects& BoardObjectKinds() {
+  static Answers answers;
+  return answers;
 }
 
 }  // namespace tilva::legacy

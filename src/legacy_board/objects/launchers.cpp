@@ -186,7 +186,7 @@ void BuildSpreader(Object& made) {
   spreader.looks.emplace_back(spreader.ngimg);
 }
 
-void Obj_NG::open(Obj&, TargetItem*) {
+void Obj_NG::open(Obj&, GoalItem*) {
   if (!openstate) return;
   LevelManager* level = ownLevel().levelManager;
   if (Step()) {

@@ -113,6 +113,7 @@ GameUI::GameUI() { BuildView(); }
 
 void GameUI::OnCreate() {
   ownLevel().gameUI = *this;
+  ownLevel().boardScreen = *this;
   current = *this;
   // A tutorial left running in another level must not reach this one.
   GuideUI::isGuideIng = false;
@@ -190,6 +191,13 @@ bool GameUI::GetFullWindow() const {
 }
 
 void GameUI::Init() {
+  ObjGeneration& board = *ownLevel().objGeneration;
+  board.skillDrawn.Connect(this, [this](const std::string& drawn) {
+    if (LastCreateSkill) LastCreateSkill->SetText(drawn);
+  });
+  board.meterPaid.Connect(this, [this](float meter) {
+    if (DropCreateSkillText) DropCreateSkillText->SetText(fmt::format("{}", meter));
+  });
   winBgRect->SetSize({winBgRect->Size().x, object().Size().y});
   levelText->SetText(fmt::format("Lv.{}", UserData::DB_SelectLevel.Get() + UserData::PassLevelOld1.Get()));
   if (GameManager::gameEndState == GameEndState::Win) GameManager::gameEndState = GameEndState::No;

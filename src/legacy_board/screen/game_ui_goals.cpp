@@ -12,7 +12,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
-#include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/core/pool_manager.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
@@ -42,6 +42,12 @@ bool GameUI::IsTargetKey(const std::string& key) const { return key == currentTa
 Vec2 GameUI::GetTargetPos() {
   --currentCountLs;
   return targetItemPrefab->object().WorldPosition();
+}
+
+std::array<Ref<GoalItem>, GameUI::kGoalSlots> GameUI::Goals() const {
+  std::array<Ref<GoalItem>, kGoalSlots> goals;
+  std::ranges::copy(newtargetObjList, goals.begin());
+  return goals;
 }
 
 TargetItem* GameUI::FindTarget(const std::string& key) const {
