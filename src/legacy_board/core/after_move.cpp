@@ -10,10 +10,10 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/piece_objects.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/skills/skill_manager.h"
 #include "meta/store/pay_manager.h"
 
 namespace tilva::legacy {
@@ -77,8 +77,8 @@ Sequence GameManager::IEmoveStepChangeState() {
     // Walk a copy: a lamp's change could reach the list.
     ownLevel().pieceObjects->ChangeLampColours(std::vector(alldeng));
   }
-  if (ownLevel().levelManager->isHDJ) ownLevel().skillManager->ChangeHDJ();
-  if (ownLevel().levelManager->isDL) ownLevel().skillManager->ChangeDL();
+  if (ownLevel().levelManager->isHDJ) ownLevel().specials->ChangeHDJ();
+  if (ownLevel().levelManager->isDL) ownLevel().specials->ChangeDL();
 }
 
 Sequence GameManager::IETiao() {

@@ -15,10 +15,10 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/skills/skill_manager.h"
 #include "meta/cat/cat_tasks.h"
 #include "meta/level_end/out_of_moves_panel.h"
 
@@ -192,7 +192,7 @@ bool GameManager::BoosterStep(Obj& piece) {
     ownLevel().boardGuide->ClickNextStep();
   }
   const PropsSkillType type = ui.GetCurrentPropsSkillType();
-  SkillManager* skills = ownLevel().skillManager.get();
+  Specials* skills = ownLevel().specials.get();
   switch (type) {
     case PropsSkillType::PropsSkill_2:
       skills->StartSequence(skills->Skill_LittleHV_PropsSkillUse(piece, true));

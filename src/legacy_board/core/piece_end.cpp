@@ -5,6 +5,8 @@
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/board_flights.h"
 #include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
@@ -18,8 +20,6 @@
 #include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/fx/fly_generation.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
@@ -72,13 +72,13 @@ void FlyOut(LegacyLevel& level, int row, int col, const std::string& key, const 
   Obj* piece = Board(level).At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   if (!sound.empty()) AudioManage::Play3DME(sound);
-  level.flyGeneration->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+  level.boardFlights->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
   TakeOff(level, *piece);
 }
 
 void JamAt(LegacyLevel& level, int col) {
   const Vec2 bottom = DataManager::GetPositionByRowCol(0, col);
-  level.fxGeneration->JamFx({bottom.x, bottom.y + kJamRaise});
+  level.boardEffects->JamFx({bottom.x, bottom.y + kJamRaise});
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
     return;
   } else if (key == "MQ") {
     // Its ball charges; a piece without one ends as a plain piece of its key.
-    ownLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+    ownLevel().boardEffects->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
     ownLevel().pieceObjects->ChargeBall(piece);
   } else if (key == "NMAOZI") {
     // A collector's line charges a hat all at once.
@@ -175,7 +175,7 @@ void RemoveManager::OpenSpecialBox(Obj& piece, int row, int col) {
   piece.ChangeToSkill(special, true, 1, false, false);
   piece.SkillTime = Ulti::gethaomiao();
   if (special != SkillType::C_SKILL) {
-    ownLevel().fxGeneration->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
+    ownLevel().boardEffects->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
   }
   ownLevel().dropManager->StartDetectDrop(false);
 }
@@ -187,7 +187,7 @@ Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
     if (!Present(member.get())) continue;
     // The part that ended the shell has sent its goal token already.
     const int crushindex = member == objs.front() ? -1 : 0;
-    ownLevel().fxGeneration->PottingFx(
+    ownLevel().boardEffects->PottingFx(
         DataManager::GetPositionByRowCol(member->data.row(), member->data.col()));
     DesObjGame(*member, crushindex, SkillType::None);
   }
@@ -228,7 +228,7 @@ Sequence RemoveManager::DownAppear(Ref<Object> obj) {
 }
 
 void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
-  FlyGeneration* flights = ownLevel().flyGeneration;
+  BoardFlights* flights = ownLevel().boardFlights;
   const BoardScreen* screen = ownLevel().boardScreen;
   if (ownLevel().gameManager->bwinsendskill && !ownLevel().gameManager->isSkip) {
     flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
@@ -264,8 +264,8 @@ void RemoveManager::DesCollectObj(int row, int col) {
   if (const Object* image = item->object().Find("Img")) {
     if (const auto* sprite = image->Get<Sprite>()) picture = sprite->picture();
   }
-  ownLevel().flyGeneration->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(),
-                                      picture, "", nullptr, nullptr, 0);
+  ownLevel().boardFlights->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(),
+                                     picture, "", nullptr, nullptr, 0);
   for (const Vec2i& cell : item->GetPosList()) {
     if (auto* slot = ownLevel().gridGeneration->collectArray.Find(cell.x, cell.y);
         slot && slot->get() == item) {
@@ -289,14 +289,14 @@ void RemoveManager::DesMBObj(int row, int col) {
   // The piece stays for its own end to take off.
   const Obj* piece = Board(ownLevel()).At(row, col);
   if (piece == nullptr) return;
-  ownLevel().flyGeneration->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+  ownLevel().boardFlights->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
 }
 
 void RemoveManager::DesHObj(int row, int col) {
   Obj* fish = Board(ownLevel()).At(row, col);
   if (fish == nullptr || fish->data.key != "H") return;
   AudioManage::Play3DME("obj_waffle_collect");
-  StartSequence(ownLevel().flyGeneration->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
+  StartSequence(ownLevel().boardFlights->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
   TakeOff(ownLevel(), *fish);
   JamAt(ownLevel(), col);
   // Reached from a landing, outside any sweep: the column above falls on.
@@ -307,7 +307,7 @@ void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
   Obj* piece = Board(ownLevel()).At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   AudioManage::Play3DME("qecrush");
-  FlyGeneration* flights = ownLevel().flyGeneration;
+  BoardFlights* flights = ownLevel().boardFlights;
   const auto goals = ownLevel().boardScreen->Goals();
   for (const Ref<GoalItem>& goal : goals) {
     if (!goal || goal->key != key || goal->numberint <= 0) continue;

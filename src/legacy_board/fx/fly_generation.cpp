@@ -16,7 +16,6 @@
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/objects/colour_collector.h"
 
 namespace tilva::legacy {
 namespace {
@@ -145,14 +144,14 @@ void CollectorFlightShrinks(const Ref<Object>& flight) {
   if (flight) tween::Scale(*flight, 0, kCollectorShrinkSeconds);
 }
 
-void CollectorFlightLanded(const Ref<Object>& flight, const Ref<Obj_WJJ>& collector) {
+void CollectorFlightLanded(const Ref<Object>& flight, const Callback<>& landed) {
   if (flight) flight->Destroy();
-  if (collector) collector->Remove();
+  landed();
 }
 
 }  // namespace
 
-FlyGeneration::FlyGeneration(Object& parent) : flyParent(parent) {}
+FlyGeneration::FlyGeneration(Object& parent) : BoardFlights(parent) {}
 
 Vec2 FlyGeneration::GetCenterPost(Vec2 start, Vec2 end, int r, bool bOrientation) {
   const Vec2 middle = (start + end) / 2.f;
@@ -316,7 +315,8 @@ void FlyGeneration::TiltBadge(Object& copy, int key_type, float seconds) {
 
 void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) {
   constexpr float kSecondsPerUnit = 0.25f;
-  const Vec2 end = obj.TNumber ? obj.TNumber->WorldPosition() : obj.object().WorldPosition();
+  const CollectorFlight collector = collectorFlight(obj);
+  const Vec2 end = collector.end;
   Object& copy = Make(flyPrefab, startPos);
   if (Sprite* image = ImageOf(copy))
     image->SetPicture(PictureOf(ownLevel().myResources->objSprites, PieceType(key)));
@@ -328,10 +328,9 @@ void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) 
   const Ref<Object> flight = copy;
   After(std::max(seconds - kCollectorShrinkSeconds, 0.f),
         {this, [flight] { CollectorFlightShrinks(flight); }});
-  const Ref<Obj_WJJ> collector = obj;
   tween::Path(copy, {side, under, end}, seconds, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kInOutSine)
-      .OnComplete({this, [flight, collector] { CollectorFlightLanded(flight, collector); }});
+      .OnComplete({this, [flight, landed = collector.landed] { CollectorFlightLanded(flight, landed); }});
 }
 
 void flyobj3::SetGT() {

@@ -10,12 +10,12 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
-#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -129,7 +129,7 @@ struct CardBoxKind {
   float close_wait;
   /// The closing sweep takes this box off the board, so the board runs it.
   bool board_closes;
-  void (SkillManager::*close_all)();
+  void (Specials::*close_all)();
 };
 
 namespace {
@@ -144,7 +144,7 @@ const CardBoxKind kUfoBox{.key = "NFEID",
                           .finds_goal = true,
                           .close_wait = kCloseWait,
                           .board_closes = true,
-                          .close_all = &SkillManager::CloseAllFEID};
+                          .close_all = &Specials::CloseAllFEID};
 const CardBoxKind kMailBox{.key = "NE",
                            .cards_left = &LevelManager::iNeCount,
                            .needs_special = false,
@@ -155,7 +155,7 @@ const CardBoxKind kMailBox{.key = "NE",
                            .finds_goal = false,
                            .close_wait = kMailCloseWait,
                            .board_closes = false,
-                           .close_all = &SkillManager::CloseAllEmail};
+                           .close_all = &Specials::CloseAllEmail};
 const CardBoxKind kGiftBox{.key = "NGT",
                            .cards_left = &LevelManager::iNGTCount,
                            .needs_special = false,
@@ -166,7 +166,7 @@ const CardBoxKind kGiftBox{.key = "NGT",
                            .finds_goal = false,
                            .close_wait = kGiftCloseWait,
                            .board_closes = true,
-                           .close_all = &SkillManager::CloseAllGT};
+                           .close_all = &Specials::CloseAllGT};
 
 template <class Box>
 void BuildCardBox(Object& made, const CardBoxKind& kind) {
@@ -227,7 +227,7 @@ Sequence CardBox::IEopen() {
 // The box may be gone by the sweep; its kind is a row of the table, which stays.
 Sequence CardBox::IEClose(const CardBoxKind& kind) {
   co_await Seconds(kind.close_wait);
-  (TheLevel().skillManager.get()->*kind.close_all)();
+  (TheLevel().specials.get()->*kind.close_all)();
 }
 
 void CardBox::closestate() {
