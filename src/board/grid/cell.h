@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "board/grid/fall_route.h"
 #include "board/pieces/block_type.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -21,6 +22,7 @@ class Cell final : public Component {
   static constexpr int kEndless = 99999;
 
   Cell(CellMatrix& grid, Vec2i at);
+  ~Cell() override;
 
   /// Pieces can rest in it: it is neither a hole nor passed through.
   bool IsPlayable() const { return active && !mask; }
@@ -45,13 +47,25 @@ class Cell final : public Component {
   void JellyDisplay();
 
   /// While it is occupied nothing falls or is swapped into it. Every reservation is released once.
-  void AddOccupy() { ++occupyed; }
-  void RemoveOccupy() { --occupyed; }
+  void AddOccupy() {
+    ++occupyed;
+    FallsMayHaveChanged();
+  }
+  void RemoveOccupy() {
+    --occupyed;
+    FallsMayHaveChanged();
+  }
 
   // Set-up. Call `CellMatrix::UpdateCellImage` when the shape of the board has changed.
 
-  void SetActive(bool on) { active = on; }
-  void SetMask(bool on) { mask = on; }
+  void SetActive(bool on) {
+    active = on;
+    FallsMayHaveChanged();
+  }
+  void SetMask(bool on) {
+    mask = on;
+    FallsMayHaveChanged();
+  }
   void ActiveOrDeactivateGenerator(bool on) { generator = on; }
   void SetGenerator(bool fix, bool limited, int kind_id, int count);
   void ResetFixedCount() { fixedCount = originFixedCount; }
@@ -105,6 +119,8 @@ class Cell final : public Component {
   int onceCount = 0;
 
  private:
+  void OnDestroy() override;
+
   // The refill (cell_refill.cpp). Its numbers are indexes of `Developer::blocks`.
   Block& Generate();
   int NextFixedKind();

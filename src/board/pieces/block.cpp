@@ -38,7 +38,10 @@ bool Block::CellMatrixEdgeDetection(Vec2i at) const {
   return masterCellMatrix && masterCellMatrix->CellMatrixEdgeDetection(at);
 }
 
-void Block::SetMasterCellMatrix(CellMatrix* grid) { masterCellMatrix = grid; }
+void Block::SetMasterCellMatrix(CellMatrix* grid) {
+  masterCellMatrix = grid;
+  FallsMayHaveChanged();
+}
 
 void Block::Init() {
   id = setID;
@@ -87,6 +90,14 @@ void Block::Animate(std::string_view state) {
 void Block::OnStart() {
   InitStart();
   if (createAudio) CreatedAudio();
+}
+
+// A slot reads as empty once its piece has gone, whether or not the square was told.
+Block::~Block() { FallsMayHaveChanged(); }
+
+void Block::OnDestroy() {
+  FallsMayHaveChanged();
+  destroyEvent();
 }
 
 void Block::OnUpdate() {

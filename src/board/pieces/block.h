@@ -25,6 +25,7 @@ class Block : public Component {
   using LayerType = tilva::LayerType;
 
   explicit Block(const PieceKind& kind);
+  ~Block() override;
 
   // What it is.
 
@@ -193,7 +194,7 @@ class Block : public Component {
   void OnEnable() override { start = true; }
   void OnStart() override;
   void OnUpdate() override;
-  void OnDestroy() override { destroyEvent(); }
+  void OnDestroy() override;
 
   const PieceKind& kind_;
   bool start = false;
