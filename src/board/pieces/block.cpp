@@ -49,8 +49,7 @@ void Block::Init() {
   size = setSize;
 }
 
-void Block::FrameUpdate() {
-  if (!start) return;
+void Block::FirstFrame() {
   start = false;
   if (reseted) ResetStart();
 }

@@ -79,7 +79,9 @@ class Block : public Component {
   /// On its first frame.
   virtual void InitStart() {}
   virtual void CreatedAudio() {}
-  virtual void FrameUpdate();
+  virtual void FrameUpdate() {
+    if (start) FirstFrame();
+  }
   /// Removes it: its square is held for a moment (unless it is a colour), and emptied or refilled.
   virtual void Destroy();
 
@@ -195,6 +197,8 @@ class Block : public Component {
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
+  /// Its first frame since it was enabled.
+  void FirstFrame();
 
   const PieceKind& kind_;
   bool start = false;

@@ -64,6 +64,13 @@ void GravityBlock::ResetUse() {
   Show(true);
 }
 
+// The square is the same while the coordinate is, since a piece changes its grid, and a grid its squares,
+// only with a change that moves the count on.
+inline bool GravityBlock::StillAtRest() const {
+  return restingOn_ && restingSince_ == FallChanges() && coordinate == restingAt_ && !HasPath() &&
+         IsOn(position(), *restingOn_);
+}
+
 void GravityBlock::FrameUpdate() {
   Block::FrameUpdate();
   if (!display && position().y <= displayH) Show(true);
@@ -113,13 +120,6 @@ void GravityBlock::SetDisplayH(float height) {
 void GravityBlock::Show(bool shown) {
   display = shown;
   object().SetAlpha(shown ? 1 : 0);
-}
-
-// The square is the same while the coordinate is, since a piece changes its grid, and a grid its squares,
-// only with a change that moves the count on.
-bool GravityBlock::StillAtRest() const {
-  return restingOn_ && restingSince_ == FallChanges() && coordinate == restingAt_ && !HasPath() &&
-         IsOn(position(), *restingOn_);
 }
 
 void GravityBlock::UpdateMovePaht() {
