@@ -18,6 +18,7 @@ class GuideUI;
 class LevelManager;
 class MyResources;
 class ObjGeneration;
+class PieceObjects;
 class PoolManager;
 class RemoveManager;
 class SkillManager;
@@ -47,6 +48,9 @@ struct LegacyLevel {
   /// Only a level with a tutorial keeps its guide; elsewhere this is empty.
   Ref<GuideUI> guideUI;
   Ref<qelWinPanel> winPanel;
+  /// What the board asks of the objects on its pieces, whose kinds stand above it; the scene gives it as it
+  /// is built.
+  PieceObjects* pieceObjects = nullptr;
 };
 
 /// Owns the level's managers' places: the level scene makes it first, and it lasts as long as the scene.

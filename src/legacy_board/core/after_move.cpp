@@ -2,15 +2,15 @@
 
 #include "engine/core/object.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/piece_objects.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/guide_ui.h"
 #include "legacy_board/skills/skill_manager.h"
@@ -74,9 +74,8 @@ Sequence GameManager::IEmoveStepChangeState() {
   while (!NoBoardEffect()) co_await Seconds(kEffectLook);
   if (ownLevel().levelManager->isNQW && !tiao) StartSequence(IETiao());
   if (ownLevel().levelManager->isdeng) {
-    for (const Ref<obj_deng>& lamp : std::vector(alldeng)) {
-      if (lamp) lamp->changecolor();
-    }
+    // Walk a copy: a lamp's change could reach the list.
+    ownLevel().pieceObjects->ChangeLampColours(std::vector(alldeng));
   }
   if (ownLevel().levelManager->isHDJ) ownLevel().skillManager->ChangeHDJ();
   if (ownLevel().levelManager->isDL) ownLevel().skillManager->ChangeDL();

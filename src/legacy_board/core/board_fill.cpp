@@ -10,11 +10,11 @@
 #include "legacy_board/core/completing_cells.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/piece_objects.h"
+#include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/objects/board_objects.h"
 
 namespace tilva::legacy {
 namespace {
@@ -81,7 +81,7 @@ bool ObjGeneration::ObjInit() {
       ObjInstantiate(row, col, key, _objSkillArray.at(row, col), LevelManager::GetObjKey_2(row, col));
     }
   }
-  InitBoardLines(*this);
+  ownLevel().pieceObjects->InitBoardLines(*this);
   return true;
 }
 

@@ -4,17 +4,17 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/piece_objects.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fx_pool.h"
-#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/objects/board_objects.h"
 
 namespace tilva::legacy {
 namespace {
@@ -64,7 +64,7 @@ void ObjGeneration::DesGroundObjObj(const std::string& key, const std::vector<Ob
     if (!Present(entry.get()) || !entry->StandsInItsCell()) continue;
     if (entry->data.key == "NXN" || entry->data.key == "NQW") continue;
     Obj* target = entry.get();
-    if (HitsThroughAnchor(entry->data.key)) {
+    if (ownLevel().pieceObjects->HitsThroughAnchor(entry->data.key)) {
       const Vec2 anchor = entry->GetPanziObjPos();
       target = At(static_cast<int>(anchor.x), static_cast<int>(anchor.y));
       if (target == nullptr) continue;
@@ -89,8 +89,8 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
     AudioManage::Play3DME(sound);
   }
   // The special board objects take these hits; a piece without its object lets the hit pass.
-  if (TakesOwnHits(key)) {
-    DesBoardObject(mainkey, piece, skill, skillid);
+  if (PieceObjects& objects = *ownLevel().pieceObjects; objects.TakesOwnHits(key)) {
+    objects.DesBoardObject(mainkey, piece, skill, skillid);
     return false;
   }
   if (const std::string next = ObjText(key, DataGameObjType::s_NextLevelKey);

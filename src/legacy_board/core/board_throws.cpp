@@ -10,14 +10,13 @@
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/piece_objects.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/spawn.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/objects/colour_collector.h"
-#include "legacy_board/objects/launchers.h"
 #include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy {
@@ -29,7 +28,6 @@ constexpr float kNoTargetPause = 0.3f;
 constexpr float kRetargetPause = 0.1f;
 constexpr float kFirstSweep = 1;
 constexpr float kNextSweep = 2;
-constexpr int kLastOrder = 5;
 
 Vec2 FloorWorld(LegacyLevel& level, Vec2 cell) {
   const int row = static_cast<int>(cell.x);
@@ -132,9 +130,7 @@ Sequence ObjGeneration::IEmovetoZ(Ref<Object> fly, Landing landing) {
 }
 
 void ObjGeneration::closeMaoziAll() {
-  for (const Ref<obj_maozi>& hat : AllMaozi) {
-    if (hat) hat->closemz();
-  }
+  ownLevel().pieceObjects->CloseHats(AllMaozi);
   StartSequence(removeAllz());
 }
 
@@ -147,15 +143,7 @@ Sequence ObjGeneration::removeAllz() {
 }
 
 Obj_WJJ* ObjGeneration::clearWJJ(const std::string& key) {
-  for (int order = 1; order <= kLastOrder; ++order) {
-    for (const Ref<Obj_WJJ>& collector : ownLevel().gameManager->allwjj) {
-      if (collector && collector->mykey == key && collector->max > 0 && collector->order == order) {
-        collector->ReadRemove();
-        return collector.get();
-      }
-    }
-  }
-  return nullptr;
+  return ownLevel().pieceObjects->ReserveCollector(ownLevel().gameManager->allwjj, key);
 }
 
 bool ObjGeneration::WJJfly(const std::string& key, int row, int col) {

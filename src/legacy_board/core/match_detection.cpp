@@ -2,13 +2,13 @@
 
 #include "engine/core/object.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 

@@ -12,10 +12,10 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_anim_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/piece_objects.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/objects/board_objects.h"
 
 namespace tilva::legacy {
 namespace {
@@ -113,7 +113,7 @@ void Obj::Init_data(const std::string& key, int row, int col, int type) {
 void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
   object().SetScale(KeyScale(key));
-  if (InitBoardObject(*this, key, row, col)) {
+  if (ownLevel().pieceObjects->InitBoardObject(*this, key, row, col)) {
     if (img) img->SetPicture({});
     return;
   }
@@ -147,7 +147,7 @@ void Obj::SetOrderLayer(bool defOrderLayer, int i) {
   (defOrderLayer ? data.defOrderLayer : data.guideOrderLayer) = i;
   const int applied = std::max(i, defOrderLayer ? data.guideOrderLayer : data.defOrderLayer);
   object().SetSorting(Layer::kNormal, applied);
-  SetBoardObjectsOrder(*this, applied);
+  ownLevel().pieceObjects->SetBoardObjectsOrder(*this, applied);
 }
 
 void Obj::clearChild() {

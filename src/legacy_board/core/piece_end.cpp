@@ -5,6 +5,7 @@
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
@@ -12,18 +13,15 @@
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/piece_objects.h"
+#include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
-#include "legacy_board/geometry/board_geometry.h"
-#include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/objects/card_openers.h"
-#include "legacy_board/objects/charging_ball.h"
-#include "legacy_board/objects/launchers.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/target_item.h"
 #include "meta/cat/cat_tasks.h"
@@ -110,10 +108,10 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
   } else if (key == "MQ") {
     // Its ball charges; a piece without one ends as a plain piece of its key.
     ownLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
-    if (piece.obj_MQ) piece.obj_MQ->Add();
+    ownLevel().pieceObjects->ChargeBall(piece);
   } else if (key == "NMAOZI") {
     // A collector's line charges a hat all at once.
-    if (piece._obj_maozi) piece._obj_maozi->Add(crushindex, isSkill == SkillType::WJJ_SKILL ? 3 : 1);
+    ownLevel().pieceObjects->ChargeHat(piece, crushindex, isSkill == SkillType::WJJ_SKILL ? 3 : 1);
   } else if (key == "SJ5" || key == "SJ10") {
     EndInParts(piece);
     return;
@@ -250,11 +248,8 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   for (const Ref<TargetItem>& goal : goals) {
     if (!goal || goal->key != key || (goal->numberint <= 0 && key != "NGB")) continue;
     // A card object flies its own card.
-    if (OpenBoardCard(piece, goal.get())) return;
-    if (key == "NNG" && piece.objNG) {
-      piece.objNG->open(piece, goal.get());
-      continue;
-    }
+    if (ownLevel().pieceObjects->OpenBoardCard(piece, goal.get())) return;
+    if (key == "NNG" && ownLevel().pieceObjects->OpenSpreader(piece, goal.get())) continue;
     const Obj* standing = Board(ownLevel()).At(piece.data.row(), piece.data.col());
     if (standing == nullptr) return;
     flights->NewFlyObj(LevelManager::levelsType, standing->GetImgPostion(), {}, key, goal.get(), &piece,

@@ -5,7 +5,7 @@
 #include "legacy_board/core/completing_cells.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/obj_generation.h"
-#include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/core/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"

@@ -325,4 +325,64 @@ bool SeenBlast(std::string& removeIDstr, bool skillRemove, const std::string& sk
   return false;
 }
 
+namespace {
+
+/// The board's questions to its objects, answered by the kinds of this folder.
+class Answers final : public PieceObjects {
+ public:
+  bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) override {
+    return legacy::InitBoardObject(piece, key, row, col);
+  }
+  void InitBoardLines(ObjGeneration& board) override { legacy::InitBoardLines(board); }
+  void SetBoardObjectsOrder(Obj& piece, int order) override { legacy::SetBoardObjectsOrder(piece, order); }
+
+  bool TakesOwnHits(const std::string& key) const override { return legacy::TakesOwnHits(key); }
+  bool HitsThroughAnchor(const std::string& key) const override { return legacy::HitsThroughAnchor(key); }
+  void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill,
+                      const std::string& skillid) override {
+    legacy::DesBoardObject(mainkey, piece, skill, skillid);
+  }
+
+  void ChangeLampColours(const std::vector<Ref<obj_deng>>& lamps) override {
+    for (const Ref<obj_deng>& lamp : lamps) {
+      if (lamp) lamp->changecolor();
+    }
+  }
+  void ChargeBall(Obj& piece) override {
+    if (piece.obj_MQ) piece.obj_MQ->Add();
+  }
+  void ChargeHat(Obj& piece, int crushindex, int addcount) override {
+    if (piece._obj_maozi) piece._obj_maozi->Add(crushindex, addcount);
+  }
+  bool OpenBoardCard(Obj& piece, TargetItem* goal) override { return legacy::OpenBoardCard(piece, goal); }
+  bool OpenSpreader(Obj& piece, TargetItem* goal) override {
+    if (!piece.objNG) return false;
+    piece.objNG->open(piece, goal);
+    return true;
+  }
+  void CloseHats(const std::vector<Ref<obj_maozi>>& hats) override {
+    for (const Ref<obj_maozi>& hat : hats) {
+      if (hat) hat->closemz();
+    }
+  }
+  Obj_WJJ* ReserveCollector(const std::vector<Ref<Obj_WJJ>>& collectors, const std::string& key) override {
+    for (int order = 1; order <= Obj_WJJ::kOrders; ++order) {
+      for (const Ref<Obj_WJJ>& collector : collectors) {
+        if (collector && collector->mykey == key && collector->max > 0 && collector->order == order) {
+          collector->ReadRemove();
+          return collector.get();
+        }
+      }
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+PieceObjects& BoardObjectKinds() {
+  static Answers answers;
+  return answers;
+}
+
 }  // namespace tilva::legacy

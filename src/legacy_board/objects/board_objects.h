@@ -5,11 +5,15 @@
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/core/piece_objects.h"
 
 namespace tilva::legacy {
 
 class MyResources;
 class ObjGeneration;
+
+/// What the kinds of board object answer to the board, for the level's `pieceObjects`.
+PieceObjects& BoardObjectKinds();
 
 /// Gives the catalogue the templates of the special board objects.
 void FillObjectTemplates(MyResources& art);

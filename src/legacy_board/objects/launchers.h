@@ -5,9 +5,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
-#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva {

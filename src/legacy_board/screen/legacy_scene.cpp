@@ -13,13 +13,13 @@
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/fx/board_camera.h"
 #include "legacy_board/fx/board_templates.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
-#include "legacy_board/geometry/pool_manager.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/screen/legacy_screen.h"
 #include "legacy_board/skills/colour_line.h"
@@ -52,7 +52,7 @@ void BuildLegacyPiece(Object& piece) {
 
 void BuildLegacyScene(Object& root) {
   // The level's managers take their places in it as they are made below.
-  root.Add<LegacyLevelScope>();
+  root.Add<LegacyLevelScope>().level.pieceObjects = &BoardObjectKinds();
   Camera& view = root.AddChild("camera").Add<Camera>(kViewHalfHeight);
   Object& camera = view.object();
   camera.Add<CameraTr>(view);

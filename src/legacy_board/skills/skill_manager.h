@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/game_static.h"
+#include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/grid.h"
 #include "legacy_board/core/obj.h"
-#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {

@@ -1,10 +1,10 @@
 // The targets that are not a plane's: the cells for new "NXN" pieces, the pieces a colour bomb takes and
 // the free cells that hats pull from.
 
+#include "legacy_board/core/board_cells.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/geometry/board_cells.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/core/board_geometry.h"
 
 /// Where a targeted effect of the older board lands: the plane's cell, alone or carrying a line or a bomb,
 /// the pieces a colour bomb takes and the free cells collectors pull from. Positions are (row, column).

@@ -2,6 +2,7 @@
 
 #include "devtools/drive/legacy_play.h"
 #include "engine/core/object.h"
+#include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/grid_generation.h"
@@ -9,7 +10,6 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "tests/support/legacy_boards.h"

@@ -16,7 +16,7 @@
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
-#include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/core/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/crack_fish.h"

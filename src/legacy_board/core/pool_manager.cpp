@@ -1,4 +1,4 @@
-#include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/core/pool_manager.h"
 
 #include <algorithm>
 

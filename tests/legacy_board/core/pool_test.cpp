@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "legacy_board/core/obj_generation.h"
-#include "legacy_board/geometry/pool_manager.h"
+#include "legacy_board/core/pool_manager.h"
 #include "legacy_board/legacy_level.h"
 #include "tests/support/legacy_game.h"
 

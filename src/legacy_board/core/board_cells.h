@@ -5,13 +5,13 @@
 
 #include <string_view>
 
+#include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/geometry/board_geometry.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy::Ulti::board_cells {

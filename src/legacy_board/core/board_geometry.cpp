@@ -1,17 +1,17 @@
 // The cell checks, blast shapes and spreads of the older board, in cells of the board.
 
-#include "legacy_board/geometry/board_geometry.h"
+#include "legacy_board/core/board_geometry.h"
 
 #include <algorithm>
 
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/board_cells.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/geometry/board_cells.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy::Ulti {
