@@ -21,11 +21,14 @@ Cell* Cell::Neighbour(Vec2i offset) const { return grid_.Find(coordinate + offse
 
 bool Cell::CellMatrixEdgeDetection(Vec2i at) const { return grid_.CellMatrixEdgeDetection(at); }
 
-Ref<Block>& Cell::Slot(LayerType layer) {
-  // The caller may write to it.
-  FallsMayHaveChanged();
+const Ref<Block>& Cell::Slot(LayerType layer) const {
   if (layer == LayerType::Normal) return block;
   return layer == LayerType::Top ? top : bottom;
+}
+
+void Cell::SetSlot(LayerType layer, Block* piece) {
+  (layer == LayerType::Normal ? block : layer == LayerType::Top ? top : bottom) = piece;
+  FallsMayHaveChanged();
 }
 
 void Cell::AddBlock(Block* piece) {

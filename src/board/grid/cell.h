@@ -35,7 +35,9 @@ class Cell final : public Component {
 
   // The layers. None of these touches the piece's own coordinate.
 
-  Ref<Block>& Slot(LayerType layer);
+  const Ref<Block>& Slot(LayerType layer) const;
+  /// Fills or empties a layer and says nothing; `AddBlock`, `SetTop` and `SetBottom` tell whom it concerns.
+  void SetSlot(LayerType layer, Block* piece);
   void AddBlock(Block* piece);
   void Replace(Block* piece) { AddBlock(piece); }
   /// Empties the piece slot; a generator refills it at once, behind `before` if that is falling out of it.

@@ -99,9 +99,15 @@ void Block::OnDestroy() {
   destroyEvent();
 }
 
+void Block::OnEnable() {
+  start = true;
+  if (rests_) SetUpdating(true);
+}
+
 void Block::OnUpdate() {
   if (!topool) {
     FrameUpdate();
+    if (rests_) SetUpdating(false);
     return;
   }
   ToPoolTimeEnd();

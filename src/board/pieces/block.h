@@ -135,6 +135,10 @@ class Block : public Component {
   void SetSkillProtect(bool on) { skillProtect = on; }
   void SetSkillH(float height) { skillH = height; }
 
+  /// For a kind that adds nothing to the frames of `Block`: once it has begun, it needs none until it is
+  /// enabled again.
+  void RestBetweenFrames() { rests_ = true; }
+
   /// Plays a state of its `animator`, if it has one.
   void Animate(std::string_view state);
 
@@ -193,7 +197,7 @@ class Block : public Component {
 
  private:
   void OnCreate() override { Init(); }
-  void OnEnable() override { start = true; }
+  void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
@@ -202,6 +206,7 @@ class Block : public Component {
 
   const PieceKind& kind_;
   bool start = false;
+  bool rests_ = false;
 };
 
 }  // namespace tilva
