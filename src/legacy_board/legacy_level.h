@@ -6,6 +6,10 @@
 
 namespace tilva::legacy {
 
+class BoardEffects;
+class BoardFlights;
+class BoardGuide;
+class BoardScreen;
 class CameraTr;
 class DownGeneration;
 class DropManager;
@@ -22,6 +26,7 @@ class PieceObjects;
 class PoolManager;
 class RemoveManager;
 class SkillManager;
+class Specials;
 class TopGeneration;
 class fxpool;
 class qelWinPanel;
@@ -40,13 +45,22 @@ struct LegacyLevel {
   Ref<PoolManager> poolManager;
   Ref<MyResources> myResources;
   Ref<FxGeneration> fxGeneration;
+  /// The same effects, as the core below them shows them.
+  Ref<BoardEffects> boardEffects;
   Ref<fxpool> fxPool;
   Ref<FlyGeneration> flyGeneration;
+  /// The same flights, as the core below them sends them.
+  Ref<BoardFlights> boardFlights;
   Ref<SkillManager> skillManager;
+  /// The same special pieces, as the core and the objects below them reach them.
+  Ref<Specials> specials;
   Ref<CameraTr> cameraTr;
   Ref<GameUI> gameUI;
   /// Only a level with a tutorial keeps its guide; elsewhere this is empty.
   Ref<GuideUI> guideUI;
+  /// The screen and the guide as the board below them reaches them: the same two as `gameUI` and `guideUI`.
+  Ref<BoardScreen> boardScreen;
+  Ref<BoardGuide> boardGuide;
   Ref<qelWinPanel> winPanel;
   /// What the board asks of the objects on its pieces, whose kinds stand above it; the scene gives it as it
   /// is built.

@@ -3,17 +3,17 @@
 #include "engine/core/object.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/board_geometry.h"
+#include "legacy_board/core/board_guide.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/piece_objects.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/guide_ui.h"
-#include "legacy_board/skills/skill_manager.h"
 #include "meta/store/pay_manager.h"
 
 namespace tilva::legacy {
@@ -65,7 +65,7 @@ void GameManager::combosound() {
   }
   if (!voice.empty()) {
     AudioManage::PlayME(voice);
-    ownLevel().gameUI->PlayGoods(word);
+    ownLevel().boardScreen->PlayGoods(word);
   }
   ownLevel().removeManager->comboCount = 0;
 }
@@ -77,8 +77,8 @@ Sequence GameManager::IEmoveStepChangeState() {
     // Walk a copy: a lamp's change could reach the list.
     ownLevel().pieceObjects->ChangeLampColours(std::vector(alldeng));
   }
-  if (ownLevel().levelManager->isHDJ) ownLevel().skillManager->ChangeHDJ();
-  if (ownLevel().levelManager->isDL) ownLevel().skillManager->ChangeDL();
+  if (ownLevel().levelManager->isHDJ) ownLevel().specials->ChangeHDJ();
+  if (ownLevel().levelManager->isDL) ownLevel().specials->ChangeDL();
 }
 
 Sequence GameManager::IETiao() {
@@ -169,9 +169,9 @@ Sequence GameManager::tiptishiie() {
   warnObj1 = nullptr;
   warnObj2 = nullptr;
   // A tutorial shows its own swap.
-  if (GuideUI::isGuideIng && ownLevel().guideUI && ownLevel().guideUI->game1) co_return;
+  if (BoardGuide::isGuideIng && ownLevel().boardGuide && ownLevel().boardGuide->game1) co_return;
   co_await Seconds(PayManager::tiptimes);
-  if (GuideUI::isGuideIng) co_return;
+  if (BoardGuide::isGuideIng) co_return;
   std::vector<Obj*> highlight;
   const bool found = FindHint(warnObj1, warnObj2, highlight);
   warnObjs.assign(highlight.begin(), highlight.end());

@@ -1,14 +1,10 @@
 // Assisted specials: a struggling player's refill is arranged so that, once the new pieces have fallen, a
 // few of them line up into a special. Each placed pattern costs one unit of the assistance meter.
 
-#include <fmt/format.h>
-
-#include "engine/draw/label.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
 namespace {
@@ -97,10 +93,6 @@ bool Blocked(LegacyLevel& level, int row, int col) {
   return cover != nullptr && cover->top.Key != "B";
 }
 
-void ShowDebugText(LegacyLevel& level, Ref<Label> GameUI::*field, const std::string& text) {
-  if (level.gameUI->*field) (level.gameUI->*field)->SetText(text);
-}
-
 }  // namespace
 
 std::vector<int> ObjGeneration::CentreOutColumns(int width) {
@@ -146,7 +138,7 @@ void ObjGeneration::CreateSkill() {
 
 SkillType ObjGeneration::getRskillT() {
   skill = GetRSKill();
-  ShowDebugText(ownLevel(), &GameUI::LastCreateSkill, skill);
+  skillDrawn(skill);
   if (skill == "C") return SkillType::C_SKILL;
   if (skill == "T") return SkillType::T_SKILL;
   if (skill == "H") return SkillType::H_SKILL;
@@ -274,7 +266,7 @@ std::string ObjGeneration::geteasyRandKey() const {
 
 void ObjGeneration::skillCut() {
   LevelManager::DropCreateSkill -= kPatternCost;
-  ShowDebugText(ownLevel(), &GameUI::DropCreateSkillText, fmt::format("{}", LevelManager::DropCreateSkill));
+  meterPaid(LevelManager::DropCreateSkill);
   skill.clear();
 }
 

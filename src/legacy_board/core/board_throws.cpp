@@ -5,6 +5,9 @@
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/board_flights.h"
+#include "legacy_board/core/board_picks.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
@@ -13,11 +16,8 @@
 #include "legacy_board/core/piece_objects.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/spawn.h"
-#include "legacy_board/fx/fly_generation.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy {
 namespace {
@@ -77,7 +77,7 @@ Sequence ObjGeneration::MaoziSKill(std::vector<Vec2> targets, Vec2 world) {
 }
 
 Object* ObjGeneration::MakeThrow(Vec2 world, const Landing& landing) {
-  FlyGeneration* flights = ownLevel().flyGeneration;
+  BoardFlights* flights = ownLevel().boardFlights;
   if (!flights->flyParent) return nullptr;
   Object& fly = SpawnCopy(*flights->flyParent, "throw", flights->flyPrefabNMAOZI);
   fly.SetWorldPosition(world);
@@ -109,7 +109,7 @@ void ObjGeneration::ThrowLanded(Ref<Object> fly, Vec2 cell, Vec2 target, const L
   fly->SetScale(1);
   Obj* piece = At(static_cast<int>(cell.x), static_cast<int>(cell.y));
   if (piece != nullptr && piece->IsOnBoard() && landing.suits(*piece)) {
-    ownLevel().fxGeneration->RangeChangeSkillFx_Skill(target);
+    ownLevel().boardEffects->RangeChangeSkillFx_Skill(target);
     AudioManage::Play3DME("magic_self_blast");
     landing.change(*piece);
     fly->Destroy();
@@ -150,7 +150,7 @@ bool ObjGeneration::WJJfly(const std::string& key, int row, int col) {
   Obj_WJJ* collector = clearWJJ(key);
   if (collector == nullptr) return false;
   if (Obj* piece = At(row, col); piece != nullptr) {
-    ownLevel().flyGeneration->wjjfly(piece->object().WorldPosition(), key, *collector);
+    ownLevel().boardFlights->wjjfly(piece->object().WorldPosition(), key, *collector);
   }
   return true;
 }

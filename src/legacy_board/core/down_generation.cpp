@@ -5,12 +5,12 @@
 #include "engine/draw/sprite.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
 namespace {
@@ -47,7 +47,7 @@ void DownObj::InitAffect(int row, int col, const std::string& key) {
 
 void DownObj::ShowAffect() {
   if (down.isAffectShow) return;
-  GameUI& screen = *ownLevel().gameUI;
+  BoardScreen& screen = *ownLevel().boardScreen;
   const Vec2 at = object().WorldPosition();
   if (LevelManager::levelsType == LevelsType::_1) screen.RefreshTargetNumber_FlyEnd(at, "");
   screen.RefreshTargetNumber_FlyEnd(at, "NDD1");
@@ -108,7 +108,7 @@ bool DownGeneration::DesDownObj(int row, int col) {
     }
   }
   if ((key == "NDC1" || key == "NZC1")) {
-    ownLevel().gameUI->RefreshTargetNumber_FlyEnd(object_.object().WorldPosition(), key);
+    ownLevel().boardScreen->RefreshTargetNumber_FlyEnd(object_.object().WorldPosition(), key);
   }
   if (const std::string sound = DownText(key, DataGameDownType::s_SoundName); !sound.empty()) {
     AudioManage::Play3DME(sound);

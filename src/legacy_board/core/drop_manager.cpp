@@ -5,9 +5,9 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -32,7 +32,7 @@ Sequence DropManager::DetectDrop(bool isPdBz) {
   }
   while (Ulti::gethaomiao() - ownLevel().gameManager->nttime < kPanBreakMs) co_await Seconds(kPanWait);
   // A plane's end asks for the passes again.
-  if (ownLevel().skillManager->skillXFlying) {
+  if (ownLevel().specials->skillXFlying) {
     dropCor = nullptr;
     co_return;
   }

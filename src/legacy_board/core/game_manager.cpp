@@ -11,6 +11,8 @@
 #include "engine/services/services.h"
 #include "foundation/player/user_data.h"
 #include "foundation/tables/my_data.h"
+#include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
@@ -19,14 +21,11 @@
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
-#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -91,7 +90,7 @@ Sequence GameManager::InitAllData() {
     co_return;
   }
   ownLevel().removeManager->Init();
-  ownLevel().gameUI->Init();
+  ownLevel().boardScreen->Init();
   co_await Seconds(kAfterBuild);
   // The goal icon of the level is the in-level screen's.
   co_await Seconds(kAfterGoalIcon);
@@ -105,7 +104,7 @@ void GameManager::StartGame() {
   warnCor = StartSequence(tiptishiie());
 }
 
-bool GameManager::NoBoardEffect() { return TheLevel().fxGeneration->checkFxingisNull(); }
+bool GameManager::NoBoardEffect() { return TheLevel().boardEffects->checkFxingisNull(); }
 
 void GameManager::ClipToBoard() {
   if (!ownLevel().poolManager->objParent) return;
@@ -146,12 +145,12 @@ bool GameManager::IsBoardQuiet() const {
   }
   return board->swapChecks == 0 && NoBoardEffect() && !(ownLevel().dropManager->dropCor) &&
          !(ownLevel().removeManager->IsSweeping()) && !skillPlayIng && !shufflePlayIng &&
-         !(ownLevel().skillManager->PlanesInTheAir()) && !GoalSweeping();
+         !(ownLevel().specials->PlanesInTheAir()) && !GoalSweeping();
 }
 
 bool GameManager::GoalSweeping() {
-  return std::ranges::any_of(TheLevel().gameUI->newtargetObjList,
-                             [](const Ref<TargetItem>& goal) { return goal && goal->sweeping; });
+  return std::ranges::any_of(TheLevel().boardScreen->Goals(),
+                             [](const Ref<GoalItem>& goal) { return goal && goal->sweeping; });
 }
 
 Sequence GameManager::IECenter() {

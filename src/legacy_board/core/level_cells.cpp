@@ -1,9 +1,9 @@
 #include "engine/draw/camera.h"
 #include "foundation/tables/my_data.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/board_camera.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/level_manager.h"
-#include "legacy_board/fx/board_camera.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {

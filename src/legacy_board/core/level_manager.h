@@ -14,7 +14,7 @@
 
 namespace tilva::legacy {
 
-class TargetItem;
+class GoalItem;
 
 /// A weighted key: a colour of the spawn table, or a goal with its count.
 struct LevelObject {
@@ -22,7 +22,7 @@ struct LevelObject {
   int value = 0;
   int totalValue = 0;
   /// The goal item that shows it, once the in-level screen has made one.
-  Ref<TargetItem> targetItem;
+  Ref<GoalItem> targetItem;
 };
 
 /// How many of a lock go on, and where: "count-dx-dy".

@@ -7,18 +7,18 @@
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_guide.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/guide_ui.h"
-#include "legacy_board/skills/skill_manager.h"
 #include "meta/cat/cat_tasks.h"
 #include "meta/level_end/out_of_moves_panel.h"
 
@@ -44,8 +44,8 @@ bool TableMovable(const Obj& piece) {
 }
 
 bool GuideTakesSwapTo(const Obj& piece) {
-  if (!GuideUI::isGuideIng) return true;
-  return TheLevel().guideUI && TheLevel().guideUI->TakesSwapTo(piece.data.row(), piece.data.col());
+  if (!BoardGuide::isGuideIng) return true;
+  return TheLevel().boardGuide && TheLevel().boardGuide->TakesSwapTo(piece.data.row(), piece.data.col());
 }
 
 bool Covered(const Obj& piece) { return TheLevel().topGeneration->At(piece.data.row(), piece.data.col()); }
@@ -76,7 +76,8 @@ void GameManager::OnUpdate() {
   }
   uptime = now;
   // The row brush keeps the touch until it has its piece.
-  if (BoosterReady() && ownLevel().gameUI->GetCurrentPropsSkillType() == PropsSkillType::PropsSkill_2) return;
+  if (BoosterReady() && ownLevel().boardScreen->GetCurrentPropsSkillType() == PropsSkillType::PropsSkill_2)
+    return;
   if (Obj* piece = selectObj.get(); piece && !jiaohuanstate && piece->data.skillType != SkillType::None) {
     if (ObjGeneration::FireSpecial(*piece)) {
       selectObj = nullptr;
@@ -165,11 +166,11 @@ void GameManager::TrySwap(Obj& first, Obj& partner) {
   ObjGeneration& board = *ownLevel().objGeneration;
   if (!board.DistanceChecker(first, partner)) return;
   const bool stands = board.RuleChecker(first, partner);
-  if (GuideUI::isGuideIng && ownLevel().guideUI) {
+  if (BoardGuide::isGuideIng && ownLevel().boardGuide) {
     // The lifted cells come down with the swap; one that bounces moves the tutorial on, to a step that
     // then shows.
-    ownLevel().guideUI->ClearGridHightLayer();
-    if (!stands) ownLevel().guideUI->ClickNextStep();
+    ownLevel().boardGuide->ClearGridHightLayer();
+    if (!stands) ownLevel().boardGuide->ClickNextStep();
   }
   if (stands) {
     jiaohuanstate = true;
@@ -180,17 +181,18 @@ void GameManager::TrySwap(Obj& first, Obj& partner) {
 bool GameManager::BoosterReady() { return TheLevel().gameManager->propsSkillReadyIng; }
 
 bool GameManager::BoosterStep(Obj& piece) {
-  GameUI& ui = *ownLevel().gameUI;
+  BoardScreen& ui = *ownLevel().boardScreen;
   if (!piece.data.b_RemoveBySkill) {
     selectObj = nullptr;
     return true;
   }
-  if (GuideUI::isGuideIng && ownLevel().guideUI && ownLevel().guideUI->GuideType == kGuideBoosterStep &&
-      ownLevel().guideUI->CellMark(piece.data.row(), piece.data.col()) == "1") {
-    ownLevel().guideUI->ClickNextStep();
+  if (BoardGuide::isGuideIng && ownLevel().boardGuide &&
+      ownLevel().boardGuide->GuideType == kGuideBoosterStep &&
+      ownLevel().boardGuide->CellMark(piece.data.row(), piece.data.col()) == "1") {
+    ownLevel().boardGuide->ClickNextStep();
   }
   const PropsSkillType type = ui.GetCurrentPropsSkillType();
-  SkillManager* skills = ownLevel().skillManager.get();
+  Specials* skills = ownLevel().specials.get();
   switch (type) {
     case PropsSkillType::PropsSkill_2:
       skills->StartSequence(skills->Skill_LittleHV_PropsSkillUse(piece, true));
@@ -221,9 +223,9 @@ Sequence GameManager::WaitMoveEndIE(bool guide_goes_on) {
   do {
     co_await Seconds(kSettleLook);
   } while (!IsBoardQuiet());
-  ownLevel().gameUI->StartSequence(ownLevel().gameUI->Clear());
-  GuideUI* guide = ownLevel().guideUI.get();
-  if (!guide_goes_on || !GuideUI::isGuideIng || guide == nullptr) co_return;
+  ownLevel().boardScreen->StartSequence(ownLevel().boardScreen->Clear());
+  BoardGuide* guide = ownLevel().boardGuide.get();
+  if (!guide_goes_on || !BoardGuide::isGuideIng || guide == nullptr) co_return;
   // On the level that opens the third booster, the step after the third comes a moment later.
   if (guide->stepNumber == kGuideWaitingStep &&
       LevelManager::level() == UserData::GetPropsOpenLevel(PropsSkillType::PropsSkill_2)) {
@@ -252,8 +254,8 @@ void GameManager::ObjWait() {
   if (LevelManager::DropCreateSkill >= cap) LevelManager::DropCreateSkill = cap;
   DataManager::SetMoveStep(moves_left - 1);
   ++DataManager::alreadyMoveStep;
-  ownLevel().gameUI->RefreshMoveStep();
-  ownLevel().gameUI->PD_AdFreeCSkillIsShow(input().pointer());
+  ownLevel().boardScreen->RefreshMoveStep();
+  ownLevel().boardScreen->PD_AdFreeCSkillIsShow(input().pointer());
   if (DataManager::moveStep() == 0) {
     gamePaused = true;
     StartSequence(IECheckWinSettled());
@@ -308,7 +310,7 @@ Sequence GameManager::IECheckWinSettled() {
   do {
     co_await Seconds(kSettleLook);
   } while (!IsBoardQuiet());
-  ownLevel().gameUI->EndWhenWon();
+  ownLevel().boardScreen->EndWhenWon();
 }
 
 void GameManager::DebugKeys() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/signal.h"
 #include "legacy_board/core/grid.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
@@ -206,6 +207,10 @@ class ObjGeneration final : public Component, public LevelPart<ObjGeneration> {
   Grid<CObj> cobjArry;
   bool Sskill = false;
   std::string skill;
+  /// News for a debug display: the special that the assistance drew, and what its meter holds once a
+  /// pattern is paid.
+  Signal<const std::string&> skillDrawn;
+  Signal<float> meterPaid;
   std::vector<std::string> rwoklist;
   /// Swaps whose match test is still to come.
   int swapChecks = 0;

@@ -5,7 +5,10 @@
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/board_flights.h"
 #include "legacy_board/core/board_geometry.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
@@ -17,13 +20,9 @@
 #include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/fx/fly_generation.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
 #include "meta/cat/cat_tasks.h"
 
 namespace tilva::legacy {
@@ -73,13 +72,13 @@ void FlyOut(LegacyLevel& level, int row, int col, const std::string& key, const 
   Obj* piece = Board(level).At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   if (!sound.empty()) AudioManage::Play3DME(sound);
-  level.flyGeneration->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+  level.boardFlights->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
   TakeOff(level, *piece);
 }
 
 void JamAt(LegacyLevel& level, int col) {
   const Vec2 bottom = DataManager::GetPositionByRowCol(0, col);
-  level.fxGeneration->JamFx({bottom.x, bottom.y + kJamRaise});
+  level.boardEffects->JamFx({bottom.x, bottom.y + kJamRaise});
 }
 
 }  // namespace
@@ -107,7 +106,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
     return;
   } else if (key == "MQ") {
     // Its ball charges; a piece without one ends as a plain piece of its key.
-    ownLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+    ownLevel().boardEffects->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
     ownLevel().pieceObjects->ChargeBall(piece);
   } else if (key == "NMAOZI") {
     // A collector's line charges a hat all at once.
@@ -176,7 +175,7 @@ void RemoveManager::OpenSpecialBox(Obj& piece, int row, int col) {
   piece.ChangeToSkill(special, true, 1, false, false);
   piece.SkillTime = Ulti::gethaomiao();
   if (special != SkillType::C_SKILL) {
-    ownLevel().fxGeneration->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
+    ownLevel().boardEffects->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
   }
   ownLevel().dropManager->StartDetectDrop(false);
 }
@@ -188,7 +187,7 @@ Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
     if (!Present(member.get())) continue;
     // The part that ended the shell has sent its goal token already.
     const int crushindex = member == objs.front() ? -1 : 0;
-    ownLevel().fxGeneration->PottingFx(
+    ownLevel().boardEffects->PottingFx(
         DataManager::GetPositionByRowCol(member->data.row(), member->data.col()));
     DesObjGame(*member, crushindex, SkillType::None);
   }
@@ -209,7 +208,7 @@ void RemoveManager::createcx(Obj&, int x, int y) {
     under->initDown(row, col, "NZC1", Ulti::gethaomiao());
     if (DownObj* grass = under->downArray.at(row, col)) createdownani(grass->object(), static_cast<int>(i));
   }
-  ownLevel().gameUI->TargetAdd("NZC1", static_cast<int>(cells.size()));
+  ownLevel().boardScreen->TargetAdd("NZC1", static_cast<int>(cells.size()));
 }
 
 void RemoveManager::createdownani(Object& obj, int index) {
@@ -229,8 +228,8 @@ Sequence RemoveManager::DownAppear(Ref<Object> obj) {
 }
 
 void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
-  FlyGeneration* flights = ownLevel().flyGeneration;
-  const GameUI* screen = ownLevel().gameUI;
+  BoardFlights* flights = ownLevel().boardFlights;
+  const BoardScreen* screen = ownLevel().boardScreen;
   if (ownLevel().gameManager->bwinsendskill && !ownLevel().gameManager->isSkip) {
     flights->NewFlyObj(LevelManager::levelsType, piece.GetImgPostion(), {}, "", nullptr, &piece, crushindex);
     return;
@@ -244,8 +243,8 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
     ownLevel().topGeneration->topflytop(key, piece.data.row(), piece.data.col());
   }
   // Walk a copy: a flight can change the list.
-  const auto goals = screen->newtargetObjList;
-  for (const Ref<TargetItem>& goal : goals) {
+  const auto goals = screen->Goals();
+  for (const Ref<GoalItem>& goal : goals) {
     if (!goal || goal->key != key || (goal->numberint <= 0 && key != "NGB")) continue;
     // A card object flies its own card.
     if (ownLevel().pieceObjects->OpenBoardCard(piece, goal.get())) return;
@@ -265,8 +264,8 @@ void RemoveManager::DesCollectObj(int row, int col) {
   if (const Object* image = item->object().Find("Img")) {
     if (const auto* sprite = image->Get<Sprite>()) picture = sprite->picture();
   }
-  ownLevel().flyGeneration->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(),
-                                      picture, "", nullptr, nullptr, 0);
+  ownLevel().boardFlights->NewFlyObj(LevelsType::_2, item->GetImgPostion() + item->object().WorldPosition(),
+                                     picture, "", nullptr, nullptr, 0);
   for (const Vec2i& cell : item->GetPosList()) {
     if (auto* slot = ownLevel().gridGeneration->collectArray.Find(cell.x, cell.y);
         slot && slot->get() == item) {
@@ -290,14 +289,14 @@ void RemoveManager::DesMBObj(int row, int col) {
   // The piece stays for its own end to take off.
   const Obj* piece = Board(ownLevel()).At(row, col);
   if (piece == nullptr) return;
-  ownLevel().flyGeneration->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
+  ownLevel().boardFlights->NewFlyObj(LevelsType::_8, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
 }
 
 void RemoveManager::DesHObj(int row, int col) {
   Obj* fish = Board(ownLevel()).At(row, col);
   if (fish == nullptr || fish->data.key != "H") return;
   AudioManage::Play3DME("obj_waffle_collect");
-  StartSequence(ownLevel().flyGeneration->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
+  StartSequence(ownLevel().boardFlights->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
   TakeOff(ownLevel(), *fish);
   JamAt(ownLevel(), col);
   // Reached from a landing, outside any sweep: the column above falls on.
@@ -308,9 +307,9 @@ void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
   Obj* piece = Board(ownLevel()).At(row, col);
   if (piece == nullptr || piece->data.key != key) return;
   AudioManage::Play3DME("qecrush");
-  FlyGeneration* flights = ownLevel().flyGeneration;
-  const auto goals = ownLevel().gameUI->newtargetObjList;
-  for (const Ref<TargetItem>& goal : goals) {
+  BoardFlights* flights = ownLevel().boardFlights;
+  const auto goals = ownLevel().boardScreen->Goals();
+  for (const Ref<GoalItem>& goal : goals) {
     if (!goal || goal->key != key || goal->numberint <= 0) continue;
     flights->NewFlyObj(LevelManager::levelsType, piece->GetImgPostion(), {}, key, goal.get(), nullptr, 0);
     if (key == "NXN") ++ownLevel().levelManager->DropXn;

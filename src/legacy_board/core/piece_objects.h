@@ -8,8 +8,8 @@
 
 namespace tilva::legacy {
 
+class GoalItem;
 class ObjGeneration;
-class TargetItem;
 
 /// What the board asks of the special objects that its pieces carry. The kinds stand above the board, one
 /// family a file of `objects/`, which answers for them all (`BoardObjectKinds`); the level holds that answer
@@ -45,9 +45,9 @@ class PieceObjects {
   /// The removal of a hat's piece ("NMAOZI") charges its hat by `addcount`, when it has one.
   virtual void ChargeHat(Obj& piece, int crushindex, int addcount) = 0;
   /// A removed piece's goal token for `goal` is a card of its object: true when the object took it.
-  virtual bool OpenBoardCard(Obj& piece, TargetItem* goal) = 0;
+  virtual bool OpenBoardCard(Obj& piece, GoalItem* goal) = 0;
   /// The goal flight of a spreader's piece ("NNG") charges its spreader: true when it has one.
-  virtual bool OpenSpreader(Obj& piece, TargetItem* goal) = 0;
+  virtual bool OpenSpreader(Obj& piece, GoalItem* goal) = 0;
   /// Every hat of `hats` closes for good.
   virtual void CloseHats(const std::vector<Ref<obj_maozi>>& hats) = 0;
   /// Of `collectors`, the one that takes the next piece of `key`, by their orders, with that piece

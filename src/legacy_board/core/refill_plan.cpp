@@ -2,14 +2,13 @@
 
 #include "engine/core/object.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/completing_cells.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/pool_manager.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
 
 namespace tilva::legacy {
 namespace {
@@ -119,7 +118,7 @@ std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
 
 bool ObjGeneration::checkRW(const std::string& key) {
   if (std::ranges::find(rwoklist, key) != rwoklist.end()) return true;
-  for (const Ref<TargetItem>& goal : ownLevel().gameUI->newtargetObjList) {
+  for (const Ref<GoalItem>& goal : ownLevel().boardScreen->Goals()) {
     if (goal && goal->key == key && goal->numberint <= 0) {
       rwoklist.push_back(key);
       return true;

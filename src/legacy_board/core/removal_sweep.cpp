@@ -6,6 +6,7 @@
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
+#include "legacy_board/core/board_effects.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/grid_generation.h"
@@ -14,7 +15,6 @@
 #include "legacy_board/core/pool_manager.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 
@@ -136,7 +136,7 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
     }
   }
   // Its particle sounds the next combo step, so each removed piece climbs the combo.
-  if (playfx) ownLevel().fxGeneration->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
+  if (playfx) ownLevel().boardEffects->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
   if (plain_or_colour && !piece.data.b_ByGroundRemove) {
     const auto ground = Board(ownLevel()).IsObjGround(row, col, piece.data.key, isSkill, "");
     if (isSkill == SkillType::None && !ground.empty()) {

@@ -2,17 +2,17 @@
 
 #include "engine/core/log.h"
 #include "foundation/player/user_data.h"
+#include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/shuffle_junctions.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -58,9 +58,9 @@ void Take(std::vector<Obj*>& pieces, const Obj* piece) { std::erase(pieces, piec
 }  // namespace
 
 bool ObjGeneration::xipai() {
-  if (!ownLevel().fxGeneration->checkFxingisNull()) return false;
+  if (!ownLevel().boardEffects->checkFxingisNull()) return false;
   if (Ulti::gethaomiao() - ownLevel().gameManager->nttime < kPanQuietMs) return false;
-  if (ownLevel().skillManager->isCCSillIng) return false;
+  if (ownLevel().specials->isCCSillIng) return false;
   StartSequence(ShuffleIE());
   return true;
 }
@@ -191,9 +191,9 @@ bool ObjGeneration::TradeShuffled(Vec2 cell, std::vector<Obj*>& pieces, const st
 }
 
 void ObjGeneration::Lose() {
-  auto& counts = GameUI::level_LoseCount;
+  auto& counts = BoardScreen::level_LoseCount;
   if (auto count = counts.find(UserData::DB_SelectLevel.Get()); count != counts.end()) ++count->second;
-  ownLevel().gameUI->Lose();
+  ownLevel().boardScreen->Lose();
   ownLevel().gameManager->wait = true;
 }
 

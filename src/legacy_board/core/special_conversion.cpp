@@ -1,8 +1,8 @@
 // Plain pieces turned into specials by boosters and rewards.
+#include "legacy_board/core/board_effects.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 
@@ -28,7 +28,7 @@ Obj* ObjGeneration::RangeChangeSkill(SkillType type) {
   Obj* chosen = plain[Ulti::RandomInt(0, static_cast<int>(plain.size()))];
   chosen->ChangeToSkill(type, true, 1, false, false);
   if (type != SkillType::C_SKILL) {
-    ownLevel().fxGeneration->RangeChangeSkillFx_Skill(
+    ownLevel().boardEffects->RangeChangeSkillFx_Skill(
         DataManager::GetPositionByRowCol(chosen->data.row(), chosen->data.col()));
   }
   return chosen;

@@ -3,16 +3,15 @@
 #include "engine/core/object.h"
 #include "engine/draw/camera.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_effects.h"
 #include "legacy_board/core/board_geometry.h"
+#include "legacy_board/core/board_guide.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
-#include "legacy_board/fx/fx_generation.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/guide_ui.h"
-#include "legacy_board/skills/skill_manager.h"
-#include "legacy_board/skills/special_pairs.h"
 
 namespace tilva::legacy {
 namespace {
@@ -27,7 +26,7 @@ bool IsSpecial(const Obj* piece) { return piece != nullptr && piece->data.skillT
 
 // False on a board without its special-piece engine, where nothing goes off.
 bool ObjGeneration::FireSpecial(Obj& piece) {
-  TheLevel().skillManager->Skill_ClickPoint(piece);
+  TheLevel().specials->Skill_ClickPoint(piece);
   return true;
 }
 
@@ -39,8 +38,8 @@ Obj* ObjGeneration::GetTouchObj(Vec2 screen_point) const {
     const Vec2 at = piece->object().WorldPosition();
     if (std::abs(world.x - at.x) > half || std::abs(world.y - at.y) > half) continue;
     // A tutorial step takes touches only on the cells it marks.
-    if (GuideUI::isGuideIng &&
-        !(ownLevel().guideUI && ownLevel().guideUI->TakesTouch(piece->data.row(), piece->data.col())))
+    if (BoardGuide::isGuideIng &&
+        !(ownLevel().boardGuide && ownLevel().boardGuide->TakesTouch(piece->data.row(), piece->data.col())))
       return nullptr;
     return piece.get();
   }
@@ -81,7 +80,7 @@ void ObjGeneration::Bounce(Obj& first, Obj& second) {
 }
 
 void ObjGeneration::ShowSwapEffect(Vec2 at, Vec2 towards) {
-  ownLevel().fxGeneration->Fx_Swop(
+  ownLevel().boardEffects->Fx_Swop(
       DataManager::GetPositionByRowCol(static_cast<int>(at.x), static_cast<int>(at.y)),
       GetDirRotationZ(at, towards));
 }
@@ -122,7 +121,7 @@ bool ObjGeneration::RuleChecker(Obj& first, Obj& second) {
   const Vec2 second_cell = second.data.pos;
   std::vector<Obj*> list1 = LineList(first, second_cell);
   std::vector<Obj*> list2 = LineList(second, first_cell);
-  const int code = static_cast<int>(Ulti::PD_IsCSkill(first, second));
+  const int code = static_cast<int>(ownLevel().specials->PD_IsCSkill(first, second));
   if (first.data.skillType == SkillType::C_SKILL) first.data.type = second.data.type;
   if (second.data.skillType == SkillType::C_SKILL) second.data.type = first.data.type;
   if (PD_CanRemove(first, second_cell, 2) || code > 0 || PD_CanRemove(second, first_cell, 2)) {
@@ -193,8 +192,9 @@ bool ObjGeneration::SwapMakesSquare(const Obj& first, const Obj& second) const {
 
 void ObjGeneration::SkillTypePD(int code, Obj& first, Obj& second) {
   const auto pair = static_cast<Ulti::SkillTypeMax>(code);
-  if (PairClearsMeter(pair)) LevelManager::clearSkillPower();
-  if (StartSpecialPair(*ownLevel().skillManager, pair, first, second)) return;
+  Specials& specials = *ownLevel().specials;
+  if (specials.PairClearsMeter(pair)) LevelManager::clearSkillPower();
+  if (specials.StartSpecialPair(pair, first, second)) return;
   // A code that no pair has fires nothing, and the piece held for the pair takes part again.
   if (first.data.objState == ObjState::WaitRemove) first.data.objState = ObjState::None;
 }

@@ -9,19 +9,19 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/board_flights.h"
+#include "legacy_board/core/board_screen.h"
+#include "legacy_board/core/curtain.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
 #include "legacy_board/core/spawn.h"
-#include "legacy_board/fx/curtain.h"
-#include "legacy_board/fx/fly_generation.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
 namespace {
@@ -158,7 +158,7 @@ void TopGeneration::topflytop(const std::string& key, int row, int col) {
   // Only a piece that is there can fly.
   const Obj* piece = PieceAt(row, col);
   if (piece == nullptr) return;
-  ownLevel().flyGeneration->topflytop(piece->object().LocalPosition(), key, *lock);
+  ownLevel().boardFlights->topflytop(piece->object().LocalPosition(), key, *lock);
 }
 
 void TopGeneration::InitNext() {
@@ -208,7 +208,7 @@ void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bo
     if (!Remember(*cover, removeStr)) return;
     RefreshTopData();
   }
-  ownLevel().gameUI->RefreshTargetNumber_FlyEnd(cover->object().LocalPosition(), key);
+  ownLevel().boardScreen->RefreshTargetNumber_FlyEnd(cover->object().LocalPosition(), key);
   if (Contains(key, "NSUO")) {
     CountLockDown(*cover);
     return;
@@ -248,7 +248,7 @@ void TopGeneration::CountLockDown(TopObj& cover) {
 
 void TopGeneration::BreakCover(TopObj& cover, const std::string& key, int row, int col) {
   if (key == "B1" || key == "B" || key == "NHTOP") {
-    const FxGeneration* effects = ownLevel().fxGeneration;
+    const BoardEffects* effects = ownLevel().boardEffects;
     const Template& effect = ownLevel().myResources->GetTop_Anim(cover.top.type);
     if (effect && effects->fxParent) {
       SpawnCopy(*effects->fxParent, "cover break", effect)

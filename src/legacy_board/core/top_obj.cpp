@@ -10,11 +10,11 @@
 #include "engine/time/tween.h"
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/curtain.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/spawn.h"
-#include "legacy_board/fx/curtain.h"
-#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/legacy_level.h"
 
@@ -244,7 +244,7 @@ void TopObj::removeall() {
 }
 
 void TopObj::CLremovefx(Object& obj) {
-  const FxGeneration* effects = ownLevel().fxGeneration;
+  const BoardEffects* effects = ownLevel().boardEffects;
   if (!effects->fxParent || !CLremoveobj) return;
   SpawnCopy(*effects->fxParent, "lock opening", CLremoveobj)
       .SetWorldPosition(obj.WorldPosition())

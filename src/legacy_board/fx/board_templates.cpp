@@ -3,10 +3,10 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
+#include "legacy_board/core/curtain.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/fx/cover_breaks.h"
-#include "legacy_board/fx/curtain.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/legacy_level.h"
 

@@ -8,6 +8,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/board_geometry.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/top_generation.h"
@@ -15,9 +16,6 @@
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/objects/colour_collector.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
 
 namespace tilva::legacy {
 namespace {
@@ -106,13 +104,13 @@ void WinSpecialLanded(const Ref<Obj>& target, const Ref<Object>& flight, SkillTy
 void WinCoinLanded(const Ref<Object>& flight) {
   AudioManage::Play3DME("coin_appear2");
   if (flight) flight->Destroy();
-  GameUI& screen = *TheLevel().gameUI;
+  BoardScreen& screen = *TheLevel().boardScreen;
   screen.ShowWinNumber(++screen.NewTargetWinNumber);
 }
 
 /// The picture of a goal token and the goal it flies to; none when the goal has no icon to reach.
-std::optional<FlyGeneration::TokenLook> GoalTokenLook(GameUI& ui, Picture sprite, const std::string& key,
-                                                      TargetItem* obj) {
+std::optional<FlyGeneration::TokenLook> GoalTokenLook(BoardScreen& ui, Picture sprite, const std::string& key,
+                                                      GoalItem* obj) {
   const MyResources& art = *TheLevel().myResources;
   if (!LevelManager::checkNew()) {
     return FlyGeneration::TokenLook{
@@ -131,7 +129,7 @@ std::optional<FlyGeneration::TokenLook> GoalTokenLook(GameUI& ui, Picture sprite
 void GoalTokenLanded(const Ref<Object>& flight, Vec2 startPos, const std::string& key) {
   AudioManage::Play3DME("rw0");
   if (flight) flight->Destroy();
-  TheLevel().gameUI->RefreshTargetNumber_FlyEnd(startPos, key);
+  TheLevel().boardScreen->RefreshTargetNumber_FlyEnd(startPos, key);
 }
 
 void BadgeSettles(const Ref<Object>& held, const Ref<Object>& flight, float seconds) {
@@ -146,14 +144,14 @@ void CollectorFlightShrinks(const Ref<Object>& flight) {
   if (flight) tween::Scale(*flight, 0, kCollectorShrinkSeconds);
 }
 
-void CollectorFlightLanded(const Ref<Object>& flight, const Ref<Obj_WJJ>& collector) {
+void CollectorFlightLanded(const Ref<Object>& flight, const Callback<>& landed) {
   if (flight) flight->Destroy();
-  if (collector) collector->Remove();
+  landed();
 }
 
 }  // namespace
 
-FlyGeneration::FlyGeneration(Object& parent) : flyParent(parent) {}
+FlyGeneration::FlyGeneration(Object& parent) : BoardFlights(parent) {}
 
 Vec2 FlyGeneration::GetCenterPost(Vec2 start, Vec2 end, int r, bool bOrientation) {
   const Vec2 middle = (start + end) / 2.f;
@@ -249,8 +247,8 @@ Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*spr
 }
 
 void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
-                              TargetItem* obj, Obj* BaseObj, int crushindex) {
-  GameUI* ui = ownLevel().gameUI;
+                              GoalItem* obj, Obj* BaseObj, int crushindex) {
+  BoardScreen* ui = ownLevel().boardScreen;
   if (ownLevel().gameManager->bwinsendskill && !ownLevel().gameManager->isSkip) {
     SendWinCoin(*ui, startPos, crushindex);
     return;
@@ -264,12 +262,12 @@ void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture spri
     SendGoalToken(startPos, key, *look, BaseObj, crushindex);
 }
 
-void FlyGeneration::SendWinCoin(GameUI& ui, Vec2 startPos, int crushindex) {
+void FlyGeneration::SendWinCoin(BoardScreen& ui, Vec2 startPos, int crushindex) {
   if (LevelManager::levelsType == LevelsType::_10) {
     ui.ShowWinNumber(++ui.NewTargetWinNumber);
     return;
   }
-  const Vec2 target = ui.NewTargetWinGB->WorldPosition();
+  const Vec2 target = ui.WinCoinTarget();
   Object& copy = Make(flyPrefabGB, startPos);
   AudioManage::Play3DME("target_fly");
   const float seconds = CoinSeconds(ownLevel().levelManager->GribVisibleSize.height, crushindex);
@@ -317,7 +315,8 @@ void FlyGeneration::TiltBadge(Object& copy, int key_type, float seconds) {
 
 void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) {
   constexpr float kSecondsPerUnit = 0.25f;
-  const Vec2 end = obj.TNumber ? obj.TNumber->WorldPosition() : obj.object().WorldPosition();
+  const CollectorFlight collector = collectorFlight(obj);
+  const Vec2 end = collector.end;
   Object& copy = Make(flyPrefab, startPos);
   if (Sprite* image = ImageOf(copy))
     image->SetPicture(PictureOf(ownLevel().myResources->objSprites, PieceType(key)));
@@ -329,10 +328,9 @@ void FlyGeneration::wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) 
   const Ref<Object> flight = copy;
   After(std::max(seconds - kCollectorShrinkSeconds, 0.f),
         {this, [flight] { CollectorFlightShrinks(flight); }});
-  const Ref<Obj_WJJ> collector = obj;
   tween::Path(copy, {side, under, end}, seconds, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kInOutSine)
-      .OnComplete({this, [flight, collector] { CollectorFlightLanded(flight, collector); }});
+      .OnComplete({this, [flight, landed = collector.landed] { CollectorFlightLanded(flight, landed); }});
 }
 
 void flyobj3::SetGT() {

@@ -1,50 +1,56 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/scene.h"
 #include "engine/draw/picture.h"
 #include "engine/draw/sprite.h"
+#include "legacy_board/core/board_flights.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
 
-class GameUI;
+class BoardScreen;
+class GoalItem;
 class Obj_WJJ;
-class TargetItem;
 class TopObj;
+
+/// Where a piece that flies into a colour collector ends, and its landing there, a call that dies with the
+/// collector.
+struct CollectorFlight {
+  Vec2 end;
+  Callback<> landed;
+};
 
 /// The flights of the older board: goal tokens to the goals, specials sent onto pieces, collected pieces into
 /// locks and collectors. Each is a copy of a template that follows a curve and acts on arrival.
-class FlyGeneration final : public Component, public LevelPart<FlyGeneration> {
+class FlyGeneration final : public BoardFlights, public LevelPart<FlyGeneration> {
  public:
   /// `parent` holds every flight. It stands at the origin, unscaled, so that its positions are the world's.
   explicit FlyGeneration(Object& parent);
 
-  /// A goal token from `startPos`; during the win bonus a coin to the win counter instead.
-  void NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key,
-                 TargetItem* obj, Obj* BaseObj, int crushindex);
-  /// The same token, half a second later.
-  Sequence Wait(LevelsType levelsType, Vec2 startPos, Picture sprite);
+  void NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture sprite, const std::string& key, GoalItem* obj,
+                 Obj* BaseObj, int crushindex) override;
+  Sequence Wait(LevelsType levelsType, Vec2 startPos, Picture sprite) override;
   /// An icon flies from `StartT` onto `obj`, which becomes that special on arrival.
   void sendSkill(Object& StartT, Obj* obj, SkillType skillType);
   /// The win bonus turns a move into a row, column or bomb special on `obj`.
   void sendSkillWin(Object& StartT, Obj* obj);
 
-  /// A collected piece flies from `startPos` into `obj`, a lock that wants `key`, which counts it on arrival.
-  void topflytop(Vec2 startPos, const std::string& key, TopObj& obj);
-  /// A removed piece of colour `key` flies from `startPos` into the collector that took it.
-  void wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj);
+  void topflytop(Vec2 startPos, const std::string& key, TopObj& obj) override;
+  void wjjfly(Vec2 startPos, const std::string& key, Obj_WJJ& obj) override;
 
   /// A point beside the line from `start` to `end`, on its left when `bOrientation` is set.
   static Vec2 GetCenterPost(Vec2 start, Vec2 end, int r, bool bOrientation);
   static float FramesToSeconds(float frames) { return frames / 60; }
 
-  Ref<Object> flyParent;
-  Template flyPrefab, flyPrefab2, flyPrefabGB, flyWinPrefab, flyPrefabNMAOZI, flyPrefab3zz, flyfeijiPrefab,
-      flyfeiji2Prefab;
+  Template flyPrefab, flyPrefab2, flyPrefabGB, flyWinPrefab, flyPrefab3zz, flyfeijiPrefab, flyfeiji2Prefab;
+  /// What a flight into a colour collector asks of it, which stands above the flights: the collectors give it
+  /// (`CollectorFlightOf`), as the scene is built.
+  std::function<CollectorFlight(Obj_WJJ&)> collectorFlight;
 
   /// The time that the goal token of a piece in `row` and `col` takes, on a board `height` high.
   static float TokenSeconds(int height, int row, int col, int crushindex);
@@ -61,13 +67,16 @@ class FlyGeneration final : public Component, public LevelPart<FlyGeneration> {
   };
 
  private:
-  void OnCreate() override { ownLevel().flyGeneration = *this; }
+  void OnCreate() override {
+    ownLevel().flyGeneration = *this;
+    ownLevel().boardFlights = *this;
+  }
 
   Object& Make(const Template& prefab, Vec2 at);
   void FlyToCell(Object& copy, Vec2 to, Callback<> arrive);
   Sequence CoinLanded(Ref<Object> copy);
   /// During the win bonus a goal token is a coin to the win counter.
-  void SendWinCoin(GameUI& ui, Vec2 startPos, int crushindex);
+  void SendWinCoin(BoardScreen& ui, Vec2 startPos, int crushindex);
   void SendGoalToken(Vec2 startPos, const std::string& key, const TokenLook& look, Obj* BaseObj,
                      int crushindex);
   /// A plain piece's token tips its colour badge aside as it leaves and rights it over the flight.

@@ -13,9 +13,13 @@
 
 namespace tilva::legacy {
 
-FxGeneration::FxGeneration(Object& parent, FxTemplates templates) : fxParent(parent), templates(templates) {}
+FxGeneration::FxGeneration(Object& parent, FxTemplates templates)
+    : BoardEffects(parent), templates(templates) {}
 
-void FxGeneration::OnCreate() { ownLevel().fxGeneration = *this; }
+void FxGeneration::OnCreate() {
+  ownLevel().fxGeneration = *this;
+  ownLevel().boardEffects = *this;
+}
 
 Object& FxGeneration::Copy(const Template& make, Vec2 pos) {
   Object& copy = fxParent->Spawn("fx", [&](Object& it) -> Object& {

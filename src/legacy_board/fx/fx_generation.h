@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "legacy_board/core/board_effects.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/fx/fx_templates.h"
 #include "legacy_board/legacy_level.h"
@@ -14,25 +15,23 @@ class PropsSwop;
 
 /// Makes the short-lived effects of the older board, each a copy of a template under one parent, which it
 /// destroys after a fixed lifetime. While any of them lives the board counts as busy.
-class FxGeneration final : public Component, public LevelPart<FxGeneration> {
+class FxGeneration final : public BoardEffects, public LevelPart<FxGeneration> {
  public:
   /// `parent` holds every effect; positions given here are local to it.
   explicit FxGeneration(Object& parent, FxTemplates templates = DefaultFxTemplates());
 
-  Ref<Object> fxParent;
   FxTemplates templates;
 
   // Placed as the template stands.
   void Fx_MoveWinHit(Vec2 pos) { Plain(templates.winMoveHite_Prefab, pos, 2); }
-  void RangeChangeSkillFx_Skill(Vec2 pos) { Plain(templates.rangeChangeSkillFx_Prefab, pos, 2); }
+  void RangeChangeSkillFx_Skill(Vec2 pos) override { Plain(templates.rangeChangeSkillFx_Prefab, pos, 2); }
   void Fx_CC_Skill1(Vec2 pos) { Plain(templates.cc_swop_Skill_Prefab, pos, 2); }
   void Fx_CC_Skill2(Vec2 pos) { Plain(templates.cc_compose_Skill_Prefab, pos, 2); }
   void Fx_CC_Play2(Vec2 pos) { Plain(templates.cc_play2_Prefab, pos, kCcPlay2Seconds); }
   void Fx_CC_Skill3(Vec2 pos) { Plain(templates.cc_end_Skill_Prefab, pos, 2); }
   void Fx_Jelly_Prefab(Vec2 pos) { Plain(templates.fx_jelly_Prefab, pos, 2); }
-  void PottingFx(Vec2 pos) { Plain(templates.potting_Prefab, pos, 5); }
-  /// `degrees` turns the streak about the view axis.
-  void Fx_Swop(Vec2 pos, float degrees);
+  void PottingFx(Vec2 pos) override { Plain(templates.potting_Prefab, pos, 5); }
+  void Fx_Swop(Vec2 pos, float degrees) override;
 
   // Placed upright. The colours are taken and not used: every blast has one look.
   void Fx_H_Skill(Vec2 pos, int skillColor);
@@ -52,8 +51,7 @@ class FxGeneration final : public Component, public LevelPart<FxGeneration> {
 
   /// The flash at a portal's entry, and 0.3 s later at its exit.
   void Fx_ChuangsongUp(Vec2 posDown, Vec2 posUp);
-  /// The burst of a plain piece of colour 0 to 4, with the combo sound; any other colour shows nothing.
-  void Fx_ObjRemove(Vec2 pos, int skillColor);
+  void Fx_ObjRemove(Vec2 pos, int skillColor) override;
   /// The plane's icon wobbles, grows and flies to `pos2`.
   void Fx_X_Skill(Vec2 pos, Vec2 pos2, int skillColor);
   /// The swap booster's two hands, which follow the pieces until `PropsSwop::Play2`.
@@ -63,10 +61,9 @@ class FxGeneration final : public Component, public LevelPart<FxGeneration> {
   void Fx_C_Skill(Ref<Obj> obj, std::vector<Ref<Obj>> objs, SkillType skillType, Ref<Obj> targetObj);
   /// Asks for a removal sweep.
   void FxEndRemoveObj();
-  void JamFx(Vec2) {}
+  void JamFx(Vec2) override {}
 
-  /// No effect of the board is running.
-  bool checkFxingisNull() const;
+  bool checkFxingisNull() const override;
 
   /// The double bomb's swell, which its combination ends itself.
   static constexpr float kTTMaxSeconds = 1.5f;

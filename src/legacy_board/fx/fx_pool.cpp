@@ -1,17 +1,9 @@
 #include "legacy_board/fx/fx_pool.h"
 
-#include "engine/draw/particles.h"
+#include "legacy_board/core/removal_burst.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
-namespace {
-
-void Show(Object& burst) {
-  burst.SetActive(true);
-  for (Particles* particles : burst.GetAllInTree<Particles>()) particles->Play();
-}
-
-}  // namespace
 
 void fxpool::OnCreate() {
   ownLevel().fxPool = *this;
@@ -62,20 +54,7 @@ void objparticle::hideall() {
 void objparticle::InitColor(int color) {
   hideall();
   if (color >= 0 && color < static_cast<int>(blast_partx.size()) && blast_partx[color])
-    Show(*blast_partx[color]);
-}
-
-void fxLayer::hideall() {
-  for (const Ref<Object>& variant : blast_partx) {
-    if (variant) variant->SetActive(false);
-  }
-}
-
-void fxLayer::ShowIndex(int index) {
-  hideall();
-  if (index >= 0 && index < static_cast<int>(blast_partx.size()) && blast_partx[index]) {
-    Show(*blast_partx[index]);
-  }
+    ShowBurst(*blast_partx[color]);
 }
 
 }  // namespace tilva::legacy

@@ -48,15 +48,4 @@ class objparticle final : public Component {
   std::vector<Ref<Object>> blast_partx;
 };
 
-/// The variants of a special's removal burst, of which one is shown.
-class fxLayer final : public Component {
- public:
-  explicit fxLayer(std::vector<Ref<Object>> variants) : blast_partx(std::move(variants)) {}
-
-  void hideall();
-  void ShowIndex(int index);
-
-  std::vector<Ref<Object>> blast_partx;
-};
-
 }  // namespace tilva::legacy

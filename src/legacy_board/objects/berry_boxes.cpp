@@ -4,6 +4,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -11,7 +12,6 @@
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
-#include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
 namespace {
@@ -51,7 +51,7 @@ void Obj_BZ::Remove(bool, const std::string&) {
   removestate = true;
   ShowEffect(fxremove11, object().WorldPosition());
   if (yyq) yyq->object().Destroy();
-  ownLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NBZ");
+  ownLevel().boardScreen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NBZ");
   AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "caocrush1" : "caocrush2");
   ddall();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
@@ -28,8 +29,6 @@
 #include "legacy_board/objects/obj_strawberry.h"
 #include "legacy_board/objects/potion_bottle.h"
 #include "legacy_board/objects/slot_boxes.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
 
 namespace tilva::legacy {
 namespace {
@@ -299,9 +298,9 @@ void SetBoardObjectsOrder(Obj& piece, int order) {
 }
 
 void GoalFlight(const std::string& key, Vec2 position) {
-  GameUI* screen = TheLevel().gameUI;
+  BoardScreen* screen = TheLevel().boardScreen;
   FlyGeneration* flights = TheLevel().flyGeneration;
-  for (const Ref<TargetItem>& item : screen->newtargetObjList) {
+  for (const Ref<GoalItem>& item : screen->Goals()) {
     if (item && item->key == key && item->numberint > 0) {
       flights->NewFlyObj(LevelManager::levelsType, position, {}, key, item.get(), nullptr, 0);
       return;
@@ -354,8 +353,8 @@ class Answers final : public PieceObjects {
   void ChargeHat(Obj& piece, int crushindex, int addcount) override {
     if (piece._obj_maozi) piece._obj_maozi->Add(crushindex, addcount);
   }
-  bool OpenBoardCard(Obj& piece, TargetItem* goal) override { return legacy::OpenBoardCard(piece, goal); }
-  bool OpenSpreader(Obj& piece, TargetItem* goal) override {
+  bool OpenBoardCard(Obj& piece, GoalItem* goal) override { return legacy::OpenBoardCard(piece, goal); }
+  bool OpenSpreader(Obj& piece, GoalItem* goal) override {
     if (!piece.objNG) return false;
     piece.objNG->open(piece, goal);
     return true;

@@ -7,13 +7,13 @@
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
-#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -166,7 +166,7 @@ void Obj_BP::RemoveOK() {
   const Vec2 at = object().WorldPosition();
   ShowEffect(fxbpremove, at);
   ownLevel().fxGeneration->Fx_CC_Skill2(at);
-  ownLevel().skillManager->skillall(row, col);
+  ownLevel().specials->skillall(row, col);
 }
 
 void Obj_BP::SetHightLayer(int i) {

@@ -4,19 +4,18 @@
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
-#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -33,10 +32,10 @@ constexpr float kUnitsPerSecond = 10;
 constexpr int kBurst = 52;
 
 /// The last goal item of the key that still counts.
-TargetItem* LastGoalOf(const std::string& key) {
-  GameUI* screen = TheLevel().gameUI;
-  TargetItem* found = nullptr;
-  for (const Ref<TargetItem>& item : screen->newtargetObjList) {
+GoalItem* LastGoalOf(const std::string& key) {
+  BoardScreen* screen = TheLevel().boardScreen;
+  GoalItem* found = nullptr;
+  for (const Ref<GoalItem>& item : screen->Goals()) {
     if (item && item->key == key && item->numberint > 0) found = item.get();
   }
   return found;
@@ -48,13 +47,12 @@ void BuildCard(Object& made, const std::string& look) {
   AddLook(made, "look", look, 0.7f);
 }
 
-Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key, std::string look,
+Sequence FlyCard(Vec2 start, Vec2 from, Ref<GoalItem> target, std::string key, std::string look,
                  Ref<Obj> leaving = {});
 
 /// A card from an opener's bubble (or the opener itself) to its goal, flown by the board so that it outlives
 /// the opener.
-void SendCard(Object& opener, const Ref<Object>& bubble, TargetItem* goal, const char* key,
-              const char* look) {
+void SendCard(Object& opener, const Ref<Object>& bubble, GoalItem* goal, const char* key, const char* look) {
   const Vec2 start = bubble ? bubble->WorldPosition() : opener.WorldPosition();
   TheLevel().objGeneration->StartSequence(FlyCard(start, opener.WorldPosition(), goal, key, look));
 }
@@ -67,7 +65,7 @@ constexpr float kGiftCloseWait = 1.5f;
 namespace {
 
 /// A card from the object to its goal item, which counts it on arrival.
-Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key, std::string look,
+Sequence FlyCard(Vec2 start, Vec2 from, Ref<GoalItem> target, std::string key, std::string look,
                  Ref<Obj> leaving) {
   FlyGeneration* flights = TheLevel().flyGeneration;
   if (!target || !flights->flyParent) co_return;
@@ -93,7 +91,7 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
       .WithEase(Ease::kInOutSine);
   co_await Seconds(distance / kUnitsPerSecond);
   if (key == "NHDJ1") {
-    TheLevel().gameUI->RefreshTargetNumber_FlyEnd(from, key);
+    TheLevel().boardScreen->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
     AudioManage::Play3DME("rw0");
     if (Present(leaving.get()) && leaving->objHdj) {
@@ -103,11 +101,11 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<TargetItem> target, std::string key,
     co_return;
   }
   if (key == "NFEID") {
-    TheLevel().gameUI->RefreshTargetNumber_FlyEnd(from, key);
+    TheLevel().boardScreen->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
   } else {
     if (flying) flying->Destroy();
-    TheLevel().gameUI->RefreshTargetNumber_FlyEnd(from, key);
+    TheLevel().boardScreen->RefreshTargetNumber_FlyEnd(from, key);
   }
   AudioManage::Play3DME("rw0");
 }
@@ -131,7 +129,7 @@ struct CardBoxKind {
   float close_wait;
   /// The closing sweep takes this box off the board, so the board runs it.
   bool board_closes;
-  void (SkillManager::*close_all)();
+  void (Specials::*close_all)();
 };
 
 namespace {
@@ -146,7 +144,7 @@ const CardBoxKind kUfoBox{.key = "NFEID",
                           .finds_goal = true,
                           .close_wait = kCloseWait,
                           .board_closes = true,
-                          .close_all = &SkillManager::CloseAllFEID};
+                          .close_all = &Specials::CloseAllFEID};
 const CardBoxKind kMailBox{.key = "NE",
                            .cards_left = &LevelManager::iNeCount,
                            .needs_special = false,
@@ -157,7 +155,7 @@ const CardBoxKind kMailBox{.key = "NE",
                            .finds_goal = false,
                            .close_wait = kMailCloseWait,
                            .board_closes = false,
-                           .close_all = &SkillManager::CloseAllEmail};
+                           .close_all = &Specials::CloseAllEmail};
 const CardBoxKind kGiftBox{.key = "NGT",
                            .cards_left = &LevelManager::iNGTCount,
                            .needs_special = false,
@@ -168,7 +166,7 @@ const CardBoxKind kGiftBox{.key = "NGT",
                            .finds_goal = false,
                            .close_wait = kGiftCloseWait,
                            .board_closes = true,
-                           .close_all = &SkillManager::CloseAllGT};
+                           .close_all = &Specials::CloseAllGT};
 
 template <class Box>
 void BuildCardBox(Object& made, const CardBoxKind& kind) {
@@ -191,11 +189,11 @@ obj_GT::obj_GT() : CardBox(kGiftBox) {}
 
 void ob_feid::open(Obj&, SkillType skill) { Open(nullptr, skill); }
 
-void Obj_EScript::open(Obj&, TargetItem* goal) { Open(goal, SkillType::None); }
+void Obj_EScript::open(Obj&, GoalItem* goal) { Open(goal, SkillType::None); }
 
-void obj_GT::open(Obj&, TargetItem* goal) { Open(goal, SkillType::None); }
+void obj_GT::open(Obj&, GoalItem* goal) { Open(goal, SkillType::None); }
 
-void CardBox::Open(TargetItem* goal, SkillType skill) {
+void CardBox::Open(GoalItem* goal, SkillType skill) {
   if (kind_.needs_special && skill == SkillType::None) return;
   LevelManager* level = ownLevel().levelManager;
   if (level->*kind_.cards_left <= 0) return;
@@ -221,7 +219,7 @@ void CardBox::Open(TargetItem* goal, SkillType skill) {
 }
 
 Sequence CardBox::IEopen() {
-  TargetItem* goal = LastGoalOf(kind_.key);
+  GoalItem* goal = LastGoalOf(kind_.key);
   if (goal == nullptr) co_return;
   SendCard(object(), paopao, goal, kind_.key, kind_.card_look);
 }
@@ -229,7 +227,7 @@ Sequence CardBox::IEopen() {
 // The box may be gone by the sweep; its kind is a row of the table, which stays.
 Sequence CardBox::IEClose(const CardBoxKind& kind) {
   co_await Seconds(kind.close_wait);
-  (TheLevel().skillManager.get()->*kind.close_all)();
+  (TheLevel().specials.get()->*kind.close_all)();
 }
 
 void CardBox::closestate() {
@@ -261,7 +259,7 @@ void Obj_HDJ::MoveChange() {
   if (box) box->SetPicture(Picture(openstate ? "elements/bowtie_open" : "elements/bowtie_closed"));
 }
 
-void Obj_HDJ::open(Obj&, TargetItem* goal) {
+void Obj_HDJ::open(Obj&, GoalItem* goal) {
   // Removed again while its card flies, it gives nothing more.
   if (flying || !objs) return;
   flying = true;
@@ -279,7 +277,7 @@ void Obj_HDJ::SetHightLayer(int i) {
   if (box) box->object().SetSorting(Layer::kNormal, i);
 }
 
-bool OpenBoardCard(Obj& piece, TargetItem* goal) {
+bool OpenBoardCard(Obj& piece, GoalItem* goal) {
   if (piece.data.key == "NE" && piece.objscr) {
     piece.objscr->open(piece, goal);
     return true;

@@ -11,7 +11,7 @@ class Sprite;
 
 namespace tilva::legacy {
 
-class TargetItem;
+class GoalItem;
 
 struct CardBoxKind;
 
@@ -31,7 +31,7 @@ class CardBox : public Component, public LevelPart<CardBox> {
  protected:
   explicit CardBox(const CardBoxKind& kind) : kind_(kind) {}
   /// One opening by a hit of `skill`, `goal` the goal item that counts the card.
-  void Open(TargetItem* goal, SkillType skill);
+  void Open(GoalItem* goal, SkillType skill);
 
  private:
   Sequence IEopen();
@@ -52,7 +52,7 @@ class ob_feid final : public CardBox {
 class Obj_EScript final : public CardBox {
  public:
   Obj_EScript();
-  void open(Obj& piece, TargetItem* goal);
+  void open(Obj& piece, GoalItem* goal);
 };
 
 /// "NGT": a gift box, the mail box's kin with a counter of its own; its last card, 1.5 s on, bursts every
@@ -60,7 +60,7 @@ class Obj_EScript final : public CardBox {
 class obj_GT final : public CardBox {
  public:
   obj_GT();
-  void open(Obj& piece, TargetItem* goal);
+  void open(Obj& piece, GoalItem* goal);
 };
 
 /// "NHDJ1" and "NHDJ2": a bow tie that opens and closes after every move. Removed while open, it flies its
@@ -68,7 +68,7 @@ class obj_GT final : public CardBox {
 class Obj_HDJ final : public Component, public LevelPart<Obj_HDJ> {
  public:
   void SetInit(bool state, int row, int col, Obj& piece);
-  void open(Obj& piece, TargetItem* goal);
+  void open(Obj& piece, GoalItem* goal);
   void MoveChange();
   void SetHightLayer(int i);
 
@@ -82,7 +82,7 @@ class Obj_HDJ final : public Component, public LevelPart<Obj_HDJ> {
 };
 
 /// A removed piece's goal token for `goal` is a card of its object: true when the object took it.
-bool OpenBoardCard(Obj& piece, TargetItem* goal);
+bool OpenBoardCard(Obj& piece, GoalItem* goal);
 
 void BuildUfoBox(Object& made);
 void BuildMailBox(Object& made);

@@ -5,13 +5,13 @@
 #include "engine/animation/rig.h"
 #include "engine/core/object.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_picks.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
+#include "legacy_board/fx/colour_beam.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/skills/colour_line.h"
-#include "legacy_board/skills/skill_manager.h"
-#include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy {
 namespace {
@@ -98,7 +98,7 @@ Sequence Obj_MQ::End(std::vector<Ref<Obj>> objs) {
   SetDownAffect(objs);
   for (const Ref<Obj>& target : objs) {
     if (Present(target.get())) {
-      ownLevel().skillManager->RemoveObj(target.get(), nullptr, SkillType::None, "0");
+      ownLevel().specials->RemoveObj(target.get(), nullptr, SkillType::None, "0");
     }
   }
   co_await EndOfFrame();

@@ -16,13 +16,14 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
+#include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
-#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -70,6 +71,12 @@ void ShowDigit(LegacyLevel& level, const Ref<Sprite>& sprite, int n) {
 }
 
 }  // namespace
+
+CollectorFlight CollectorFlightOf(Obj_WJJ& collector) {
+  const Vec2 end =
+      collector.TNumber ? collector.TNumber->WorldPosition() : collector.object().WorldPosition();
+  return {end, {&collector, &Obj_WJJ::Remove}};
+}
 
 std::string CollectorColour(const std::string& key) {
   for (const char letter : kLetters) {
@@ -216,14 +223,14 @@ Sequence Obj_WJJ::Line() {
   const Vec2i own = SecondCell();
   std::erase(cells, Vec2(static_cast<float>(own.x), static_cast<float>(own.y)));
   co_await Seconds(kLinePause);
-  const std::string skillid = SkillManager::NewSkillId("HV");
+  const std::string skillid = Specials::NewSkillId("HV");
   SteadyPace pace(kHitPace);
   for (const Vec2& cell : cells) {
     const int row = static_cast<int>(cell.x);
     const int col = static_cast<int>(cell.y);
     Obj* piece = ownLevel().objGeneration->At(row, col);
     if (Present(piece)) {
-      ownLevel().skillManager->RemoveObj(piece, nullptr, SkillType::WJJ_SKILL, skillid);
+      ownLevel().specials->RemoveObj(piece, nullptr, SkillType::WJJ_SKILL, skillid);
     } else {
       ownLevel().downGeneration->DesDownObj(row, col);
     }

@@ -16,6 +16,7 @@ class Sprite;
 namespace tilva::legacy {
 
 class LevelManager;
+struct CollectorFlight;
 
 /// "NWJJ", a colour letter and a direction digit: a drill over two cells that collects removed pieces of its
 /// colour. When the last piece it needs has arrived it fires along its direction, hitting every piece there
@@ -70,5 +71,9 @@ std::string CollectorColour(const std::string& key);
 bool CollectorValuesValid(const LevelManager& level);
 
 void BuildCollector(Object& made);
+
+/// A piece's flight into `collector` ends at its count, or at the collector itself without one, and counts
+/// the piece there on landing (the flights' `collectorFlight`).
+CollectorFlight CollectorFlightOf(Obj_WJJ& collector);
 
 }  // namespace tilva::legacy

@@ -3,12 +3,12 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
-#include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
 namespace {
@@ -102,7 +102,7 @@ Sequence obj_deng::Blink() {
 
 void obj_deng::Remove(const std::string& mainkey, bool skillRemove, const std::string& skillid,
                       SkillType type) {
-  GameUI* screen = ownLevel().gameUI;
+  BoardScreen* screen = ownLevel().boardScreen;
   if (type == SkillType::WJJ_SKILL) {
     for (int i = 0; i < max; ++i) {
       screen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NCD1");

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_picks.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -12,7 +13,6 @@
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/object_looks.h"
-#include "legacy_board/skills/target_choice.h"
 
 namespace tilva::legacy {
 namespace {
@@ -186,7 +186,7 @@ void BuildSpreader(Object& made) {
   spreader.looks.emplace_back(spreader.ngimg);
 }
 
-void Obj_NG::open(Obj&, TargetItem*) {
+void Obj_NG::open(Obj&, GoalItem*) {
   if (!openstate) return;
   LevelManager* level = ownLevel().levelManager;
   if (Step()) {

@@ -16,7 +16,7 @@ class Sprite;
 
 namespace tilva::legacy {
 
-class TargetItem;
+class GoalItem;
 
 /// What the hat, the spreader and the grass grower share: each charges in three steps and then throws three
 /// items across the board; each item lands on a plain piece and changes it. The kinds differ only in what
@@ -93,7 +93,7 @@ class StagedLauncher : public Launcher {
 class Obj_NG final : public StagedLauncher {
  public:
   Obj_NG();
-  void open(Obj& piece, TargetItem* goal);
+  void open(Obj& piece, GoalItem* goal);
 
   bool openstate = true;
 };

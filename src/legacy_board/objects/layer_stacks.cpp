@@ -7,12 +7,12 @@
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/board_geometry.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
-#include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
 namespace {
@@ -95,7 +95,7 @@ void Obj_panzi::Remove(bool, const std::string&, SkillType type) {
   if (layers.empty()) return;
   if (type == SkillType::WJJ_SKILL) {
     for (int i = 0; i < imax - 1; ++i) {
-      ownLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NPANZI");
+      ownLevel().boardScreen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NPANZI");
     }
     imax = 0;
   }
@@ -222,7 +222,7 @@ void Obj_CX::createcx() {
     if (DownObj* made = downs.downArray.at(row, col)) createdownani(made->object(), k);
     ++k;
   }
-  ownLevel().gameUI->TargetAdd("NDC1", static_cast<int>(cells.size()));
+  ownLevel().boardScreen->TargetAdd("NDC1", static_cast<int>(cells.size()));
 }
 
 void Obj_CX::createdownani(Object& node, int k) {

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -11,7 +12,6 @@
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
-#include "legacy_board/screen/game_ui.h"
 
 namespace tilva::legacy {
 namespace {
@@ -119,7 +119,7 @@ void Obj_NT::RemoveAni() {
 
 void Obj_NT::RemoveOK() {
   AudioManage::Play3DME("guizipotion_container_break");
-  ownLevel().gameUI->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NNT");
+  ownLevel().boardScreen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NNT");
   ShowEffect(fxbpremove, object().WorldPosition());
 }
 

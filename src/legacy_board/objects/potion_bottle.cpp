@@ -5,11 +5,11 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/object_looks.h"
-#include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy {
 namespace {
@@ -53,7 +53,7 @@ void Obj_NW::Remove(const std::string&, bool skillRemove, const std::string& ski
 
 bool Obj_NW::PD_Count() {
   if (max > 0) return false;
-  ownLevel().skillManager->XNFlyTOp();
+  ownLevel().specials->XNFlyTOp();
   AudioManage::Play3DME("guizipotion_container_break");
   return true;
 }

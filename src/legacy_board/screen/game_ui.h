@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_static.h"
 #include "foundation/rewards/reward_types.h"
 #include "foundation/store/store_seams.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/legacy_level.h"
 
@@ -31,47 +31,41 @@ class fish10;
 
 /// The older board's screen: the level, the moves, the goals, the stars, the boosters and the pause menu. It
 /// keeps the goals' counts, tells when they are met and runs the end of the level.
-class GameUI final : public LegacyLevelScreen, public LevelPart<GameUI> {
+class GameUI final : public BoardScreen, public LevelPart<GameUI> {
  public:
-  static constexpr int kGoalSlots = 4;
   static constexpr int kFreeColourBombMoves = 10;
   /// Where the top bar stands from the top of the screen, and on a tall screen.
   static constexpr Vec2 kTopBar{0, -245};
   static constexpr Vec2 kTallTopBar{0, -345};
 
-  static inline std::map<int, int>& level_LoseCount = GameStatic<std::map<int, int>>();
-
   GameUI();
 
-  /// The last step of the level's set-up.
-  void Init();
+  void Init() override;
 
   // What the board tells it.
-  void RefreshMoveStep();
+  void RefreshMoveStep() override;
   void AddScore(int n);
   void RefreshScore();
   bool IsTargetKey(const std::string& key) const;
-  /// Where the single goal's item is; one more flight is on its way there.
-  Vec2 GetTargetPos();
+  std::array<Ref<GoalItem>, kGoalSlots> Goals() const override;
+  Vec2 GetTargetPos() override;
   void TargetCut(const std::string& key);
-  void TargetAdd(const std::string& key, int n);
-  /// A collected thing has reached the goals.
-  void RefreshTargetNumber_FlyEnd(Vec2 position, const std::string& key);
-  /// Ends the level once its goals are met.
-  void EndWhenWon();
+  void TargetAdd(const std::string& key, int n) override;
+  void RefreshTargetNumber_FlyEnd(Vec2 position, const std::string& key) override;
+  void EndWhenWon() override;
   bool checkwinstate() const;
-  /// At the end of each move, once the board has settled.
-  Sequence Clear();
+  Sequence Clear() override;
   void VNewObj();
   void YUBuild();
   void CalcDown();
   int CalcFuncTion(const std::string& goalKey, const std::string& boardKey) const;
-  void PlayGoods(std::string_view name);
+  void PlayGoods(std::string_view name) override;
   void SendSkill();
   bool GetFullWindow() const;
   void shipei();
   /// The count on the win coin panel.
-  void ShowWinNumber(int number);
+  void ShowWinNumber(int number) override;
+  Vec2 WinCoinTarget() const override;
   /// The goal item of `key` that still wants some; or null.
   TargetItem* FindTarget(const std::string& key) const;
 
@@ -88,13 +82,13 @@ class GameUI final : public LegacyLevelScreen, public LevelPart<GameUI> {
   void RefreshPropsSkillAnim();
   bool ShowProPsSkillUseBG(PropsSkillType type, PropsSkill& button);
   void ShowProPsSkillUseBG2(PropsSkillType type, PropsSkill& button);
-  void CloseLastPropsSkill();
+  void CloseLastPropsSkill() override;
   void CloseGameManagerSelectObj();
-  PropsSkillType GetCurrentPropsSkillType() const;
+  PropsSkillType GetCurrentPropsSkillType() const override;
   void SetTargetHightLayer();
   Vec2 SetPropsHightLayer(int i);
   void ClearHightLayer();
-  void PD_AdFreeCSkillIsShow(Vec2 screen);
+  void PD_AdFreeCSkillIsShow(Vec2 screen) override;
   void ShowAdFreeC_SkillObj(Vec2 screen);
   void ClickAdFreeC_Skill();
   void AdFreeC_SkillReward() override;
@@ -108,7 +102,7 @@ class GameUI final : public LegacyLevelScreen, public LevelPart<GameUI> {
   void ClickSkip();
   void openwinui();
   void WinNextOpenPlay() { openwinui(); }
-  void Lose();
+  void Lose() override;
   /// Records the loss once a level: the lose panel, the give-up and the restart all ask for it.
   void LoseData() override;
   void Exit();
@@ -167,7 +161,6 @@ class GameUI final : public LegacyLevelScreen, public LevelPart<GameUI> {
   bool bClickSkip = false;
   Ref<RunningSequence> winCor;
   int winLeftStep = 0;
-  int NewTargetWinNumber = 10;
 
   Ref<PropsSkill> lastPropsSkill;
 
@@ -184,6 +177,10 @@ class GameUI final : public LegacyLevelScreen, public LevelPart<GameUI> {
   void BuildColourBombOffer(const kit::Box& screen);
   /// The win's ribbon and celebration, and the win coins in the goals' place.
   void BuildWin(const kit::Box& screen, const kit::Box& goals);
+  /// The board's assistance meter, in the debug labels when they are built.
+  void ShowBoardMeter();
+  /// The goals of a level of the newer kind, side by side, each with its count and icon.
+  void ShowNewTargets(LevelManager& level);
   void sendSelectInskill();
   int WinNumberShown() const;
   Sequence ShowGuide();

@@ -44,6 +44,12 @@ Vec2 GameUI::GetTargetPos() {
   return targetItemPrefab->object().WorldPosition();
 }
 
+std::array<Ref<GoalItem>, GameUI::kGoalSlots> GameUI::Goals() const {
+  std::array<Ref<GoalItem>, kGoalSlots> goals;
+  std::ranges::copy(newtargetObjList, goals.begin());
+  return goals;
+}
+
 TargetItem* GameUI::FindTarget(const std::string& key) const {
   for (const Ref<TargetItem>& item : newtargetObjList) {
     if (item && item->key == key && item->numberint > 0) return item.get();

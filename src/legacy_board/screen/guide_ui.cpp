@@ -117,6 +117,7 @@ void GuideUI::OnStart() {
   }
   object().SetActive(true);
   ownLevel().guideUI = *this;
+  ownLevel().boardGuide = *this;
   guideJsonData = std::move(parsed);
   stepNumber = 1;
   GuideCount = IntOf(Member(guideJsonData, Field("Guide_1")));

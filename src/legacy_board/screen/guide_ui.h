@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_static.h"
+#include "legacy_board/core/board_guide.h"
 #include "legacy_board/core/grid.h"
 #include "legacy_board/legacy_level.h"
 
@@ -16,43 +17,33 @@ class Rig;
 
 namespace tilva::legacy {
 
-class Obj;
-
 /// The scripted tutorial of a level's first start on the older board: a mask, a message, lifted cells or
 /// buttons, and a hand that points at what to touch. It goes on by the player's swap, tap or booster, or by
 /// the continue button.
-class GuideUI final : public Component, public LevelPart<GuideUI> {
+class GuideUI final : public BoardGuide, public LevelPart<GuideUI> {
  public:
-  static inline bool& isGuideIng = GameStatic(false);
   static inline bool& click11 = GameStatic(false);
 
   GuideUI();
 
-  void ClickNextStep();
+  void ClickNextStep() override;
   void ClickNextStepIE();
-  Sequence Wait();
-  void ClearGridHightLayer();
+  Sequence Wait() override;
+  void ClearGridHightLayer() override;
   void Skip();
   void Close();
   void HandClickAnim(float x, float y);
   void HightLayerShow(bool click);
-  /// The text of a step's cell, "0" where the step has no grid or the cell is off it.
-  std::string CellMark(int row, int col) const;
-  /// Whether a touch on the cell goes through while a step shows: only on a cell marked for the swap, or
-  /// on one marked for the booster in a booster step. A step without a grid takes no touch on the board.
-  bool TakesTouch(int row, int col) const;
-  /// Whether a guided swap may end on the cell: with a grid, only on one marked for the swap.
-  bool TakesSwapTo(int row, int col) const;
+  std::string CellMark(int row, int col) const override;
+  bool TakesTouch(int row, int col) const override;
+  bool TakesSwapTo(int row, int col) const override;
 
-  int stepNumber = 1;
   int GuideCount = 0;
   nlohmann::json guideJsonData;
-  std::string GuideType;
   std::string PanelText;
   int PanelPosX = 0, PanelPosY = 0;
   std::optional<Grid<std::string>> GuideObj;
   int propsIndex = -1;
-  Ref<Obj> game1, game2;
   Ref<RunningSequence> nextCor;
 
   Ref<Object> maskPanel, guiWarnPanel, guiWarnBt, guiSkipBt, handPointAnim, fishui_hand;

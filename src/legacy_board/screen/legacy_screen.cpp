@@ -6,6 +6,7 @@
 #include "engine/draw/sprite.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_pool.h"
+#include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/screen/game_ui.h"
 #include "legacy_board/screen/guide_ui.h"
 #include "legacy_board/skills/skill_manager.h"
@@ -65,6 +66,7 @@ void AddLegacyEffects(Object& board) {
   fly.flyPrefab3zz = FlightIcon;
   fly.flyfeijiPrefab = Plane;
   fly.flyfeiji2Prefab = Carrier;
+  fly.collectorFlight = CollectorFlightOf;
   board.Add<SkillManager>();
   // The day's cat tasks count the specials fired and the boosters used here too.
   board.AddChild("CatTaskManager").Add<CatTaskManager>();

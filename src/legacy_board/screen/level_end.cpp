@@ -139,6 +139,8 @@ Sequence GameUI::PassOnOnceTheWinIsShown() {
 
 void GameUI::ShowWinNumber(int number) { NewTargetWinText->SetNumber(number); }
 
+Vec2 GameUI::WinCoinTarget() const { return NewTargetWinGB->WorldPosition(); }
+
 int GameUI::WinNumberShown() const {
   // The coins are read back from the counter: in type 11 it shows the first goal's count, which the flights'
   // counter never had.

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/draw/picture.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva {
@@ -17,7 +18,7 @@ namespace tilva::legacy {
 
 /// One goal of the older board's screen: its icon or fish, the count still wanted, and a tick once it is met.
 /// Meeting some goals sweeps what is left of their kind off the board.
-class TargetItem final : public Component, public LevelPart<TargetItem> {
+class TargetItem final : public GoalItem, public LevelPart<TargetItem> {
  public:
   static constexpr float kSide = 118;
   /// Lifts it above the tutorial's mask.
@@ -31,7 +32,7 @@ class TargetItem final : public Component, public LevelPart<TargetItem> {
   void initSkelo();
   void skelook();
   /// Shows a new count; at 0 or below the goal is ticked and its leftovers swept.
-  void RefreshCount(int number);
+  void RefreshCount(int number) override;
   void yesok();
   void ClearNow(const std::string& clearKey);
   void SetHightLayer();
@@ -45,10 +46,6 @@ class TargetItem final : public Component, public LevelPart<TargetItem> {
   Ref<Object> yesObj;
   Ref<Object> skelorenwu;
   int MyKey = -1;
-  std::string key;
-  int numberint = 0;
-  /// A pass of the sweep that takes the goal's last pieces off the board is under way.
-  bool sweeping = false;
   Ref<Rig> renwuani;
   Ref<Animator> openani;
 

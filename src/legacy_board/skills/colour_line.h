@@ -6,13 +6,7 @@
 #include "legacy_board/core/obj.h"
 #include "legacy_board/legacy_level.h"
 
-namespace tilva {
-class Line;
-}
-
 namespace tilva::legacy {
-
-class FX_C_Skill_Line;
 
 /// The colour special's blast: a line shoots to each target in turn, the targets turn or shake as the lines
 /// reach them, and then they and the colour special go.
@@ -41,26 +35,5 @@ class FX_C_Skill final : public Component, public LevelPart<FX_C_Skill> {
 /// Gives `blast` the colour special's blast of `obj` on `objs` (the effects' template `c_Skill`).
 void ColourBombBlast(Object& blast, Ref<Obj> obj, std::vector<Ref<Obj>> objs, SkillType skillType,
                      Ref<Obj> targetObj);
-
-/// One line of a colour special, whose tip closes on its target.
-class FX_C_Skill_Line final : public Component {
- public:
-  FX_C_Skill_Line();
-
-  void Init(Ref<Obj> target, SkillType skillType);
-  /// The tip has reached the target.
-  void ChangeToSkill(bool cline);
-
-  Ref<Object> otherQImg;
-  Ref<Line> line;
-  Ref<Obj> targetGame;
-  SkillType skillType = SkillType::None;
-  bool chang = false;
-  bool startMove = false;
-
- private:
-  void OnUpdate() override;
-  Sequence enumerator();
-};
 
 }  // namespace tilva::legacy

@@ -1,6 +1,7 @@
 #include "legacy_board/skills/skill_manager.h"
 
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_picks.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
@@ -11,7 +12,6 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/skills/target_choice.h"
 #include "meta/cat/cat_tasks.h"
 
 namespace tilva::legacy {
@@ -35,10 +35,6 @@ void SkillManager::OnStart() {
   const Size size = ownLevel().levelManager->GribVisibleSize;
   xArray = Grid<char>(size.height, size.width, false);
   XNArray = Grid<char>(size.height, size.width, false);
-}
-
-std::string SkillManager::NewSkillId(std::string_view prefix) {
-  return fmt::format("{}{}-{}", prefix, static_cast<long long>(Ulti::gethaomiao()), Ulti::RandomInt(10, 100));
 }
 
 void SkillManager::TriggerSkill(Obj& obj) {

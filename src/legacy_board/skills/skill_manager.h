@@ -8,6 +8,7 @@
 #include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/grid.h"
 #include "legacy_board/core/obj.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
@@ -41,7 +42,7 @@ struct SkillQueueData {
 
 /// The special pieces of the older board: what each does when it fires, the waves that carry its blast over
 /// its cells, and the one rule by which a blast hits a piece.
-class SkillManager final : public Component, public LevelPart<SkillManager> {
+class SkillManager final : public Specials, public LevelPart<SkillManager> {
  public:
   static inline double& lastFeijiOne = GameStatic(0.0);
 
@@ -59,7 +60,7 @@ class SkillManager final : public Component, public LevelPart<SkillManager> {
   void Skill_Trigger(Obj& obj);
   void TriggerSkillEnd();
   /// A blast reaches `desObj`: a special fires, anything else is removed.
-  void RemoveObj(Obj* desObj, Obj* obj, SkillType isSkill, const std::string& skillid);
+  void RemoveObj(Obj* desObj, Obj* obj, SkillType isSkill, const std::string& skillid) override;
   std::vector<Obj*> FindSkillRemoveTarget(SkillType skillType, Obj* obj, int c_type);
   std::vector<DownObj*> FindSkillRemoveTargetDown(SkillType skillType, Obj* obj, int c_type);
   void SetDownAffect(const std::vector<Obj*>& desObjs, const std::vector<Vec2i>& vector2s);
@@ -69,7 +70,7 @@ class SkillManager final : public Component, public LevelPart<SkillManager> {
   void ObjDeviationAnim_Hv(Vec2i pos, bool isH);
   void ObjDeviationAnim(Vec2 worldPos);
   void ObjDeviationAnim_T(Vec2i pos, Vec2 worldPos);
-  void Skill_ClickPoint(Obj& obj);
+  void Skill_ClickPoint(Obj& obj) override;
   Sequence Skill_TriggerIE2(std::vector<Ref<Obj>> targetObjs, Ref<Obj> obj);
 
   // The waves.
@@ -119,8 +120,8 @@ class SkillManager final : public Component, public LevelPart<SkillManager> {
   Sequence Skill_XV(Ref<Obj> obj1, Ref<Obj> obj2);
 
   // Boosters.
-  Sequence Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL);
-  Sequence Skill_PointRemove(Ref<Obj> obj);
+  Sequence Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) override;
+  Sequence Skill_PointRemove(Ref<Obj> obj) override;
 
   // Rings.
   using Rings = std::vector<std::vector<Vec2i>>;
@@ -128,22 +129,16 @@ class SkillManager final : public Component, public LevelPart<SkillManager> {
   void AddBigC_Skill(Obj& obj1, Obj& obj2);
   Sequence IEAddBigC_Skill(Ref<Obj> obj1, Ref<Obj> obj2);
   Sequence CC_Des(Rings bigC_DesList);
-  void skillall(int row, int col);
+  void skillall(int row, int col) override;
   Sequence DesAll(Rings bigC_DesList);
 
   // Board-wide sweeps.
-  /// After a move: every bow tie turns.
-  void ChangeHDJ();
-  /// After a move: a timed piece changed more than 5 s ago turns back.
-  void ChangeDL();
-  /// The last letter is in: every mail box shows itself closed.
-  void CloseAllEmail();
-  /// The last gift is in: every gift box bursts off the board, and the board refills.
-  void CloseAllGT();
-  /// The last card is in: every UFO box bursts off the board.
-  void CloseAllFEID();
-  /// A finished potion rack sends up to three flights that turn plain pieces into "NXN", and its goal token.
-  void XNFlyTOp();
+  void ChangeHDJ() override;
+  void ChangeDL() override;
+  void CloseAllEmail() override;
+  void CloseAllGT() override;
+  void CloseAllFEID() override;
+  void XNFlyTOp() override;
   /// One of those flights, from `startPos` to `target`; it flies on when its piece has changed meanwhile.
   void moveto(Object& flyTr, Vec2 startPos, Vec2i target);
   /// That flight is at its cell: it turns the piece there, or flies on.
@@ -156,12 +151,13 @@ class SkillManager final : public Component, public LevelPart<SkillManager> {
   Sequence C_SkillLoopIE();
   Sequence C_SkillIE(SkillQueueData job);
 
-  /// A skill id: `prefix`, the time in milliseconds, "-" and a number from 10 to 99.
-  static std::string NewSkillId(std::string_view prefix);
+  // Two swapped specials, by the table of pairs (`special_pairs.cpp`).
+  Ulti::SkillTypeMax PD_IsCSkill(const Obj& obj1, const Obj& obj2) const override;
+  bool PairClearsMeter(Ulti::SkillTypeMax code) const override;
+  bool StartSpecialPair(Ulti::SkillTypeMax code, Obj& first, Obj& second) override;
 
   std::deque<SkillQueueData> c_Skill_Queue;
   Ref<RunningSequence> cSkillCor;
-  bool isCCSillIng = false;
   bool loseCSkill = false;
   // Cells claimed by a plane, and cells chosen for a new "NXN" piece; bytes, so that a cell can be set in
   // place.
@@ -170,13 +166,14 @@ class SkillManager final : public Component, public LevelPart<SkillManager> {
   bool CheckFindX(int row, int col) const { return xArray.Contains(row, col) && xArray.at(row, col); }
   /// Claims a cell for a plane, and books the strike on a slot box there.
   void AddFindX(int row, int col);
-  bool skillXFlying = false;
   double flytime = 0;
-  /// Whether a plane is still on its way: the first to land clears `skillXFlying` for all of them.
-  bool PlanesInTheAir() const;
+  bool PlanesInTheAir() const override;
 
  private:
-  void OnCreate() override { ownLevel().skillManager = *this; }
+  void OnCreate() override {
+    ownLevel().skillManager = *this;
+    ownLevel().specials = *this;
+  }
   void OnStart() override;
 
   /// Hits a cell: its piece by the hit rule, or else what lies under it.

@@ -101,4 +101,14 @@ bool PairClearsMeter(SkillTypeMax code) {
   return row != nullptr && row->clears_meter;
 }
 
+SkillTypeMax SkillManager::PD_IsCSkill(const Obj& obj1, const Obj& obj2) const {
+  return Ulti::PD_IsCSkill(obj1, obj2);
+}
+
+bool SkillManager::PairClearsMeter(SkillTypeMax code) const { return legacy::PairClearsMeter(code); }
+
+bool SkillManager::StartSpecialPair(SkillTypeMax code, Obj& first, Obj& second) {
+  return legacy::StartSpecialPair(*this, code, first, second);
+}
+
 }  // namespace tilva::legacy

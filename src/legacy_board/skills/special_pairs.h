@@ -3,26 +3,13 @@
 #include <string>
 
 #include "legacy_board/core/obj.h"
+#include "legacy_board/core/specials.h"
 
 namespace tilva::legacy {
 
 class SkillManager;
 
 namespace Ulti {
-
-/// The combination code of two swapped specials.
-enum class SkillTypeMax {
-  None = 0,
-  C2Max = 2,
-  C3Skill = 3,
-  H_V_HV4 = 4,
-  HL_VL5 = 5,
-  HL_VL6 = 6,
-  XX7 = 7,
-  XT8 = 8,
-  XH9 = 9,
-  XV10 = 10
-};
 
 /// The names of the two specials, the lower one first, joined by "_": "X_SKILL_H_SKILL".
 std::string GetSkillStr(int skillType1, int skillType2);

@@ -4,6 +4,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
@@ -19,8 +20,6 @@
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/objects/board_objects.h"
 #include "legacy_board/objects/card_openers.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
 #include "legacy_board/skills/target_choice.h"
 
@@ -119,7 +118,7 @@ void SkillManager::XNFlyTOp() {
     Object& copy = SpawnCopy(*flights->flyParent, kXNFlightName, flights->flyPrefab);
     moveto(copy, start, cell);
   }
-  for (const Ref<TargetItem>& goal : ownLevel().gameUI->newtargetObjList) {
+  for (const Ref<GoalItem>& goal : ownLevel().boardScreen->Goals()) {
     if (!goal || goal->numberint <= 0 || goal->key != "NNW") continue;
     flights->NewFlyObj(LevelManager::levelsType, start, {}, "NNW", goal.get(), nullptr, 0);
     break;

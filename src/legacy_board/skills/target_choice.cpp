@@ -8,6 +8,7 @@
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
 #include "legacy_board/core/board_cells.h"
+#include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
@@ -22,8 +23,6 @@
 #include "legacy_board/objects/launchers.h"
 #include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/slot_boxes.h"
-#include "legacy_board/screen/game_ui.h"
-#include "legacy_board/screen/target_item.h"
 #include "legacy_board/skills/skill_manager.h"
 
 namespace tilva::legacy::Ulti {
@@ -110,7 +109,7 @@ Vec2 BestLine(const std::vector<int>& counters, bool rows) {
 
 std::vector<std::string> getRenwuKey() {
   std::vector<std::string> keys;
-  for (const Ref<TargetItem>& item : TheLevel().gameUI->newtargetObjList) {
+  for (const Ref<GoalItem>& item : TheLevel().boardScreen->Goals()) {
     if (item && item->numberint > 0) keys.push_back(item->key);
   }
   if (Level().isNMAOZI && Level().iAddcolorZ > 0) keys.emplace_back("NMAOZI");

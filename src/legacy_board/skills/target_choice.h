@@ -32,7 +32,5 @@ Vec2 GetObjGround_TANDL_SkillMax();
 float GetGroundCountTL(int x, int y, const std::vector<std::string>& goals);
 /// Marks the cell for a new "NXN" piece; `kNoTarget` when none is left.
 Vec2 GetListTopObj();
-Pieces GetObj_C_Skill(int c_type);
-Positions GetMaoziObj(int c);
 
 }  // namespace tilva::legacy::Ulti

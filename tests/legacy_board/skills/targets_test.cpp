@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "legacy_board/core/board_picks.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/ulti.h"

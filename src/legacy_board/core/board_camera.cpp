@@ -1,4 +1,4 @@
-#include "legacy_board/fx/board_camera.h"
+#include "legacy_board/core/board_camera.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "legacy_board/fx/curtain.h"
+#include "legacy_board/core/curtain.h"
 
 #include <fmt/format.h>
 
