@@ -90,7 +90,7 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
   }
   // The special board objects take these hits; a piece without its object lets the hit pass.
   if (PieceObjects& objects = *ownLevel().pieceObjects; objects.TakesOwnHits(key)) {
-    objects.DesBoardObject(mainkey, piece, skill, skillid);
+    objects.DesBoardObject(ownLevel(), mainkey, piece, skill, skillid);
     return false;
   }
   if (const std::string next = ObjText(key, DataGameObjType::s_NextLevelKey);
@@ -98,7 +98,7 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
     piece.RefreshKeyImg(next);
     return false;
   }
-  const Vec2 position = DataManager::GetPositionByRowCol(piece.data.row(), piece.data.col());
+  const Vec2 position = DataManager::GetPositionByRowCol(ownLevel(), piece.data.row(), piece.data.col());
   if (skill == SkillType::None && removeStr.empty()) {
     ownLevel().removeManager->DesObjGame(piece, 0, SkillType::None);
   }
@@ -164,7 +164,7 @@ std::vector<Obj*> ObjGeneration::GetGroundObjs_SJ(Obj& piece) const {
   };
   std::vector<Obj*> group{&piece};
   for (size_t i = 0; i < group.size(); ++i) {
-    for (Obj* next : Ulti::GetObjGround_NoType(*group[i])) {
+    for (Obj* next : Ulti::GetObjGround_NoType(ownLevel(), *group[i])) {
       if (in_family(next->data.key) && std::ranges::find(group, next) == group.end()) group.push_back(next);
     }
   }

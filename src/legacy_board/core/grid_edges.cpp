@@ -108,7 +108,7 @@ void EdgeObj::InitEdge(int row, int col, EdgeType type, CornerDirectionType dire
   const MyResources& art = *ownLevel().myResources;
   const int index = static_cast<int>(direction);
   const Vec2 offset = EdgeOffset(type, direction, half);
-  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   switch (type) {
     case EdgeType::OutSide:
       // An outer corner with the two half sides that meet at it.
@@ -159,7 +159,7 @@ void CollectObj::InitCollectCream(int row, int col, const std::string& key) {
          table.GetKeyAndType_Int(key, DataGameCollectType::i_Direction),
          table.GetKeyAndType_Int(key, DataGameCollectType::type)};
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
-  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   Sprite& picture = AddSprite(object(), "Img", ownLevel().myResources->GetCollectImg(ice.imgIndex));
   picture.object().SetScale(DataManager::gridSize).SetLocalPosition(GetImgPostion());
   SetOrerinLayer(kCollectOrder);

@@ -365,9 +365,10 @@ TEST(LegacyCollectors, ACountAbove999OrAnOrderOutsideOneToFiveRefusesTheLevel) {
 TEST(LegacyThrows, TwoItemsThrownAtOnePieceChangeItAndAnotherOne) {
   LegacyGame game(RowLevel({"A"}, "A"));
   game.Do("settle");
-  const Landing landing{
-      [](const Obj& piece) { return piece.data.objState == ObjState::None && piece.data.type < 4; },
-      [](Obj& piece) { piece.changeNTGH(); }};
+  const Landing landing{[](LegacyLevel&, const Obj& piece) {
+                          return piece.data.objState == ObjState::None && piece.data.type < 4;
+                        },
+                        [](LegacyLevel&, Obj& piece) { piece.changeNTGH(); }};
   for (int i = 0; i < 2; ++i) {
     Object& fly = SpawnCopy(*legacy::TheLevel().flyGeneration->flyParent, "throw",
                             legacy::TheLevel().flyGeneration->flyPrefabNMAOZI);

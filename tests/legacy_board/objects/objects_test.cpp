@@ -45,12 +45,13 @@ TEST(LegacyPlaneTargets, ClosedBowTiesAreNoTargetAndTheTiersTakeAnOpenOneFirst) 
   ASSERT_FALSE(game.At(kAnchorRow, 2)->objHdj->openstate);
   const Vec2 closed(kAnchorRow, 2);
   const Vec2 open(kAnchorRow, 3);
-  EXPECT_EQ(Ulti::GetObjGround_X_Skillbak(), open) << "open bow ties of the goal come before plain pieces";
+  EXPECT_EQ(Ulti::GetObjGround_X_Skillbak(legacy::TheLevel()), open)
+      << "open bow ties of the goal come before plain pieces";
   legacy::TheLevel().skillManager->xArray = Grid<char>(6, 7, false);
   bool took_open = false;
   // Claimed one by one, the plane targets run through the board without the closed one.
-  for (Vec2 target = Ulti::GetObjGround_X_Skill(); target != Ulti::kNoTarget;
-       target = Ulti::GetObjGround_X_Skill()) {
+  for (Vec2 target = Ulti::GetObjGround_X_Skill(legacy::TheLevel()); target != Ulti::kNoTarget;
+       target = Ulti::GetObjGround_X_Skill(legacy::TheLevel())) {
     EXPECT_NE(target, closed);
     took_open |= target == open;
   }
