@@ -95,6 +95,15 @@ inline LegacyLevel& TheLevel() {
 /// gets the places kept for those.
 template <class Self>
 class LevelPart {
+ public:
+  /// Takes the level that `other`, a part of the same scene, has found, so that the parts made in great
+  /// numbers, the pieces, need not look for it themselves.
+  template <class Other>
+  void ShareLevel(const LevelPart<Other>& other) {
+    other.ownLevel();
+    scope_ = other.scope_;
+  }
+
  protected:
   LegacyLevel& ownLevel() const {
     if (LegacyLevelScope* scope = scope_.get()) return scope->level;
@@ -105,6 +114,9 @@ class LevelPart {
   }
 
  private:
+  template <class>
+  friend class LevelPart;
+
   mutable Ref<LegacyLevelScope> scope_;
 };
 

@@ -4,6 +4,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/board_effects.h"
 #include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -183,7 +184,8 @@ void ObjGeneration::FxRemoveObjEspecially(const std::string& key, Vec2 position)
   const int type = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type);
   const Template& effect = ownLevel().myResources->GetObj_Anim(type);
   if (!effect) return;
-  Object& copy = SpawnCopy(object(), "removal", effect).SetLocalPosition(position);
+  // Among the board's effects, so that the board waits for it as for them.
+  Object& copy = SpawnCopy(*ownLevel().boardEffects->fxParent, "removal", effect).SetWorldPosition(position);
   const int variant = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::fxindex);
   const std::string name = ObjText(key, DataGameObjType::aniname);
   if (variant > 0 && (name == "mb" || name == "mbc" || name == "st")) {

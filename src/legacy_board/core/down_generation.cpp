@@ -84,6 +84,7 @@ void DownGeneration::Init() {
 
 DownObj& DownGeneration::Make(int row, int col) {
   DownObj& made = downParent->AddChild("down").Add<DownObj>();
+  made.ShareLevel(*this);
   downArray.at(row, col) = made;
   return made;
 }

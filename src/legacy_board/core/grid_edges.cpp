@@ -145,6 +145,7 @@ void GridGeneration::EdgeInit() {
             (!rule.tile || !none(x + rule.tile->x, y + rule.tile->y));
         if (!holds) continue;
         EdgeObj& edge = edgeParent->AddChild("edge").Add<EdgeObj>();
+        edge.ShareLevel(*this);
         edge.InitEdge(y, x, rule.type, rule.direction, rule.half);
       }
     }

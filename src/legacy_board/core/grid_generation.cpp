@@ -96,12 +96,14 @@ void GridGeneration::Init() {
       if (key == "D") level.IsDownFloorHasD = true;
       if (!FloorFlag(key, static_cast<int>(DataGameFloorType::isnull))) {
         FloorObj& tile = floorParent->AddChild("floor").Add<FloorObj>();
+        tile.ShareLevel(*this);
         floorObjArray.at(row, col) = tile;
         tile.InitFloorObj(row, col, key);
       }
       const std::string collect = level.collect.at(row, col);
       if (CellField(collect, 0) != "N" && CellField(collect, 1) == "0") {
         CollectObj& piece = collectParent->AddChild("collect").Add<CollectObj>();
+        piece.ShareLevel(*this);
         piece.InitCollectCream(row, col, CellField(collect, 0));
       }
     }

@@ -64,7 +64,7 @@ void Obj::OnCreate() {
   Object* light = object().Find("light");
   lightObj = light ? light->Get<Sprite>() : nullptr;
   otherObj = object().Find("other");
-  animManager = object().Get<ObjAnimManager>();
+  // The pool gives it its animator as soon as it is made.
 }
 
 bool Obj::IsOnBoard() const {

@@ -91,6 +91,7 @@ void TopGeneration::TopInstantiate(int row, int col, std::vector<Ref<TopObj>>& h
   const std::string key = ownLevel().levelManager->GetTopKey_0(row, col);
   if (key == "N") return;
   TopObj& cover = TopParent->AddChild("top").Add<TopObj>();
+  cover.ShareLevel(*this);
   TopObjArray.at(row, col) = cover;
   cover.InitTopObj(row, col, key);
   if (key == "CL1") heads.emplace_back(cover);

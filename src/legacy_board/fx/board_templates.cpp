@@ -7,6 +7,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/fx/cover_breaks.h"
+#include "legacy_board/fx/removal_bursts.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/legacy_level.h"
 
@@ -40,6 +41,7 @@ void FillBoardTemplates(const LegacyLevel& level, MyResources& art) {
   art.h_Wave = [&level](Object& made) { BuildWave(level, made); };
   art.topChuangLianPrefab = [](Object& made) { made.Add<Fx_ChuangLian>(); };
   art.top_Anims = CoverBreakTemplates();
+  art.obj_Anims = RemovalBurstTemplates(art);
 }
 
 }  // namespace tilva::legacy

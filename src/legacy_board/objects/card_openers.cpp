@@ -29,7 +29,6 @@ constexpr float kCloseWait = 3;
 constexpr int kBow = 4;
 /// The card's flight takes a tenth of a second a unit of its way, the step of depth included.
 constexpr float kUnitsPerSecond = 10;
-constexpr int kBurst = 52;
 
 /// The last goal item of the key that still counts.
 GoalItem* LastGoalOf(const LegacyLevel& level, const std::string& key) {
@@ -267,7 +266,7 @@ void Obj_HDJ::open(Obj&, GoalItem* goal) {
   AudioManage::Play3DME("ui_card_fly");
   ObjGeneration* board = ownLevel().objGeneration;
   Ref<Obj> anchor = objs;
-  ShowEffect(ownLevel(), ownLevel().myResources->GetObj_Anim(kBurst),
+  ShowEffect(ownLevel(), ownLevel().myResources->GetObj_Anim(MyResources::kCardBurst),
              DataManager::GetPositionByRowCol(ownLevel(), x, y));
   // The piece hides while its card flies, and leaves when the card has arrived.
   anchor->object().SetAlpha(0);

@@ -29,7 +29,6 @@ namespace {
 /// A timed piece turns back when its change is older than this at a move.
 constexpr double kTimedPieceMs = 5000;
 constexpr double kTimedPieceReset = -20000;
-constexpr int kCardBurst = 52;
 constexpr float kCardBurstSeconds = 2;
 constexpr int kXNFlights = 3;
 /// An XN flight takes (rows × 0.2 + 0.3) × 0.45 s.
@@ -54,7 +53,7 @@ std::vector<Ref<Obj>> BoardPieces(const LegacyLevel& level) {
 void BurstOff(LegacyLevel& level, Obj& piece) {
   const Vec2 at = DataManager::GetPositionByRowCol(level, piece.data.row(), piece.data.col());
   const Vec2 world = level.objGeneration->object().WorldTransform().Point(at);
-  ShowEffect(level, level.myResources->GetObj_Anim(kCardBurst), world, false, kCardBurstSeconds);
+  ShowEffect(level, level.myResources->GetObj_Anim(MyResources::kCardBurst), world, false, kCardBurstSeconds);
   level.removeManager->KillObj(piece);
 }
 
