@@ -71,9 +71,8 @@ class FloorsTest(ScriptTest):
         self.assertEqual(result.returncode, 1)
         self.assertEqual([line.split(":")[1] for line in result.stderr.splitlines()], ["3", "4", "5", "6"])
 
-    def test_keeps_the_folders_of_a_floor_in_their_order_but_the_listed_includes(self):
+    def test_keeps_the_folders_of_a_floor_in_their_order(self):
         self.write("scripts/check-floors", (SCRIPTS / "check-floors").read_text())
-        self.write("scripts/upward-includes", "# still to go\nlegacy_board/core/a.cpp: screen\nlegacy_board/fx/gone.cpp: skills\n")
         headers = ["geometry/g.h", "screen/s.h", "fx/f.h", "legacy_level.h", "core/b.h"]
         self.write("src/legacy_board/core/a.cpp", "".join(f'#include "legacy_board/{h}"\n' for h in headers))
         self.write("src/legacy_board/screen/s.h", '#include "legacy_board/core/b.h"\n')
@@ -82,11 +81,9 @@ class FloorsTest(ScriptTest):
         result = self.run_script("scripts/check-floors", "--pairs")
         self.assertEqual(result.returncode, 1)
         faults = [line.split(": ")[0] for line in result.stderr.splitlines()]
-        self.assertEqual(faults, ["src/legacy_board/core/a.cpp:3", "src/legacy_board/extra/e.cpp:1",
-                                  "src/legacy_board/legacy_level.h:1", "upward-includes"])
-        self.assertIn("gone.cpp", result.stderr.splitlines()[-1])
+        self.assertEqual(faults, ["src/legacy_board/core/a.cpp:2", "src/legacy_board/core/a.cpp:3",
+                                  "src/legacy_board/extra/e.cpp:1", "src/legacy_board/legacy_level.h:1"])
         self.assertEqual(result.stdout, "core and screen include each other\n")
-
 
 if __name__ == "__main__":
     unittest.main()

@@ -235,16 +235,18 @@ void TimeDecoration(SettingsStore& store) {
   game.Report("decoration");
 }
 
-/// All panels if `names` is empty.
+/// All panels if `names` is empty, each opened for a second, and then each again in the same order.
 void TimePanels(SettingsStore& store, const std::vector<std::string>& names) {
   TimedGame game(store, SceneType::fishmap);
   game.Load("the home");
-  for (const PanelKind& kind : std::vector(MyUiManager::Registered())) {
-    if (!names.empty() && std::ranges::find(names, kind.name) == names.end()) continue;
-    game.Step([&] { MyUiManager::OpenUI(kind.name); });
-    game.Run(1);
-    game.Report(kind.name);
-    for (MyUIBase* panel : MyUiManager::ShownPanels()) MyUiManager::CloseUI(*panel);
+  for (const std::string_view opening : {"", " again"}) {
+    for (const PanelKind& kind : std::vector(MyUiManager::Registered())) {
+      if (!names.empty() && std::ranges::find(names, kind.name) == names.end()) continue;
+      game.Step([&] { MyUiManager::OpenUI(kind.name); });
+      game.Run(1);
+      game.Report(fmt::format("{}{}", kind.name, opening));
+      for (MyUIBase* panel : MyUiManager::ShownPanels()) MyUiManager::CloseUI(*panel);
+    }
   }
 }
 
@@ -351,7 +353,8 @@ int main(int argc, char** argv) {
   const auto* level_map = program.add_subcommand("map", "The level map's eased scroll");
   const auto* hub = program.add_subcommand("hub", "The tab hub and its world leaderboard");
   const auto* decoration = program.add_subcommand("decoration", "The decorated home and its viewer");
-  auto* panels = program.add_subcommand("panels", "Every panel's first opening, over the home");
+  auto* panels =
+      program.add_subcommand("panels", "Every panel's first opening, over the home, and then its second");
   panels->add_option("names", panel_names, "Only these panels");
   program.add_subcommand("level", "The bot plays a level")->add_option("number", level)->required();
   std::string map_scene;

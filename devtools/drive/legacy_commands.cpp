@@ -58,7 +58,9 @@ std::string ReadFile(const std::string& file) {
 }
 
 /// The screen point of a board cell.
-Vec2 PointOf(int row, int col) { return WorldToScreen(legacy::DataManager::GetPositionByRowCol(row, col)); }
+Vec2 PointOf(int row, int col) {
+  return WorldToScreen(legacy::DataManager::GetPositionByRowCol(legacy::TheLevel(), row, col));
+}
 
 Vec2i Cell(Arguments& arguments) {
   const int row = arguments.Integer();

@@ -42,7 +42,9 @@ void Settle(HeadlessGame& game) {
   if (!game.RunUntil(LegacyBoardSettled, kMostSettleSeconds)) Fail("the board does not settle");
 }
 
-Vec2 PointOf(int row, int col) { return WorldToScreen(legacy::DataManager::GetPositionByRowCol(row, col)); }
+Vec2 PointOf(int row, int col) {
+  return WorldToScreen(legacy::DataManager::GetPositionByRowCol(legacy::TheLevel(), row, col));
+}
 
 /// A special at rest that a tap sets off, or null.
 Obj* AnySpecial() {
@@ -136,7 +138,7 @@ std::vector<std::string> LegacyPlacementFaults() {
         faults.push_back(
             fmt::format("{} holds the cell ({}, {})", where, piece->data.row(), piece->data.col()));
       const Vec2 drawn = piece->object().LocalPosition();
-      const Vec2 cell = legacy::DataManager::GetPositionByRowCol(row, col);
+      const Vec2 cell = legacy::DataManager::GetPositionByRowCol(legacy::TheLevel(), row, col);
       if (std::abs(drawn.x - cell.x) > kDrawnSlack || std::abs(drawn.y - cell.y) > kDrawnSlack)
         faults.push_back(fmt::format("{} is drawn at ({}, {})", where, drawn.x, drawn.y));
     }

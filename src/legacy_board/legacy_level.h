@@ -83,8 +83,8 @@ class LegacyLevelScope final : public Component {
 };
 
 /// The level in play; outside a level scene, the places of the managers made without one. A component of the
-/// board asks its own scope (`LevelPart`); this is for what has no place in the scene's tree (the panels
-/// opened over it) and for the helpers that are not handed a level.
+/// board asks its own scope (`LevelPart`), and hands its level to the helpers it calls; this is only for the
+/// panels opened over the scene by name, which have no place in its tree, and for a part made outside one.
 inline LegacyLevel& TheLevel() {
   LegacyLevelScope* scope = LegacyLevelScope::running;
   return scope ? scope->level : LegacyLevelScope::outside;
@@ -95,6 +95,15 @@ inline LegacyLevel& TheLevel() {
 /// gets the places kept for those.
 template <class Self>
 class LevelPart {
+ public:
+  /// Takes the level that `other`, a part of the same scene, has found, so that the parts made in great
+  /// numbers, the pieces, need not look for it themselves.
+  template <class Other>
+  void ShareLevel(const LevelPart<Other>& other) {
+    other.ownLevel();
+    scope_ = other.scope_;
+  }
+
  protected:
   LegacyLevel& ownLevel() const {
     if (LegacyLevelScope* scope = scope_.get()) return scope->level;
@@ -105,6 +114,9 @@ class LevelPart {
   }
 
  private:
+  template <class>
+  friend class LevelPart;
+
   mutable Ref<LegacyLevelScope> scope_;
 };
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "board/pieces/gravity_block.h"
 #include "engine/time/game_time.h"
 #include "tests/support/board.h"
@@ -31,6 +33,45 @@ TEST(Falling, GoesThroughGapsAndRoundWhatShutsAColumnOff) {
     Board board(fall.before, {.keys = "w wood form=1; c chain form=1", .covers = fall.covers});
     board.Settle();
     EXPECT_EQ(board.Picture(), fall.after);
+  }
+}
+
+TEST(Falling, APieceAtRestFallsAsSoonAsWhatHeldItUpGoes) {
+  struct Case {
+    const char* name;
+    Rows before;
+    std::function<void(Board&)> hold;
+    std::function<void(Board&)> release;
+  };
+  const auto destroy_below = [](Board& board) { board.Piece({0, 1}).object().DestroyNow(); };
+  const Case cases[] = {
+      {"a square held below",
+       {"R", "G", "B"},
+       [&](Board& board) {
+         board.cell({0, 1}).AddOccupy();
+         destroy_below(board);
+       },
+       [](Board& board) {
+         board.cell({0, 1}).RemoveOccupy();
+       }},
+      {"a hole below",
+       {"R", "#", "B"},
+       [](Board&) {},
+       [](Board& board) {
+         board.cell({0, 1}).SetActive(true);
+       }},
+      {"a piece below that goes without a word to its square", {"R", "G", "B"}, [](Board&) {}, destroy_below},
+  };
+  for (const Case& fall : cases) {
+    SCOPED_TRACE(fall.name);
+    Board board(fall.before);
+    fall.hold(board);
+    board.Run(0.5f);
+    EXPECT_EQ(board.At({0, 2}), BlockType::red);
+    fall.release(board);
+    board.Run(0.5f);
+    EXPECT_EQ(board.Picture(), (Rows{".", "R", "B"}));
+    EXPECT_EQ(board.Piece({0, 1}).position(), board.cell({0, 1}).position());
   }
 }
 

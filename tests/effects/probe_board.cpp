@@ -29,9 +29,9 @@ Probe& Place(const PieceKind& kind, const std::vector<Vec2i>& squares) {
   probe.hp = probe.setHP;
   probe.PlaceAt(TheBoard().cellMatrix->At(squares.front()));
   for (const Vec2i& at : squares) {
-    Ref<Block>& slot = TheBoard().cellMatrix->At(at).Slot(kind.layer());
-    if (slot) slot->object().DestroyNow();
-    slot = probe;
+    Cell& square = TheBoard().cellMatrix->At(at);
+    if (Block* there = square.Slot(kind.layer())) there->object().DestroyNow();
+    square.SetSlot(kind.layer(), &probe);
   }
   return probe;
 }

@@ -15,6 +15,8 @@
 #include "platform/graphics/png_reader.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/sdl_image_codec.h"
+#include "platform/graphics/texels.h"
+#include "platform/graphics/texture_atlas.h"
 #include "platform/sdl_support.h"
 #include "tests/support/test_game.h"
 
@@ -400,6 +402,56 @@ TEST_F(RendererTest, AFramePresentedLaterIsReadUntilTheNextIsMade) {
   renderer.ShowPresented();
   renderer.Draw(ScreenIn({200, 200, 0, 255}));
   EXPECT_THAT(PixelAt(renderer.ReadPixels(), 20, 20), IsColor(200, 200, 0));
+}
+
+/// An atlas on a renderer of its own, whose first page is filled with rooms a quarter of a shelf wide.
+class TextureAtlasTest : public testing::Test {
+ protected:
+  static Texels Plain(Vec2i size) {
+    return Texels(
+        Bitmap{size.x, size.y, std::vector<std::uint8_t>(size.x * size.y * Texels::kBytesEach, 255)});
+  }
+
+  void FillTheFirstPage() {
+    // With their rims, 1024 x 256: two to a shelf of the first page, which is 2048 square.
+    const Texels quarter = Plain({1022, 254});
+    for (int room = 0; room < 16; ++room) filling.push_back(atlas.Add(quarter));
+  }
+
+  SdlPointer<SDL_Surface> surface{OwnOrFail(
+      SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32), "cannot make a surface")};
+  SdlPointer<SDL_Renderer> renderer{
+      OwnOrFail(SDL_CreateSoftwareRenderer(surface.get()), "cannot make a renderer")};
+  TextureAtlas atlas{*renderer};
+  std::vector<std::unique_ptr<TextureAtlas::Place>> filling;
+};
+
+TEST_F(TextureAtlasTest, ItsSparePageCountsAsGrowth) {
+  FillTheFirstPage();
+  // A quiet frame makes the spare page.
+  atlas.Tidy();
+  atlas.Tidy();
+  const Texels small = Plain({30, 30});
+  EXPECT_EQ(atlas.Add(small, /*may_grow=*/false), nullptr);
+  const auto on_the_spare = atlas.Add(small);
+  ASSERT_NE(on_the_spare, nullptr);
+  EXPECT_NE(on_the_spare->texture(), filling.front()->texture());
+  // Once it holds a picture it is a page like any other.
+  const auto beside = atlas.Add(small, /*may_grow=*/false);
+  ASSERT_NE(beside, nullptr);
+  EXPECT_EQ(beside->texture(), on_the_spare->texture());
+}
+
+TEST_F(TextureAtlasTest, APictureWiderThanALaterPageGetsATextureOfItsOwn) {
+  FillTheFirstPage();
+  const Texels wide = Plain({900, 100});
+  const auto place = atlas.Add(wide);
+  ASSERT_NE(place, nullptr);
+  EXPECT_NE(place->texture(), filling.front()->texture());
+  // A picture that a later page holds goes on one.
+  const auto small = atlas.Add(Plain({30, 30}));
+  ASSERT_NE(small, nullptr);
+  EXPECT_NE(small->texture(), place->texture());
 }
 
 TEST(SdlImageCodecTest, ReadsWhatItWrites) {

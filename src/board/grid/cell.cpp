@@ -8,29 +8,44 @@
 namespace tilva {
 
 Cell::Cell(CellMatrix& grid, Vec2i at)
-    : coordinate(at), id(at.y * grid.size.x + at.x), grid_(grid), position_(object().WorldPosition()) {}
+    : coordinate(at), id(at.y * grid.size.x + at.x), grid_(grid), position_(object().WorldPosition()) {
+  FallsMayHaveChanged();
+}
+
+// Pieces that rested on it must look again.
+Cell::~Cell() { FallsMayHaveChanged(); }
+
+void Cell::OnDestroy() { FallsMayHaveChanged(); }
 
 Cell* Cell::Neighbour(Vec2i offset) const { return grid_.Find(coordinate + offset); }
 
 bool Cell::CellMatrixEdgeDetection(Vec2i at) const { return grid_.CellMatrixEdgeDetection(at); }
 
-Ref<Block>& Cell::Slot(LayerType layer) {
+const Ref<Block>& Cell::Slot(LayerType layer) const {
   if (layer == LayerType::Normal) return block;
   return layer == LayerType::Top ? top : bottom;
 }
 
+void Cell::SetSlot(LayerType layer, Block* piece) {
+  (layer == LayerType::Normal ? block : layer == LayerType::Top ? top : bottom) = piece;
+  FallsMayHaveChanged();
+}
+
 void Cell::AddBlock(Block* piece) {
   block = piece;
+  FallsMayHaveChanged();
   cellBlockChange();
 }
 
 void Cell::SetTop(Block* cover, bool honey) {
   top = cover;
+  FallsMayHaveChanged();
   if (honey || (cover && cover->id == BlockType::honey)) HoneyDisplay();
 }
 
 void Cell::SetBottom(Block* under, bool jelly) {
   bottom = under;
+  FallsMayHaveChanged();
   if (jelly || (under && under->id == BlockType::nianye)) JellyDisplay();
 }
 

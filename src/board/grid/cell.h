@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "board/grid/fall_route.h"
 #include "board/pieces/block_type.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -21,6 +22,7 @@ class Cell final : public Component {
   static constexpr int kEndless = 99999;
 
   Cell(CellMatrix& grid, Vec2i at);
+  ~Cell() override;
 
   /// Pieces can rest in it: it is neither a hole nor passed through.
   bool IsPlayable() const { return active && !mask; }
@@ -33,7 +35,9 @@ class Cell final : public Component {
 
   // The layers. None of these touches the piece's own coordinate.
 
-  Ref<Block>& Slot(LayerType layer);
+  const Ref<Block>& Slot(LayerType layer) const;
+  /// Fills or empties a layer and says nothing; `AddBlock`, `SetTop` and `SetBottom` tell whom it concerns.
+  void SetSlot(LayerType layer, Block* piece);
   void AddBlock(Block* piece);
   void Replace(Block* piece) { AddBlock(piece); }
   /// Empties the piece slot; a generator refills it at once, behind `before` if that is falling out of it.
@@ -45,13 +49,25 @@ class Cell final : public Component {
   void JellyDisplay();
 
   /// While it is occupied nothing falls or is swapped into it. Every reservation is released once.
-  void AddOccupy() { ++occupyed; }
-  void RemoveOccupy() { --occupyed; }
+  void AddOccupy() {
+    ++occupyed;
+    FallsMayHaveChanged();
+  }
+  void RemoveOccupy() {
+    --occupyed;
+    FallsMayHaveChanged();
+  }
 
   // Set-up. Call `CellMatrix::UpdateCellImage` when the shape of the board has changed.
 
-  void SetActive(bool on) { active = on; }
-  void SetMask(bool on) { mask = on; }
+  void SetActive(bool on) {
+    active = on;
+    FallsMayHaveChanged();
+  }
+  void SetMask(bool on) {
+    mask = on;
+    FallsMayHaveChanged();
+  }
   void ActiveOrDeactivateGenerator(bool on) { generator = on; }
   void SetGenerator(bool fix, bool limited, int kind_id, int count);
   void ResetFixedCount() { fixedCount = originFixedCount; }
@@ -105,6 +121,8 @@ class Cell final : public Component {
   int onceCount = 0;
 
  private:
+  void OnDestroy() override;
+
   // The refill (cell_refill.cpp). Its numbers are indexes of `Developer::blocks`.
   Block& Generate();
   int NextFixedKind();

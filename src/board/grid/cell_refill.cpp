@@ -56,6 +56,7 @@ const Cell& FindTargetCoordinate(const Cell& generator) {
 
 void Cell::RemoveBlock(Block* before) {
   block = nullptr;
+  FallsMayHaveChanged();
   if (generator) {
     GravityBlock& piece = *Generate().As<GravityBlock>();
     block = piece;

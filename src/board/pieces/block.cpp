@@ -38,7 +38,10 @@ bool Block::CellMatrixEdgeDetection(Vec2i at) const {
   return masterCellMatrix && masterCellMatrix->CellMatrixEdgeDetection(at);
 }
 
-void Block::SetMasterCellMatrix(CellMatrix* grid) { masterCellMatrix = grid; }
+void Block::SetMasterCellMatrix(CellMatrix* grid) {
+  masterCellMatrix = grid;
+  FallsMayHaveChanged();
+}
 
 void Block::Init() {
   id = setID;
@@ -46,8 +49,7 @@ void Block::Init() {
   size = setSize;
 }
 
-void Block::FrameUpdate() {
-  if (!start) return;
+void Block::FirstFrame() {
   start = false;
   if (reseted) ResetStart();
 }
@@ -89,9 +91,23 @@ void Block::OnStart() {
   if (createAudio) CreatedAudio();
 }
 
+// A slot reads as empty once its piece has gone, whether or not the square was told.
+Block::~Block() { FallsMayHaveChanged(); }
+
+void Block::OnDestroy() {
+  FallsMayHaveChanged();
+  destroyEvent();
+}
+
+void Block::OnEnable() {
+  start = true;
+  if (rests_) SetUpdating(true);
+}
+
 void Block::OnUpdate() {
   if (!topool) {
     FrameUpdate();
+    if (rests_) SetUpdating(false);
     return;
   }
   ToPoolTimeEnd();

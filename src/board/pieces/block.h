@@ -25,6 +25,7 @@ class Block : public Component {
   using LayerType = tilva::LayerType;
 
   explicit Block(const PieceKind& kind);
+  ~Block() override;
 
   // What it is.
 
@@ -78,7 +79,9 @@ class Block : public Component {
   /// On its first frame.
   virtual void InitStart() {}
   virtual void CreatedAudio() {}
-  virtual void FrameUpdate();
+  virtual void FrameUpdate() {
+    if (start) FirstFrame();
+  }
   /// Removes it: its square is held for a moment (unless it is a colour), and emptied or refilled.
   virtual void Destroy();
 
@@ -131,6 +134,10 @@ class Block : public Component {
   void SetOnlySkillTrigger(bool on) { onlySkillTrigger = on; }
   void SetSkillProtect(bool on) { skillProtect = on; }
   void SetSkillH(float height) { skillH = height; }
+
+  /// For a kind that adds nothing to the frames of `Block`: once it has begun, it needs none until it is
+  /// enabled again.
+  void RestBetweenFrames() { rests_ = true; }
 
   /// Plays a state of its `animator`, if it has one.
   void Animate(std::string_view state);
@@ -190,13 +197,16 @@ class Block : public Component {
 
  private:
   void OnCreate() override { Init(); }
-  void OnEnable() override { start = true; }
+  void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override;
-  void OnDestroy() override { destroyEvent(); }
+  void OnDestroy() override;
+  /// Its first frame since it was enabled.
+  void FirstFrame();
 
   const PieceKind& kind_;
   bool start = false;
+  bool rests_ = false;
 };
 
 }  // namespace tilva

@@ -58,16 +58,24 @@ void GravityBlock::ResetUse() {
   Block::ResetUse();
   onGravity = moving = false;
   movePath.clear();
+  restingOn_ = nullptr;
   speed = waitTimer = displayH = 0;
   endMove.Clear();
   Show(true);
+}
+
+// The square is the same while the coordinate is, since a piece changes its grid, and a grid its squares,
+// only with a change that moves the count on.
+inline bool GravityBlock::StillAtRest() const {
+  return restingOn_ && restingSince_ == FallChanges() && coordinate == restingAt_ && !HasPath() &&
+         IsOn(position(), *restingOn_);
 }
 
 void GravityBlock::FrameUpdate() {
   Block::FrameUpdate();
   if (!display && position().y <= displayH) Show(true);
   if (skillProtect && position().y <= skillH) skillProtect = false;
-  if (!onGravity) return;
+  if (!onGravity || StillAtRest()) return;
   UpdateMovePaht();
   if (HasPath()) Falling();
 }
@@ -80,6 +88,7 @@ void GravityBlock::Destroy() {
 void GravityBlock::ResetPosition() {
   if (const Cell* square = cell()) object().SetWorldPosition(square->position());
   movePath.clear();
+  restingOn_ = nullptr;
   // A piece that was frozen in mid-fall will never land, which would have released it.
   if (std::exchange(moving, false)) RemoveWork();
   speed = 0;
@@ -119,8 +128,14 @@ void GravityBlock::UpdateMovePaht() {
   const Vec2 here = position();
   const bool astray = !IsOn(here, *from);
   Cell* next = NextInFall(*from, SlidingOf(*this));
-  if (!next && !astray) return;
+  if (!next && !astray) {
+    restingOn_ = from;
+    restingAt_ = coordinate;
+    restingSince_ = FallChanges();
+    return;
+  }
 
+  restingOn_ = nullptr;
   reached_ = 0;
   if (astray) movePath.push_back(from->position());
   if (!next) return;

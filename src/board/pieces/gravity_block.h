@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "board/pieces/block.h"
@@ -52,6 +53,8 @@ class GravityBlock : public Block {
   Signal<GravityBlock&> endMove;
 
  private:
+  /// Whether it lies as it did when it last found nothing to fall into, with nothing changed below since.
+  bool StillAtRest() const;
   void UpdateMovePaht();
   void Falling();
   bool EndOrContinue();
@@ -64,6 +67,11 @@ class GravityBlock : public Block {
   /// The squares on its way, and how many of them it has reached.
   std::vector<Vec2> movePath;
   size_t reached_ = 0;
+  /// Where it last found nothing to fall into, and `FallChanges` then: a piece at rest looks below itself
+  /// again only once something has changed.
+  const Cell* restingOn_ = nullptr;
+  Vec2i restingAt_{0, 0};
+  std::uint64_t restingSince_ = 0;
   float speed = 0;
   float displayH = 0;
   bool display = true;

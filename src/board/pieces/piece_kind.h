@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "board/pieces/block_type.h"
 #include "engine/core/object.h"
@@ -61,10 +62,17 @@ struct PieceKind {
   }
 };
 
-/// For a row's `make`.
+/// For a row's `make`. A kind that keeps the frame's hook of `Block`, and the pool's, rests between frames.
 template <class T>
 Block& Make(Object& object, const PieceKind& kind) {
-  return object.Add<T>(kind);
+  T& piece = object.Add<T>(kind);
+  using Hook = void (Block::*)();
+  if constexpr (std::is_same_v<decltype(&T::FrameUpdate), Hook> &&
+                std::is_same_v<decltype(&T::ToPool), Hook> &&
+                std::is_same_v<decltype(&T::ToPoolTimeEnd), Hook>) {
+    piece.RestBetweenFrames();
+  }
+  return piece;
 }
 
 }  // namespace tilva

@@ -38,6 +38,11 @@ void Component::SetAnimating(bool animating) {
   lifecycle().Enlist(*this, kAnimate);
 }
 
+void Component::SetUpdating(bool updating) {
+  wants_[kUpdate] = updating;
+  lifecycle().Enlist(*this, kUpdate);
+}
+
 bool Component::CanRunSequences() const {
   return !doomed_ && object_.IsActiveInScene() && !object_.IsBeingDestroyed();
 }

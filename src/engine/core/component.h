@@ -48,6 +48,9 @@ class Component : public Entity {
 
   /// Asks for `OnAnimate` each frame, or no longer.
   void SetAnimating(bool animating);
+  /// Asks for `OnUpdate` each frame, as it does unless told otherwise, or no longer. Updates that are asked
+  /// for again begin with the next frame's.
+  void SetUpdating(bool updating);
 
  private:
   friend class Lifecycle;

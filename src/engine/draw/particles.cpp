@@ -62,7 +62,12 @@ void Particles::Advance(float seconds) {
   if (playing_) {
     for (owed_ += style_.rate * seconds; owed_ >= 1; --owed_) Emit();
   }
-  const float speed_kept = std::exp(-style_.drag * seconds);
+  // A frame is as long as the one before it, nearly always.
+  if (seconds != kept_for_) {
+    kept_for_ = seconds;
+    speed_kept_ = std::exp(-style_.drag * seconds);
+  }
+  const float speed_kept = speed_kept_;
   for (Particle& particle : particles_) {
     particle.age += seconds;
     particle.velocity = (particle.velocity + style_.gravity * seconds) * speed_kept;

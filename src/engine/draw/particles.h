@@ -83,11 +83,14 @@ class Particles final : public Drawable {
   void Emit();
   void Advance(float seconds);
 
-  ParticleStyle style_;
+  const ParticleStyle style_;
   Picture picture_;
   std::vector<Particle> particles_;
   bool playing_;
   float owed_ = 0;
+  /// The share of their speed that they keep over a step of `kept_for_` seconds.
+  float kept_for_ = -1;
+  float speed_kept_ = 1;
 };
 
 /// One burst at a world position, on a child of `parent` that removes itself afterwards.

@@ -106,8 +106,12 @@ Tween& Tween::OnComplete(Callback<> callback) {
 float Tween::Progress() const {
   if (seconds_ <= 0 || (repeat_ == Repeat::kNever && HasCome(seconds_, elapsed_))) return 1;
   const double rounds = elapsed_ / seconds_;
-  if (repeat_ == Repeat::kThereAndBack) return static_cast<float>(1 - std::abs(std::fmod(rounds, 2) - 1));
-  return static_cast<float>(std::fmod(rounds, 1));
+  // The remainders of a division by 2 and by 1, to the last bit as `std::fmod` gives them, at a fraction of
+  // its cost: every part of each is exact.
+  if (repeat_ == Repeat::kThereAndBack) {
+    return static_cast<float>(1 - std::abs(rounds - 2 * std::trunc(rounds / 2) - 1));
+  }
+  return static_cast<float>(rounds - std::trunc(rounds));
 }
 
 void Tween::Advance() {

@@ -141,23 +141,23 @@ bool GameManager::FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>&
     return true;
   };
   for (Obj* a : specials) {
-    for (Obj* b : Ulti::GetObjGround_SKill(*a)) {
-      if (ObjGeneration::PD_CanRemoveAndSkill(*a, *b, highlight, false, 2)) return found(a, b);
+    for (Obj* b : Ulti::GetObjGround_SKill(ownLevel(), *a)) {
+      if (board->PD_CanRemoveAndSkill(*a, *b, highlight, false, 2)) return found(a, b);
     }
   }
   for (const SkillType made :
        {SkillType::C_SKILL, SkillType::T_SKILL, SkillType::X_SKILL, SkillType::H_SKILL}) {
     for (Obj* a : pieces) {
-      for (Obj* b : Ulti::GetObjGround_NoType(*a)) {
-        if (ObjGeneration::PD_CanRemoveSkill(*a, *b, highlight, made)) return found(a, b);
+      for (Obj* b : Ulti::GetObjGround_NoType(ownLevel(), *a)) {
+        if (board->PD_CanRemoveSkill(*a, *b, highlight, made)) return found(a, b);
       }
     }
   }
   for (Obj* a : pieces) {
-    const auto neighbours = Ulti::GetObjGround_NoTypeXIAOYU5(*a);
+    const auto neighbours = Ulti::GetObjGround_NoTypeXIAOYU5(ownLevel(), *a);
     if (!neighbours) continue;
     for (Obj* b : *neighbours) {
-      if (ObjGeneration::GetTipList(*a, *b, highlight, true, 2)) return found(a, b);
+      if (board->GetTipList(*a, *b, highlight, true, 2)) return found(a, b);
     }
   }
   return false;

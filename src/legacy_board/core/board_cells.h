@@ -19,19 +19,21 @@ namespace tilva::legacy::Ulti::board_cells {
 struct Board {
   int rows = 0, cols = 0;
 };
-inline Board BoardExtent() {
-  return {TheLevel().levelManager->GribVisibleSize.height, TheLevel().levelManager->GribVisibleSize.width};
+inline Board BoardExtent(const LegacyLevel& level) {
+  return {level.levelManager->GribVisibleSize.height, level.levelManager->GribVisibleSize.width};
 }
-inline Obj* PieceAt(int x, int y) { return TheLevel().objGeneration->At(x, y); }
-inline TopObj* CoverAt(int x, int y) { return TheLevel().topGeneration->At(x, y); }
-inline const DownObj* DownAt(int x, int y) {
-  const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(x, y);
+inline Obj* PieceAt(const LegacyLevel& level, int x, int y) { return level.objGeneration->At(x, y); }
+inline TopObj* CoverAt(const LegacyLevel& level, int x, int y) { return level.topGeneration->At(x, y); }
+inline const DownObj* DownAt(const LegacyLevel& level, int x, int y) {
+  const Ref<DownObj>* down = level.downGeneration->downArray.Find(x, y);
   return down != nullptr && *down ? down->get() : nullptr;
 }
-inline bool HasFloor(int x, int y) { return OnBoard(x, y) && !isFloorNull(x, y); }
-inline bool HasFloorKey(int x, int y, std::string_view key) {
-  if (!HasFloor(x, y)) return false;
-  return TheLevel().gridGeneration->floorObjArray.at(x, y)->floor.Key == key;
+inline bool HasFloor(const LegacyLevel& level, int x, int y) {
+  return OnBoard(level, x, y) && !isFloorNull(level, x, y);
+}
+inline bool HasFloorKey(const LegacyLevel& level, int x, int y, std::string_view key) {
+  if (!HasFloor(level, x, y)) return false;
+  return level.gridGeneration->floorObjArray.at(x, y)->floor.Key == key;
 }
 inline Vec2 Cell(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 inline bool IsSpecial(const Obj& piece) { return piece.data.skillType != SkillType::None; }

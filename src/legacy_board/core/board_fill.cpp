@@ -60,7 +60,7 @@ bool ObjGeneration::ObjInit() {
     if (tile == nullptr) return false;
     const bool covered = ownLevel().topGeneration->At(row, col);
     if (FloorFlag(tile->floor.Key, static_cast<int>(DataGameFloorType::isnull)) && !covered) return false;
-    return !(tile->floor.Key == "K" && LevelManager::GetObjKey_0(row, col) == "@");
+    return !(tile->floor.Key == "K" && ownLevel().levelManager->GetObjKey_0(row, col) == "@");
   };
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
@@ -75,10 +75,11 @@ bool ObjGeneration::ObjInit() {
     for (int col = 0; col < size.width; ++col) {
       const std::string& key = _ObjArray.at(row, col);
       if (key.empty()) continue;
-      const std::string field0 = LevelManager::GetObjKey_0(row, col);
+      const std::string field0 = ownLevel().levelManager->GetObjKey_0(row, col);
       if (field0 == "NXN") ownLevel().levelManager->isXN = true;
       if (Contains(field0, "NSUO")) ownLevel().levelManager->istopsuo = true;
-      ObjInstantiate(row, col, key, _objSkillArray.at(row, col), LevelManager::GetObjKey_2(row, col));
+      ObjInstantiate(row, col, key, _objSkillArray.at(row, col),
+                     ownLevel().levelManager->GetObjKey_2(row, col));
     }
   }
   ownLevel().pieceObjects->InitBoardLines(*this);
@@ -86,9 +87,9 @@ bool ObjGeneration::ObjInit() {
 }
 
 std::string ObjGeneration::ObjInstantiateInit(int row, int col) {
-  std::string key = LevelManager::GetObjKey_0(row, col);
-  const std::string field2 = LevelManager::GetObjKey_2(row, col);
-  const std::string field3 = LevelManager::GetObjKey_3(row, col);
+  std::string key = ownLevel().levelManager->GetObjKey_0(row, col);
+  const std::string field2 = ownLevel().levelManager->GetObjKey_2(row, col);
+  const std::string field3 = ownLevel().levelManager->GetObjKey_3(row, col);
   if (key == "@") {
     key = field3;
     if (field3 == "@") {
@@ -139,7 +140,7 @@ std::string ObjGeneration::GetMapKey(int row, int col) const {
   } else if (!_ObjArray.at(row, col).empty()) {
     return BaseColour(_ObjArray.at(row, col));
   }
-  return BaseColour(LevelManager::GetObjKey_0(row, col));
+  return BaseColour(ownLevel().levelManager->GetObjKey_0(row, col));
 }
 
 namespace {
@@ -210,8 +211,8 @@ bool ObjGeneration::ReadyLineAtRest() const {
   Grid<char> drawn(rows, cols);
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col)
-      drawn.at(row, col) =
-          LevelManager::GetObjKey_0(row, col) == "@" && LevelManager::GetObjKey_3(row, col) == "@";
+      drawn.at(row, col) = ownLevel().levelManager->GetObjKey_0(row, col) == "@" &&
+                           ownLevel().levelManager->GetObjKey_3(row, col) == "@";
   }
   Settle(ownLevel(), *ownLevel().gridGeneration, keys, drawn);
   for (int row = 0; row < rows; ++row) {

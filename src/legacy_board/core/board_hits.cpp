@@ -4,6 +4,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/util/strings.h"
+#include "legacy_board/core/board_effects.h"
 #include "legacy_board/core/board_geometry.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -90,7 +91,7 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
   }
   // The special board objects take these hits; a piece without its object lets the hit pass.
   if (PieceObjects& objects = *ownLevel().pieceObjects; objects.TakesOwnHits(key)) {
-    objects.DesBoardObject(mainkey, piece, skill, skillid);
+    objects.DesBoardObject(ownLevel(), mainkey, piece, skill, skillid);
     return false;
   }
   if (const std::string next = ObjText(key, DataGameObjType::s_NextLevelKey);
@@ -98,7 +99,7 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
     piece.RefreshKeyImg(next);
     return false;
   }
-  const Vec2 position = DataManager::GetPositionByRowCol(piece.data.row(), piece.data.col());
+  const Vec2 position = DataManager::GetPositionByRowCol(ownLevel(), piece.data.row(), piece.data.col());
   if (skill == SkillType::None && removeStr.empty()) {
     ownLevel().removeManager->DesObjGame(piece, 0, SkillType::None);
   }
@@ -164,7 +165,7 @@ std::vector<Obj*> ObjGeneration::GetGroundObjs_SJ(Obj& piece) const {
   };
   std::vector<Obj*> group{&piece};
   for (size_t i = 0; i < group.size(); ++i) {
-    for (Obj* next : Ulti::GetObjGround_NoType(*group[i])) {
+    for (Obj* next : Ulti::GetObjGround_NoType(ownLevel(), *group[i])) {
       if (in_family(next->data.key) && std::ranges::find(group, next) == group.end()) group.push_back(next);
     }
   }
@@ -183,7 +184,8 @@ void ObjGeneration::FxRemoveObjEspecially(const std::string& key, Vec2 position)
   const int type = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type);
   const Template& effect = ownLevel().myResources->GetObj_Anim(type);
   if (!effect) return;
-  Object& copy = SpawnCopy(object(), "removal", effect).SetLocalPosition(position);
+  // Among the board's effects, so that the board waits for it as for them.
+  Object& copy = SpawnCopy(*ownLevel().boardEffects->fxParent, "removal", effect).SetWorldPosition(position);
   const int variant = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::fxindex);
   const std::string name = ObjText(key, DataGameObjType::aniname);
   if (variant > 0 && (name == "mb" || name == "mbc" || name == "st")) {

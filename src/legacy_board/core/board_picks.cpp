@@ -18,15 +18,15 @@ constexpr int kQuarterLevel = 11;
 
 }  // namespace
 
-Pieces GetObj_C_Skill(int c_type) {
+Pieces GetObj_C_Skill(LegacyLevel& level, int c_type) {
   Pieces found;
-  const Board board = BoardExtent();
+  const Board board = BoardExtent(level);
   const bool quarter = LevelManager::levelsType == static_cast<LevelsType>(kQuarterLevel);
   std::vector<Pieces> colours(kHighestColour + 1);
   for (int x = 0; x < board.rows; ++x) {
     for (int y = 0; y < board.cols; ++y) {
-      Obj* piece = PieceAt(x, y);
-      if (piece == nullptr || CoverAt(x, y) != nullptr || IsSpecial(*piece)) continue;
+      Obj* piece = PieceAt(level, x, y);
+      if (piece == nullptr || CoverAt(level, x, y) != nullptr || IsSpecial(*piece)) continue;
       const int type = piece->data.type;
       if (c_type == -1) {
         const ObjState state = piece->data.objState;
@@ -56,14 +56,14 @@ Pieces GetObj_C_Skill(int c_type) {
   return *largest;
 }
 
-Positions GetMaoziObj(int c) {
+Positions GetMaoziObj(LegacyLevel& level, int c) {
   Positions cells;
-  const Board board = BoardExtent();
+  const Board board = BoardExtent(level);
   for (int x = 0; x < board.rows; ++x) {
     for (int y = 0; y < board.cols; ++y) {
-      const Obj* piece = PieceAt(x, y);
-      if (DownAt(x, y) != nullptr || !HasFloorKey(x, y, "X") || piece == nullptr ||
-          CoverAt(x, y) != nullptr) {
+      const Obj* piece = PieceAt(level, x, y);
+      if (DownAt(level, x, y) != nullptr || !HasFloorKey(level, x, y, "X") || piece == nullptr ||
+          CoverAt(level, x, y) != nullptr) {
         continue;
       }
       if (piece->data.objState != ObjState::None || piece->data.type > kCollectableType ||

@@ -35,14 +35,16 @@ Vec2 FloorWorld(LegacyLevel& level, Vec2 cell) {
   if (const auto* floor = level.gridGeneration->floorObjArray.Find(row, col); floor && *floor) {
     return (*floor)->object().WorldPosition();
   }
-  const Vec2 local = DataManager::GetPositionByRowCol(row, col);
+  const Vec2 local = DataManager::GetPositionByRowCol(level, row, col);
   return level.objGeneration->object().WorldTransform().Point(local);
 }
 
 /// The "TGH1" throw turns a plain idle piece.
 Landing TghLanding() {
-  return {[](const Obj& piece) { return piece.data.objState == ObjState::None && piece.data.type < 4; },
-          [](Obj& piece) { piece.changeNTGH(); }, "legacy/tgh_shard"};
+  return {[](LegacyLevel&, const Obj& piece) {
+            return piece.data.objState == ObjState::None && piece.data.type < 4;
+          },
+          [](LegacyLevel&, Obj& piece) { piece.changeNTGH(); }, "legacy/tgh_shard"};
 }
 
 void SweepE(LegacyLevel& level, ObjGeneration& board) {
@@ -58,11 +60,13 @@ void SweepE(LegacyLevel& level, ObjGeneration& board) {
 
 }  // namespace
 
-void ObjGeneration::tghfly(Vec2 world) { StartSequence(MaoziSKill(Ulti::GetMaoziObj(kTghThrows), world)); }
+void ObjGeneration::tghfly(Vec2 world) {
+  StartSequence(MaoziSKill(Ulti::GetMaoziObj(ownLevel(), kTghThrows), world));
+}
 
 Sequence ObjGeneration::MaoziSKill(std::vector<Vec2> targets, Vec2 world) {
   while (targets.empty()) {
-    targets = Ulti::GetMaoziObj(kTghThrows);
+    targets = Ulti::GetMaoziObj(ownLevel(), kTghThrows);
     co_await Seconds(kNoTargetPause);
   }
   const Landing landing = TghLanding();
@@ -108,10 +112,10 @@ void ObjGeneration::ThrowLanded(Ref<Object> fly, Vec2 cell, Vec2 target, const L
   if (!fly) return;
   fly->SetScale(1);
   Obj* piece = At(static_cast<int>(cell.x), static_cast<int>(cell.y));
-  if (piece != nullptr && piece->IsOnBoard() && landing.suits(*piece)) {
+  if (piece != nullptr && piece->IsOnBoard() && landing.suits(ownLevel(), *piece)) {
     ownLevel().boardEffects->RangeChangeSkillFx_Skill(target);
     AudioManage::Play3DME("magic_self_blast");
-    landing.change(*piece);
+    landing.change(ownLevel(), *piece);
     fly->Destroy();
     return;
   }
@@ -120,7 +124,7 @@ void ObjGeneration::ThrowLanded(Ref<Object> fly, Vec2 cell, Vec2 target, const L
 
 Sequence ObjGeneration::IEmovetoZ(Ref<Object> fly, Landing landing) {
   while (fly) {
-    const Ulti::Positions next = Ulti::GetMaoziObj(1);
+    const Ulti::Positions next = Ulti::GetMaoziObj(ownLevel(), 1);
     if (!next.empty()) {
       moveto(fly, next.front(), landing);
       co_return;

@@ -6,6 +6,8 @@
 
 namespace tilva::legacy {
 
+struct LegacyLevel;
+
 /// The older board's measures and the counters of the level in play.
 struct DataManager : tilva::DataManager {
   /// A cell's edge, in world units.
@@ -18,12 +20,12 @@ struct DataManager : tilva::DataManager {
   static inline float& gridTotalHeight = GameStatic(0.f);
 
   /// Moves, score and stars of the level that is loaded.
-  static void GameDataInit();
-  /// The centre of a cell of the level in play, also of one just outside it.
-  static Vec2 GetPositionByRowCol(int row, int col);
-  static void SetGridTotalHeight(int h);
-  /// The cells of the level in play, edge to edge.
-  static Rect BoardRect();
+  static void GameDataInit(const LegacyLevel& level);
+  /// The centre of a cell of the level's board, also of one just outside it.
+  static Vec2 GetPositionByRowCol(const LegacyLevel& level, int row, int col);
+  static void SetGridTotalHeight(const LegacyLevel& level, int h);
+  /// The cells of the level's board, edge to edge.
+  static Rect BoardRect(const LegacyLevel& level);
 };
 
 }  // namespace tilva::legacy

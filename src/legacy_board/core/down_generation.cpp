@@ -35,14 +35,14 @@ void DownObj::InitDown(int row, int col, const std::string& key, double crushtim
   down.clearkey = DownText(key, DataGameDownType::clearkey);
   down.isAffectShow = key == "NDD1";
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
-  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   RefreshKeyImg(key);
   if (key == "NZC1") object().SetScale(kSmallGoalScale);
 }
 
 void DownObj::InitAffect(int row, int col, const std::string& key) {
   down = Down{.Key = key, .Position = {row, col}};
-  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
 }
 
 void DownObj::ShowAffect() {
@@ -76,7 +76,7 @@ void DownGeneration::Init() {
   downArray = Grid<Ref<DownObj>>(level.GribVisibleSize.height, level.GribVisibleSize.width);
   for (int row = 0; row < downArray.rows(); ++row) {
     for (int col = 0; col < downArray.columns(); ++col) {
-      const std::string key = LevelManager::GetDownKey_0(row, col);
+      const std::string key = ownLevel().levelManager->GetDownKey_0(row, col);
       if (key != "N") initDown(row, col, key, 0);
     }
   }
@@ -84,6 +84,7 @@ void DownGeneration::Init() {
 
 DownObj& DownGeneration::Make(int row, int col) {
   DownObj& made = downParent->AddChild("down").Add<DownObj>();
+  made.ShareLevel(*this);
   downArray.at(row, col) = made;
   return made;
 }
@@ -103,7 +104,7 @@ bool DownGeneration::DesDownObj(int row, int col) {
   if (!DownText(key, DataGameDownType::s_Anim).empty()) {
     if (const Template& effect = ownLevel().myResources->GetDown_Anim(object_.down.Type)) {
       SpawnCopy(*downParent, "down removal", effect)
-          .SetLocalPosition(DataManager::GetPositionByRowCol(row, col))
+          .SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col))
           .Destroy(kAnimationSeconds);
     }
   }

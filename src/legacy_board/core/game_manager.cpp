@@ -79,7 +79,7 @@ Sequence GameManager::InitAllData() {
     co_return;
   }
   ownLevel().levelManager->Init();
-  DataManager::GameDataInit();
+  DataManager::GameDataInit(ownLevel());
   ownLevel().gridGeneration->Init();
   ClipToBoard();
   ownLevel().topGeneration->Init();
@@ -104,13 +104,14 @@ void GameManager::StartGame() {
   warnCor = StartSequence(tiptishiie());
 }
 
-bool GameManager::NoBoardEffect() { return TheLevel().boardEffects->checkFxingisNull(); }
+bool GameManager::NoBoardEffect() const { return ownLevel().boardEffects->checkFxingisNull(); }
 
 void GameManager::ClipToBoard() {
   if (!ownLevel().poolManager->objParent) return;
   // New pieces come in from above the board, unseen until they reach it. The pictures overhang their cells.
   constexpr Vec2 kOverhang{0.16f, 0.16f};
-  const Rect board{DataManager::BoardRect().min - kOverhang, DataManager::BoardRect().max + kOverhang};
+  const Rect cells = DataManager::BoardRect(ownLevel());
+  const Rect board{cells.min - kOverhang, cells.max + kOverhang};
   ownLevel().poolManager->objParent->SetSize(board.size()).SetPivot(-board.min / board.size()).SetClips(true);
 }
 
@@ -148,8 +149,8 @@ bool GameManager::IsBoardQuiet() const {
          !(ownLevel().specials->PlanesInTheAir()) && !GoalSweeping();
 }
 
-bool GameManager::GoalSweeping() {
-  return std::ranges::any_of(TheLevel().boardScreen->Goals(),
+bool GameManager::GoalSweeping() const {
+  return std::ranges::any_of(ownLevel().boardScreen->Goals(),
                              [](const Ref<GoalItem>& goal) { return goal && goal->sweeping; });
 }
 

@@ -56,13 +56,13 @@ class GameManager final : public LegacyMoves, public tilva::GameManager, public 
   /// The swap that the hint shows: a special pair, a new special, or any line. False when there is none.
   bool FindHint(Ref<Obj>& first, Ref<Obj>& second, std::vector<Obj*>& highlight) const;
   /// No board effect plays.
-  static bool NoBoardEffect();
+  bool NoBoardEffect() const;
   /// The set-up has run and input is taken.
   bool IsPlaying() const;
   /// No piece moves, no sweep or drop pass runs, no plane flies and no effect plays.
   bool IsBoardQuiet() const;
   /// A goal that is done takes its last pieces off the board.
-  static bool GoalSweeping();
+  bool GoalSweeping() const;
   /// Whether what follows the last move is still to come: its praise, its per-move changes or its jumps.
   bool AfterMoveRunning() const { return comboCor || stepChangeCor || tiao; }
 
@@ -160,7 +160,7 @@ class GameManager final : public LegacyMoves, public tilva::GameManager, public 
   Vec2i DragStep();
   void TrySwap(Obj& first, Obj& partner);
   /// A booster waits for its piece in the in-level screen.
-  static bool BoosterReady();
+  bool BoosterReady() const;
   /// Fires the waiting booster on `piece`; true when it took the touch.
   bool BoosterStep(Obj& piece);
   void TestQW();

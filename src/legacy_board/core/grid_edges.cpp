@@ -108,7 +108,7 @@ void EdgeObj::InitEdge(int row, int col, EdgeType type, CornerDirectionType dire
   const MyResources& art = *ownLevel().myResources;
   const int index = static_cast<int>(direction);
   const Vec2 offset = EdgeOffset(type, direction, half);
-  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   switch (type) {
     case EdgeType::OutSide:
       // An outer corner with the two half sides that meet at it.
@@ -145,6 +145,7 @@ void GridGeneration::EdgeInit() {
             (!rule.tile || !none(x + rule.tile->x, y + rule.tile->y));
         if (!holds) continue;
         EdgeObj& edge = edgeParent->AddChild("edge").Add<EdgeObj>();
+        edge.ShareLevel(*this);
         edge.InitEdge(y, x, rule.type, rule.direction, rule.half);
       }
     }
@@ -159,7 +160,7 @@ void CollectObj::InitCollectCream(int row, int col, const std::string& key) {
          table.GetKeyAndType_Int(key, DataGameCollectType::i_Direction),
          table.GetKeyAndType_Int(key, DataGameCollectType::type)};
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
-  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   Sprite& picture = AddSprite(object(), "Img", ownLevel().myResources->GetCollectImg(ice.imgIndex));
   picture.object().SetScale(DataManager::gridSize).SetLocalPosition(GetImgPostion());
   SetOrerinLayer(kCollectOrder);

@@ -64,7 +64,7 @@ bool FloorFlag(const std::string& key, int column) {
 void FloorObj::InitFloorObj(int row, int col, const std::string& key) {
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
   floor = {key, {row, col}};
-  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   AddImg(object(), ownLevel().myResources->GetFloorImg((row + col) % 2));
   SetOrerinLayer(kFloorOrder);
 }
@@ -92,16 +92,18 @@ void GridGeneration::Init() {
   portal_Data_B = Grid<int>(rows, cols);
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
-      const std::string key = LevelManager::GetfloorKey_0(row, col);
+      const std::string key = ownLevel().levelManager->GetfloorKey_0(row, col);
       if (key == "D") level.IsDownFloorHasD = true;
       if (!FloorFlag(key, static_cast<int>(DataGameFloorType::isnull))) {
         FloorObj& tile = floorParent->AddChild("floor").Add<FloorObj>();
+        tile.ShareLevel(*this);
         floorObjArray.at(row, col) = tile;
         tile.InitFloorObj(row, col, key);
       }
       const std::string collect = level.collect.at(row, col);
       if (CellField(collect, 0) != "N" && CellField(collect, 1) == "0") {
         CollectObj& piece = collectParent->AddChild("collect").Add<CollectObj>();
+        piece.ShareLevel(*this);
         piece.InitCollectCream(row, col, CellField(collect, 0));
       }
     }
@@ -111,13 +113,13 @@ void GridGeneration::Init() {
       const std::string text = level.chuansong.at(row, col);
       if (CellField(text, 0) == "N") continue;
       const int group = TryParseInt(CellField(text, 1)).value_or(0);
-      const Vec2 position = DataManager::GetPositionByRowCol(row, col);
+      const Vec2 position = DataManager::GetPositionByRowCol(ownLevel(), row, col);
       const auto mark = [&](std::string_view picture) {
         AddImg(chuansongParent->AddChild("portal").SetLocalPosition(position), Picture(picture))
             .object()
             .SetSorting(Layer::kGrid, kPortalOrder);
       };
-      if (Contains(text, "A") && LevelManager::GetfloorKey_0(row, col) == "W") {
+      if (Contains(text, "A") && ownLevel().levelManager->GetfloorKey_0(row, col) == "W") {
         portal_Data_A.at(row, col) = 1;
         auto& exits = portal_Dic_A[group];
         if (std::ranges::find(exits, Vec2i{row, col}) == exits.end()) exits.push_back({row, col});
@@ -134,7 +136,7 @@ void GridGeneration::Init() {
   EdgeInit();
   if (LevelManager::levelsType == LevelsType::_4 && ownLevel().myResources->h_Wave) {
     SpawnCopy(*floorParent, "wave", ownLevel().myResources->h_Wave)
-        .SetLocalPosition({0, DataManager::GetPositionByRowCol(0, 0).y});
+        .SetLocalPosition({0, DataManager::GetPositionByRowCol(ownLevel(), 0, 0).y});
   }
 }
 
@@ -151,12 +153,13 @@ bool GridGeneration::CheckFloorIs_MoveDown(int row, int col) const {
 
 bool GridGeneration::CheckFloorIs_MoveDown_(int row, int col) const {
   if (!floorObjArray.Contains(row, col)) return false;
-  return FloorFlag(LevelManager::GetfloorKey_0(row, col), static_cast<int>(DataGameFloorType::ismovedown));
+  return FloorFlag(ownLevel().levelManager->GetfloorKey_0(row, col),
+                   static_cast<int>(DataGameFloorType::ismovedown));
 }
 
 bool GridGeneration::checkD(int row, int col) const {
   return floorObjArray.Contains(row, col) && !HasTile(row, col) &&
-         LevelManager::GetfloorKey_0(row, col) == "D";
+         ownLevel().levelManager->GetfloorKey_0(row, col) == "D";
 }
 
 bool GridGeneration::checkDiaoluoD(int row, int col) const {

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kColourBombType = 6;
 
-bool EitherCovered(const Obj& first, const Obj& second) {
-  const TopGeneration* covers = TheLevel().topGeneration;
+bool EitherCovered(const LegacyLevel& level, const Obj& first, const Obj& second) {
+  const TopGeneration* covers = level.topGeneration;
   return covers->At(first.data.row(), first.data.col()) != nullptr ||
          covers->At(second.data.row(), second.data.col()) != nullptr;
 }
@@ -44,8 +44,8 @@ bool Movable(const Obj& first, const Obj& second) {
 }  // namespace
 
 bool ObjGeneration::PD_CanRemoveAndSkill(Obj& first, Obj& second, std::vector<Obj*>& highlight,
-                                         bool needsSpecial, int count) {
-  if (EitherCovered(first, second)) return false;
+                                         bool needsSpecial, int count) const {
+  if (EitherCovered(ownLevel(), first, second)) return false;
   if (IsSpecial(first)) return true;
   if (!Movable(first, second)) return false;
   const Runs runs = RunsAt(first, second);
@@ -55,8 +55,8 @@ bool ObjGeneration::PD_CanRemoveAndSkill(Obj& first, Obj& second, std::vector<Ob
   return true;
 }
 
-bool ObjGeneration::GetTipList(Obj& first, Obj& second, std::vector<Obj*>& highlight, bool, int count) {
-  if (EitherCovered(first, second) || !Movable(first, second)) return false;
+bool ObjGeneration::GetTipList(Obj& first, Obj& second, std::vector<Obj*>& highlight, bool, int count) const {
+  if (EitherCovered(ownLevel(), first, second) || !Movable(first, second)) return false;
   const Runs runs = RunsAt(first, second);
   if (runs.longest() < count && !(IsSpecial(first) && IsSpecial(second))) return false;
   highlight = runs.Highlight();
@@ -64,8 +64,8 @@ bool ObjGeneration::GetTipList(Obj& first, Obj& second, std::vector<Obj*>& highl
 }
 
 bool ObjGeneration::PD_CanRemoveSkill(Obj& first, Obj& second, std::vector<Obj*>& highlight,
-                                      SkillType skill) {
-  if (EitherCovered(first, second) || IsSpecial(first) || !Movable(first, second)) return false;
+                                      SkillType skill) const {
+  if (EitherCovered(ownLevel(), first, second) || IsSpecial(first) || !Movable(first, second)) return false;
   const Runs runs = RunsAt(first, second);
   const int least = skill == SkillType::C_SKILL ? 4 : 2;
   if (runs.longest() >= least) {
@@ -85,7 +85,7 @@ bool ObjGeneration::PD_CanRemoveSkill(Obj& first, Obj& second, std::vector<Obj*>
     return true;
   }
   if (skill != SkillType::X_SKILL || runs.longest() > 1) return false;
-  const RemoveManager& removal = *TheLevel().removeManager;
+  const RemoveManager& removal = *ownLevel().removeManager;
   const int fr = first.data.row(), fc = first.data.col(), sr = second.data.row(), sc = second.data.col();
   if (!removal.Pd_XSkill(fr, fc, second.data.type, sr, sc) &&
       !removal.Pd_XSkill(sr, sc, first.data.type, fr, fc)) {

@@ -11,9 +11,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// The cells of the level in play.
-LevelManager& Level() { return *TheLevel().levelManager; }
-
 }  // namespace
 
 LevelManager::LevelManager() = default;
@@ -106,18 +103,18 @@ int LevelManager::GetTotalDownAffectTargetCount() const {
   return count;
 }
 
-std::string LevelManager::GetfloorKey_0(int row, int col) { return CellField(Level().floor.at(row, col), 0); }
-std::string LevelManager::GetTopKey_0(int row, int col) { return CellField(Level().top.at(row, col), 0); }
-std::string LevelManager::GetDownKey_0(int row, int col) { return CellField(Level().down.at(row, col), 0); }
-std::string LevelManager::GetCollectKey_0(int row, int col) {
-  return CellField(Level().collect.at(row, col), 0);
+std::string LevelManager::GetfloorKey_0(int row, int col) const { return CellField(floor.at(row, col), 0); }
+std::string LevelManager::GetTopKey_0(int row, int col) const { return CellField(top.at(row, col), 0); }
+std::string LevelManager::GetDownKey_0(int row, int col) const { return CellField(down.at(row, col), 0); }
+std::string LevelManager::GetCollectKey_0(int row, int col) const {
+  return CellField(collect.at(row, col), 0);
 }
-std::string LevelManager::GetObjKey_0(int row, int col) { return CellField(Level().obj.at(row, col), 0); }
-std::string LevelManager::GetObjKey_1(int row, int col) { return CellField(Level().obj.at(row, col), 1); }
-std::string LevelManager::GetObjKey_2(int row, int col) { return CellField(Level().obj.at(row, col), 2); }
-std::string LevelManager::GetObjKey_3(int row, int col) { return CellField(Level().obj.at(row, col), 3); }
-std::string LevelManager::GetPortalKey_0(int row, int col) {
-  return CellField(Level().chuansong.at(row, col), 0);
+std::string LevelManager::GetObjKey_0(int row, int col) const { return CellField(obj.at(row, col), 0); }
+std::string LevelManager::GetObjKey_1(int row, int col) const { return CellField(obj.at(row, col), 1); }
+std::string LevelManager::GetObjKey_2(int row, int col) const { return CellField(obj.at(row, col), 2); }
+std::string LevelManager::GetObjKey_3(int row, int col) const { return CellField(obj.at(row, col), 3); }
+std::string LevelManager::GetPortalKey_0(int row, int col) const {
+  return CellField(chuansong.at(row, col), 0);
 }
 
 }  // namespace tilva::legacy

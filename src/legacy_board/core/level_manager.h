@@ -86,15 +86,15 @@ class LevelManager final : public Component, public tilva::LevelManager, public 
   int GetTargetCount();
   int GetTotalDownAffectTargetCount() const;
 
-  static std::string GetfloorKey_0(int row, int col);
-  static std::string GetTopKey_0(int row, int col);
-  static std::string GetDownKey_0(int row, int col);
-  static std::string GetCollectKey_0(int row, int col);
-  static std::string GetObjKey_0(int row, int col);
-  static std::string GetObjKey_1(int row, int col);
-  static std::string GetObjKey_2(int row, int col);
-  static std::string GetObjKey_3(int row, int col);
-  static std::string GetPortalKey_0(int row, int col);
+  std::string GetfloorKey_0(int row, int col) const;
+  std::string GetTopKey_0(int row, int col) const;
+  std::string GetDownKey_0(int row, int col) const;
+  std::string GetCollectKey_0(int row, int col) const;
+  std::string GetObjKey_0(int row, int col) const;
+  std::string GetObjKey_1(int row, int col) const;
+  std::string GetObjKey_2(int row, int col) const;
+  std::string GetObjKey_3(int row, int col) const;
+  std::string GetPortalKey_0(int row, int col) const;
 
   int iLev = 0;
   nlohmann::ordered_json dJsonData;

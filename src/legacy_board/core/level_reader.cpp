@@ -423,7 +423,7 @@ void LevelManager::TakeSettings(const CheckedLevel& checked, const Json& data, i
 
 void LevelManager::TakeLayers(const Json& board, const Size& size) {
   GribVisibleSize = size;
-  DataManager::SetGridTotalHeight(size.height);
+  DataManager::SetGridTotalHeight(ownLevel(), size.height);
   Grid<std::string>* grids[] = {&floor, &top, &down, &obj, &collect, &chuansong};
   for (size_t layer = 0; layer < std::size(kLayers); ++layer) {
     Grid<std::string> grid(size.height, size.width);

@@ -124,7 +124,7 @@ SkillType RemoveManager::CheckSearchSkill(Obj& obj) {
 void RemoveManager::GetSkill(Obj& obj, SkillType& nowSkillType, Obj*& nowObjs) {
   std::vector<Obj*> group{&obj};
   for (size_t i = 0; i < group.size(); ++i) {
-    for (Obj* neighbour : Ulti::GetObjGround(*group[i])) {
+    for (Obj* neighbour : Ulti::GetObjGround(ownLevel(), *group[i])) {
       if (std::ranges::find(group, neighbour) != group.end() || FindObjByList(group, *neighbour)) continue;
       if (neighbour->data.objState != ObjState::None || neighbour->data.skillType != SkillType::None)
         continue;

@@ -43,12 +43,14 @@ bool TableMovable(const Obj& piece) {
   return DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Change) == "1";
 }
 
-bool GuideTakesSwapTo(const Obj& piece) {
+bool GuideTakesSwapTo(const LegacyLevel& level, const Obj& piece) {
   if (!BoardGuide::isGuideIng) return true;
-  return TheLevel().boardGuide && TheLevel().boardGuide->TakesSwapTo(piece.data.row(), piece.data.col());
+  return level.boardGuide && level.boardGuide->TakesSwapTo(piece.data.row(), piece.data.col());
 }
 
-bool Covered(const Obj& piece) { return TheLevel().topGeneration->At(piece.data.row(), piece.data.col()); }
+bool Covered(const LegacyLevel& level, const Obj& piece) {
+  return level.topGeneration->At(piece.data.row(), piece.data.col());
+}
 
 /// The meter's step for a move made with `moves_left` still to make.
 float MeterStep(int gamend, int moves_left) {
@@ -79,7 +81,7 @@ void GameManager::OnUpdate() {
   if (BoosterReady() && ownLevel().boardScreen->GetCurrentPropsSkillType() == PropsSkillType::PropsSkill_2)
     return;
   if (Obj* piece = selectObj.get(); piece && !jiaohuanstate && piece->data.skillType != SkillType::None) {
-    if (ObjGeneration::FireSpecial(*piece)) {
+    if (ownLevel().objGeneration->FireSpecial(*piece)) {
       selectObj = nullptr;
       ObjWait();
     }
@@ -94,13 +96,14 @@ bool GameManager::Selection(Vec2 pointer) {
     selectObj = board.GetTouchObj(pointer);
     if (!selectObj) return false;
     if (BoosterReady() && BoosterStep(*selectObj)) return true;
-    if (!TableMovable(*selectObj) || Covered(*selectObj) || selectObj->data.objState != ObjState::None)
+    if (!TableMovable(*selectObj) || Covered(ownLevel(), *selectObj) ||
+        selectObj->data.objState != ObjState::None)
       return false;
     startFingerPos = pointer;
   }
   if (nextObj) return false;
   Obj& first = *selectObj;
-  if (Covered(first) || !first.data.b_Change) return false;
+  if (Covered(ownLevel(), first) || !first.data.b_Change) return false;
   if (debugDes) {
     board.ClearCell(first);
     first.object().Destroy();
@@ -119,8 +122,9 @@ bool GameManager::Selection(Vec2 pointer) {
   nextObj = partner;
   // A partner that falls, merges or is being removed cannot take part in a swap, nor one that a tutorial
   // step does not mark.
-  const bool partner_moves = partner->data.b_Change && TableMovable(*partner) && !Covered(*partner) &&
-                             partner->data.objState == ObjState::None && GuideTakesSwapTo(*partner);
+  const bool partner_moves = partner->data.b_Change && TableMovable(*partner) &&
+                             !Covered(ownLevel(), *partner) && partner->data.objState == ObjState::None &&
+                             GuideTakesSwapTo(ownLevel(), *partner);
   if (partner_moves) {
     TrySwap(first, *partner);
     return false;
@@ -178,7 +182,7 @@ void GameManager::TrySwap(Obj& first, Obj& partner) {
   }
 }
 
-bool GameManager::BoosterReady() { return TheLevel().gameManager->propsSkillReadyIng; }
+bool GameManager::BoosterReady() const { return ownLevel().gameManager->propsSkillReadyIng; }
 
 bool GameManager::BoosterStep(Obj& piece) {
   BoardScreen& ui = *ownLevel().boardScreen;

@@ -64,7 +64,7 @@ void Obj::OnCreate() {
   Object* light = object().Find("light");
   lightObj = light ? light->Get<Sprite>() : nullptr;
   otherObj = object().Find("other");
-  animManager = object().Get<ObjAnimManager>();
+  // The pool gives it its animator as soon as it is made.
 }
 
 bool Obj::IsOnBoard() const {
@@ -86,7 +86,7 @@ void Obj::Init(int row, int col, std::string key, int iCreateSkillType, std::str
   data = Data{};
   SetOrderLayer(true, kDefaultOrder);
   const int type = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type);
-  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   if (lightObj) lightObj->object().SetActive(false);
   if (imgTr) imgTr->SetScale(imgScale).SetLocalPosition({0, 0});
   clearChild();
@@ -113,7 +113,7 @@ void Obj::Init_data(const std::string& key, int row, int col, int type) {
 void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
   object().SetScale(KeyScale(key));
-  if (ownLevel().pieceObjects->InitBoardObject(*this, key, row, col)) {
+  if (ownLevel().pieceObjects->InitBoardObject(ownLevel(), *this, key, row, col)) {
     if (img) img->SetPicture({});
     return;
   }
@@ -216,7 +216,7 @@ void Obj::changeXN() {
 Vec2 Obj::GetPanziObjPos() const {
   const int row = data.row();
   const int col = data.col();
-  const std::string part = LevelManager::GetObjKey_1(row, col);
+  const std::string part = ownLevel().levelManager->GetObjKey_1(row, col);
   if (part == "2") return {row, col - 1};
   if (part == "3") return {row + 1, col};
   if (part == "4") return {row + 1, col - 1};
@@ -225,6 +225,8 @@ Vec2 Obj::GetPanziObjPos() const {
 
 Vec2 Obj::GetImgPostion() const { return object().LocalPosition(); }
 
-Vec2 Obj::CellPosition() const { return DataManager::GetPositionByRowCol(data.row(), data.col()); }
+Vec2 Obj::CellPosition() const {
+  return DataManager::GetPositionByRowCol(ownLevel(), data.row(), data.col());
+}
 
 }  // namespace tilva::legacy

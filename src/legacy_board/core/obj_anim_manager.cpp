@@ -122,8 +122,8 @@ void ObjAnimManager::DropPortal() {
 void ObjAnimManager::PortalExit() {
   if (!obj) return;
   const Vec2i exit{static_cast<int>(obj->data.portalPos.x), static_cast<int>(obj->data.portalPos.y)};
-  object().SetLocalPosition(DataManager::GetPositionByRowCol(exit.x + 1, exit.y));
-  const Vec2 target = DataManager::GetPositionByRowCol(exit.x, exit.y);
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), exit.x + 1, exit.y));
+  const Vec2 target = DataManager::GetPositionByRowCol(ownLevel(), exit.x, exit.y);
   obj->data.portalPos = {-1, -1};
   obj->dropPath.clear();
   tween::MoveLocal(object(), target, kPortalStep)

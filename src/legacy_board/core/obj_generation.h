@@ -25,8 +25,8 @@ class Obj_WJJ;
 /// What an item thrown onto the board does where it lands: whether the piece there suits it, and what it
 /// makes of that piece.
 struct Landing {
-  std::function<bool(const Obj&)> suits;
-  std::function<void(Obj&)> change;
+  std::function<bool(LegacyLevel&, const Obj&)> suits;
+  std::function<void(LegacyLevel&, Obj&)> change;
   /// What the item shows on its way.
   std::string picture;
 };
@@ -118,13 +118,13 @@ class ObjGeneration final : public Component, public LevelPart<ObjGeneration> {
   bool PD_CanRemove_NewBuild(const Obj& piece, Vec2 cell, int count) const;
   static float GetDirRotationZ(Vec2 from, Vec2 to);
   /// Sets a special off, as a tap does; false while the board has no special-piece engine.
-  static bool FireSpecial(Obj& piece);
+  bool FireSpecial(Obj& piece);
 
   // Hint and dead-end tests: whether moving `first` into the cell of `second` does something.
-  static bool PD_CanRemoveAndSkill(Obj& first, Obj& second, std::vector<Obj*>& highlight, bool needsSpecial,
-                                   int count);
-  static bool GetTipList(Obj& first, Obj& second, std::vector<Obj*>& highlight, bool flag, int count);
-  static bool PD_CanRemoveSkill(Obj& first, Obj& second, std::vector<Obj*>& highlight, SkillType skill);
+  bool PD_CanRemoveAndSkill(Obj& first, Obj& second, std::vector<Obj*>& highlight, bool needsSpecial,
+                            int count) const;
+  bool GetTipList(Obj& first, Obj& second, std::vector<Obj*>& highlight, bool flag, int count) const;
+  bool PD_CanRemoveSkill(Obj& first, Obj& second, std::vector<Obj*>& highlight, SkillType skill) const;
 
   // Shuffle.
   /// Rearranges the movable pieces round one sure move, unless an effect, a pan break or a colour-bomb

@@ -68,7 +68,7 @@ void Obj::DropPath(bool isNew) {
   float distance = 0;
   for (const PathPoint& point : dropPath) {
     const Vec2 position =
-        DataManager::GetPositionByRowCol(static_cast<int>(point.x), static_cast<int>(point.y));
+        DataManager::GetPositionByRowCol(ownLevel(), static_cast<int>(point.x), static_cast<int>(point.y));
     if (!points.empty() && static_cast<int>(position.x) != static_cast<int>(points.back().x)) {
       distance += DataManager::gridSize;
     }

@@ -77,7 +77,7 @@ void FlyOut(LegacyLevel& level, int row, int col, const std::string& key, const 
 }
 
 void JamAt(LegacyLevel& level, int col) {
-  const Vec2 bottom = DataManager::GetPositionByRowCol(0, col);
+  const Vec2 bottom = DataManager::GetPositionByRowCol(level, 0, col);
   level.boardEffects->JamFx({bottom.x, bottom.y + kJamRaise});
 }
 
@@ -146,8 +146,10 @@ void RemoveManager::EndInParts(Obj& piece) {
 
 void RemoveManager::SweepRowAndColumn(Obj& piece, int row, int col) {
   // Its row and column go as one wave.
-  const auto marked_row = Ulti::RemoveState(Ulti::getObjforList(Ulti::GetObjLittleH_Skill_Pos(row, col)));
-  const auto marked_col = Ulti::RemoveState(Ulti::getObjforList(Ulti::GetObjLittleV_Skill_Pos(row, col)));
+  const auto marked_row =
+      Ulti::RemoveState(Ulti::getObjforList(ownLevel(), Ulti::GetObjLittleH_Skill_Pos(ownLevel(), row, col)));
+  const auto marked_col =
+      Ulti::RemoveState(Ulti::getObjforList(ownLevel(), Ulti::GetObjLittleV_Skill_Pos(ownLevel(), row, col)));
   // A colour bomb already in the queue has chosen its pieces and goes off by itself, as it does when a
   // blast reaches it: taken off here, it would leave those pieces waiting for lines that never come.
   const auto joins = [&piece](const Obj* member) { return member != &piece && !member->data.isAddQueueC; };
@@ -175,7 +177,7 @@ void RemoveManager::OpenSpecialBox(Obj& piece, int row, int col) {
   piece.ChangeToSkill(special, true, 1, false, false);
   piece.SkillTime = Ulti::gethaomiao();
   if (special != SkillType::C_SKILL) {
-    ownLevel().boardEffects->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(row, col));
+    ownLevel().boardEffects->RangeChangeSkillFx_Skill(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   }
   ownLevel().dropManager->StartDetectDrop(false);
 }
@@ -188,7 +190,7 @@ Sequence RemoveManager::SjRemoveIE(std::vector<Ref<Obj>> objs) {
     // The part that ended the shell has sent its goal token already.
     const int crushindex = member == objs.front() ? -1 : 0;
     ownLevel().boardEffects->PottingFx(
-        DataManager::GetPositionByRowCol(member->data.row(), member->data.col()));
+        DataManager::GetPositionByRowCol(ownLevel(), member->data.row(), member->data.col()));
     DesObjGame(*member, crushindex, SkillType::None);
   }
   ownLevel().dropManager->StartDetectDrop(false);
@@ -201,7 +203,7 @@ void RemoveManager::DesNZHUA1Obj(Obj& obj, int row, int col) {
 void RemoveManager::createcx(Obj&, int x, int y) {
   AudioManage::Play3DME("caocreate1");
   DownGeneration* under = ownLevel().downGeneration;
-  const auto cells = Ulti::CreateZHDown(x, y);
+  const auto cells = Ulti::CreateZHDown(ownLevel(), x, y);
   for (size_t i = 0; i < cells.size(); ++i) {
     const int row = static_cast<int>(cells[i].x);
     const int col = static_cast<int>(cells[i].y);

@@ -21,7 +21,7 @@ class PieceObjects {
   // Making them.
   /// Creates the object that `key` names on `piece`, as the piece is given its key. True when the object
   /// draws the piece, whose own picture then gives way.
-  virtual bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) = 0;
+  virtual bool InitBoardObject(LegacyLevel& level, Obj& piece, const std::string& key, int row, int col) = 0;
   /// The line objects gather their segments, once every piece of the board exists.
   virtual void InitBoardLines(ObjGeneration& board) = 0;
   /// Gives the objects that the piece carries its sorting order.
@@ -34,7 +34,7 @@ class PieceObjects {
   virtual bool HitsThroughAnchor(const std::string& key) const = 0;
   /// A removal wave reaches a piece whose key has an object of its own: the hit goes to that object.
   /// `mainkey` is the key of the group whose removal hit it.
-  virtual void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill,
+  virtual void DesBoardObject(LegacyLevel& level, const std::string& mainkey, Obj& piece, SkillType skill,
                               const std::string& skillid) = 0;
 
   // The moments of play that reach some kinds.

@@ -31,7 +31,11 @@ void PoolManager::Renew(Object& game) {
   tween::Kill(game);
   for (Object* child : game.children()) tween::Kill(*child);
   Obj* old = game.Get<Obj>();
+  // The animator that came with the last piece, found without a search of the object's components.
+  ObjAnimManager* old_anim =
+      old != nullptr && old->animManager ? old->animManager.get() : game.Get<ObjAnimManager>();
   Obj& fresh = game.Add<Obj>();
+  fresh.ShareLevel(*this);
   if (old != nullptr) {
     // What the object keeps of its last use.
     fresh.fdconfig = old->fdconfig;
@@ -39,8 +43,10 @@ void PoolManager::Renew(Object& game) {
     fresh.dltime = old->dltime;
     old->DestroyComponentNow();
   }
-  if (ObjAnimManager* old_anim = game.Get<ObjAnimManager>()) old_anim->DestroyComponentNow();
-  fresh.animManager = game.Add<ObjAnimManager>(fresh);
+  if (old_anim != nullptr) old_anim->DestroyComponentNow();
+  ObjAnimManager& anim = game.Add<ObjAnimManager>(fresh);
+  anim.ShareLevel(*this);
+  fresh.animManager = anim;
 }
 
 ObjOutData PoolManager::OutObjStack() {
@@ -69,7 +75,10 @@ ObjOutData PoolManager::OutObjStack() {
 Object& PoolManager::GetObj() {
   Object& made = SpawnCopy(*objParent, "piece", objPrefab);
   Obj& piece = made.Add<Obj>();
-  piece.animManager = made.Add<ObjAnimManager>(piece);
+  piece.ShareLevel(*this);
+  ObjAnimManager& anim = made.Add<ObjAnimManager>(piece);
+  anim.ShareLevel(*this);
+  piece.animManager = anim;
   return made;
 }
 

@@ -213,7 +213,7 @@ Obj& ObjGeneration::ObjInstantiate_Top2(int row, int col, const std::string& key
   piece.Init(row, col, id == -1 ? key : "A", id, "0");
   if (std::ranges::find(kNoSecondDrop, key) != std::end(kNoSecondDrop)) piece.data.drop2 = false;
   const float offset = GetTopBuildPos(col, piece);
-  const Vec2 top = DataManager::GetPositionByRowCol(objArray.rows() - 1, col);
+  const Vec2 top = DataManager::GetPositionByRowCol(ownLevel(), objArray.rows() - 1, col);
   game.SetLocalPosition({top.x, top.y + offset + 2 * DataManager::gridGap});
   piece.dropPath.push_back({static_cast<float>(row), static_cast<float>(col), 0});
   piece.data.enterGame = false;

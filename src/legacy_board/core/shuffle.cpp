@@ -76,7 +76,7 @@ void ObjGeneration::ShuffleInto(Obj& piece, Vec2 cell) {
   objArray.at(static_cast<int>(cell.x), static_cast<int>(cell.y)) = piece;
   piece.data.pos = cell;
   piece.CloseShuffleAnim(
-      DataManager::GetPositionByRowCol(static_cast<int>(cell.x), static_cast<int>(cell.y)));
+      DataManager::GetPositionByRowCol(ownLevel(), static_cast<int>(cell.x), static_cast<int>(cell.y)));
 }
 
 Sequence ObjGeneration::ShuffleIE() {

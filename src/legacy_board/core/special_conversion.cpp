@@ -29,7 +29,7 @@ Obj* ObjGeneration::RangeChangeSkill(SkillType type) {
   chosen->ChangeToSkill(type, true, 1, false, false);
   if (type != SkillType::C_SKILL) {
     ownLevel().boardEffects->RangeChangeSkillFx_Skill(
-        DataManager::GetPositionByRowCol(chosen->data.row(), chosen->data.col()));
+        DataManager::GetPositionByRowCol(ownLevel(), chosen->data.row(), chosen->data.col()));
   }
   return chosen;
 }

@@ -26,7 +26,7 @@ bool IsSpecial(const Obj* piece) { return piece != nullptr && piece->data.skillT
 
 // False on a board without its special-piece engine, where nothing goes off.
 bool ObjGeneration::FireSpecial(Obj& piece) {
-  TheLevel().specials->Skill_ClickPoint(piece);
+  ownLevel().specials->Skill_ClickPoint(piece);
   return true;
 }
 
@@ -81,7 +81,7 @@ void ObjGeneration::Bounce(Obj& first, Obj& second) {
 
 void ObjGeneration::ShowSwapEffect(Vec2 at, Vec2 towards) {
   ownLevel().boardEffects->Fx_Swop(
-      DataManager::GetPositionByRowCol(static_cast<int>(at.x), static_cast<int>(at.y)),
+      DataManager::GetPositionByRowCol(ownLevel(), static_cast<int>(at.x), static_cast<int>(at.y)),
       GetDirRotationZ(at, towards));
 }
 

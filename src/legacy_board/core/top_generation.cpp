@@ -40,10 +40,8 @@ bool Drops(const std::string& piece_key) {
 
 constexpr Vec2i kSides[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
 
-ObjGeneration* Pieces() { return TheLevel().objGeneration; }
-
-Obj* PieceAt(int row, int col) {
-  ObjGeneration* board = Pieces();
+Obj* PieceAt(const LegacyLevel& level, int row, int col) {
+  ObjGeneration* board = level.objGeneration;
   return board ? board->At(row, col) : nullptr;
 }
 
@@ -53,8 +51,8 @@ bool TopFlag(const std::string& key, int column) {
   return TopText(key, static_cast<DataGameTopType>(column)) == "1";
 }
 
-Obj* FreePieceUnder(int row, int col) {
-  Obj* piece = PieceAt(row, col);
+Obj* FreePieceUnder(const LegacyLevel& level, int row, int col) {
+  Obj* piece = PieceAt(level, row, col);
   if (piece != nullptr) piece->data.drop = Drops(piece->data.key);
   return piece;
 }
@@ -90,9 +88,10 @@ void TopGeneration::Init() {
 }
 
 void TopGeneration::TopInstantiate(int row, int col, std::vector<Ref<TopObj>>& heads) {
-  const std::string key = LevelManager::GetTopKey_0(row, col);
+  const std::string key = ownLevel().levelManager->GetTopKey_0(row, col);
   if (key == "N") return;
   TopObj& cover = TopParent->AddChild("top").Add<TopObj>();
+  cover.ShareLevel(*this);
   TopObjArray.at(row, col) = cover;
   cover.InitTopObj(row, col, key);
   if (key == "CL1") heads.emplace_back(cover);
@@ -156,7 +155,7 @@ void TopGeneration::topflytop(const std::string& key, int row, int col) {
   TopObj* lock = clearTopSuo(key);
   if (lock == nullptr) return;
   // Only a piece that is there can fly.
-  const Obj* piece = PieceAt(row, col);
+  const Obj* piece = PieceAt(ownLevel(), row, col);
   if (piece == nullptr) return;
   ownLevel().boardFlights->topflytop(piece->object().LocalPosition(), key, *lock);
 }
@@ -199,7 +198,7 @@ void TopGeneration::DesTopObj(const std::vector<TopObj*>& topObjs, const std::st
 void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bool) {
   TopObj* cover = At(row, col);
   if (cover == nullptr) return;
-  if (Obj* piece = PieceAt(row, col); piece && piece->data.key == "NJD") {
+  if (Obj* piece = PieceAt(ownLevel(), row, col); piece && piece->data.key == "NJD") {
     piece->data.jdremovetime = Ulti::gethaomiao();
   }
   const std::string key = cover->top.Key;
@@ -252,7 +251,7 @@ void TopGeneration::BreakCover(TopObj& cover, const std::string& key, int row, i
     const Template& effect = ownLevel().myResources->GetTop_Anim(cover.top.type);
     if (effect && effects->fxParent) {
       SpawnCopy(*effects->fxParent, "cover break", effect)
-          .SetLocalPosition(DataManager::GetPositionByRowCol(row, col))
+          .SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col))
           .Destroy(kBreakSeconds);
     }
   }
@@ -260,14 +259,14 @@ void TopGeneration::BreakCover(TopObj& cover, const std::string& key, int row, i
   removeStr_List.erase(&cover);
   cover.object().Destroy();
   TopObjArray.at(row, col) = nullptr;
-  if (Obj* piece = PieceAt(row, col)) {
+  if (Obj* piece = PieceAt(ownLevel(), row, col)) {
     if (LevelManager::levelsType == LevelsType::_3 && piece->data.key == "J") {
       ownLevel().removeManager->DesJObj(row, col);
     } else {
       piece->data.objState = ObjState::None;
     }
     // The piece under it may have gone with a "J".
-    if (Obj* freed = FreePieceUnder(row, col)) {
+    if (Obj* freed = FreePieceUnder(ownLevel(), row, col)) {
       ownLevel().removeManager->CheckObj(*freed);
     }
   }

@@ -118,6 +118,6 @@ class TopGeneration final : public Component, public LevelPart<TopGeneration> {
 bool TopFlag(const std::string& key, int column);
 
 /// The piece of a cell that has lost its cover falls again as its table says; the piece, or null.
-Obj* FreePieceUnder(int row, int col);
+Obj* FreePieceUnder(const LegacyLevel& level, int row, int col);
 
 }  // namespace tilva::legacy

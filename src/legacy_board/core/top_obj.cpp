@@ -112,16 +112,16 @@ void TopObj::InitTopObj(int row, int col, const std::string& key) {
   top.Position = {row, col};
   object().SetName(key);
   b_RemoveBySkill = TopFlag(key, static_cast<int>(DataGameTopType::b_RemoveBySkill));
-  object().SetLocalPosition(DataManager::GetPositionByRowCol(row, col));
+  object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   RefreshKeyImg(key);
   Child("Img2").object().SetSorting(Layer::kTop, kLockInnerOrder).SetActive(false);
   if (Contains(key, "NSUOX")) {
     ownLevel().levelManager->isSuo = true;
     // "NSUOX" alone has no letter: it opens nothing.
     clearkey = key.size() > kLetterAt ? key.substr(kLetterAt, 1) : std::string();
-    const bool leftnull = !(col >= 1 && GoesRight(LevelManager::GetTopKey_0(row, col - 1)));
+    const bool leftnull = !(col >= 1 && GoesRight(ownLevel().levelManager->GetTopKey_0(row, col - 1)));
     const int top_row = ownLevel().levelManager->GribVisibleSize.height - 1;
-    const bool TopNull = row == top_row || !GoesDown(LevelManager::GetTopKey_0(row + 1, col));
+    const bool TopNull = row == top_row || !GoesDown(ownLevel().levelManager->GetTopKey_0(row + 1, col));
     initNSUOX(key, clearkey, leftnull, TopNull);
   } else if (Contains(key, "NSUO")) {
     initNSUO(key);
@@ -234,7 +234,7 @@ void TopObj::removeall() {
   for (const Ref<TopObj>& cover : opening) {
     if (!cover) continue;
     const Vec2i cell = cover->top.Position;
-    FreePieceUnder(cell.x, cell.y);
+    FreePieceUnder(ownLevel(), cell.x, cell.y);
     layer.removeStr_List.erase(cover.get());
     if (layer.TopObjArray.at(cell.x, cell.y).get() == cover.get())
       layer.TopObjArray.at(cell.x, cell.y) = nullptr;

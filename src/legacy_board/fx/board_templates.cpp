@@ -7,6 +7,7 @@
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/fx/cover_breaks.h"
+#include "legacy_board/fx/removal_bursts.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/legacy_level.h"
 
@@ -18,10 +19,10 @@ constexpr float kSway = 0.12f;
 constexpr float kSwaySeconds = 1.6f;
 
 /// One copy of the water's cell for each column, centred on the board, that sways from side to side.
-void BuildWave(Object& made) {
-  const int columns = TheLevel().levelManager->GribVisibleSize.width;
+void BuildWave(const LegacyLevel& level, Object& made) {
+  const int columns = level.levelManager->GribVisibleSize.width;
   Object& band = made.AddChild("band");
-  const float first = DataManager::GetPositionByRowCol(0, 0).x;
+  const float first = DataManager::GetPositionByRowCol(level, 0, 0).x;
   for (int col = 0; col < columns; ++col) {
     AddSprite(band, "wave", Picture("legacy/wave"))
         .object()
@@ -36,10 +37,11 @@ void BuildWave(Object& made) {
 
 }  // namespace
 
-void FillBoardTemplates(MyResources& art) {
-  art.h_Wave = BuildWave;
+void FillBoardTemplates(const LegacyLevel& level, MyResources& art) {
+  art.h_Wave = [&level](Object& made) { BuildWave(level, made); };
   art.topChuangLianPrefab = [](Object& made) { made.Add<Fx_ChuangLian>(); };
   art.top_Anims = CoverBreakTemplates();
+  art.obj_Anims = RemovalBurstTemplates(art);
 }
 
 }  // namespace tilva::legacy

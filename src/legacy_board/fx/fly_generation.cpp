@@ -38,8 +38,8 @@ int PieceType(const std::string& key) {
   return DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type);
 }
 
-Picture SkillPicture(SkillType skill) {
-  const MyResources& art = *TheLevel().myResources;
+Picture SkillPicture(const LegacyLevel& level, SkillType skill) {
+  const MyResources& art = *level.myResources;
   switch (skill) {
     case SkillType::X_SKILL:
       return art.GetSkillImg_X();
@@ -69,15 +69,16 @@ Vec2 BowTowards(Vec2 start, Vec2 target) {
 }
 
 /// A sent special's icon lands: the piece under it, if still there, becomes that special.
-void SpecialLanded(const Ref<Obj>& target, const Ref<Object>& flight, SkillType skillType) {
+void SpecialLanded(LegacyLevel& level, const Ref<Obj>& target, const Ref<Object>& flight,
+                   SkillType skillType) {
   const Vec2 landed = flight ? flight->LocalPosition() : Vec2();
   if (flight) flight->Destroy();
-  TheLevel().fxGeneration->Fx_MoveWinHit(landed);
+  level.fxGeneration->Fx_MoveWinHit(landed);
   if (!target || !target->IsOnBoard()) return;
   target->ChangeToSkill(skillType, true, 1, false, false);
   if (skillType != SkillType::C_SKILL) {
-    TheLevel().fxGeneration->RangeChangeSkillFx_Skill(
-        DataManager::GetPositionByRowCol(target->data.row(), target->data.col()));
+    level.fxGeneration->RangeChangeSkillFx_Skill(
+        DataManager::GetPositionByRowCol(level, target->data.row(), target->data.col()));
   }
 }
 
@@ -93,25 +94,26 @@ void LockFlightLanded(const Ref<Object>& flight, const Ref<TopObj>& lock) {
   if (lock) lock->show();
 }
 
-void WinSpecialLanded(const Ref<Obj>& target, const Ref<Object>& flight, SkillType skillType) {
-  if (flight) TheLevel().fxGeneration->Fx_MoveWinHit(flight->LocalPosition());
+void WinSpecialLanded(LegacyLevel& level, const Ref<Obj>& target, const Ref<Object>& flight,
+                      SkillType skillType) {
+  if (flight) level.fxGeneration->Fx_MoveWinHit(flight->LocalPosition());
   if (flight) flight->Destroy();
   // A piece that is gone by then is passed over.
   if (target && target->IsOnBoard()) target->ChangeToSkill(skillType, true, 1, false, false);
   AudioManage::Play3DME("flyhit");
 }
 
-void WinCoinLanded(const Ref<Object>& flight) {
+void WinCoinLanded(LegacyLevel& level, const Ref<Object>& flight) {
   AudioManage::Play3DME("coin_appear2");
   if (flight) flight->Destroy();
-  BoardScreen& screen = *TheLevel().boardScreen;
+  BoardScreen& screen = *level.boardScreen;
   screen.ShowWinNumber(++screen.NewTargetWinNumber);
 }
 
 /// The picture of a goal token and the goal it flies to; none when the goal has no icon to reach.
-std::optional<FlyGeneration::TokenLook> GoalTokenLook(BoardScreen& ui, Picture sprite, const std::string& key,
-                                                      GoalItem* obj) {
-  const MyResources& art = *TheLevel().myResources;
+std::optional<FlyGeneration::TokenLook> GoalTokenLook(const LegacyLevel& level, BoardScreen& ui,
+                                                      Picture sprite, const std::string& key, GoalItem* obj) {
+  const MyResources& art = *level.myResources;
   if (!LevelManager::checkNew()) {
     return FlyGeneration::TokenLook{
         sprite ? sprite : art.GetTargetSprite(static_cast<int>(LevelManager::levelsType) - 1),
@@ -126,10 +128,10 @@ std::optional<FlyGeneration::TokenLook> GoalTokenLook(BoardScreen& ui, Picture s
   return FlyGeneration::TokenLook{picture, obj->object().WorldPosition()};
 }
 
-void GoalTokenLanded(const Ref<Object>& flight, Vec2 startPos, const std::string& key) {
+void GoalTokenLanded(LegacyLevel& level, const Ref<Object>& flight, Vec2 startPos, const std::string& key) {
   AudioManage::Play3DME("rw0");
   if (flight) flight->Destroy();
-  TheLevel().boardScreen->RefreshTargetNumber_FlyEnd(startPos, key);
+  level.boardScreen->RefreshTargetNumber_FlyEnd(startPos, key);
 }
 
 void BadgeSettles(const Ref<Object>& held, const Ref<Object>& flight, float seconds) {
@@ -191,12 +193,13 @@ void FlyGeneration::sendSkill(Object& StartT, Obj* obj, SkillType skillType) {
   if (obj == nullptr || !obj->IsOnBoard()) return;
   Object& copy = Make(flyPrefab, {});
   copy.SetWorldPosition(StartT.WorldPosition());
-  if (Sprite* image = ImageOf(copy); image && SkillPicture(skillType))
-    image->SetPicture(SkillPicture(skillType));
+  if (Sprite* image = ImageOf(copy); image && SkillPicture(ownLevel(), skillType))
+    image->SetPicture(SkillPicture(ownLevel(), skillType));
   const Ref<Obj> target = obj;
   const Ref<Object> flight = copy;
-  FlyToCell(copy, obj->object().WorldPosition(),
-            {this, [target, flight, skillType] { SpecialLanded(target, flight, skillType); }});
+  FlyToCell(copy, obj->object().WorldPosition(), {this, [&level = ownLevel(), target, flight, skillType] {
+                                                    SpecialLanded(level, target, flight, skillType);
+                                                  }});
 }
 
 void FlyGeneration::topflytop(Vec2 startPos, const std::string& key, TopObj& obj) {
@@ -230,7 +233,9 @@ void FlyGeneration::sendSkillWin(Object& StartT, Obj* obj) {
   const Vec2 side = GetCenterPost(from, to, kBow, Ulti::RandomInt(0, 10) > 4);
   tween::Path(copy, {side, to}, glm::distance(from, to) / kSendSpeed, tween::PathShape::kCatmullRom)
       .WithEase(Ease::kLinear)
-      .OnComplete({this, [target, flight, skillType] { WinSpecialLanded(target, flight, skillType); }});
+      .OnComplete({this, [&level = ownLevel(), target, flight, skillType] {
+                     WinSpecialLanded(level, target, flight, skillType);
+                   }});
 }
 
 Sequence FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos, Picture /*sprite*/) {
@@ -258,7 +263,7 @@ void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture spri
     ui->RefreshTargetNumber_FlyEnd(startPos, key);
     return;
   }
-  if (const auto look = GoalTokenLook(*ui, sprite, key, obj))
+  if (const auto look = GoalTokenLook(ownLevel(), *ui, sprite, key, obj))
     SendGoalToken(startPos, key, *look, BaseObj, crushindex);
 }
 
@@ -277,7 +282,7 @@ void FlyGeneration::SendWinCoin(BoardScreen& ui, Vec2 startPos, int crushindex) 
   tween::Path(copy, {startPos + Vec2(-0.2f, -1), BowTowards(startPos, target), target}, seconds,
               tween::PathShape::kCatmullRom)
       .WithEase(Ease::kOutSine)
-      .OnComplete({this, [flight] { WinCoinLanded(flight); }});
+      .OnComplete({this, [&level = ownLevel(), flight] { WinCoinLanded(level, flight); }});
 }
 
 void FlyGeneration::SendGoalToken(Vec2 startPos, const std::string& key, const TokenLook& look, Obj* BaseObj,
@@ -297,7 +302,9 @@ void FlyGeneration::SendGoalToken(Vec2 startPos, const std::string& key, const T
   tween::Path(copy, {dip, BowTowards(startPos, look.target), look.target}, seconds,
               tween::PathShape::kCatmullRom)
       .WithEase(Ease::kOutSine)
-      .OnComplete({this, [flight, startPos, key] { GoalTokenLanded(flight, startPos, key); }});
+      .OnComplete({this, [&level = ownLevel(), flight, startPos, key] {
+                     GoalTokenLanded(level, flight, startPos, key);
+                   }});
 }
 
 void FlyGeneration::TiltBadge(Object& copy, int key_type, float seconds) {

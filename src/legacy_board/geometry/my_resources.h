@@ -14,6 +14,9 @@ namespace tilva::legacy {
 /// The pictures and templates that the older board draws with, by the indexes of its tables.
 class MyResources final : public Component, public LevelPart<MyResources> {
  public:
+  /// The removal animation of a card object that leaves the board, past the types of the pieces.
+  static constexpr int kCardBurst = 52;
+
   /// Filled with the game's drawings.
   MyResources();
 

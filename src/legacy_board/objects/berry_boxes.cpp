@@ -49,7 +49,7 @@ void Obj_BZ::OnStart() { object().SetScale(kStartScale); }
 void Obj_BZ::Remove(bool, const std::string&) {
   if (removestate) return;
   removestate = true;
-  ShowEffect(fxremove11, object().WorldPosition());
+  ShowEffect(ownLevel(), fxremove11, object().WorldPosition());
   if (yyq) yyq->object().Destroy();
   ownLevel().boardScreen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NBZ");
   AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "caocrush1" : "caocrush2");
@@ -75,7 +75,8 @@ void Obj_BZ::ddall() {
   AudioManage::Play3DME("guizipotion_container_break");
   for (const Ref<Obj>& member : members) {
     if (!member) continue;
-    if (Ref<Obj_BZ> box = member.get()->*field) ShowEffect(box->fxremove22, box->object().WorldPosition());
+    if (Ref<Obj_BZ> box = member.get()->*field)
+      ShowEffect(ownLevel(), box->fxremove22, box->object().WorldPosition());
     ownLevel().removeManager->KillObj(*member);
   }
   ownLevel().dropManager->StartDetectDrop(false);

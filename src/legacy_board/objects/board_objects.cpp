@@ -42,7 +42,7 @@ struct Kind {
   std::function<bool(const std::string&)> keys;
   Template MyResources::*art;
   bool anchorOnly;
-  std::function<void(Obj&, Object&)> bind;
+  std::function<void(LegacyLevel&, Obj&, Object&)> bind;
 };
 
 bool IsLamp(const std::string& key) { return key.starts_with("NCD") && key.size() == 4; }
@@ -60,14 +60,13 @@ std::function<bool(const std::string&)> Is(std::string_view key) {
 }
 
 template <class T>
-std::function<void(Obj&, Object&)> Into(Ref<T> Obj::*field) {
-  return [field](Obj& piece, Object& made) { piece.*field = made.Get<T>(); };
+std::function<void(LegacyLevel&, Obj&, Object&)> Into(Ref<T> Obj::*field) {
+  return [field](LegacyLevel&, Obj& piece, Object& made) { piece.*field = made.Get<T>(); };
 }
 
 /// The number in a cell's fourth field, or -1.
-int SlotColour(int row, int col) {
-  const LevelManager* level = TheLevel().levelManager;
-  const auto* cell = level->obj.Find(row, col);
+int SlotColour(const LegacyLevel& level, int row, int col) {
+  const auto* cell = level.levelManager->obj.Find(row, col);
   if (cell == nullptr) return -1;
   const auto fields = Split(*cell, "#");
   return fields.size() > 3 ? TryParseInt(fields[3]).value_or(-1) : -1;
@@ -79,10 +78,9 @@ struct CollectorFields {
   int order = 1;
 };
 
-CollectorFields ReadCollector(int row, int col) {
+CollectorFields ReadCollector(const LegacyLevel& level, int row, int col) {
   CollectorFields read;
-  const LevelManager* level = TheLevel().levelManager;
-  const auto* cell = level->obj.Find(row, col);
+  const auto* cell = level.levelManager->obj.Find(row, col);
   if (cell == nullptr) return read;
   const auto fields = Split(*cell, "#");
   if (fields.size() > 2) {
@@ -95,14 +93,14 @@ CollectorFields ReadCollector(int row, int col) {
 
 /// Kinds that keep their own cell.
 template <class T>
-std::function<void(Obj&, Object&)> AtCell(Ref<T> Obj::*field) {
-  return [field](Obj& piece, Object& made) {
+std::function<void(LegacyLevel&, Obj&, Object&)> AtCell(Ref<T> Obj::*field) {
+  return [field]([[maybe_unused]] LegacyLevel& level, Obj& piece, Object& made) {
     T* object = made.Get<T>();
     piece.*field = object;
     object->x = piece.data.row();
     object->y = piece.data.col();
     if constexpr (std::is_same_v<T, Obj_BZ>) {
-      TheLevel().levelManager->isBz = true;
+      level.levelManager->isBz = true;
     }
   };
 }
@@ -110,42 +108,42 @@ std::function<void(Obj&, Object&)> AtCell(Ref<T> Obj::*field) {
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
       {Is("NMAOZI"), &MyResources::objMAOZI, false,
-       [](Obj& piece, Object& made) {
+       [](LegacyLevel& level, Obj& piece, Object& made) {
          obj_maozi* hat = made.Get<obj_maozi>();
          piece._obj_maozi = hat;
          hat->Init(piece.data.pos);
-         TheLevel().objGeneration->AllMaozi.emplace_back(hat);
+         level.objGeneration->AllMaozi.emplace_back(hat);
        }},
       {Is("NNG"), &MyResources::Obj_NG, false,
-       [](Obj& piece, Object& made) {
+       [](LegacyLevel& level, Obj& piece, Object& made) {
          piece.objNG = made.Get<Obj_NG>();
-         TheLevel().levelManager->isNG = true;
+         level.levelManager->isNG = true;
        }},
       {Is("NYC"), &MyResources::Obj_YC, false, Into(&Obj::objYC)},
       {Is("MQ"), &MyResources::obj_MQ, false,
-       [](Obj& piece, Object& made) {
+       [](LegacyLevel&, Obj& piece, Object& made) {
          piece.obj_MQ = made.Get<Obj_MQ>();
          piece.obj_MQ->Init(piece.data.pos);
        }},
       {[](const std::string& key) { return Contains(key, "NWJJ"); }, &MyResources::obj_WJJ, true,
-       [](Obj& piece, Object& made) {
+       [](LegacyLevel& level, Obj& piece, Object& made) {
          Obj_WJJ* collector = made.Get<Obj_WJJ>();
          piece._Obj_WJJ = collector;
-         const CollectorFields read = ReadCollector(piece.data.row(), piece.data.col());
+         const CollectorFields read = ReadCollector(level, piece.data.row(), piece.data.col());
          collector->initKey(piece.data.key);
          collector->initnumber(read.count);
          collector->order = read.order;
          collector->x = piece.data.row();
          collector->y = piece.data.col();
-         TheLevel().levelManager->isWJJ = true;
-         TheLevel().gameManager->allwjj.emplace_back(collector);
+         level.levelManager->isWJJ = true;
+         level.gameManager->allwjj.emplace_back(collector);
        }},
       {Is("CM"), &MyResources::obj_Strawberry, true, Into(&Obj::strawberryObj)},
       {Is("NPANZI"), &MyResources::obj_Panzi, true, Into(&Obj::_Obj_panzi)},
       {Is("NBQL"), &MyResources::obj_BLQ, true, Into(&Obj::_Obj_blp)},
       {Is("NTM"), &MyResources::obj_TM, true, Into(&Obj::_Obj_TM)},
       {Is("NCX"), &MyResources::obj_CX, true,
-       [](Obj& piece, Object& made) {
+       [](LegacyLevel&, Obj& piece, Object& made) {
          piece._Obj_CX = made.Get<Obj_CX>();
          piece._Obj_CX->x = piece.data.row();
          piece._Obj_CX->y = piece.data.col();
@@ -157,16 +155,16 @@ const std::vector<Kind>& Kinds() {
       {IsLine("NDJ"), &MyResources::obj_DJ, false, Into(&Obj::_Obj_DJ)},
       {IsLine("NXDJ"), &MyResources::obj_XDJ, false, Into(&Obj::_Obj_XDJ)},
       {Is("NYS"), &MyResources::obj_YS, true,
-       [](Obj& piece, Object& made) {
+       [](LegacyLevel& level, Obj& piece, Object& made) {
          Obj_YS* box = made.Get<Obj_YS>();
          piece._Obj_YS = box;
          const int row = piece.data.row();
          const int col = piece.data.col();
          const Vec2i cells[] = {{row, col}, {row, col + 1}, {row - 1, col}, {row - 1, col + 1}};
-         for (int i = 0; i < 4; ++i) box->InitSetKey(i, SlotColour(cells[i].x, cells[i].y));
+         for (int i = 0; i < 4; ++i) box->InitSetKey(i, SlotColour(level, cells[i].x, cells[i].y));
        }},
       {Is("NBP"), &MyResources::obj_BP, true,
-       [](Obj& piece, Object& made) {
+       [](LegacyLevel&, Obj& piece, Object& made) {
          piece._Obj_BP = made.Get<Obj_BP>();
          piece._Obj_BP->IntiFishBoboBp(piece.data.row(), piece.data.col());
        }},
@@ -176,28 +174,27 @@ const std::vector<Kind>& Kinds() {
       {Is("NE"), &MyResources::Obj_E, false, Into(&Obj::objscr)},
       {Is("NGT"), &MyResources::Obj_GT, false, Into(&Obj::objGt)},
       {[](const std::string& key) { return key == "NHDJ1" || key == "NHDJ2"; }, &MyResources::Obj_Hdj, false,
-       [](Obj& piece, Object& made) {
+       [](LegacyLevel& level, Obj& piece, Object& made) {
          piece.objHdj = made.Get<Obj_HDJ>();
          piece.objHdj->SetInit(piece.data.key == "NHDJ1", piece.data.row(), piece.data.col(), piece);
-         TheLevel().levelManager->isHDJ = true;
+         level.levelManager->isHDJ = true;
        }},
       {IsLamp, &MyResources::obj_D, true,
-       [](Obj& piece, Object& made) {
+       [](LegacyLevel& level, Obj& piece, Object& made) {
          obj_deng* lamp = made.Get<obj_deng>();
          piece._obj_deng = lamp;
          lamp->initData(piece.data.key);
          lamp->x = piece.data.row();
          lamp->y = piece.data.col();
-         TheLevel().gameManager->alldeng.emplace_back(lamp);
+         level.gameManager->alldeng.emplace_back(lamp);
        }},
   };
   return kinds;
 }
 
 /// The mark of a cell in a 2×2 block, read safely: "1" is the anchor.
-std::string BlockMark(int row, int col) {
-  const LevelManager* level = TheLevel().levelManager;
-  const auto* cell = level->obj.Find(row, col);
+std::string BlockMark(const LegacyLevel& level, int row, int col) {
+  const auto* cell = level.levelManager->obj.Find(row, col);
   if (cell == nullptr) return {};
   const auto fields = Split(*cell, "#");
   return fields.size() > kBlockField ? std::string(fields[kBlockField]) : std::string();
@@ -238,12 +235,12 @@ void FillObjectTemplates(MyResources& art) {
   art.obj_WJJ = BuildCollector;
 }
 
-bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) {
-  const MyResources* art = TheLevel().myResources;
-  if (IsLamp(key)) TheLevel().levelManager->isdeng = true;
+bool InitBoardObject(LegacyLevel& level, Obj& piece, const std::string& key, int row, int col) {
+  const MyResources* art = level.myResources;
+  if (IsLamp(key)) level.levelManager->isdeng = true;
   for (const Kind& kind : Kinds()) {
     if (!kind.keys(key)) continue;
-    if (kind.anchorOnly && BlockMark(row, col) != "1") return true;
+    if (kind.anchorOnly && BlockMark(level, row, col) != "1") return true;
     const Template& build = art->*kind.art;
     if (!build || !piece.otherObj) return false;
     Object& made = SpawnCopy(*piece.otherObj, key, build);
@@ -257,7 +254,7 @@ bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) {
       const float scale = piece.object().scale().x;
       made.SetLocalPosition({0.5f / scale, -0.5f / scale});
     }
-    kind.bind(piece, made);
+    kind.bind(level, piece, made);
     return true;
   }
   return false;
@@ -297,9 +294,9 @@ void SetBoardObjectsOrder(Obj& piece, int order) {
   for (const auto set : kLayered) set(piece, order);
 }
 
-void GoalFlight(const std::string& key, Vec2 position) {
-  BoardScreen* screen = TheLevel().boardScreen;
-  FlyGeneration* flights = TheLevel().flyGeneration;
+void GoalFlight(const LegacyLevel& level, const std::string& key, Vec2 position) {
+  BoardScreen* screen = level.boardScreen;
+  FlyGeneration* flights = level.flyGeneration;
   for (const Ref<GoalItem>& item : screen->Goals()) {
     if (item && item->key == key && item->numberint > 0) {
       flights->NewFlyObj(LevelManager::levelsType, position, {}, key, item.get(), nullptr, 0);
@@ -308,8 +305,9 @@ void GoalFlight(const std::string& key, Vec2 position) {
   }
 }
 
-void ShowEffect(const Template& effect, Vec2 position, bool unscaled, float seconds) {
-  FxGeneration* fx = TheLevel().fxGeneration;
+void ShowEffect(const LegacyLevel& level, const Template& effect, Vec2 position, bool unscaled,
+                float seconds) {
+  FxGeneration* fx = level.fxGeneration;
   if (!effect || !fx->fxParent) return;
   Object& copy = SpawnCopy(*fx->fxParent, "object effect", effect);
   copy.SetWorldPosition(position);
@@ -329,17 +327,17 @@ namespace {
 /// The board's questions to its objects, answered by the kinds of this folder.
 class Answers final : public PieceObjects {
  public:
-  bool InitBoardObject(Obj& piece, const std::string& key, int row, int col) override {
-    return legacy::InitBoardObject(piece, key, row, col);
+  bool InitBoardObject(LegacyLevel& level, Obj& piece, const std::string& key, int row, int col) override {
+    return legacy::InitBoardObject(level, piece, key, row, col);
   }
   void InitBoardLines(ObjGeneration& board) override { legacy::InitBoardLines(board); }
   void SetBoardObjectsOrder(Obj& piece, int order) override { legacy::SetBoardObjectsOrder(piece, order); }
 
   bool TakesOwnHits(const std::string& key) const override { return legacy::TakesOwnHits(key); }
   bool HitsThroughAnchor(const std::string& key) const override { return legacy::HitsThroughAnchor(key); }
-  void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill,
+  void DesBoardObject(LegacyLevel& level, const std::string& mainkey, Obj& piece, SkillType skill,
                       const std::string& skillid) override {
-    legacy::DesBoardObject(mainkey, piece, skill, skillid);
+    legacy::DesBoardObject(level, mainkey, piece, skill, skillid);
   }
 
   void ChangeLampColours(const std::vector<Ref<obj_deng>>& lamps) override {

@@ -20,11 +20,12 @@ void FillObjectTemplates(MyResources& art);
 
 /// Creates the special board object that `key` names on `piece`, as the piece is given its key. True when
 /// the object draws the piece, whose own picture then gives way.
-bool InitBoardObject(Obj& piece, const std::string& key, int row, int col);
+bool InitBoardObject(LegacyLevel& level, Obj& piece, const std::string& key, int row, int col);
 
 /// A removal wave reaches a piece whose key has an object of its own: the hit goes to that object. `mainkey`
 /// is the key of the group whose removal hit it.
-void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, const std::string& skillid);
+void DesBoardObject(LegacyLevel& level, const std::string& mainkey, Obj& piece, SkillType skill,
+                    const std::string& skillid);
 /// Whether the hits on a piece of `key` go to the object it carries, as `DesBoardObject` sends them.
 bool TakesOwnHits(const std::string& key);
 /// Whether a wave beside a block of `key` is sent to the block's anchor first.
@@ -37,10 +38,11 @@ void InitBoardLines(ObjGeneration& board);
 void SetBoardObjectsOrder(Obj& piece, int order);
 
 /// A goal token for `key` from `position` to the first goal item of that key that still counts.
-void GoalFlight(const std::string& key, Vec2 position);
+void GoalFlight(const LegacyLevel& level, const std::string& key, Vec2 position);
 
 /// A copy of `effect` at a world position under the board's effects, gone after two seconds.
-void ShowEffect(const Template& effect, Vec2 position, bool unscaled = false, float seconds = 2);
+void ShowEffect(const LegacyLevel& level, const Template& effect, Vec2 position, bool unscaled = false,
+                float seconds = 2);
 
 /// Shared by the objects that one blast may reach through several cells: true when the blast with this id has
 /// been seen already; otherwise it is noted.

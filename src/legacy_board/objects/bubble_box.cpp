@@ -44,19 +44,19 @@ constexpr BlinkStep kBlink[] = {{true, false, .2f},  {false, true, .2f},  {true,
                                 {false, false, .1f}, {true, true, .2f},   {false, false, .2f},
                                 {true, false, .2f},  {false, false, .2f}, {true, false, 0}};
 
-Sequence Fuse(Ref<Obj> anchor) {
+Sequence Fuse(LegacyLevel& level, Ref<Obj> anchor) {
   co_await Seconds(kFuseSeconds);
   if (!Present(anchor.get())) co_return;
   if (Ref<Obj_BP> box = anchor->_Obj_BP) box->RemoveOK();
   AudioManage::Play3DME("obj_berrybox");
-  const ObjGeneration* board = TheLevel().objGeneration;
+  const ObjGeneration* board = level.objGeneration;
   const int row = anchor->data.row();
   const int col = anchor->data.col();
   for (const Vec2i& cell : kBlockCells) {
     Obj* piece = board->At(row + cell.x, col + cell.y);
-    if (piece != nullptr && piece->data.key == "NBP") TheLevel().removeManager->KillObj(*piece);
+    if (piece != nullptr && piece->data.key == "NBP") level.removeManager->KillObj(*piece);
   }
-  TheLevel().dropManager->StartDetectDrop(false);
+  level.dropManager->StartDetectDrop(false);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ bool Obj_BP::checktime() {
 
 void Obj_BP::ClearSlot(int i) {
   dKey[i].clear();
-  GoalFlight("NBP", object().WorldPosition());
+  GoalFlight(ownLevel(), "NBP", object().WorldPosition());
   --max;
   AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "potion_bottle_break1" : "potion_bottle_break2");
   if (Ref<Sprite> stick = posSPR[i]) {
@@ -164,7 +164,7 @@ void Obj_BP::RemoveOK() {
   AudioManage::Play3DME("bp2");
   AudioManage::Play3DME("tnt3");
   const Vec2 at = object().WorldPosition();
-  ShowEffect(fxbpremove, at);
+  ShowEffect(ownLevel(), fxbpremove, at);
   ownLevel().fxGeneration->Fx_CC_Skill2(at);
   ownLevel().specials->skillall(row, col);
 }
@@ -175,11 +175,11 @@ void Obj_BP::SetHightLayer(int i) {
   }
 }
 
-void DP_RemoveBPCount(Obj& anchor) {
+void DP_RemoveBPCount(LegacyLevel& level, Obj& anchor) {
   Ref<Obj_BP> box = anchor._Obj_BP;
   if (!box || anchor.bremove || !box->PD_Count()) return;
   anchor.bremove = true;
-  TheLevel().objGeneration->StartSequence(Fuse(&anchor));
+  level.objGeneration->StartSequence(Fuse(level, &anchor));
 }
 
 }  // namespace tilva::legacy

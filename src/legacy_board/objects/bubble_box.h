@@ -51,7 +51,7 @@ class Obj_BP final : public Component, public LevelPart<Obj_BP> {
 };
 
 /// Two seconds after the box has finished, once: it goes off and leaves with its block.
-void DP_RemoveBPCount(Obj& anchor);
+void DP_RemoveBPCount(LegacyLevel& level, Obj& anchor);
 
 void BuildBubbleBox(Object& made);
 

@@ -29,11 +29,10 @@ constexpr float kCloseWait = 3;
 constexpr int kBow = 4;
 /// The card's flight takes a tenth of a second a unit of its way, the step of depth included.
 constexpr float kUnitsPerSecond = 10;
-constexpr int kBurst = 52;
 
 /// The last goal item of the key that still counts.
-GoalItem* LastGoalOf(const std::string& key) {
-  BoardScreen* screen = TheLevel().boardScreen;
+GoalItem* LastGoalOf(const LegacyLevel& level, const std::string& key) {
+  BoardScreen* screen = level.boardScreen;
   GoalItem* found = nullptr;
   for (const Ref<GoalItem>& item : screen->Goals()) {
     if (item && item->key == key && item->numberint > 0) found = item.get();
@@ -47,14 +46,15 @@ void BuildCard(Object& made, const std::string& look) {
   AddLook(made, "look", look, 0.7f);
 }
 
-Sequence FlyCard(Vec2 start, Vec2 from, Ref<GoalItem> target, std::string key, std::string look,
-                 Ref<Obj> leaving = {});
+Sequence FlyCard(LegacyLevel& level, Vec2 start, Vec2 from, Ref<GoalItem> target, std::string key,
+                 std::string look, Ref<Obj> leaving = {});
 
 /// A card from an opener's bubble (or the opener itself) to its goal, flown by the board so that it outlives
 /// the opener.
-void SendCard(Object& opener, const Ref<Object>& bubble, GoalItem* goal, const char* key, const char* look) {
+void SendCard(LegacyLevel& level, Object& opener, const Ref<Object>& bubble, GoalItem* goal, const char* key,
+              const char* look) {
   const Vec2 start = bubble ? bubble->WorldPosition() : opener.WorldPosition();
-  TheLevel().objGeneration->StartSequence(FlyCard(start, opener.WorldPosition(), goal, key, look));
+  level.objGeneration->StartSequence(FlyCard(level, start, opener.WorldPosition(), goal, key, look));
 }
 
 constexpr float kMailCloseWait = 0.1f;
@@ -65,9 +65,9 @@ constexpr float kGiftCloseWait = 1.5f;
 namespace {
 
 /// A card from the object to its goal item, which counts it on arrival.
-Sequence FlyCard(Vec2 start, Vec2 from, Ref<GoalItem> target, std::string key, std::string look,
-                 Ref<Obj> leaving) {
-  FlyGeneration* flights = TheLevel().flyGeneration;
+Sequence FlyCard(LegacyLevel& level, Vec2 start, Vec2 from, Ref<GoalItem> target, std::string key,
+                 std::string look, Ref<Obj> leaving) {
+  FlyGeneration* flights = level.flyGeneration;
   if (!target || !flights->flyParent) co_return;
   co_await Seconds(0.2f);
   if (!target) co_return;
@@ -91,21 +91,21 @@ Sequence FlyCard(Vec2 start, Vec2 from, Ref<GoalItem> target, std::string key, s
       .WithEase(Ease::kInOutSine);
   co_await Seconds(distance / kUnitsPerSecond);
   if (key == "NHDJ1") {
-    TheLevel().boardScreen->RefreshTargetNumber_FlyEnd(from, key);
+    level.boardScreen->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
     AudioManage::Play3DME("rw0");
     if (Present(leaving.get()) && leaving->objHdj) {
-      TheLevel().removeManager->KillObj(*leaving);
-      TheLevel().dropManager->StartDetectDrop(false);
+      level.removeManager->KillObj(*leaving);
+      level.dropManager->StartDetectDrop(false);
     }
     co_return;
   }
   if (key == "NFEID") {
-    TheLevel().boardScreen->RefreshTargetNumber_FlyEnd(from, key);
+    level.boardScreen->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
   } else {
     if (flying) flying->Destroy();
-    TheLevel().boardScreen->RefreshTargetNumber_FlyEnd(from, key);
+    level.boardScreen->RefreshTargetNumber_FlyEnd(from, key);
   }
   AudioManage::Play3DME("rw0");
 }
@@ -206,28 +206,28 @@ void CardBox::Open(GoalItem* goal, SkillType skill) {
     StartSequence(IEopen());
   } else {
     if (kind_.shows_open && box) box->SetPicture(Picture(kind_.open_look));
-    SendCard(object(), paopao, goal, kind_.key, kind_.card_look);
+    SendCard(ownLevel(), object(), paopao, goal, kind_.key, kind_.card_look);
   }
   const int before = (level->*kind_.cards_left)--;
   if (before != 1) return;
   openstate = false;
   if (!kind_.board_closes) {
-    StartSequence(IEClose(kind_));
+    StartSequence(IEClose(ownLevel(), kind_));
   } else {
-    ownLevel().objGeneration->StartSequence(IEClose(kind_));
+    ownLevel().objGeneration->StartSequence(IEClose(ownLevel(), kind_));
   }
 }
 
 Sequence CardBox::IEopen() {
-  GoalItem* goal = LastGoalOf(kind_.key);
+  GoalItem* goal = LastGoalOf(ownLevel(), kind_.key);
   if (goal == nullptr) co_return;
-  SendCard(object(), paopao, goal, kind_.key, kind_.card_look);
+  SendCard(ownLevel(), object(), paopao, goal, kind_.key, kind_.card_look);
 }
 
 // The box may be gone by the sweep; its kind is a row of the table, which stays.
-Sequence CardBox::IEClose(const CardBoxKind& kind) {
+Sequence CardBox::IEClose(LegacyLevel& level, const CardBoxKind& kind) {
   co_await Seconds(kind.close_wait);
-  (TheLevel().specials.get()->*kind.close_all)();
+  (level.specials.get()->*kind.close_all)();
 }
 
 void CardBox::closestate() {
@@ -266,11 +266,12 @@ void Obj_HDJ::open(Obj&, GoalItem* goal) {
   AudioManage::Play3DME("ui_card_fly");
   ObjGeneration* board = ownLevel().objGeneration;
   Ref<Obj> anchor = objs;
-  ShowEffect(ownLevel().myResources->GetObj_Anim(kBurst), DataManager::GetPositionByRowCol(x, y));
+  ShowEffect(ownLevel(), ownLevel().myResources->GetObj_Anim(MyResources::kCardBurst),
+             DataManager::GetPositionByRowCol(ownLevel(), x, y));
   // The piece hides while its card flies, and leaves when the card has arrived.
   anchor->object().SetAlpha(0);
-  board->StartSequence(
-      FlyCard(object().WorldPosition(), object().WorldPosition(), goal, "NHDJ1", "elements/bowtie", anchor));
+  board->StartSequence(FlyCard(ownLevel(), object().WorldPosition(), object().WorldPosition(), goal, "NHDJ1",
+                               "elements/bowtie", anchor));
 }
 
 void Obj_HDJ::SetHightLayer(int i) {

@@ -35,7 +35,7 @@ class CardBox : public Component, public LevelPart<CardBox> {
 
  private:
   Sequence IEopen();
-  static Sequence IEClose(const CardBoxKind& kind);
+  static Sequence IEClose(LegacyLevel& level, const CardBoxKind& kind);
 
   const CardBoxKind& kind_;
 };

@@ -60,7 +60,7 @@ bool Obj_MQ::Add() {
 Sequence Obj_MQ::TriggerSkill() {
   skillIng = true;
   targets.clear();
-  for (Obj* piece : Ulti::GetObj_C_Skill(-1)) {
+  for (Obj* piece : Ulti::GetObj_C_Skill(ownLevel(), -1)) {
     if (piece == nullptr) continue;
     piece->data.objState = ObjState::WaitRemove;
     targets.emplace_back(piece);

@@ -195,7 +195,7 @@ void Obj_WJJ::ReadRemove() {
 
 void Obj_WJJ::Remove() {
   if (inFlight > 0) --inFlight;
-  if (TNumber) ShowEffect(wjjhit, TNumber->WorldPosition(), false, kHitEffectSeconds);
+  if (TNumber) ShowEffect(ownLevel(), wjjhit, TNumber->WorldPosition(), false, kHitEffectSeconds);
   if (max != 0 || inFlight > 0) {
     setNumber(max);
     AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "potion_bottle_break1" : "potion_bottle_break2");
@@ -218,7 +218,7 @@ void Obj_WJJ::Remove() {
 Vec2i Obj_WJJ::SecondCell() const { return mydir <= 2 ? Vec2i{x - 1, y} : Vec2i{x, y + 1}; }
 
 Sequence Obj_WJJ::Line() {
-  std::vector<Vec2> cells = Ulti::getwjj(x, y, mydir);
+  std::vector<Vec2> cells = Ulti::getwjj(ownLevel(), x, y, mydir);
   // Its own second cell lies on the way down or right; the collector does not hit itself.
   const Vec2i own = SecondCell();
   std::erase(cells, Vec2(static_cast<float>(own.x), static_cast<float>(own.y)));

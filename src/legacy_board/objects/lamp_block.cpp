@@ -120,14 +120,14 @@ void obj_deng::Remove(const std::string& mainkey, bool skillRemove, const std::s
   screen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NCD1");
   AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "potion_bottle_break1" : "potion_bottle_break2");
   if (max < static_cast<int>(denglist.size()) && denglist[max]) {
-    ShowEffect(Removeme[max], denglist[max]->object().WorldPosition());
+    ShowEffect(ownLevel(), Removeme[max], denglist[max]->object().WorldPosition());
     denglist[max]->object().Destroy();
   }
 }
 
 bool obj_deng::PD_Count() {
   if (max > 0) return false;
-  ShowEffect(YSREMOVE, object().WorldPosition());
+  ShowEffect(ownLevel(), YSREMOVE, object().WorldPosition());
   AudioManage::Play3DME("obj_berrybox");
   return true;
 }

@@ -33,9 +33,11 @@ constexpr std::string_view kSpreaderStages[] = {"legacy/spreader_1", "legacy/spr
 constexpr std::string_view kGrowerStages[] = {"elements/grower_3", "elements/grower_2", "elements/grower_1"};
 
 /// A plain colour piece at rest.
-bool PlainAtRest(const Obj& piece) { return piece.data.objState == ObjState::None && piece.data.type <= 3; }
+bool PlainAtRest(LegacyLevel&, const Obj& piece) {
+  return piece.data.objState == ObjState::None && piece.data.type <= 3;
+}
 
-void CheckMatch(Obj& piece) { TheLevel().removeManager->CheckObj(piece); }
+void CheckMatch(LegacyLevel& level, Obj& piece) { level.removeManager->CheckObj(piece); }
 
 template <size_t N>
 void AddStages(Object& made, StagedLauncher& launcher, const std::string_view (&stages)[N]) {
@@ -44,14 +46,14 @@ void AddStages(Object& made, StagedLauncher& launcher, const std::string_view (&
 }
 
 /// A grower sows its under-layer on a plain piece at rest that has none.
-bool GrowerTakes(const Obj& piece) {
-  if (!PlainAtRest(piece)) return false;
-  const Ref<DownObj>* down = TheLevel().downGeneration->downArray.Find(piece.data.row(), piece.data.col());
+bool GrowerTakes(LegacyLevel& level, const Obj& piece) {
+  if (!PlainAtRest(level, piece)) return false;
+  const Ref<DownObj>* down = level.downGeneration->downArray.Find(piece.data.row(), piece.data.col());
   return !(down && *down);
 }
 
-void GrowUnder(Obj& piece) {
-  TheLevel().downGeneration->initDown(piece.data.row(), piece.data.col(), "NDC2", 0);
+void GrowUnder(LegacyLevel& level, Obj& piece) {
+  level.downGeneration->initDown(piece.data.row(), piece.data.col(), "NDC2", 0);
 }
 
 }  // namespace
@@ -73,7 +75,7 @@ void Launcher::SetHightLayer(int i) {
 Sequence Launcher::MaoziSKill(Ulti::Positions targets) {
   ++volleys;
   while (targets.empty()) {
-    targets = Ulti::GetMaoziObj(kThrows);
+    targets = Ulti::GetMaoziObj(ownLevel(), kThrows);
     co_await Seconds(kNoTargetPause);
   }
   ObjGeneration* board = ownLevel().objGeneration;
@@ -93,9 +95,9 @@ Sequence Launcher::MaoziSKill(Ulti::Positions targets) {
 
 obj_maozi::obj_maozi()
     : Launcher({PlainAtRest,
-                [](Obj& piece) {
+                [](LegacyLevel& level, Obj& piece) {
                   piece.changeZ();
-                  CheckMatch(piece);
+                  CheckMatch(level, piece);
                 },
                 "pieces/purple_piece"}) {}
 
@@ -133,7 +135,7 @@ void obj_maozi::showIndex(int index) {
   if (index >= 0 && index < static_cast<int>(stateobj.size()) && stateobj[index])
     stateobj[index]->SetActive(true);
   if (index != kFiringLook) return;
-  Ulti::Positions targets = Ulti::GetMaoziObj(kThrows);
+  Ulti::Positions targets = Ulti::GetMaoziObj(ownLevel(), kThrows);
   ownLevel().levelManager->iAddcolorZ -= kThrows;
   StartSequence(MaoziSKill(std::move(targets)));
 }
@@ -174,9 +176,9 @@ void StagedLauncher::ShowStage() {
 
 Obj_NG::Obj_NG()
     : StagedLauncher({PlainAtRest,
-                      [](Obj& piece) {
+                      [](LegacyLevel& level, Obj& piece) {
                         piece.changeNG();
-                        CheckMatch(piece);
+                        CheckMatch(level, piece);
                       },
                       "legacy/spread"}) {}
 
@@ -199,7 +201,7 @@ void Obj_NG::open(Obj&, GoalItem*) {
       return;
     }
     level->iAddNG -= kThrows;
-    StartSequence(MaoziSKill(Ulti::GetMaoziObj(kThrows)));
+    StartSequence(MaoziSKill(Ulti::GetMaoziObj(ownLevel(), kThrows)));
   }
   if (!level->isNG) index = 1;
   ShowStage();
@@ -214,7 +216,7 @@ void BuildGrower(Object& made) {
 }
 
 void Obj_YC::open(Obj&) {
-  if (Step()) StartSequence(MaoziSKill(Ulti::GetMaoziObj(kThrows)));
+  if (Step()) StartSequence(MaoziSKill(Ulti::GetMaoziObj(ownLevel(), kThrows)));
   ShowStage();
 }
 

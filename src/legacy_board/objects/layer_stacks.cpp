@@ -34,13 +34,13 @@ bool IsSpecialHit(SkillType type) { return static_cast<int>(type) >= static_cast
 /// Takes the top plate or pane off: the first one shows the opening burst and brings no goal, every
 /// later one flies to the goal `key`.
 template <class Stack>
-void PeelTop(Stack& stack, const std::string& key) {
+void PeelTop(const LegacyLevel& level, Stack& stack, const std::string& key) {
   const Vec2 at = stack.layers.TopPosition();
   if (stack.first) {
     stack.firstShown = &SpawnLook(stack.object(), stack.obj_Anims[0], at);
   } else {
-    GoalFlight(key, at);
-    ShowEffect(stack.obj_Anims[1], at, true);
+    GoalFlight(level, key, at);
+    ShowEffect(level, stack.obj_Anims[1], at, true);
   }
   --stack.imax;
   stack.layers.TakeTop();
@@ -49,9 +49,9 @@ void PeelTop(Stack& stack, const std::string& key) {
 
 /// Whether a plate or glass stack still stands; when it has gone, its break is shown.
 template <class Stack>
-bool StillStanding(Stack& stack, bool standing) {
+bool StillStanding(const LegacyLevel& level, Stack& stack, bool standing) {
   if (standing) return true;
-  ShowEffect(stack.obj_Anims[2], stack.object().WorldPosition(), true);
+  ShowEffect(level, stack.obj_Anims[2], stack.object().WorldPosition(), true);
   return false;
 }
 
@@ -99,10 +99,10 @@ void Obj_panzi::Remove(bool, const std::string&, SkillType type) {
     }
     imax = 0;
   }
-  PeelTop(*this, "NPANZI");
+  PeelTop(ownLevel(), *this, "NPANZI");
 }
 
-bool Obj_panzi::PD_Count() { return StillStanding(*this, !layers.empty() && imax > 0); }
+bool Obj_panzi::PD_Count() { return StillStanding(ownLevel(), *this, !layers.empty() && imax > 0); }
 
 // Glass.
 
@@ -123,10 +123,10 @@ void obj_blq::Remove(bool, const std::string& skillid, SkillType type) {
   if (layers.empty()) return;
   if (IsSpecialHit(type) && skillid == lastskill) return;
   lastskill = skillid;
-  PeelTop(*this, "NBQL");
+  PeelTop(ownLevel(), *this, "NBQL");
 }
 
-bool obj_blq::PD_Count() { return StillStanding(*this, !layers.empty()); }
+bool obj_blq::PD_Count() { return StillStanding(ownLevel(), *this, !layers.empty()); }
 
 // The piggy.
 
@@ -148,7 +148,7 @@ void Obj_TM::Remove(bool skillRemove, const std::string& skillid, SkillType type
   if (type == SkillType::WJJ_SKILL) {
     removeok = true;
     AudioManage::Play3DME("piggy_break2");
-    GoalFlight("NTM", {0, 0});
+    GoalFlight(ownLevel(), "NTM", {0, 0});
     return;
   }
   if (!skillRemove) return;
@@ -156,15 +156,16 @@ void Obj_TM::Remove(bool skillRemove, const std::string& skillid, SkillType type
   if (layers.empty()) return;
   AudioManage::Play3DME("piggy_break2");
   const Vec2 at = layers.TopPosition();
-  if (indexs < static_cast<int>(obj_Anims.size()) && obj_Anims[indexs]) ShowEffect(obj_Anims[indexs], at);
+  if (indexs < static_cast<int>(obj_Anims.size()) && obj_Anims[indexs])
+    ShowEffect(ownLevel(), obj_Anims[indexs], at);
   ++indexs;
   layers.TakeTop();
-  if (layers.empty()) GoalFlight("NTM", at);
+  if (layers.empty()) GoalFlight(ownLevel(), "NTM", at);
 }
 
 bool Obj_TM::PD_Count() {
   if (!removeok && !layers.empty()) return true;
-  ShowEffect(removetm, object().WorldPosition());
+  ShowEffect(ownLevel(), removetm, object().WorldPosition());
   return false;
 }
 
@@ -183,7 +184,7 @@ void BuildGrassCrate(Object& made) {
 
 void Obj_CX::LayerStep() {
   if (indexs < static_cast<int>(obj_Anims.size()) && obj_Anims[indexs]) {
-    ShowEffect(obj_Anims[indexs], layers.TopPosition());
+    ShowEffect(ownLevel(), obj_Anims[indexs], layers.TopPosition());
   }
   ++indexs;
   lastLayer_ = layers.TakeTop();
@@ -200,7 +201,7 @@ void Obj_CX::Remove(bool skillRemove, const std::string& skillid, SkillType type
     AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "caocrush1" : "caocrush2");
     return;
   }
-  GoalFlight("NCX", lastLayer_);
+  GoalFlight(ownLevel(), "NCX", lastLayer_);
 }
 
 bool Obj_CX::PD_Count() {
@@ -210,9 +211,9 @@ bool Obj_CX::PD_Count() {
 }
 
 void Obj_CX::createcx() {
-  ShowEffect(mu_Anims, object().WorldPosition());
+  ShowEffect(ownLevel(), mu_Anims, object().WorldPosition());
   AudioManage::Play3DME("caocreate1");
-  const auto cells = Ulti::CreateCXDown(x, y);
+  const auto cells = Ulti::CreateCXDown(ownLevel(), x, y);
   int k = 0;
   for (const auto& cell : cells) {
     const int row = static_cast<int>(cell.x);

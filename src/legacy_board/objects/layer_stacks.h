@@ -44,7 +44,7 @@ class Obj_panzi final : public Component, public LevelPart<Obj_panzi> {
 };
 
 /// "NBQL": a 2×2 stack of glass panes that only a special can start; matches count once it is broken.
-class obj_blq final : public Component {
+class obj_blq final : public Component, public LevelPart<obj_blq> {
  public:
   void Remove(bool skillRemove, const std::string& skillid, SkillType type);
   bool PD_Count();
@@ -60,7 +60,7 @@ class obj_blq final : public Component {
 };
 
 /// "NTM": a 2×2 piggy with three straps that only specials break; a collector ends it at once.
-class Obj_TM final : public Component {
+class Obj_TM final : public Component, public LevelPart<Obj_TM> {
  public:
   void Remove(bool skillRemove, const std::string& skillid, SkillType type);
   bool PD_Count();

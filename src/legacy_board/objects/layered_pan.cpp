@@ -37,34 +37,34 @@ void BuildPanOf(Object& made, std::string_view base, std::string_view layer_look
   pan.fxbpremove = Burst("effects/shard", 1);
 }
 
-Sequence BreakPan(Ref<Obj> piece, Ref<Obj_NT> Obj::*field, float delay);
+Sequence BreakPan(LegacyLevel& level, Ref<Obj> piece, Ref<Obj_NT> Obj::*field, float delay);
 
 /// The pan leaves, and passes the break to the pans of its key beside it.
-void EndPan(Obj& piece, Ref<Obj_NT> Obj::*field) {
-  ObjGeneration* board = TheLevel().objGeneration;
+void EndPan(LegacyLevel& level, Obj& piece, Ref<Obj_NT> Obj::*field) {
+  ObjGeneration* board = level.objGeneration;
   if (Ref<Obj_NT> pan = piece.*field) pan->RemoveOK();
   AudioManage::Play3DME("obj_berrybox");
   const int row = piece.data.row();
   const int col = piece.data.col();
   const std::string key = piece.data.key;
-  TheLevel().removeManager->KillObj(piece);
+  level.removeManager->KillObj(piece);
   std::vector<Obj*> beside;
   board->IsGroundNT(beside, row, col, key);
   int k = 0;
   for (Obj* next : beside) {
     if (!(next->*field) || next->bremove) continue;
     next->bremove = true;
-    board->StartSequence(BreakPan(next, field, kChainStep * static_cast<float>(k + 1)));
+    board->StartSequence(BreakPan(level, next, field, kChainStep * static_cast<float>(k + 1)));
     ++k;
   }
-  TheLevel().dropManager->StartDetectDrop(false);
+  level.dropManager->StartDetectDrop(false);
 }
 
-Sequence BreakPan(Ref<Obj> piece, Ref<Obj_NT> Obj::*field, float delay) {
-  TheLevel().gameManager->nttime = Ulti::gethaomiao();
+Sequence BreakPan(LegacyLevel& level, Ref<Obj> piece, Ref<Obj_NT> Obj::*field, float delay) {
+  level.gameManager->nttime = Ulti::gethaomiao();
   co_await Seconds(delay);
   if (!Present(piece.get()) || !(piece.get()->*field)) co_return;
-  EndPan(*piece, field);
+  EndPan(level, *piece, field);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void Obj_NT::LayerStep() {
   Ref<Sprite> layer = removesprite[i];
   removesprite.erase(removesprite.begin() + i);
   if (i < static_cast<int>(removeani.size()) && layer)
-    ShowEffect(removeani[i], layer->object().WorldPosition());
+    ShowEffect(ownLevel(), removeani[i], layer->object().WorldPosition());
   --max;
   if (layer) layer->object().Destroy();
 }
@@ -114,13 +114,13 @@ bool Obj_NT::PD_Count() {
 
 void Obj_NT::RemoveAni() {
   max = 0;
-  ShowEffect(removestart, object().WorldPosition());
+  ShowEffect(ownLevel(), removestart, object().WorldPosition());
 }
 
 void Obj_NT::RemoveOK() {
   AudioManage::Play3DME("guizipotion_container_break");
   ownLevel().boardScreen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NNT");
-  ShowEffect(fxbpremove, object().WorldPosition());
+  ShowEffect(ownLevel(), fxbpremove, object().WorldPosition());
 }
 
 void Obj_NT::SetHightLayer(int i) {
@@ -129,12 +129,12 @@ void Obj_NT::SetHightLayer(int i) {
   }
 }
 
-void DP_RemoveNTCount(Obj& piece, Ref<Obj_NT> Obj::*field) {
+void DP_RemoveNTCount(LegacyLevel& level, Obj& piece, Ref<Obj_NT> Obj::*field) {
   Ref<Obj_NT> pan = piece.*field;
   // Every hit on a broken pan answers "finished" again; it breaks once.
   if (!pan || piece.bremove || pan->PD_Count()) return;
   piece.bremove = true;
-  TheLevel().objGeneration->StartSequence(BreakPan(&piece, field, kBreakSeconds));
+  level.objGeneration->StartSequence(BreakPan(level, &piece, field, kBreakSeconds));
 }
 
 }  // namespace tilva::legacy

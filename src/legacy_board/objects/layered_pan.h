@@ -44,7 +44,7 @@ class Obj_NT final : public Component, public LevelPart<Obj_NT> {
 
 /// The end of a pan that has answered "finished": half a second later it breaks and leaves, and the pans of
 /// its key beside it follow, each a tenth of a second after the one before. A pan breaks once.
-void DP_RemoveNTCount(Obj& piece, Ref<Obj_NT> Obj::*field);
+void DP_RemoveNTCount(LegacyLevel& level, Obj& piece, Ref<Obj_NT> Obj::*field);
 
 void BuildPan(Object& made);
 void BuildPan2(Object& made);

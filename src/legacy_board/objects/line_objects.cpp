@@ -59,7 +59,7 @@ void LineObject::InitSetKey(Obj& anchor) {
   for (int k = 1; k <= kReach; ++k) {
     const int row = anchor.data.row() + direction.step.x * k;
     const int col = anchor.data.col() + direction.step.y * k;
-    if (!Ulti::CheckObjNull_Skill(row, col)) continue;
+    if (!Ulti::CheckObjNull_Skill(ownLevel(), row, col)) continue;
     Obj* piece = board->At(row, col);
     if (piece != nullptr && piece->data.key == segment_) RemoveListObj.emplace_back(piece);
   }

@@ -29,9 +29,9 @@ constexpr Vec2i kBlockCells[] = {{0, 0}, {0, 1}, {-1, 0}, {-1, 1}};
 
 /// The piece of the block that holds the object, or null.
 template <class T>
-Obj* Holder(Obj& hit, Ref<T> Obj::*field) {
+Obj* Holder(LegacyLevel& level, Obj& hit, Ref<T> Obj::*field) {
   if (hit.*field) return &hit;
-  const ObjGeneration* board = TheLevel().objGeneration;
+  const ObjGeneration* board = level.objGeneration;
   for (const Vec2i& step : kTowardsAnchor) {
     Obj* next = board->At(hit.data.row() + step.x, hit.data.col() + step.y);
     if (next != nullptr && next->*field) return next;
@@ -40,9 +40,9 @@ Obj* Holder(Obj& hit, Ref<T> Obj::*field) {
 }
 
 /// Takes the pieces of the block, those that still carry its key, off the board.
-void ClearBlock(Obj& anchor) {
-  const ObjGeneration* board = TheLevel().objGeneration;
-  RemoveManager* removal = TheLevel().removeManager;
+void ClearBlock(LegacyLevel& level, Obj& anchor) {
+  const ObjGeneration* board = level.objGeneration;
+  RemoveManager* removal = level.removeManager;
   const std::string key = anchor.data.key;
   const int row = anchor.data.row();
   const int col = anchor.data.col();
@@ -52,25 +52,26 @@ void ClearBlock(Obj& anchor) {
   }
 }
 
-void EndBlock(Obj& anchor) {
+void EndBlock(LegacyLevel& level, Obj& anchor) {
   AudioManage::Play3DME("obj_berrybox");
-  ClearBlock(anchor);
+  ClearBlock(level, anchor);
   // The emptied cells fill from above, also when no sweep is running.
-  TheLevel().dropManager->StartDetectDrop(false);
+  level.dropManager->StartDetectDrop(false);
 }
 
 template <class T>
-void HitStack(Obj& hit, Ref<T> Obj::*field, bool skillRemove, const std::string& skillid, SkillType type) {
-  Obj* anchor = Holder(hit, field);
+void HitStack(LegacyLevel& level, Obj& hit, Ref<T> Obj::*field, bool skillRemove, const std::string& skillid,
+              SkillType type) {
+  Obj* anchor = Holder(level, hit, field);
   if (anchor == nullptr) return;
   Ref<T> stack = anchor->*field;
   stack->Remove(skillRemove, skillid, type);
-  if (stack && !stack->PD_Count()) EndBlock(*anchor);
+  if (stack && !stack->PD_Count()) EndBlock(level, *anchor);
 }
 
 /// The lamp block that a cell belongs to: the cell itself, or up to two cells up and to the left.
-Obj* LampHolder(Obj& hit) {
-  const ObjGeneration* board = TheLevel().objGeneration;
+Obj* LampHolder(LegacyLevel& level, Obj& hit) {
+  const ObjGeneration* board = level.objGeneration;
   for (int up = 0; up <= 2; ++up) {
     for (int left = 0; left <= 2; ++left) {
       Obj* next = board->At(hit.data.row() + up, hit.data.col() - left);
@@ -80,30 +81,31 @@ Obj* LampHolder(Obj& hit) {
   return nullptr;
 }
 
-void RemoveDeng(Obj& hit, const std::string& mainkey, bool skillRemove, const std::string& skillid,
-                SkillType type) {
-  Obj* anchor = LampHolder(hit);
+void RemoveDeng(LegacyLevel& level, Obj& hit, const std::string& mainkey, bool skillRemove,
+                const std::string& skillid, SkillType type) {
+  Obj* anchor = LampHolder(level, hit);
   if (anchor == nullptr) return;
   Ref<obj_deng> lamp = anchor->_obj_deng;
   lamp->Remove(mainkey, skillRemove, skillid, type);
   if (!lamp || !lamp->PD_Count()) return;
   // The nine cells empty together.
-  const ObjGeneration* board = TheLevel().objGeneration;
+  const ObjGeneration* board = level.objGeneration;
   const int row = anchor->data.row();
   const int col = anchor->data.col();
   for (int down = 0; down < 3; ++down) {
     for (int right = 0; right < 3; ++right) {
       Obj* piece = board->At(row - down, col + right);
       if (piece != nullptr && piece->data.key.starts_with("NCD")) {
-        TheLevel().removeManager->KillObj(*piece);
+        level.removeManager->KillObj(*piece);
       }
     }
   }
-  TheLevel().dropManager->StartDetectDrop(false);
+  level.dropManager->StartDetectDrop(false);
 }
 
 /// One hit of a removal wave on a piece with an object key.
 struct Hit {
+  LegacyLevel& level;
   const std::string& mainkey;
   Obj& piece;
   SkillType skill;
@@ -115,7 +117,7 @@ struct Hit {
 
 template <class T>
 void HitStack(const Hit& hit, Ref<T> Obj::*field) {
-  HitStack(hit.piece, field, hit.BySkill(), hit.skillid, hit.skill);
+  HitStack(hit.level, hit.piece, field, hit.BySkill(), hit.skillid, hit.skill);
 }
 
 void HitStrawberry(const Hit& hit);
@@ -123,23 +125,23 @@ void HitStrawberry(const Hit& hit);
 void HitPan(const Hit& hit, Ref<Obj_NT> Obj::*field) {
   if (Ref<Obj_NT> pan = hit.piece.*field) {
     pan->Remove(hit.BySkill(), hit.skillid, hit.skill);
-    DP_RemoveNTCount(hit.piece, field);
+    DP_RemoveNTCount(hit.level, hit.piece, field);
   }
 }
 
 void HitSlotBox(const Hit& hit) {
-  Obj* anchor = Holder(hit.piece, &Obj::_Obj_YS);
+  Obj* anchor = Holder(hit.level, hit.piece, &Obj::_Obj_YS);
   if (anchor == nullptr) return;
   Ref<Obj_YS> box = anchor->_Obj_YS;
   box->Remove(hit.mainkey, hit.BySkill(), hit.skillid);
   // The box answers "finished" once every slot is clear.
-  if (box && box->PD_Count()) EndBlock(*anchor);
+  if (box && box->PD_Count()) EndBlock(hit.level, *anchor);
 }
 
 void HitBubbleBox(const Hit& hit) {
-  if (Obj* anchor = Holder(hit.piece, &Obj::_Obj_BP)) {
+  if (Obj* anchor = Holder(hit.level, hit.piece, &Obj::_Obj_BP)) {
     anchor->_Obj_BP->Remove(hit.mainkey, hit.BySkill(), hit.skillid, hit.skill);
-    DP_RemoveBPCount(*anchor);
+    DP_RemoveBPCount(hit.level, *anchor);
   }
 }
 
@@ -152,21 +154,21 @@ void HitUfoBox(const Hit& hit) {
 }
 
 void HitRack(const Hit& hit) {
-  if (Obj* anchor = Holder(hit.piece, &Obj::_Obj_NW)) {
+  if (Obj* anchor = Holder(hit.level, hit.piece, &Obj::_Obj_NW)) {
     Ref<Obj_NW> rack = anchor->_Obj_NW;
     rack->Remove(hit.mainkey, hit.BySkill(), hit.skillid, hit.skill);
-    if (rack && rack->PD_Count()) EndBlock(*anchor);
+    if (rack && rack->PD_Count()) EndBlock(hit.level, *anchor);
   }
 }
 
 void HitShardBlock(const Hit& hit) {
-  if (Obj* anchor = Holder(hit.piece, &Obj::_Obj_TGH)) {
+  if (Obj* anchor = Holder(hit.level, hit.piece, &Obj::_Obj_TGH)) {
     Ref<obj_tgh> block = anchor->_Obj_TGH;
     block->Remove(hit.BySkill(), hit.skillid);
     if (block && block->PD_Count()) {
       // Used up, it throws its four shards from where it stood.
-      TheLevel().objGeneration->tghfly(block->object().WorldPosition());
-      EndBlock(*anchor);
+      hit.level.objGeneration->tghfly(block->object().WorldPosition());
+      EndBlock(hit.level, *anchor);
     }
   }
 }
@@ -185,7 +187,9 @@ void HitChargedLine(const Hit& hit) {
   }
 }
 
-void HitLamp(const Hit& hit) { RemoveDeng(hit.piece, hit.mainkey, hit.BySkill(), hit.skillid, hit.skill); }
+void HitLamp(const Hit& hit) {
+  RemoveDeng(hit.level, hit.piece, hit.mainkey, hit.BySkill(), hit.skillid, hit.skill);
+}
 
 // An oyster never answers "finished": its group takes itself off.
 void HitOyster(const Hit& hit, Ref<Obj_BZ> Obj::*field) {
@@ -237,16 +241,16 @@ void RemoveCM(Obj& piece) {
   piece.strawberryObj->Remove();
 }
 
-void DP_RemoveCMCount(Obj& piece) {
+void DP_RemoveCMCount(LegacyLevel& level, Obj& piece) {
   if (!piece.strawberryObj || piece.strawberryObj->PD_Count()) return;
-  EndBlock(piece);
+  EndBlock(level, piece);
 }
 
 namespace {
 
 void HitStrawberry(const Hit& hit) {
   RemoveCM(hit.piece);
-  DP_RemoveCMCount(hit.piece);
+  DP_RemoveCMCount(hit.level, hit.piece);
 }
 
 }  // namespace
@@ -258,8 +262,9 @@ bool HitsThroughAnchor(const std::string& key) {
   return row != nullptr && row->via_anchor;
 }
 
-void DesBoardObject(const std::string& mainkey, Obj& piece, SkillType skill, const std::string& skillid) {
-  if (const HitRow* row = HitRowOf(piece.data.key)) row->hit({mainkey, piece, skill, skillid});
+void DesBoardObject(LegacyLevel& level, const std::string& mainkey, Obj& piece, SkillType skill,
+                    const std::string& skillid) {
+  if (const HitRow* row = HitRowOf(piece.data.key)) row->hit({level, mainkey, piece, skill, skillid});
 }
 
 }  // namespace tilva::legacy

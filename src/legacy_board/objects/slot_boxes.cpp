@@ -66,8 +66,8 @@ void Obj_YS::Remove(const std::string& mainkey, bool skillRemove, const std::str
   const Vec2 at = posSPR[slot]->object().WorldPosition();
   const int type = DataGameObj::Instance().GetKeyAndType_Int(dKey[slot], DataGameObjType::type);
   if (type >= 0 && type < static_cast<int>(obj_Anims.size()))
-    ShowEffect(obj_Anims[type], at, false, kSlotEffectSeconds);
-  GoalFlight("NYS", object().WorldPosition());
+    ShowEffect(ownLevel(), obj_Anims[type], at, false, kSlotEffectSeconds);
+  GoalFlight(ownLevel(), "NYS", object().WorldPosition());
   --max;
   removeingmax = max;
   AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "potion_bottle_break1" : "potion_bottle_break2");
@@ -76,7 +76,7 @@ void Obj_YS::Remove(const std::string& mainkey, bool skillRemove, const std::str
 
 bool Obj_YS::PD_Count() {
   if (max > 0) return false;
-  ShowEffect(YSREMOVE, object().WorldPosition());
+  ShowEffect(ownLevel(), YSREMOVE, object().WorldPosition());
   AudioManage::Play3DME("guizipotion_container_break");
   return true;
 }

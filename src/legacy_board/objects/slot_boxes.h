@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "engine/draw/picture.h"
+#include "legacy_board/legacy_level.h"
 
 namespace tilva {
 class Sprite;
@@ -18,7 +19,7 @@ class LevelManager;
 
 /// "NYS": a 2×2 box with four slots of the level's colours. A match of a slot's colour beside it, or any
 /// special, clears a slot, which sends an "NYS" goal flight; the empty box leaves.
-class Obj_YS final : public Component {
+class Obj_YS final : public Component, public LevelPart<Obj_YS> {
  public:
   /// Slot 0 the anchor, 1 to its right, 2 below, 3 below right; colour 0 to 4 is "A" to "E".
   void InitSetKey(int i, int k);

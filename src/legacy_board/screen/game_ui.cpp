@@ -190,7 +190,7 @@ bool GameUI::GetFullWindow() const {
   return static_cast<int>(screen.y / screen.x) > kTallWindow;
 }
 
-void GameUI::Init() {
+void GameUI::ShowBoardMeter() {
   ObjGeneration& board = *ownLevel().objGeneration;
   board.skillDrawn.Connect(this, [this](const std::string& drawn) {
     if (LastCreateSkill) LastCreateSkill->SetText(drawn);
@@ -198,6 +198,31 @@ void GameUI::Init() {
   board.meterPaid.Connect(this, [this](float meter) {
     if (DropCreateSkillText) DropCreateSkillText->SetText(fmt::format("{}", meter));
   });
+}
+
+void GameUI::ShowNewTargets(LevelManager& level) {
+  targetItemPrefab->object().SetActive(false);
+  NewTargetListObj->SetActive(true);
+  const int count = std::min<int>(static_cast<int>(level.NewTarget.size()), kGoalSlots);
+  for (int i = 0; i < count; ++i) {
+    const LevelObject& goal = level.NewTarget[i];
+    TargetItem& item = *newtargetObjList[i];
+    item.object().SetActive(true);
+    item.numberint = IsLevelType(11) && goal.key == "NGB" ? 0 : goal.value;
+    item.ShowNumber(item.numberint);
+    item.key = goal.key;
+    item.image->SetPicture(GoalIcon(ownLevel(), goal.key));
+    for (const auto& [key, flag] : kGoalFlags) {
+      if (goal.key == key) level.*flag = true;
+    }
+  }
+  // Place the goals that the level has side by side.
+  for (int i = 0; i < count; ++i) newtargetObjList[i]->object().At(kit::Spread(i, count, 130), 0);
+  CalcDown();
+}
+
+void GameUI::Init() {
+  ShowBoardMeter();
   winBgRect->SetSize({winBgRect->Size().x, object().Size().y});
   levelText->SetText(fmt::format("Lv.{}", UserData::DB_SelectLevel.Get() + UserData::PassLevelOld1.Get()));
   if (GameManager::gameEndState == GameEndState::Win) GameManager::gameEndState = GameEndState::No;
@@ -220,24 +245,7 @@ void GameUI::Init() {
     return;
   }
   if (LevelManager::checkNew()) {
-    targetItemPrefab->object().SetActive(false);
-    NewTargetListObj->SetActive(true);
-    const int count = std::min<int>(static_cast<int>(level.NewTarget.size()), kGoalSlots);
-    for (int i = 0; i < count; ++i) {
-      const LevelObject& goal = level.NewTarget[i];
-      TargetItem& item = *newtargetObjList[i];
-      item.object().SetActive(true);
-      item.numberint = IsLevelType(11) && goal.key == "NGB" ? 0 : goal.value;
-      item.ShowNumber(item.numberint);
-      item.key = goal.key;
-      item.image->SetPicture(GoalIcon(ownLevel(), goal.key));
-      for (const auto& [key, flag] : kGoalFlags) {
-        if (goal.key == key) level.*flag = true;
-      }
-    }
-    // Place the goals that the level has side by side.
-    for (int i = 0; i < count; ++i) newtargetObjList[i]->object().At(kit::Spread(i, count, 130), 0);
-    CalcDown();
+    ShowNewTargets(level);
   } else {
     NewTargetListObj->SetActive(false);
     targetItemPrefab->object().SetActive(true);

@@ -177,6 +177,10 @@ class GameUI final : public BoardScreen, public LevelPart<GameUI> {
   void BuildColourBombOffer(const kit::Box& screen);
   /// The win's ribbon and celebration, and the win coins in the goals' place.
   void BuildWin(const kit::Box& screen, const kit::Box& goals);
+  /// The board's assistance meter, in the debug labels when they are built.
+  void ShowBoardMeter();
+  /// The goals of a level of the newer kind, side by side, each with its count and icon.
+  void ShowNewTargets(LevelManager& level);
   void sendSelectInskill();
   int WinNumberShown() const;
   Sequence ShowGuide();

@@ -346,7 +346,7 @@ void GuideUI::HightLayerShow(bool click) {
       const std::string& mark = GuideObj->at(row, col);
       if (mark != "0") ownLevel().gridGeneration->SetGridHightLayer(row, col);
       if (mark == "1" && click && PieceAt(ownLevel(), row, col)) {
-        const Vec2 at = DataManager::GetPositionByRowCol(row, col);
+        const Vec2 at = DataManager::GetPositionByRowCol(ownLevel(), row, col);
         const Vec2 world = ownLevel().objGeneration->object().WorldTransform().Point(at);
         HandClickAnim(world.x, world.y);
       }

@@ -52,7 +52,8 @@ void BuildLegacyPiece(Object& piece) {
 
 void BuildLegacyScene(Object& root) {
   // The level's managers take their places in it as they are made below.
-  root.Add<LegacyLevelScope>().level.pieceObjects = &BoardObjectKinds();
+  LegacyLevel& level = root.Add<LegacyLevelScope>().level;
+  level.pieceObjects = &BoardObjectKinds();
   Camera& view = root.AddChild("camera").Add<Camera>(kViewHalfHeight);
   Object& camera = view.object();
   camera.Add<CameraTr>(view);
@@ -74,7 +75,7 @@ void BuildLegacyScene(Object& root) {
   AddLegacyEffects(board);
   MyResources& art = board.Add<MyResources>();
   FillObjectTemplates(art);
-  FillBoardTemplates(art);
+  FillBoardTemplates(level, art);
   board.Add<LevelManager>();
   board.Add<GridGeneration>(floors, collects, edges, portals);
   board.Add<DownGeneration>(downs);

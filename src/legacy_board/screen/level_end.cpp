@@ -156,7 +156,7 @@ void GameUI::winGold() {
   skipAnim->SetActive(true);
   // Its top edge half a unit below the middle of the board's bottom row.
   skipAnim->SetPivot(anchor::kTop);
-  const float below = DataManager::GetPositionByRowCol(0, 0).y - kSkipBelowBoard;
+  const float below = DataManager::GetPositionByRowCol(ownLevel(), 0, 0).y - kSkipBelowBoard;
   skipAnim->SetWorldPosition({skipAnim->WorldPosition().x, below});
 }
 

@@ -16,28 +16,33 @@ namespace {
 
 constexpr PropsSkillType kShuffle = PropsSkillType::PropsSkill_3;
 
+/// The panel opens over the level's scene, outside its tree, also from the debug panel, which has no level
+/// to hand it: here it finds the level in play.
+LegacyLevel& LevelInPlay() { return TheLevel(); }
+
 }  // namespace
 
 void Skill4Panel::BuildView() {
   const kit::Dialog dialog(*this, Text("Shuffle"), {860, 760});
   dialog.CloseButton();
-  const Picture icon =
-      TheLevel().myResources ? TheLevel().myResources->GetRewardPropsSkillSprite(kShuffle) : Picture();
+  const MyResources* art = LevelInPlay().myResources;
+  const Picture icon = art ? art->GetRewardPropsSkillSprite(kShuffle) : Picture();
   dialog.Icon(icon, 220).At(0, 130);
   dialog.Paragraph(Text("Mixes up the pieces on the board."), {720, 140}).At(0, -70);
   dialog.Button("ok", Text("Shuffle"), {this, &Skill4Panel::ClickOKUseSKill}).At(0, -250);
 }
 
 void Skill4Panel::ClickOKUseSKill() {
-  if (!TheLevel().gameUI || !TheLevel().objGeneration) return;
+  LegacyLevel& level = LevelInPlay();
+  if (!level.gameUI || !level.objGeneration) return;
   // While an effect or a colour-bomb job still runs the board refuses the shuffle, and the booster is kept.
-  if (TheLevel().objGeneration->xipai()) {
+  if (level.objGeneration->xipai()) {
     if (UserData::DB_SelectLevel.Get() != UserData::GetPropsOpenLevel(kShuffle))
       UserData::DB_PropsSkill(kShuffle, true, -1);
     if (CatTaskManager::instance) CatTaskManager::instance->UseProp();
   }
-  TheLevel().gameUI->CloseLastPropsSkill();
-  if (TheLevel().gameManager) TheLevel().gameManager->ClearSelect();
+  level.gameUI->CloseLastPropsSkill();
+  if (level.gameManager) level.gameManager->ClearSelect();
   Close();
 }
 

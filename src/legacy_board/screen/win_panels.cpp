@@ -39,6 +39,10 @@ constexpr float kVoiceDelay = 5;
 /// The three voices that praise a win, in turn.
 constexpr std::string_view kVoice = "zy";
 
+/// The win panels open over the level's scene, outside its tree, and whoever opens them has no level to
+/// hand them: here they find the level in play.
+LegacyLevel& LevelInPlay() { return TheLevel(); }
+
 bool GoesToTheMap() { return MapEntry::inmap && UserData::DB_SelectLevel.Get() > 2; }
 
 /// The booster that the pass level brings and whose unlock has not been shown, if any.
@@ -105,8 +109,9 @@ void qelWinPanel::Show(const PanelArgs& args) {
   addCoinText->SetText(fmt::format("+{}", result.coin));
   addaddCoinText->SetText(fmt::format("+{}", SaturatingAdd(result.coin, result.coin)));
   coinText->SetNumber(UserData::DB_Coin.Get());
-  TheLevel().winPanel = *this;
-  if (TheLevel().gameUI && TheLevel().gameUI->winAnim) TheLevel().gameUI->winAnim->SetActive(false);
+  LegacyLevel& level = LevelInPlay();
+  level.winPanel = *this;
+  if (level.gameUI && level.gameUI->winAnim) level.gameUI->winAnim->SetActive(false);
   AudioManage::Play3DME("cheer");
   MyUIBase::Show(args);
   btObj->SetActive(true);
@@ -276,7 +281,7 @@ void qelWinPanel::ClickStarBox() { MyUiManager::DesUI(*this); }
 
 void qelWinPanel::Close() {
   MyUiManager::CloseUI(*this);
-  if (TheLevel().gameUI) LevelManager::SetLevel(TheLevel().gameUI->nowplaylevel + 1);
+  if (const GameUI* screen = LevelInPlay().gameUI) LevelManager::SetLevel(screen->nowplaylevel + 1);
   if (const auto booster = BoosterToShow()) {
     AudioManage::Play3DME("ui_sign7");
     MyUiManager::OpenUI<UnlockPanel>({static_cast<int>(*booster)});
@@ -311,7 +316,7 @@ void TimewinPanel::BuildView() {
 void TimewinPanel::clickcontinues() {
   Close();
   GameManager::gameEndData.coin = kTimedLevelCoins;
-  if (TheLevel().gameUI) TheLevel().gameUI->ClickSkip();
+  if (GameUI* screen = LevelInPlay().gameUI) screen->ClickSkip();
 }
 
 }  // namespace tilva::legacy

@@ -34,8 +34,8 @@ Sequence SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
   co_await Seconds(kBrushStart);
   std::vector<Ref<Obj>> hits;
   if (obj1) {
-    const Ulti::Pieces line =
-        isL ? Ulti::GetObjLittleH_PropsSkill(*obj1) : Ulti::GetObjLittleV_PropsSkill(*obj1);
+    const Ulti::Pieces line = isL ? Ulti::GetObjLittleH_PropsSkill(ownLevel(), *obj1)
+                                  : Ulti::GetObjLittleV_PropsSkill(ownLevel(), *obj1);
     Ulti::Pieces chosen = Ulti::RemoveState(line);
     // The tapped piece is hit with the others; appended, a tapped obstacle is hit twice, as the game always
     // had it.
@@ -44,8 +44,8 @@ Sequence SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
     hits.assign(chosen.begin(), chosen.end());
   }
   const Size size = ownLevel().levelManager->GribVisibleSize;
-  const Vec2 a = DataManager::GetPositionByRowCol(p.x, isL ? 0 : size.width);
-  const Vec2 b = DataManager::GetPositionByRowCol(size.height, p.y);
+  const Vec2 a = DataManager::GetPositionByRowCol(ownLevel(), p.x, isL ? 0 : size.width);
+  const Vec2 b = DataManager::GetPositionByRowCol(ownLevel(), size.height, p.y);
   ObjDeviationAnim_Hv(p, isL);
   FxGeneration& fx = *ownLevel().fxGeneration;
   isL ? fx.Fx_PropsH_Skill(a, b) : fx.Fx_PropsV_Skill(a, b);

@@ -9,10 +9,10 @@ namespace tilva::legacy::combination {
 
 void Lift(Obj& piece) { piece.SetOrderLayer(true, Obj::kLiftedOrder); }
 
-void RemoveAs(Obj& piece, SkillType kind) {
+void RemoveAs(LegacyLevel& level, Obj& piece, SkillType kind) {
   if (!piece.IsOnBoard()) return;
   piece.data.objState = ObjState::ReMoveIng;
-  TheLevel().removeManager->Remove(&piece, true, kind, true, "0", -1, -1, 0);
+  level.removeManager->Remove(&piece, true, kind, true, "0", -1, -1, 0);
 }
 
 int Direction(const Obj& obj1, const Obj& obj2) {

@@ -27,7 +27,7 @@ using combination::RemoveAs;
 
 /// Where a line of the line and bomb combination shows its blast: its floor cell, or beside the centre.
 std::pair<Vec2, Vec2i> LineStart(LegacyLevel& level, Vec2 centre, Vec2i cell, Vec2 step) {
-  if (Ulti::OnBoard(cell.x, cell.y)) {
+  if (Ulti::OnBoard(level, cell.x, cell.y)) {
     if (const auto* floor = level.gridGeneration->floorObjArray.Find(cell.x, cell.y); floor && *floor) {
       return {(*floor)->object().WorldPosition(), cell};
     }
@@ -60,12 +60,12 @@ Sequence SkillManager::Skill_LittleHV(Ref<Obj> obj1, Ref<Obj> obj2) {
   const std::string id =
       obj1->data.skillid.empty() || obj1->data.skillid == "0" ? NewSkillId("HV") : obj1->data.skillid;
   co_await Seconds(0.1f);
-  if (obj2) RemoveAs(*obj2, SkillType::H_SKILL);
-  if (obj1) RemoveAs(*obj1, SkillType::H_SKILL);
+  if (obj2) RemoveAs(ownLevel(), *obj2, SkillType::H_SKILL);
+  if (obj1) RemoveAs(ownLevel(), *obj1, SkillType::H_SKILL);
   AudioManage::Play3DME("hvhit");
-  StartSequence(SkillRemoveIE_THVBIG(world, cell, Ulti::GetObjLittleH_Skill_Pos(cell.x, cell.y),
+  StartSequence(SkillRemoveIE_THVBIG(world, cell, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), cell.x, cell.y),
                                      AllSkillType::H_SKILL, id));
-  StartSequence(SkillRemoveIE_THVBIG(world, cell, Ulti::GetObjLittleV_Skill_Pos(cell.x, cell.y),
+  StartSequence(SkillRemoveIE_THVBIG(world, cell, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), cell.x, cell.y),
                                      AllSkillType::V_SKILL, id));
 }
 
@@ -80,8 +80,8 @@ Sequence SkillManager::Skill_BigHV(Ref<Obj> obj1, Ref<Obj> obj2) {
   const int direction = Direction(*obj1, *obj2);
   Lift(*obj1);
   Lift(*obj2);
-  RemoveAs(*obj2, SkillType::T_SKILL);
-  RemoveAs(*obj1, SkillType::T_SKILL);
+  RemoveAs(ownLevel(), *obj2, SkillType::T_SKILL);
+  RemoveAs(ownLevel(), *obj1, SkillType::T_SKILL);
   BuildSkillFx(w, cell2, row ? AllSkillType::TH_Skill : AllSkillType::TV_Skill, type, direction);
   AudioManage::Play3DME("tnt1");
   co_await Seconds(kBlastLead);
@@ -97,15 +97,15 @@ Sequence SkillManager::Skill_BigHV(Ref<Obj> obj1, Ref<Obj> obj2) {
     std::pair<Vec2, Vec2i> start;
   };
   const Line lines[] = {
-      {AllSkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(r, c), {world1, cell1}},
-      {AllSkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(r, c), {world1, cell1}},
-      {AllSkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(r - 1, c),
+      {AllSkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), r, c), {world1, cell1}},
+      {AllSkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), r, c), {world1, cell1}},
+      {AllSkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), r - 1, c),
        LineStart(ownLevel(), world1, {r - 1, c}, {0, -kCell})},
-      {AllSkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(r + 1, c),
+      {AllSkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), r + 1, c),
        LineStart(ownLevel(), world1, {r + 1, c}, {0, kCell})},
-      {AllSkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(r, c - 1),
+      {AllSkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), r, c - 1),
        LineStart(ownLevel(), world1, {r, c - 1}, {-kCell, 0})},
-      {AllSkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(r, c + 1),
+      {AllSkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), r, c + 1),
        LineStart(ownLevel(), world1, {r, c + 1}, {kCell, 0})},
   };
   for (const Line& line : lines) {
@@ -133,11 +133,11 @@ Sequence SkillManager::Skill_Big_Tian(Ref<Obj> obj1, Ref<Obj> obj2) {
     });
     swell.SetLocalPosition(obj2->object().LocalPosition()).Destroy(FxGeneration::kTTMaxSeconds);
   }
-  const Ulti::Positions cells = Ulti::GetObjBigGround_Tian9_9(*obj1);
+  const Ulti::Positions cells = Ulti::GetObjBigGround_Tian9_9(ownLevel(), *obj1);
   co_await Seconds(FxGeneration::kTTMaxSeconds);
-  if (obj2) RemoveAs(*obj2, SkillType::T_SKILL);
-  if (obj1) RemoveAs(*obj1, SkillType::T_SKILL);
-  if (LevelManager::affect()) SetDownAffect(Ulti::getObjforList(cells), {p1, p2});
+  if (obj2) RemoveAs(ownLevel(), *obj2, SkillType::T_SKILL);
+  if (obj1) RemoveAs(ownLevel(), *obj1, SkillType::T_SKILL);
+  if (LevelManager::affect()) SetDownAffect(Ulti::getObjforList(ownLevel(), cells), {p1, p2});
   BuildSkillFx(w, p2, AllSkillType::TT_Skill, type, 1);
   const std::string id = fmt::format("TT{}", static_cast<long long>(Ulti::gethaomiao()));
   co_await Seconds(0.1f);

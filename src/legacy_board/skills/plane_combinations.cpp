@@ -42,8 +42,8 @@ Sequence SkillManager::Skill_XX(Ref<Obj> obj1, Ref<Obj> obj2) {
   const Vec2 w = WorldOfCell(ownLevel(), *obj2);
   const combination::Noted take_off(*obj2);
   const Vec2i centre{obj1->data.row(), obj1->data.col()};
-  combination::RemoveAs(*obj2, SkillType::X_SKILL);
-  combination::RemoveAs(*obj1, SkillType::X_SKILL);
+  combination::RemoveAs(ownLevel(), *obj2, SkillType::X_SKILL);
+  combination::RemoveAs(ownLevel(), *obj1, SkillType::X_SKILL);
   // The take-off shows where obj2 stood; the neighbours that go are obj1's.
   SkillXplayNoFlay(take_off.world, take_off.cell, take_off.type, centre.x, centre.y);
   // The board waits for planes in the air, as for the plane special's own: a refill under them would move
@@ -75,8 +75,8 @@ Sequence SkillManager::CarryBlast(Ref<Obj> obj1, Ref<Obj> obj2, SkillType carrie
   const Vec2i centre{obj1->data.row(), obj1->data.col()};
   const int direction = combination::Direction(*obj1, *obj2);
   const SkillType removed_as = carried == SkillType::L_SKILL ? SkillType::L_SKILL : SkillType::X_SKILL;
-  combination::RemoveAs(*obj2, removed_as);
-  combination::RemoveAs(*obj1, removed_as);
+  combination::RemoveAs(ownLevel(), *obj2, removed_as);
+  combination::RemoveAs(ownLevel(), *obj1, removed_as);
   FlyGeneration* flights = ownLevel().flyGeneration;
   Object* plane = nullptr;
   if (flights->flyParent) {
@@ -92,9 +92,9 @@ Sequence SkillManager::CarryBlast(Ref<Obj> obj1, Ref<Obj> obj2, SkillType carrie
     }
     // The engine draws by layers, not depth: the carried row needs no depth of its own to show.
     plane->SetWorldPosition(w);
-    const Vec2 best = carried == SkillType::L_SKILL   ? Ulti::GetObjGround_TANDL_SkillMax()
-                      : carried == SkillType::H_SKILL ? Ulti::GetObjGround_H_SkillMax()
-                                                      : Ulti::GetObjGround_V_SkillMax();
+    const Vec2 best = carried == SkillType::L_SKILL   ? Ulti::GetObjGround_TANDL_SkillMax(ownLevel())
+                      : carried == SkillType::H_SKILL ? Ulti::GetObjGround_H_SkillMax(ownLevel())
+                                                      : Ulti::GetObjGround_V_SkillMax(ownLevel());
     skillXFlying = true;
     FJFlyx(*plane, WholeCell(best), carried, 0, 0);
   }

@@ -69,7 +69,7 @@ Vec2 FloorWorld(LegacyLevel& level, Vec2i cell) {
   if (const auto* floor = level.gridGeneration->floorObjArray.Find(cell.x, cell.y); floor && *floor) {
     return (*floor)->object().WorldPosition();
   }
-  const Vec2 local = DataManager::GetPositionByRowCol(cell.x, cell.y);
+  const Vec2 local = DataManager::GetPositionByRowCol(level, cell.x, cell.y);
   return level.objGeneration->object().WorldTransform().Point(local);
 }
 
@@ -169,7 +169,7 @@ Object* SkillManager::movetoRemoveX(Vec2 startPos, SkillType a, int index, int t
 
 Sequence SkillManager::feijioneIE(Ref<Object> flyTr, SkillType kind, int time) {
   while (Ulti::gethaomiao() - lastFeijiOne < time) co_await Seconds(kPollSeconds);
-  const Vec2i target = CellOf(Ulti::GetObjGround_X_Skill());
+  const Vec2i target = CellOf(Ulti::GetObjGround_X_Skill(ownLevel()));
   if (target.x == -1) {
     if (flyTr) flyTr->Destroy();
     skillXFlying = false;
@@ -229,7 +229,7 @@ bool SkillManager::checkRenwu(Vec2i vs, int bcount) const {
   const int row = vs.x;
   const int col = vs.y;
   if (const Obj* piece = PieceAt(ownLevel(), row, col)) {
-    const std::vector<std::string> goals = Ulti::getRenwuKey();
+    const std::vector<std::string> goals = Ulti::getRenwuKey(ownLevel());
     if (!goals.empty() && std::ranges::find(goals, piece->data.clearkey) != goals.end()) return false;
   }
   const int height = ownLevel().levelManager->GribVisibleSize.height;
@@ -253,7 +253,8 @@ void SkillManager::AddFindX(int row, int col) {
       piece->_Obj_YS->findRemove();
     } else {
       for (const Vec2i& near : {Vec2i{row, col - 1}, Vec2i{row + 1, col - 1}, Vec2i{row + 1, col}}) {
-        Obj* holder = Ulti::OnBoard(near.x, near.y) ? PieceAt(ownLevel(), near.x, near.y) : nullptr;
+        Obj* holder =
+            Ulti::OnBoard(ownLevel(), near.x, near.y) ? PieceAt(ownLevel(), near.x, near.y) : nullptr;
         if (holder && holder->_Obj_YS) holder->_Obj_YS->findRemove();
       }
     }
@@ -305,7 +306,7 @@ bool SkillManager::LandPlane(Object& plane, Vec2i topos, int flycount) {
   const bool down = HasDown(ownLevel(), row, col);
   const bool cover = CoverAt(ownLevel(), row, col) != nullptr;
   if (PlaneFliesOn(piece, topos, down, cover, flycount)) {
-    const Vec2i next = CellOf(Ulti::GetObjGround_X_Skill());
+    const Vec2i next = CellOf(Ulti::GetObjGround_X_Skill(ownLevel()));
     if (next.x == -1) {
       skillXFlying = false;
       ownLevel().dropManager->StartDetectDrop(false);
@@ -340,22 +341,22 @@ void SkillManager::LandCarried(Object& plane, Vec2i topos, SkillType kind) {
   const int col = topos.y;
   tween::Scale(plane, 0, kLandingStep);
   const Vec2 floor = FloorWorld(ownLevel(), topos);
-  const Vec2 local = DataManager::GetPositionByRowCol(row, col);
+  const Vec2 local = DataManager::GetPositionByRowCol(ownLevel(), row, col);
   ownLevel().fxGeneration->Fx_XDown_Skill(local);
   tlivamatchAPI::dd3();
   if (kind == SkillType::L_SKILL || kind == SkillType::T_SKILL) {
     AudioManage::Play3DME("tnt3");
-    Ulti::Positions cells = Ulti::GetObjGround_L_Skill_Pos(row, col);
+    Ulti::Positions cells = Ulti::GetObjGround_L_Skill_Pos(ownLevel(), row, col);
     cells.push_back(Vec2(row, col));
     StartSequence(FlaySkillRemoveIE_LT(floor, topos, std::move(cells), AllSkillType::T_SKILL));
   } else if (kind == SkillType::H_SKILL) {
     AudioManage::Play3DME("hvhit");
-    StartSequence(
-        SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleH_Skill_Pos(row, col), AllSkillType::H_SKILL));
+    StartSequence(SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), row, col),
+                                      AllSkillType::H_SKILL));
   } else if (kind == SkillType::V_SKILL) {
     AudioManage::Play3DME("hvhit");
-    StartSequence(
-        SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleV_Skill_Pos(row, col), AllSkillType::V_SKILL));
+    StartSequence(SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), row, col),
+                                      AllSkillType::V_SKILL));
   }
 }
 

@@ -24,11 +24,12 @@ constexpr float kClearEnd = 0.15f;
 
 void SkillManager::CC_SkillDesAllObj(int row_u, int col_l, int row_d, int col_r, Rings& bigC_DesList,
                                      int closeCount) {
-  const Size size = ownLevel().levelManager->GribVisibleSize;
+  const LegacyLevel& level = ownLevel();
+  const Size size = level.levelManager->GribVisibleSize;
   for (;;) {
     std::vector<Vec2i> ring;
-    const auto take = [&ring](int row, int col) {
-      if (Ulti::CheckGroudHVT_Skill(row, col, false)) ring.push_back({row, col});
+    const auto take = [&ring, &level](int row, int col) {
+      if (Ulti::CheckGroudHVT_Skill(level, row, col, false)) ring.push_back({row, col});
     };
     const int left = std::max(col_l, 0);
     const int right = std::min(col_r, size.width - 1);

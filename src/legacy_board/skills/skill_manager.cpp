@@ -22,8 +22,8 @@ constexpr float kDirectedShift = 0.38f;
 
 bool IsFresh(const Obj& piece, double ms) { return Ulti::gethaomiao() - piece.SkillTime < ms; }
 
-bool Covered(int row, int col) {
-  const Ref<TopObj>* cover = TheLevel().topGeneration->TopObjArray.Find(row, col);
+bool Covered(const LegacyLevel& level, int row, int col) {
+  const Ref<TopObj>* cover = level.topGeneration->TopObjArray.Find(row, col);
   return cover != nullptr && *cover;
 }
 
@@ -65,16 +65,18 @@ void SkillManager::Skill_Trigger(Obj& obj) {
       break;
     case SkillType::H_SKILL:
       AudioManage::Play3DME("hvhit");
-      StartSequence(SkillRemoveIE_HV(obj, Ulti::GetObjLittleH_Skill_Pos(row, col), AllSkillType::H_SKILL));
+      StartSequence(
+          SkillRemoveIE_HV(obj, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), row, col), AllSkillType::H_SKILL));
       break;
     case SkillType::V_SKILL:
       AudioManage::Play3DME("hvhit");
-      StartSequence(SkillRemoveIE_HV(obj, Ulti::GetObjLittleV_Skill_Pos(row, col), AllSkillType::V_SKILL));
+      StartSequence(
+          SkillRemoveIE_HV(obj, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), row, col), AllSkillType::V_SKILL));
       break;
     case SkillType::L_SKILL:
     case SkillType::T_SKILL:
       AudioManage::Play3DME("tnt3");
-      StartSequence(SkillRemoveIE_LT(obj, Ulti::GetObjGround_L_Skill_Pos(row, col),
+      StartSequence(SkillRemoveIE_LT(obj, Ulti::GetObjGround_L_Skill_Pos(ownLevel(), row, col),
                                      static_cast<AllSkillType>(obj.data.skillType)));
       break;
     default: {
@@ -94,7 +96,8 @@ void SkillManager::RemoveObj(Obj* desObj, Obj* obj, SkillType isSkill, const std
     data.objState = ObjState::None;
     return;
   }
-  if (obj != desObj && special && data.objState != ObjState::ReMoveIng && !Covered(data.row(), data.col())) {
+  if (obj != desObj && special && data.objState != ObjState::ReMoveIng &&
+      !Covered(ownLevel(), data.row(), data.col())) {
     if (data.skillType != SkillType::C_SKILL) {
       TriggerSkill(*desObj);
     } else if (!data.isAddQueueC) {
@@ -111,17 +114,17 @@ std::vector<Obj*> SkillManager::FindSkillRemoveTarget(SkillType skillType, Obj* 
   Ulti::Pieces area;
   switch (skillType) {
     case SkillType::H_SKILL:
-      area = Ulti::GetObjLittleH_Skill(*obj);
+      area = Ulti::GetObjLittleH_Skill(ownLevel(), *obj);
       break;
     case SkillType::V_SKILL:
-      area = Ulti::GetObjLittleV_Skill(*obj);
+      area = Ulti::GetObjLittleV_Skill(ownLevel(), *obj);
       break;
     case SkillType::L_SKILL:
     case SkillType::T_SKILL:
-      area = Ulti::GetObjGround_L_Skill(*obj);
+      area = Ulti::GetObjGround_L_Skill(ownLevel(), *obj);
       break;
     case SkillType::C_SKILL:
-      area = Ulti::GetObj_C_Skill(c_type);
+      area = Ulti::GetObj_C_Skill(ownLevel(), c_type);
       break;
     default:
       break;
@@ -150,13 +153,13 @@ std::vector<DownObj*> SkillManager::FindSkillRemoveTargetDown(SkillType skillTyp
   switch (skillType) {
     case SkillType::L_SKILL:
     case SkillType::T_SKILL:
-      cells = Ulti::GetObjGround_L_Skill_Pos(row, col);
+      cells = Ulti::GetObjGround_L_Skill_Pos(ownLevel(), row, col);
       break;
     case SkillType::V_SKILL:
-      cells = Ulti::GetObjLittleV_Skill_Pos(row, col);
+      cells = Ulti::GetObjLittleV_Skill_Pos(ownLevel(), row, col);
       break;
     case SkillType::H_SKILL:
-      cells = Ulti::GetObjLittleH_Skill_Pos(row, col);
+      cells = Ulti::GetObjLittleH_Skill_Pos(ownLevel(), row, col);
       break;
     default:
       return {};

@@ -143,7 +143,7 @@ class SkillManager final : public Specials, public LevelPart<SkillManager> {
   void moveto(Object& flyTr, Vec2 startPos, Vec2i target);
   /// That flight is at its cell: it turns the piece there, or flies on.
   void XNFlightLanded(Ref<Object> flight, Vec2i target, Vec2 goal);
-  static float XNFlightSeconds();
+  float XNFlightSeconds() const;
   static constexpr std::string_view kXNFlightName = "xn flight";
 
   // Colour bombs.

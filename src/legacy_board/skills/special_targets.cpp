@@ -28,13 +28,13 @@ void Mark(Grid<char>& marks, Vec2 cell) {
 
 }  // namespace
 
-Vec2 GetListTopObj() {
-  const Board board = BoardExtent();
+Vec2 GetListTopObj(LegacyLevel& level) {
+  const Board board = BoardExtent(level);
   Positions top, lower;
   for (int x = board.rows - 1; x >= 0; --x) {
     for (int y = board.cols - 1; y >= 0; --y) {
-      if (Marked(TheLevel().skillManager->XNArray, x, y) || !HasFloorKey(x, y, "X")) continue;
-      const Obj* piece = PieceAt(x, y);
+      if (Marked(level.skillManager->XNArray, x, y) || !HasFloorKey(level, x, y, "X")) continue;
+      const Obj* piece = PieceAt(level, x, y);
       if (piece != nullptr &&
           (piece->data.key == "NXN" || IsSpecial(*piece) || piece->data.type > kHighestColour)) {
         continue;
@@ -46,7 +46,7 @@ Vec2 GetListTopObj() {
   Positions& from = top.empty() ? lower : top;
   if (from.empty()) return kNoTarget;
   const Vec2 cell = UpsetArr(from).front();
-  Mark(TheLevel().skillManager->XNArray, cell);
+  Mark(level.skillManager->XNArray, cell);
   return cell;
 }
 

@@ -29,7 +29,6 @@ namespace {
 /// A timed piece turns back when its change is older than this at a move.
 constexpr double kTimedPieceMs = 5000;
 constexpr double kTimedPieceReset = -20000;
-constexpr int kCardBurst = 52;
 constexpr float kCardBurstSeconds = 2;
 constexpr int kXNFlights = 3;
 /// An XN flight takes (rows × 0.2 + 0.3) × 0.45 s.
@@ -39,9 +38,9 @@ constexpr float kXNSecondsShare = 0.45f;
 constexpr float kXNBend = 0.25f;
 
 /// Every piece of the board, rows from the bottom, each from the left, as a list that survives removals.
-std::vector<Ref<Obj>> BoardPieces() {
+std::vector<Ref<Obj>> BoardPieces(const LegacyLevel& level) {
   std::vector<Ref<Obj>> pieces;
-  const ObjGeneration* board = TheLevel().objGeneration;
+  const ObjGeneration* board = level.objGeneration;
   for (int row = 0; row < board->objArray.rows(); ++row) {
     for (int col = 0; col < board->objArray.columns(); ++col) {
       if (Obj* piece = board->At(row, col)) pieces.emplace_back(piece);
@@ -51,11 +50,11 @@ std::vector<Ref<Obj>> BoardPieces() {
 }
 
 /// The burst of a card object that leaves the board, and its piece gone at once.
-void BurstOff(Obj& piece) {
-  const Vec2 at = DataManager::GetPositionByRowCol(piece.data.row(), piece.data.col());
-  const Vec2 world = TheLevel().objGeneration->object().WorldTransform().Point(at);
-  ShowEffect(TheLevel().myResources->GetObj_Anim(kCardBurst), world, false, kCardBurstSeconds);
-  TheLevel().removeManager->KillObj(piece);
+void BurstOff(LegacyLevel& level, Obj& piece) {
+  const Vec2 at = DataManager::GetPositionByRowCol(level, piece.data.row(), piece.data.col());
+  const Vec2 world = level.objGeneration->object().WorldTransform().Point(at);
+  ShowEffect(level, level.myResources->GetObj_Anim(MyResources::kCardBurst), world, false, kCardBurstSeconds);
+  level.removeManager->KillObj(piece);
 }
 
 Vec2i WholeCell(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
@@ -63,7 +62,7 @@ Vec2i WholeCell(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(
 }  // namespace
 
 void SkillManager::ChangeHDJ() {
-  for (const Ref<Obj>& piece : BoardPieces()) {
+  for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
     if (piece && (piece->data.key == "NHDJ1" || piece->data.key == "NHDJ2") && piece->objHdj) {
       piece->objHdj->MoveChange();
     }
@@ -71,7 +70,7 @@ void SkillManager::ChangeHDJ() {
 }
 
 void SkillManager::ChangeDL() {
-  for (const Ref<Obj>& piece : BoardPieces()) {
+  for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
     if (!piece || piece->data.key != "NDL2") continue;
     const double now = Ulti::gethaomiao();
     const double old = piece->dltime;
@@ -83,21 +82,21 @@ void SkillManager::ChangeDL() {
 }
 
 void SkillManager::CloseAllEmail() {
-  for (const Ref<Obj>& piece : BoardPieces()) {
+  for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
     if (piece && piece->data.key == "NE" && piece->objscr) piece->objscr->closestate();
   }
 }
 
 void SkillManager::CloseAllGT() {
-  for (const Ref<Obj>& piece : BoardPieces()) {
-    if (piece && piece->data.key == "NGT" && piece->objGt) BurstOff(*piece);
+  for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
+    if (piece && piece->data.key == "NGT" && piece->objGt) BurstOff(ownLevel(), *piece);
   }
   ownLevel().dropManager->StartDetectDrop(false);
 }
 
 void SkillManager::CloseAllFEID() {
-  for (const Ref<Obj>& piece : BoardPieces()) {
-    if (piece && piece->data.key == "NFEID" && piece->_feidie) BurstOff(*piece);
+  for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
+    if (piece && piece->data.key == "NFEID" && piece->_feidie) BurstOff(ownLevel(), *piece);
   }
   // It asks for no refill: the board fills at the next request from elsewhere.
 }
@@ -106,7 +105,7 @@ void SkillManager::XNFlyTOp() {
   const Vec2 start = object().WorldPosition();
   FlyGeneration* flights = ownLevel().flyGeneration;
   for (int flight = 0; flight < kXNFlights; ++flight) {
-    const Vec2 target = Ulti::GetListTopObj();
+    const Vec2 target = Ulti::GetListTopObj(ownLevel());
     if (target.x < 0) break;
     const Vec2i cell = WholeCell(target);
     const bool floor = ownLevel().gridGeneration->floorObjArray.Find(cell.x, cell.y) &&
@@ -125,14 +124,14 @@ void SkillManager::XNFlyTOp() {
   }
 }
 
-float SkillManager::XNFlightSeconds() {
-  const int rows = TheLevel().levelManager->GribVisibleSize.height;
+float SkillManager::XNFlightSeconds() const {
+  const int rows = ownLevel().levelManager->GribVisibleSize.height;
   return (static_cast<float>(rows) * kXNSecondsPerRow + kXNSecondsBase) * kXNSecondsShare;
 }
 
 void SkillManager::moveto(Object& flyTr, Vec2 startPos, Vec2i target) {
   flyTr.SetWorldPosition(startPos);
-  Vec2 goal = DataManager::GetPositionByRowCol(target.x, target.y);
+  Vec2 goal = DataManager::GetPositionByRowCol(ownLevel(), target.x, target.y);
   if (const auto* floor = ownLevel().gridGeneration->floorObjArray.Find(target.x, target.y);
       floor && *floor) {
     goal = (*floor)->object().WorldPosition();
@@ -163,7 +162,7 @@ void SkillManager::XNFlightLanded(Ref<Object> flight, Vec2i target, Vec2 goal) {
     return;
   }
   // What it was bound for has changed: it flies on to another cell, the whole way again.
-  const Vec2 next = Ulti::GetListTopObj();
+  const Vec2 next = Ulti::GetListTopObj(ownLevel());
   if (next.x < 0) {
     flight->Destroy();
     return;

@@ -40,10 +40,10 @@ constexpr int kCarriedGoalBase = 2;
 // A pan counts from this many layers.
 constexpr int kPanLayers = 4;
 
-LevelManager& Level() { return *TheLevel().levelManager; }
-bool Claimed(int x, int y) { return TheLevel().skillManager->CheckFindX(x, y); }
-void Claim(Vec2 cell) {
-  TheLevel().skillManager->AddFindX(static_cast<int>(cell.x), static_cast<int>(cell.y));
+LevelManager& Level(LegacyLevel& level) { return *level.levelManager; }
+bool Claimed(LegacyLevel& level, int x, int y) { return level.skillManager->CheckFindX(x, y); }
+void Claim(LegacyLevel& level, Vec2 cell) {
+  level.skillManager->AddFindX(static_cast<int>(cell.x), static_cast<int>(cell.y));
 }
 bool IsKey(const std::string& key, std::initializer_list<std::string_view> keys) {
   return std::ranges::find(keys, key) != keys.end();
@@ -51,26 +51,26 @@ bool IsKey(const std::string& key, std::initializer_list<std::string_view> keys)
 bool IsOpenCover(const std::string& key) { return IsKey(key, {"NHTOP", "NWK", "NTS", "NTS1"}); }
 
 /// A berry box that has opened is spent: nothing aims at it.
-bool isbzSate(const Obj* piece) {
-  if (piece == nullptr || !Level().isBz) return false;
+bool isbzSate(LegacyLevel& level, const Obj* piece) {
+  if (piece == nullptr || !Level(level).isBz) return false;
   return (piece->_Obj_BZ && piece->_Obj_BZ->removestate) || (piece->_Obj_BZ2 && piece->_Obj_BZ2->removestate);
 }
 /// A bow tie that is shut gives nothing to a plane.
-bool ClosedBowTie(const Obj& piece) {
-  return Level().isHDJ && (piece.data.key == "NHDJ1" || piece.data.key == "NHDJ2") && piece.objHdj &&
+bool ClosedBowTie(LegacyLevel& level, const Obj& piece) {
+  return Level(level).isHDJ && (piece.data.key == "NHDJ1" || piece.data.key == "NHDJ2") && piece.objHdj &&
          !piece.objHdj->openstate;
 }
 
-bool IsCarriedGoal(const std::string& key) {
-  return (Level().isXN && key == "NXN") || (Level().isNQW && key == "NQW");
+bool IsCarriedGoal(LegacyLevel& level, const std::string& key) {
+  return (Level(level).isXN && key == "NXN") || (Level(level).isNQW && key == "NQW");
 }
 
 /// The first cell with a floor, rows from 0 and columns from 0, or (0, 0) on a board without one.
-Vec2 FirstFloorCell() {
-  const Board board = BoardExtent();
+Vec2 FirstFloorCell(LegacyLevel& level) {
+  const Board board = BoardExtent(level);
   for (int x = 0; x < board.rows; ++x) {
     for (int y = 0; y < board.cols; ++y) {
-      if (HasFloor(x, y)) return Cell(x, y);
+      if (HasFloor(level, x, y)) return Cell(x, y);
     }
   }
   return Cell(0, 0);
@@ -78,15 +78,15 @@ Vec2 FirstFloorCell() {
 
 /// A line chosen at random among the best counters that have a floor cell, and a cell of it at random;
 /// the first cell with a floor when no line has one.
-Vec2 BestLine(const std::vector<int>& counters, bool rows) {
-  const Board board = BoardExtent();
+Vec2 BestLine(LegacyLevel& level, const std::vector<int>& counters, bool rows) {
+  const Board board = BoardExtent(level);
   auto cells_of = [&](int line) {
     Positions cells;
     const int length = rows ? board.cols : board.rows;
     for (int k = 0; k < length; ++k) {
       const int x = rows ? line : k;
       const int y = rows ? k : line;
-      if (HasFloor(x, y)) cells.push_back(Cell(x, y));
+      if (HasFloor(level, x, y)) cells.push_back(Cell(x, y));
     }
     return cells;
   };
@@ -100,24 +100,24 @@ Vec2 BestLine(const std::vector<int>& counters, bool rows) {
     }
     if (counters[line] == best) lines.push_back(line);
   }
-  if (lines.empty()) return FirstFloorCell();
+  if (lines.empty()) return FirstFloorCell(level);
   Positions cells = cells_of(lines[RandomInt(0, static_cast<int>(lines.size()))]);
   return UpsetArr(cells).front();
 }
 
 }  // namespace
 
-std::vector<std::string> getRenwuKey() {
+std::vector<std::string> getRenwuKey(LegacyLevel& level) {
   std::vector<std::string> keys;
-  for (const Ref<GoalItem>& item : TheLevel().boardScreen->Goals()) {
+  for (const Ref<GoalItem>& item : level.boardScreen->Goals()) {
     if (item && item->numberint > 0) keys.push_back(item->key);
   }
-  if (Level().isNMAOZI && Level().iAddcolorZ > 0) keys.emplace_back("NMAOZI");
-  if (Level().isSuo) {
-    const Board board = BoardExtent();
+  if (Level(level).isNMAOZI && Level(level).iAddcolorZ > 0) keys.emplace_back("NMAOZI");
+  if (Level(level).isSuo) {
+    const Board board = BoardExtent(level);
     for (int x = 0; x < board.rows; ++x) {
       for (int y = 0; y < board.cols; ++y) {
-        const TopObj* cover = CoverAt(x, y);
+        const TopObj* cover = CoverAt(level, x, y);
         if (cover == nullptr || IsOpenCover(cover->top.Key)) continue;
         const std::string& key = cover->top.Key;
         const size_t at = key.find("NSUOX");
@@ -126,8 +126,8 @@ std::vector<std::string> getRenwuKey() {
       }
     }
   }
-  if (Level().isWJJ) {
-    for (const Ref<Obj_WJJ>& collector : TheLevel().gameManager->allwjj) {
+  if (Level(level).isWJJ) {
+    for (const Ref<Obj_WJJ>& collector : level.gameManager->allwjj) {
       if (collector && collector->max > 0) keys.push_back(collector->mykey);
     }
   }
@@ -151,72 +151,73 @@ Positions GetMinList(const Buckets& buckets) {
   return buckets.empty() ? Positions{} : buckets.begin()->second;
 }
 
-bool CheckFindYS(const Obj& obj, int h, int w) {
+bool CheckFindYS(LegacyLevel& level, const Obj& obj, int h, int w) {
   auto found = [](const Obj* piece) { return piece && piece->_Obj_YS && piece->_Obj_YS->CheckFind(); };
-  const int rows = BoardExtent().rows;
+  const int rows = BoardExtent(level).rows;
   if (found(&obj)) return true;
-  if (w >= 1 && found(PieceAt(h, w - 1))) return true;
-  if (w >= 1 && h + 1 < rows && found(PieceAt(h + 1, w - 1))) return true;
-  return h + 1 < rows && found(PieceAt(h + 1, w));
+  if (w >= 1 && found(PieceAt(level, h, w - 1))) return true;
+  if (w >= 1 && h + 1 < rows && found(PieceAt(level, h + 1, w - 1))) return true;
+  return h + 1 < rows && found(PieceAt(level, h + 1, w));
 }
 
-Vec2 GetObjGround_X_Skill() {
-  const Board board = BoardExtent();
-  const std::vector<std::string> goals = getRenwuKey();
+Vec2 GetObjGround_X_Skill(LegacyLevel& level) {
+  const Board board = BoardExtent(level);
+  const std::vector<std::string> goals = getRenwuKey(level);
   Buckets buckets;
   for (int x = 0; x < board.rows; ++x) {
     for (int y = 0; y < board.cols; ++y) {
-      Obj* piece = PieceAt(x, y);
-      if (isbzSate(piece) || Claimed(x, y)) continue;
-      if (const TopObj* cover = CoverAt(x, y)) {
+      Obj* piece = PieceAt(level, x, y);
+      if (isbzSate(level, piece) || Claimed(level, x, y)) continue;
+      if (const TopObj* cover = CoverAt(level, x, y)) {
         const std::string& key = cover->top.Key;
         // Plain locks are never targets; "NSUOX" locks are.
         if (Contains(key, "NSUO") && key.find('X', 1) == std::string::npos) continue;
         buckets[getOrderIndex(key)].push_back(Cell(x, y));
         continue;
       }
-      if (const DownObj* down = DownAt(x, y)) buckets[getOrderIndex(down->down.Key)].push_back(Cell(x, y));
+      if (const DownObj* down = DownAt(level, x, y))
+        buckets[getOrderIndex(down->down.Key)].push_back(Cell(x, y));
       if (piece == nullptr || IsSpecial(*piece)) continue;
       const std::string& key = piece->data.key;
-      if (key == "NYS" && CheckFindYS(*piece, x, y)) continue;
-      if (ClosedBowTie(*piece)) continue;
+      if (key == "NYS" && CheckFindYS(level, *piece, x, y)) continue;
+      if (ClosedBowTie(level, *piece)) continue;
       int priority = getOrderIndex(key);
-      if (IsCarriedGoal(key)) {
+      if (IsCarriedGoal(level, key)) {
         for (int below = x - 1; below >= 0; --below) {
-          const Obj* under = PieceAt(below, y);
-          const TopObj* cover = CoverAt(below, y);
-          if (Claimed(below, y) || under == nullptr || IsSpecial(*under)) continue;
+          const Obj* under = PieceAt(level, below, y);
+          const TopObj* cover = CoverAt(level, below, y);
+          if (Claimed(level, below, y) || under == nullptr || IsSpecial(*under)) continue;
           if (cover != nullptr && !IsOpenCover(cover->top.Key)) continue;
           buckets[priority].push_back(Cell(below, y));
         }
         continue;
       }
-      if (Level().isNMAOZI && key == "NMAOZI" && Level().iAddcolorZ < 1) continue;
+      if (Level(level).isNMAOZI && key == "NMAOZI" && Level(level).iAddcolorZ < 1) continue;
       if ((piece->objscr && !piece->objscr->openstate) || (piece->objNG && !piece->objNG->openstate))
         continue;
       if (piece->_Obj_NT) priority += piece->_Obj_NT->max - kPanLayers;
       if (piece->_Obj_NT2) priority += piece->_Obj_NT2->max - kPanLayers;
       priority -= static_cast<int>(std::ranges::count(goals, piece->data.clearkey));
-      if ((Level().isWJJ && Contains(key, "NWJJ")) || (key == "NNG" && !Level().isNG)) continue;
+      if ((Level(level).isWJJ && Contains(key, "NWJJ")) || (key == "NNG" && !Level(level).isNG)) continue;
       buckets[priority].push_back(Cell(x, y));
-      if (Level().isNMAOZI && piece->data.type == 4) buckets[kCollectorBucket].push_back(Cell(x, y));
+      if (Level(level).isNMAOZI && piece->data.type == 4) buckets[kCollectorBucket].push_back(Cell(x, y));
     }
   }
   Positions best = GetMinList(buckets);
   if (best.empty()) return kNoTarget;
   const Vec2 target = UpsetArr(best).front();
-  Claim(target);
+  Claim(level, target);
   return target;
 }
 
 namespace {
 
 /// The cells below a carried goal piece that a plane may take, as the plane target counts them.
-void CellsBelow(int x, int y, Positions& into) {
+void CellsBelow(LegacyLevel& level, int x, int y, Positions& into) {
   for (int below = x - 1; below >= 0; --below) {
-    const Obj* under = PieceAt(below, y);
-    const TopObj* cover = CoverAt(below, y);
-    if (Claimed(below, y) || under == nullptr || IsSpecial(*under)) continue;
+    const Obj* under = PieceAt(level, below, y);
+    const TopObj* cover = CoverAt(level, below, y);
+    if (Claimed(level, below, y) || under == nullptr || IsSpecial(*under)) continue;
     if (cover != nullptr && !IsOpenCover(cover->top.Key)) continue;
     into.push_back(Cell(below, y));
   }
@@ -231,19 +232,19 @@ constexpr int kPanStages = 4;
 /// The cells that a plane without a target of its own may land on, sorted into the tiers it tries in turn.
 class GroundTiers {
  public:
-  GroundTiers(bool goals_apply, std::vector<std::string> goals)
-      : goals_apply_(goals_apply), goals_(std::move(goals)) {}
+  GroundTiers(LegacyLevel& level, bool goals_apply, std::vector<std::string> goals)
+      : level_(level), goals_apply_(goals_apply), goals_(std::move(goals)) {}
 
   void Sort(int x, int y) {
-    Obj* piece = PieceAt(x, y);
-    if (isbzSate(piece) || Claimed(x, y)) return;
-    if (const TopObj* cover = CoverAt(x, y)) {
+    Obj* piece = PieceAt(level_, x, y);
+    if (isbzSate(level_, piece) || Claimed(level_, x, y)) return;
+    if (const TopObj* cover = CoverAt(level_, x, y)) {
       const std::string& key = cover->top.Key;
       if (IsKey(key, {"NTS", "NTS1", "NWK"})) open_covers_.push_back(Cell(x, y));
       if (key == "NHTOP") honey_.push_back(Cell(x, y));
       return;
     }
-    if (const DownObj* down = DownAt(x, y); down != nullptr && IsGoal(down->down.clearkey)) {
+    if (const DownObj* down = DownAt(level_, x, y); down != nullptr && IsGoal(down->down.clearkey)) {
       by_goal_[down->down.clearkey].push_back(Cell(x, y));
     }
     if (piece == nullptr) return;
@@ -253,11 +254,11 @@ class GroundTiers {
     }
     const std::string& key = piece->data.key;
     if (IsGoal(piece->data.clearkey)) SortGoalPiece(*piece, x, y);
-    if (Level().isXN && key == "NXN") CellsBelow(x, y, below_xn_);
-    if (Level().isNQW && key == "NQW") CellsBelow(x, y, below_qw_);
+    if (Level(level_).isXN && key == "NXN") CellsBelow(level_, x, y, below_xn_);
+    if (Level(level_).isNQW && key == "NQW") CellsBelow(level_, x, y, below_qw_);
     if (key == "NXN" || key == "NQW") return;
-    // On a single-goal level the pieces of that goal are no fallback.
-    if (!goals_apply_ && key == Level().ObjTarget_Queue.key) return;
+    // On a single-goal level_ the pieces of that goal are no fallback.
+    if (!goals_apply_ && key == Level(level_).ObjTarget_Queue.key) return;
     plain_.push_back(Cell(x, y));
   }
 
@@ -274,7 +275,7 @@ class GroundTiers {
     for (const Positions* tier : tiers) {
       if (tier->empty()) continue;
       const Vec2 target = (*tier)[static_cast<size_t>(RandomInt(0, static_cast<int>(tier->size())))];
-      Claim(target);
+      Claim(level_, target);
       return target;
     }
     return kNoTarget;
@@ -288,21 +289,22 @@ class GroundTiers {
   void SortGoalPiece(const Obj& piece, int x, int y) {
     const std::string& key = piece.data.key;
     const Ref<Obj_NT>& pan = piece._Obj_NT ? piece._Obj_NT : piece._Obj_NT2;
-    if (Level().isNT && pan && pan->max >= 1)
+    if (Level(level_).isNT && pan && pan->max >= 1)
       pans_[std::min(pan->max - 1, kPanStages - 1)].push_back(Cell(x, y));
-    if (Level().isHDJ && (key == "NHDJ1" || key == "NHDJ2") && piece.objHdj && piece.objHdj->openstate) {
+    if (Level(level_).isHDJ && (key == "NHDJ1" || key == "NHDJ2") && piece.objHdj &&
+        piece.objHdj->openstate) {
       bow_ties_.push_back(Cell(x, y));
     }
     if (key == "NTM") piggies_.push_back(Cell(x, y));
-    if (key == "NYS" && !CheckFindYS(piece, x, y)) slot_boxes_.push_back(Cell(x, y));
+    if (key == "NYS" && !CheckFindYS(level_, piece, x, y)) slot_boxes_.push_back(Cell(x, y));
     if (key == "NXN" || key == "NQW") {
-      CellsBelow(x, y, by_goal_[piece.data.clearkey]);
+      CellsBelow(level_, x, y, by_goal_[piece.data.clearkey]);
     } else if (key != "NTM") {
       by_goal_[piece.data.clearkey].push_back(Cell(x, y));
     }
   }
 
-  /// The cells of the first goal, in the level's order, that has any.
+  /// The cells of the first goal, in the level_'s order, that has any.
   Positions FirstGoal() const {
     for (const std::string& goal : goals_) {
       if (auto found = by_goal_.find(goal); found != by_goal_.end() && !found->second.empty())
@@ -311,6 +313,7 @@ class GroundTiers {
     return {};
   }
 
+  LegacyLevel& level_;
   bool goals_apply_;
   std::vector<std::string> goals_;
   Positions open_covers_, pans_[kPanStages], bow_ties_, piggies_, slot_boxes_, below_xn_, below_qw_, honey_,
@@ -321,10 +324,10 @@ class GroundTiers {
 
 }  // namespace
 
-Vec2 GetObjGround_X_Skillbak() {
-  const Board board = BoardExtent();
+Vec2 GetObjGround_X_Skillbak(LegacyLevel& level) {
+  const Board board = BoardExtent(level);
   const bool goals_apply = LevelManager::checkNew();
-  GroundTiers tiers(goals_apply, goals_apply ? getRenwuKey() : std::vector<std::string>{});
+  GroundTiers tiers(level, goals_apply, goals_apply ? getRenwuKey(level) : std::vector<std::string>{});
   for (int x = 0; x < board.rows; ++x) {
     for (int y = 0; y < board.cols; ++y) tiers.Sort(x, y);
   }
@@ -334,25 +337,25 @@ Vec2 GetObjGround_X_Skillbak() {
 namespace {
 
 /// Counts a row plane's lines (`rows`) or a column plane's.
-std::vector<int> LineCounters(bool rows) {
-  const Board board = BoardExtent();
-  const std::vector<std::string> goals = getRenwuKey();
+std::vector<int> LineCounters(LegacyLevel& level, bool rows) {
+  const Board board = BoardExtent(level);
+  const std::vector<std::string> goals = getRenwuKey(level);
   std::vector<int> counters(static_cast<size_t>(rows ? board.rows : board.cols), 0);
   for (int x = 0; x < board.rows; ++x) {
     for (int y = 0; y < board.cols; ++y) {
-      const Obj* piece = PieceAt(x, y);
-      const TopObj* cover = CoverAt(x, y);
-      if (isbzSate(piece) || (cover != nullptr && !IsOpenCover(cover->top.Key))) continue;
+      const Obj* piece = PieceAt(level, x, y);
+      const TopObj* cover = CoverAt(level, x, y);
+      if (isbzSate(level, piece) || (cover != nullptr && !IsOpenCover(cover->top.Key))) continue;
       int& line = counters[static_cast<size_t>(rows ? x : y)];
       if (piece != nullptr && checkRewu(goals, piece->data.clearkey)) {
-        if (!IsCarriedGoal(piece->data.key)) {
+        if (!IsCarriedGoal(level, piece->data.key)) {
           ++line;
         } else if (rows) {
           counters[0] += kCarriedGoalWeight;
         } else {
           line += x * kCarriedGoalWeight + kCarriedGoalBase;
         }
-      } else if (DownAt(x, y) != nullptr || cover != nullptr) {
+      } else if (DownAt(level, x, y) != nullptr || cover != nullptr) {
         ++line;
       }
     }
@@ -362,31 +365,33 @@ std::vector<int> LineCounters(bool rows) {
 
 }  // namespace
 
-Vec2 GetObjGround_H_SkillMax() { return BestLine(LineCounters(true), true); }
-Vec2 GetObjGround_V_SkillMax() { return BestLine(LineCounters(false), false); }
+Vec2 GetObjGround_H_SkillMax(LegacyLevel& level) { return BestLine(level, LineCounters(level, true), true); }
+Vec2 GetObjGround_V_SkillMax(LegacyLevel& level) {
+  return BestLine(level, LineCounters(level, false), false);
+}
 
-float GetGroundCountTL(int x, int y, const std::vector<std::string>& goals) {
+float GetGroundCountTL(LegacyLevel& level, int x, int y, const std::vector<std::string>& goals) {
   float score = 0;
   for (int dx = -2; dx <= 2; ++dx) {
     for (int dy = -2; dy <= 2; ++dy) {
       if (dx == 0 && dy == 0) continue;
       const int cx = x + dx;
       const int cy = y + dy;
-      if (CheckObjNull_Skill(cx, cy)) {
-        const Obj* piece = PieceAt(cx, cy);
-        if (isbzSate(piece)) continue;
+      if (CheckObjNull_Skill(level, cx, cy)) {
+        const Obj* piece = PieceAt(level, cx, cy);
+        if (isbzSate(level, piece)) continue;
         const std::string& clear = piece->data.clearkey;
         if (checkRewu(goals, clear)) {
           score += 1;
-          if (Level().isXN && clear == "NXN") score -= 1;
-          if (Level().isNQW && clear == "NQW") score -= 1;
+          if (Level(level).isXN && clear == "NXN") score -= 1;
+          if (Level(level).isNQW && clear == "NQW") score -= 1;
         }
-        if (Level().isXN && clear != "NXN" && findeTopNXN(cx, cy)) score += 1;
-        if (Level().isNQW && clear != "NQW" && findeTopNQW(cx, cy)) score += 1;
+        if (Level(level).isXN && clear != "NXN" && findeTopNXN(level, cx, cy)) score += 1;
+        if (Level(level).isNQW && clear != "NQW" && findeTopNQW(level, cx, cy)) score += 1;
         score += 0.1F;
       }
-      if (OnBoard(cx, cy) && DownAt(cx, cy) != nullptr) score += 1;
-      if (const TopObj* cover = OnBoard(cx, cy) ? CoverAt(cx, cy) : nullptr) {
+      if (OnBoard(level, cx, cy) && DownAt(level, cx, cy) != nullptr) score += 1;
+      if (const TopObj* cover = OnBoard(level, cx, cy) ? CoverAt(level, cx, cy) : nullptr) {
         score += IsOpenCover(cover->top.Key) ? 1.0F : -3.0F;
       }
     }
@@ -394,23 +399,23 @@ float GetGroundCountTL(int x, int y, const std::vector<std::string>& goals) {
   return score;
 }
 
-Vec2 GetObjGround_TANDL_SkillMax() {
-  if (!LevelManager::checkNew()) return FirstFloorCell();
-  const Board board = BoardExtent();
-  const std::vector<std::string> goals = getRenwuKey();
+Vec2 GetObjGround_TANDL_SkillMax(LegacyLevel& level) {
+  if (!LevelManager::checkNew()) return FirstFloorCell(level);
+  const Board board = BoardExtent(level);
+  const std::vector<std::string> goals = getRenwuKey(level);
   std::optional<Vec2> best;
   float best_score = -1;
   for (int x = 1; x < board.rows; ++x) {
     for (int y = 1; y < board.cols; ++y) {
-      if (!HasFloor(x, y)) continue;
-      const float score = GetGroundCountTL(x, y, goals);
+      if (!HasFloor(level, x, y)) continue;
+      const float score = GetGroundCountTL(level, x, y, goals);
       if (score > best_score) {
         best_score = score;
         best = Cell(x, y);
       }
     }
   }
-  return best.value_or(FirstFloorCell());
+  return best.value_or(FirstFloorCell(level));
 }
 
 }  // namespace tilva::legacy::Ulti

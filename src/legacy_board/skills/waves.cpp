@@ -18,14 +18,16 @@ constexpr float kCarriedLineEnd = 0.2f;
 constexpr float kBombDelay = 0.2f;
 constexpr float kBombEnd = 0.5f;
 
-bool OnTheBoard(Vec2 cell) { return Ulti::OnBoard(static_cast<int>(cell.x), static_cast<int>(cell.y)); }
+bool OnTheBoard(const LegacyLevel& level, Vec2 cell) {
+  return Ulti::OnBoard(level, static_cast<int>(cell.x), static_cast<int>(cell.y));
+}
 
 Vec2i Cell(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(cell.y)}; }
 
 }  // namespace
 
 void SkillManager::HitCell(Vec2 cell, Obj* source, SkillType kind, const std::string& skillid) {
-  if (!OnTheBoard(cell)) return;
+  if (!OnTheBoard(ownLevel(), cell)) return;
   const Vec2i at = Cell(cell);
   const Ref<Obj>* piece = ownLevel().objGeneration->objArray.Find(at.x, at.y);
   if (piece != nullptr && *piece) {
@@ -40,9 +42,9 @@ void SkillManager::StampCells(const Ulti::Positions& cells, const std::vector<Ve
   if (!LevelManager::affect()) return;
   Ulti::Positions inside;
   for (const Vec2& cell : cells) {
-    if (OnTheBoard(cell)) inside.push_back(cell);
+    if (OnTheBoard(ownLevel(), cell)) inside.push_back(cell);
   }
-  SetDownAffect(Ulti::getObjforList(inside), heads);
+  SetDownAffect(Ulti::getObjforList(ownLevel(), inside), heads);
 }
 
 Sequence SkillManager::SkillRemoveIE_HV(Ref<Obj> obj, Ulti::Positions targetObjs, AllSkillType skillType) {
@@ -72,7 +74,7 @@ Sequence SkillManager::LineWave(Vec2 worldPos, Vec2i cell, Ulti::Positions targe
   if (source && source->IsOnBoard()) RemoveSource(*source, SkillType::H_SKILL, skillid);
   if (ownLevel().levelManager->isNQW) {
     for (const Vec2& each : targetObjs) {
-      if (OnTheBoard(each))
+      if (OnTheBoard(ownLevel(), each))
         ownLevel().removeManager->ClearQW(static_cast<int>(each.x), static_cast<int>(each.y));
     }
   }

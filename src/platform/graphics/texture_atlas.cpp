@@ -9,8 +9,10 @@
 namespace tilva {
 namespace {
 
-/// A software driver clears a page as it makes it; a larger one would cost a frame in play.
-constexpr int kPageSide = 1024;
+/// A software driver clears a page as it makes it; a larger one would cost a frame in play. The pages after
+/// the first hold what panels and passing texts show, and one that a few lasting pictures keep costs all of
+/// its memory: smaller pages waste less of it, for a call more now and then.
+constexpr int kPageSide = 512;
 /// The first page, made as the game starts, is large enough for all that a scene shows at once: a software
 /// driver pays dearly for every texture that a frame turns to, as a tank whose fish lay on two pages did for
 /// every fish.
@@ -18,7 +20,7 @@ constexpr int kFirstPageSide = 2048;
 /// A larger picture is a backdrop or a dialog, and gets a texture of its own.
 constexpr Vec2i kLargestShared{1024, 256};
 /// Rooms come in steps, so that a counter's next text fits where its last one was.
-constexpr int kRoomStep = 16;
+constexpr int kRoomStep = 8;
 
 }  // namespace
 
@@ -112,23 +114,27 @@ std::unique_ptr<TextureAtlas::Place> TextureAtlas::Add(const Texels& texels, boo
 std::optional<std::pair<std::shared_ptr<TextureAtlas::Page>, SDL_Rect>> TextureAtlas::FindRoom(
     Vec2i size, bool may_grow) {
   const bool shares = size.x <= kLargestShared.x && size.y <= kLargestShared.y;
+  const Vec2i room_size = (size + kRoomStep - 1) / kRoomStep * kRoomStep;
   if (shares) {
-    size = (size + kRoomStep - 1) / kRoomStep * kRoomStep;
     for (const auto& page : pages_) {
-      if (const auto room = page->Take(size)) return std::pair{page, *room};
+      // The spare page is growth too: what is no longer drawn makes room first.
+      if (!may_grow && page->empty()) continue;
+      if (const auto room = page->Take(room_size)) return std::pair{page, *room};
     }
   }
   if (!may_grow) return std::nullopt;
-  if (!shares) {
+  const bool is_first = first_page_.expired();
+  const int side = is_first ? kFirstPageSide : kPageSide;
+  // A wide picture that the first page has no room for gets a texture of its own as well.
+  if (!shares || room_size.x > side || room_size.y > side) {
     const auto& page = pages_.emplace_back(std::make_shared<Page>(renderer_, size));
     return std::pair{page, *page->Take(size)};
   }
-  const bool is_first = first_page_.expired();
-  const auto page = std::make_shared<Page>(renderer_, Vec2i(is_first ? kFirstPageSide : kPageSide));
+  const auto page = std::make_shared<Page>(renderer_, Vec2i(side));
   if (is_first) first_page_ = page;
   // The first page is tried first.
   pages_.insert(is_first ? pages_.begin() : pages_.end(), page);
-  return std::pair{page, *page->Take(size)};
+  return std::pair{page, *page->Take(room_size)};
 }
 
 void TextureAtlas::Tidy() {

@@ -207,7 +207,8 @@ void GameEditor::ImportSquares(int width, int height) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       Cell& square = board.cellMatrix->At({x, y});
-      const int type = getdowntype(Reader::GetfloorKey_0(y, x), y, x, height);
+      const int type =
+          getdowntype(*ownLevel().levelManager, ownLevel().levelManager->GetfloorKey_0(y, x), y, x, height);
       switch (type) {
         case 0:
           square.SetActive(true);
@@ -243,9 +244,9 @@ void GameEditor::ImportPieces(int width, int height) {
   std::set<std::string> told;
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
-      const std::string k0 = Reader::GetObjKey_0(r, c);
-      const std::string k1 = Reader::GetObjKey_1(r, c);
-      const std::string k2 = Reader::GetObjKey_2(r, c);
+      const std::string k0 = ownLevel().levelManager->GetObjKey_0(r, c);
+      const std::string k1 = ownLevel().levelManager->GetObjKey_1(r, c);
+      const std::string k2 = ownLevel().levelManager->GetObjKey_2(r, c);
       if (Has(k0, "NSUO") || k0 == "@" || k0.empty() || k1 == "@") continue;
       const ObjectKey key = ReadObjectKey(k0);
       if (!key.known && told.insert(k0).second)
@@ -277,11 +278,13 @@ void GameEditor::ImportPiece(Vec2i at, const ObjectKey& key, const std::string& 
       break;
     case KeyShape::kIceHead:
       for (const int direction : key.forms)
-        create(key.kind, direction, {1, 1}, geticelen(direction, at.y, at.x, width, myheight));
+        create(key.kind, direction, {1, 1},
+               geticelen(*ownLevel().levelManager, direction, at.y, at.x, width, myheight));
       break;
     case KeyShape::kPipeHead:
       for (const int direction : key.forms)
-        create(key.kind, direction, {1, 1}, geticelenmax(direction, at.y, at.x, width, myheight));
+        create(key.kind, direction, {1, 1},
+               geticelenmax(*ownLevel().levelManager, direction, at.y, at.x, width, myheight));
       break;
     case KeyShape::kSingle:
       for (const int form : key.forms) create(key.kind, form);
@@ -296,13 +299,13 @@ void GameEditor::ImportLayers(int width, int height) {
   };
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
-      const std::string down = Reader::GetDownKey_0(r, c);
+      const std::string down = ownLevel().levelManager->GetDownKey_0(r, c);
       if (layer_key(down)) {
         const ObjectKey key = ReadObjectKey(down);
         if (IsLayer(board.KindOf(IdOf(key.kind)), PieceFamily::kUnderLayer))
           PlaceImported({c, r}, IdOf(key.kind), key.form, {1, 1}, 0, false);
       }
-      const std::string top = Reader::GetTopKey_0(r, c);
+      const std::string top = ownLevel().levelManager->GetTopKey_0(r, c);
       if (layer_key(top)) {
         const ObjectKey key = ReadObjectKey(top);
         // A chain's key says how many links it has.

@@ -120,7 +120,8 @@ int DirectionOf(std::string_view key, std::string_view stem) {
   return 2;
 }
 
-int BodyLength(std::string_view body, int direction, int row, int column, int width, int height) {
+int BodyLength(const LevelManager& reader, std::string_view body, int direction, int row, int column,
+               int width, int height) {
   int row_step = 0;
   int column_step = 0;
   switch (direction) {
@@ -142,7 +143,7 @@ int BodyLength(std::string_view body, int direction, int row, int column, int wi
   int length = 0;
   for (int r = row + row_step, c = column + column_step; r >= 0 && r < height && c >= 0 && c < width;
        r += row_step, c += column_step) {
-    if (LevelManager::GetObjKey_0(r, c) != body) break;
+    if (reader.GetObjKey_0(r, c) != body) break;
     ++length;
   }
   return length;
@@ -193,16 +194,16 @@ int getformforkey(std::string_view key) {
   return 0;
 }
 
-bool checktop(int row, int column, int height) {
+bool checktop(const LevelManager& reader, int row, int column, int height) {
   if (row == height - 1) return true;
   for (int above = row + 1; above < height; ++above) {
-    if (LevelManager::GetfloorKey_0(above, column) == "X") return false;
+    if (reader.GetfloorKey_0(above, column) == "X") return false;
   }
   return true;
 }
 
-int getdowntype(std::string_view floor_key, int row, int column, int height) {
-  if (floor_key == "X") return checktop(row, column, height) ? 1 : 0;
+int getdowntype(const LevelManager& reader, std::string_view floor_key, int row, int column, int height) {
+  if (floor_key == "X") return checktop(reader, row, column, height) ? 1 : 0;
   if (floor_key == "D") return 1;
   if (floor_key == "N") return 3;
   return 2;
@@ -212,12 +213,12 @@ int geticelfx(std::string_view key) { return DirectionOf(key, "NDJ"); }
 
 int geticemaxlfx(std::string_view key) { return DirectionOf(key, "NXDJ"); }
 
-int geticelen(int direction, int row, int column, int width, int height) {
-  return BodyLength("NDJ0", direction, row, column, width, height);
+int geticelen(const LevelManager& reader, int direction, int row, int column, int width, int height) {
+  return BodyLength(reader, "NDJ0", direction, row, column, width, height);
 }
 
-int geticelenmax(int direction, int row, int column, int width, int height) {
-  return BodyLength("NXDJ0", direction, row, column, width, height);
+int geticelenmax(const LevelManager& reader, int direction, int row, int column, int width, int height) {
+  return BodyLength(reader, "NXDJ0", direction, row, column, width, height);
 }
 
 }  // namespace tilva::legacy_keys

@@ -30,7 +30,7 @@ void RemovePiece(Block& piece, LayerType layer, CellMatrix& grid) {
     if (layer == LayerType::Top) {
       square->SetTop(nullptr, true);
     } else {
-      square->Slot(layer) = nullptr;
+      square->SetSlot(layer, nullptr);
     }
   }
   piece.object().DestroyNow();

@@ -61,7 +61,7 @@ TEST(LegacyBoard, ACollapsedColumnFallsStraightDownAndRefillsFromAbove) {
   EXPECT_EQ(game.At(1, 2), third);
   EXPECT_EQ(game.At(2, 2), top);
   EXPECT_EQ(top->data.objState, ObjState::Drop);
-  const float top_cell = DataManager::GetPositionByRowCol(4, 2).y;
+  const float top_cell = DataManager::GetPositionByRowCol(legacy::TheLevel(), 4, 2).y;
   for (const int row : {3, 4}) {
     const Obj* fresh = game.At(row, 2);
     ASSERT_NE(fresh, nullptr) << row;
@@ -386,7 +386,7 @@ TEST(LegacyGrid, PutsTheBorderRoundTheTiles) {
     });
     ASSERT_NE(inner, edges.end());
     // On the cell above the corner cell, at its lower right.
-    EXPECT_EQ((*inner)->object().LocalPosition(), DataManager::GetPositionByRowCol(1, 0));
+    EXPECT_EQ((*inner)->object().LocalPosition(), DataManager::GetPositionByRowCol(legacy::TheLevel(), 1, 0));
   }
 }
 

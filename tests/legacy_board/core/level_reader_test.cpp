@@ -96,8 +96,8 @@ TEST_F(LevelReader, TurnsTheRowsOverSoThatRowZeroIsTheBottom) {
   EXPECT_EQ(reader.floor.at(0, 0), "D");
   // With a board 9 wide and 11 high, cell (0, 0) lies at (-3.04, -4.18).
   Read(Level(std::vector<std::string>(11, "XXXXXXXXX")));
-  EXPECT_NEAR(DataManager::GetPositionByRowCol(0, 0).x, -3.04f, 1e-4f);
-  EXPECT_NEAR(DataManager::GetPositionByRowCol(0, 0).y, -4.18f, 1e-4f);
+  EXPECT_NEAR(DataManager::GetPositionByRowCol(legacy::TheLevel(), 0, 0).x, -3.04f, 1e-4f);
+  EXPECT_NEAR(DataManager::GetPositionByRowCol(legacy::TheLevel(), 0, 0).y, -4.18f, 1e-4f);
   EXPECT_NEAR(DataManager::gridGap, 0.76f, 1e-4f);
 }
 
@@ -124,8 +124,8 @@ TEST_F(LevelReader, CountsTheGoalsOfOlderLevelsOnTheBoard) {
   cherries["Objective"]["target"] = Json::parse(R"([{"J": 0}])");
   Read(cherries);
   EXPECT_EQ(reader.ObjTarget_Queue.value, 1);
-  EXPECT_EQ(LevelManager::GetObjKey_0(0, 1), "@");
-  EXPECT_EQ(LevelManager::GetObjKey_2(0, 1), "0");
+  EXPECT_EQ(legacy::TheLevel().levelManager->GetObjKey_0(0, 1), "@");
+  EXPECT_EQ(legacy::TheLevel().levelManager->GetObjKey_2(0, 1), "0");
 
   // Type 1 on 20 floor cells, 2 of them "E", 3 sand under-layers: value 15 of 18.
   Json sand = Level({"XXXXX", "XXXXX", "XXXXX", "XXXEE"}, 1);
@@ -295,10 +295,10 @@ TEST_F(LevelReader, EveryPackagedLevelNumbersItsPiecesAsTheFormatDoes) {
     reader.LoadLevelText(*text, fixture);
     for (int row = 0; row < reader.GribVisibleSize.height; ++row) {
       for (int col = 0; col < reader.GribVisibleSize.width; ++col) {
-        if (LevelManager::GetObjKey_0(row, col) == "@") continue;
+        if (legacy::TheLevel().levelManager->GetObjKey_0(row, col) == "@") continue;
         ++pieces;
         // A piece's second field is its number; the editor's import passes over a piece without one.
-        EXPECT_TRUE(TryParseInt(LevelManager::GetObjKey_1(row, col)))
+        EXPECT_TRUE(TryParseInt(legacy::TheLevel().levelManager->GetObjKey_1(row, col)))
             << "level " << fixture << ", (" << row << ", " << col << "): " << reader.obj.at(row, col);
       }
     }

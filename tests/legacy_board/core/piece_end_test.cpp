@@ -148,7 +148,7 @@ TEST(LegacyPieceEnds, AFlowerPotSpreadsGrassAndTheGrassGoalGrows) {
   game.Do("settle");
   Obj* pot = game.At(2, 2);
   ASSERT_EQ(pot->data.key, "NZHUA1");
-  const size_t spread = Ulti::CreateZHDown(2, 2).size();
+  const size_t spread = Ulti::CreateZHDown(legacy::TheLevel(), 2, 2).size();
   ASSERT_GT(spread, 0u);
   HitBeside(*pot);
   EXPECT_EQ(GoalLeft("NZC1"), 2 + static_cast<int>(spread));
@@ -278,7 +278,7 @@ TEST(LegacyPieceEnds, TheBlasterBoxLeavesAQueuedColourBombToGoOff) {
   ASSERT_EQ(bomb->data.skillType, SkillType::C_SKILL);
   ASSERT_EQ(box->data.key, "MFG1");
   // The bomb has chosen its pieces and waits to send its lines when the box's column wave reaches it.
-  ASSERT_TRUE(ObjGeneration::FireSpecial(*bomb));
+  ASSERT_TRUE(legacy::TheLevel().objGeneration->FireSpecial(*bomb));
   ASSERT_TRUE(bomb->data.isAddQueueC);
   std::vector<Ref<Obj>> chosen;
   for (int row = 0; row < 5; ++row) {

@@ -77,5 +77,20 @@ TEST(LegacyCatalogue, LooksUpItsPicturesByTheIndexesOfItsTables) {
   }
 }
 
+TEST(LegacyCatalogue, HasARemovalEffectForEveryIndexTheBoardAsksFor) {
+  LegacyGame game(LevelOf({"ABCDE"}));
+  const MyResources& art = *legacy::TheLevel().myResources;
+  // A kind whose row names a removal animation, and the frog and the anchor whenever they leave by the
+  // bottom.
+  for (const TableRow& row : DataGameObj::Instance().dDataObj()) {
+    const bool asks = !row[DataGameObjType::s_Anim].empty() || row.Key() == "NXN" || row.Key() == "NQW";
+    if (asks) {
+      EXPECT_TRUE(art.GetObj_Anim(ParseInt(row[DataGameObjType::type]))) << row.Key();
+    }
+  }
+  EXPECT_TRUE(art.GetObj_Anim(MyResources::kCardBurst)) << "a card object's burst";
+  EXPECT_FALSE(art.GetObj_Anim(0)) << "a plain piece has the board's own burst instead";
+}
+
 }  // namespace
 }  // namespace tilva::legacy

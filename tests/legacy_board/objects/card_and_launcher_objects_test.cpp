@@ -6,6 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 #include "foundation/panels/panel_manager.h"
+#include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
@@ -90,6 +92,40 @@ TEST(LegacyCards, TheLastGiftCardBurstsEveryGiftBoxOffTheBoardAndItRefills) {
   EXPECT_EQ(GoalLeft("NGT"), 0);
   for (int col : {2, 3, 4}) EXPECT_NE(game.At(kAnchorRow, col)->data.key, "NGT") << col;
   game.ExpectWholeBoard();
+}
+
+/// Where a card object's burst shows now: the board's effects that draw a ring.
+std::vector<Vec2> CardBurstsShown() {
+  std::vector<Vec2> shown;
+  for (const Object* effect : legacy::TheLevel().boardEffects->fxParent->children()) {
+    const Object* ring = effect->Find("ring");
+    if (effect->IsActive() && ring != nullptr && ring->Get<Sprite>() != nullptr) {
+      shown.push_back(effect->WorldPosition());
+    }
+  }
+  return shown;
+}
+
+TEST(LegacyCards, EveryGiftBoxSweptAndABowTieAsItOpensShowTheCardBurstForTwoSeconds) {
+  auto level = RowLevel({"NGT", "NGT", "NGT", "NHDJ1"}, "NGT");
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NGT", 2}}, {{"NHDJ1", 1}}});
+  LegacyGame game(level);
+  game.Do("settle");
+  const auto cell = [](int col) {
+    return DataManager::GetPositionByRowCol(legacy::TheLevel(), kAnchorRow, col);
+  };
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 5), "", SkillType::None, "");
+  EXPECT_THAT(CardBurstsShown(), testing::ElementsAre(cell(5))) << "the bow tie bursts as its card leaves";
+  game.Run(2.05);
+  EXPECT_THAT(CardBurstsShown(), testing::IsEmpty());
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
+  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
+  game.Run(1.7);
+  EXPECT_THAT(CardBurstsShown(), testing::UnorderedElementsAre(cell(2), cell(3), cell(4)))
+      << "the sweep after the last gift card bursts every gift box";
+  EXPECT_FALSE(legacy::TheLevel().boardEffects->checkFxingisNull()) << "the board waits for them";
+  game.Run(2.1);
+  EXPECT_THAT(CardBurstsShown(), testing::IsEmpty());
 }
 
 TEST(LegacyCards, ABowTieGivesItsCardOnlyWhileOpenOnceAndLeavesWhenItArrives) {
@@ -365,9 +401,10 @@ TEST(LegacyCollectors, ACountAbove999OrAnOrderOutsideOneToFiveRefusesTheLevel) {
 TEST(LegacyThrows, TwoItemsThrownAtOnePieceChangeItAndAnotherOne) {
   LegacyGame game(RowLevel({"A"}, "A"));
   game.Do("settle");
-  const Landing landing{
-      [](const Obj& piece) { return piece.data.objState == ObjState::None && piece.data.type < 4; },
-      [](Obj& piece) { piece.changeNTGH(); }};
+  const Landing landing{[](LegacyLevel&, const Obj& piece) {
+                          return piece.data.objState == ObjState::None && piece.data.type < 4;
+                        },
+                        [](LegacyLevel&, Obj& piece) { piece.changeNTGH(); }};
   for (int i = 0; i < 2; ++i) {
     Object& fly = SpawnCopy(*legacy::TheLevel().flyGeneration->flyParent, "throw",
                             legacy::TheLevel().flyGeneration->flyPrefabNMAOZI);

@@ -154,7 +154,7 @@ std::vector<Kind> Kinds() {
 /// The pixels of a kind's cells in a shot.
 Bitmap Crop(const Bitmap& shot, const Kind& kind) {
   const Vec2 centre = WorldToScreen(legacy::TheLevel().objGeneration->object().WorldTransform().Point(
-      DataManager::GetPositionByRowCol(8 - kind.top, kind.left)));
+      DataManager::GetPositionByRowCol(legacy::TheLevel(), 8 - kind.top, kind.left)));
   const float scale = static_cast<float>(shot.width) / ScreenSize().x;
   const int x0 = static_cast<int>(centre.x * scale) - kCellPixels / 2;
   const int y0 = static_cast<int>((ScreenSize().y - centre.y) * scale) - kCellPixels / 2;

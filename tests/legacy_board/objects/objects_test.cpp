@@ -6,6 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 #include "foundation/panels/panel_manager.h"
+#include "legacy_board/core/board_effects.h"
+#include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
@@ -45,12 +47,13 @@ TEST(LegacyPlaneTargets, ClosedBowTiesAreNoTargetAndTheTiersTakeAnOpenOneFirst) 
   ASSERT_FALSE(game.At(kAnchorRow, 2)->objHdj->openstate);
   const Vec2 closed(kAnchorRow, 2);
   const Vec2 open(kAnchorRow, 3);
-  EXPECT_EQ(Ulti::GetObjGround_X_Skillbak(), open) << "open bow ties of the goal come before plain pieces";
+  EXPECT_EQ(Ulti::GetObjGround_X_Skillbak(legacy::TheLevel()), open)
+      << "open bow ties of the goal come before plain pieces";
   legacy::TheLevel().skillManager->xArray = Grid<char>(6, 7, false);
   bool took_open = false;
   // Claimed one by one, the plane targets run through the board without the closed one.
-  for (Vec2 target = Ulti::GetObjGround_X_Skill(); target != Ulti::kNoTarget;
-       target = Ulti::GetObjGround_X_Skill()) {
+  for (Vec2 target = Ulti::GetObjGround_X_Skill(legacy::TheLevel()); target != Ulti::kNoTarget;
+       target = Ulti::GetObjGround_X_Skill(legacy::TheLevel())) {
     EXPECT_NE(target, closed);
     took_open |= target == open;
   }
@@ -72,6 +75,31 @@ TEST(LegacyCountdownBlocks, AnEmptiedRackTurnsPiecesIntoBottlesAndCreditsItsGoal
   EXPECT_EQ(CountKey("NXN") + legacy::TheLevel().levelManager->DropXn, 3) << "three bottles landed";
   game.Do("settle");
   game.ExpectWholeBoard();
+}
+
+TEST(LegacyCountdownBlocks, AnAnchorLeavingByTheBottomShowsItsEffectAmongTheBoardsEffects) {
+  auto level = StillLevelWith(0, 3, "NXN#@#@#@");
+  level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NXN", 3}}});
+  LegacyGame game(level);
+  game.Do("settle");
+  Obj* anchor = game.At(0, 3);
+  ASSERT_TRUE(anchor != nullptr && anchor->data.key == "NXN");
+  const Object& effects = *legacy::TheLevel().boardEffects->fxParent;
+  const auto shown = [&effects] {
+    std::vector<Vec2> at;
+    for (const Object* effect : effects.children()) {
+      const Object* look = effect->Find("look");
+      if (effect->name() == "removal" && look != nullptr && look->Get<Sprite>() != nullptr) {
+        at.push_back(effect->WorldPosition());
+      }
+    }
+    return at;
+  };
+  anchor->TriggerXN();
+  EXPECT_THAT(shown(), testing::ElementsAre(DataManager::GetPositionByRowCol(legacy::TheLevel(), 0, 3)));
+  EXPECT_FALSE(legacy::TheLevel().boardEffects->checkFxingisNull());
+  game.Run(2.05);
+  EXPECT_THAT(shown(), testing::IsEmpty()) << "gone after two seconds";
 }
 
 // The staged pieces of the table: each hit by a match beside them takes one stage, they stay where they are

@@ -125,10 +125,10 @@ TEST(LegacySpecials, ATapSetsOffAPlaneAndAColourBomb) {
   Obj* bomb = game.At(4, 0);
   ASSERT_EQ(plane->data.skillType, SkillType::X_SKILL);
   ASSERT_EQ(bomb->data.skillType, SkillType::C_SKILL);
-  EXPECT_TRUE(ObjGeneration::FireSpecial(*plane));
+  EXPECT_TRUE(legacy::TheLevel().objGeneration->FireSpecial(*plane));
   EXPECT_FALSE(plane->IsOnBoard());
   game.Do("settle");
-  EXPECT_TRUE(ObjGeneration::FireSpecial(*bomb));
+  EXPECT_TRUE(legacy::TheLevel().objGeneration->FireSpecial(*bomb));
   EXPECT_TRUE(bomb->data.isAddQueueC);
   game.Do("settle");
   EXPECT_FALSE(bomb->IsOnBoard());

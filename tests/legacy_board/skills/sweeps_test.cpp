@@ -134,7 +134,7 @@ TEST(LegacySweeps, XNFlightsTakeTheirTimeOnNineRowsAndFlyOnWhenTheirPieceHasChan
   LegacyGame game(LevelOf(StillRows()));
   game.Do("settle");
   SkillManager& skills = *legacy::TheLevel().skillManager;
-  EXPECT_NEAR(SkillManager::XNFlightSeconds(), 0.945, 1e-4);
+  EXPECT_NEAR(skills.XNFlightSeconds(), 0.945, 1e-4);
   skills.XNFlyTOp();
   const std::vector<Vec2i> targets = Reserved();
   ASSERT_EQ(targets.size(), 3u);

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "legacy_board/core/board_picks.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/geometry/ulti.h"
@@ -28,8 +27,8 @@ void Put(Json& level, const char* layer, int row, int col, const std::string& te
 /// Asks for plane targets until none is left, in the order they came.
 std::vector<Vec2> AllPlaneTargets() {
   std::vector<Vec2> targets;
-  for (Vec2 cell = Ulti::GetObjGround_X_Skill(); cell != Ulti::kNoTarget;
-       cell = Ulti::GetObjGround_X_Skill()) {
+  for (Vec2 cell = Ulti::GetObjGround_X_Skill(legacy::TheLevel()); cell != Ulti::kNoTarget;
+       cell = Ulti::GetObjGround_X_Skill(legacy::TheLevel())) {
     targets.push_back(cell);
     if (targets.size() > 100) break;
   }
@@ -44,14 +43,14 @@ TEST(LegacyTargets, APlaneTakesTheSmallestPriorityFirstAndEachCellOnce) {
   game.Do("settle");
   EXPECT_EQ(Ulti::getOrderIndex("NTS"), 4);
   EXPECT_EQ(Ulti::getOrderIndex("no such key"), 10000);
-  EXPECT_THAT(Ulti::getRenwuKey(), testing::ElementsAre("A"));
+  EXPECT_THAT(Ulti::getRenwuKey(legacy::TheLevel()), testing::ElementsAre("A"));
   const std::vector<Vec2> targets = AllPlaneTargets();
   ASSERT_EQ(targets.size(), 9u) << "a cell in two buckets is claimed once";
   EXPECT_EQ(targets[0], Vec2(0, 0)) << "the under-layer ICE1 comes first";
   EXPECT_EQ(targets[1], Vec2(2, 2)) << "then the cover NTS";
   EXPECT_EQ(targets[2], Vec2(1, 1)) << "then the goal piece, one less than a plain piece";
   EXPECT_TRUE(legacy::TheLevel().skillManager->CheckFindX(1, 1));
-  EXPECT_EQ(Ulti::GetObjGround_X_Skill(), Ulti::kNoTarget) << "every cell is claimed";
+  EXPECT_EQ(Ulti::GetObjGround_X_Skill(legacy::TheLevel()), Ulti::kNoTarget) << "every cell is claimed";
 }
 
 TEST(LegacyTargets, APlaneSkipsPlainLocksAndOffersTheCellsBelowAnNxnPiece) {
@@ -75,8 +74,9 @@ TEST(LegacyTargets, LinePlanesCountGoalsAndChooseOnlyLinesWithAFloor) {
     LegacyGame game(LevelOf({"BCDB", "CADA", "DBCB"}));
     game.Do("settle");
     for (int draw = 0; draw < 10; ++draw) {
-      EXPECT_EQ(Ulti::GetObjGround_H_SkillMax().x, 1) << "the row with two goal pieces";
-      EXPECT_THAT(Ulti::GetObjGround_V_SkillMax().y, testing::AnyOf(1, 3)) << "a column with a goal piece";
+      EXPECT_EQ(Ulti::GetObjGround_H_SkillMax(legacy::TheLevel()).x, 1) << "the row with two goal pieces";
+      EXPECT_THAT(Ulti::GetObjGround_V_SkillMax(legacy::TheLevel()).y, testing::AnyOf(1, 3))
+          << "a column with a goal piece";
     }
   }
   {
@@ -84,11 +84,11 @@ TEST(LegacyTargets, LinePlanesCountGoalsAndChooseOnlyLinesWithAFloor) {
     LegacyGame game(LevelOf({"BCD", "CDB", "DBC"}, 9, 20, {"NXX", "NXX", "NNN"}));
     game.Do("settle");
     for (int draw = 0; draw < 20; ++draw) {
-      const Vec2 row = Ulti::GetObjGround_H_SkillMax();
-      const Vec2 col = Ulti::GetObjGround_V_SkillMax();
-      EXPECT_FALSE(Ulti::isFloorNull(static_cast<int>(row.x), static_cast<int>(row.y)))
+      const Vec2 row = Ulti::GetObjGround_H_SkillMax(legacy::TheLevel());
+      const Vec2 col = Ulti::GetObjGround_V_SkillMax(legacy::TheLevel());
+      EXPECT_FALSE(Ulti::isFloorNull(legacy::TheLevel(), static_cast<int>(row.x), static_cast<int>(row.y)))
           << row.x << "," << row.y;
-      EXPECT_FALSE(Ulti::isFloorNull(static_cast<int>(col.x), static_cast<int>(col.y)))
+      EXPECT_FALSE(Ulti::isFloorNull(legacy::TheLevel(), static_cast<int>(col.x), static_cast<int>(col.y)))
           << col.x << "," << col.y;
     }
   }
@@ -100,65 +100,36 @@ TEST(LegacyTargets, ABombPlaneScoresTheSquareAroundACellAndFallsBackToAFloor) {
     Put(level, "top", 3, 0, "NSUO1");
     LegacyGame game(level);
     game.Do("settle");
-    const std::vector<std::string> goals = Ulti::getRenwuKey();
+    const std::vector<std::string> goals = Ulti::getRenwuKey(legacy::TheLevel());
     // Round (2, 2): fifteen pieces at 0.1, the goal pieces at (2, 1) and (2, 3) at 1 more, the lock −3.
-    EXPECT_NEAR(Ulti::GetGroundCountTL(2, 2, goals), 1.5F + 2 - 3, 1e-4);
-    EXPECT_EQ(Ulti::GetObjGround_TANDL_SkillMax(), Vec2(1, 3))
+    EXPECT_NEAR(Ulti::GetGroundCountTL(legacy::TheLevel(), 2, 2, goals), 1.5F + 2 - 3, 1e-4);
+    EXPECT_EQ(Ulti::GetObjGround_TANDL_SkillMax(legacy::TheLevel()), Vec2(1, 3))
         << "both goal pieces in reach, the lock out of it";
   }
   {
     LegacyGame game(LevelOf({"BCD", "CDB", "DBC"}, 3, 20, {"XXX", "XXX", "NXX"}));
     game.Do("settle");
-    EXPECT_EQ(Ulti::GetObjGround_TANDL_SkillMax(), Vec2(0, 1))
+    EXPECT_EQ(Ulti::GetObjGround_TANDL_SkillMax(legacy::TheLevel()), Vec2(0, 1))
         << "not multi-goal: the first cell with a floor";
   }
 }
 
-TEST(LegacyTargets, AColourBombTakesOneColourTheLargestOrAQuarter) {
-  LegacyGame game(LevelOf({"BCBC", "CBCB", "DEDE", "AEDA"}));
-  game.Do("settle");
-  auto types = [](const Ulti::Pieces& pieces) {
-    std::multiset<int> found;
-    for (const Obj* piece : pieces) found.insert(piece->data.type);
-    return found;
-  };
-  const int red = game.At(0, 0)->data.type;
-  EXPECT_EQ(types(Ulti::GetObj_C_Skill(-1)), std::multiset<int>({red, red})) << "the first piece's colour";
-  const int blue = game.At(3, 0)->data.type;
-  EXPECT_EQ(Ulti::GetObj_C_Skill(blue).size(), 4u);
-  const auto largest = types(Ulti::GetObj_C_Skill(6));
-  ASSERT_EQ(largest.size(), 4u);
-  EXPECT_EQ(*largest.begin(), std::max(game.At(3, 0)->data.type, game.At(3, 1)->data.type))
-      << "four pieces each of two colours: the higher";
-  LevelManager::levelsType = static_cast<LevelsType>(11);
-  EXPECT_EQ(Ulti::GetObj_C_Skill(-1).size(), 4u) << "a quarter of sixteen, whatever the colour";
-  LevelManager::levelsType = static_cast<LevelsType>(9);
-}
-
-TEST(LegacyTargets, CollectorsAndNewNxnPiecesTakeFreeCollectorCells) {
+TEST(LegacyTargets, NewNxnPiecesTakeFreeCollectorCells) {
   auto level = LevelOf({"ABCDABCDA", "BCDABCDAB"}, 9, 20, {"XXXXXXXXX", "KKKKKKKKK"});
   LegacyGame game(level);
   game.Do("settle");
   for (int draw = 0; draw < 20; ++draw) {
-    const Vec2 cell = Ulti::GetListTopObj();
+    const Vec2 cell = Ulti::GetListTopObj(legacy::TheLevel());
     EXPECT_EQ(cell.x, 1) << "the top row";
     EXPECT_GE(cell.y, 2) << "only the seven rightmost join the list";
     EXPECT_TRUE(legacy::TheLevel().skillManager->XNArray.at(1, static_cast<int>(cell.y)));
     legacy::TheLevel().skillManager->XNArray.at(1, static_cast<int>(cell.y)) = false;
   }
   std::set<float> columns;
-  for (int draw = 0; draw < 9; ++draw) columns.insert(Ulti::GetListTopObj().y);
+  for (int draw = 0; draw < 9; ++draw) columns.insert(Ulti::GetListTopObj(legacy::TheLevel()).y);
   EXPECT_EQ(columns.size(), 9u) << "each cell of the top row once";
-  EXPECT_EQ(Ulti::GetListTopObj(), Ulti::kNoTarget) << "the bottom row has no collector floor";
-
-  // Only the pieces of the first four colours on collector floors are free.
-  const Ulti::Positions cells = Ulti::GetMaoziObj(100);
-  for (const Vec2& cell : cells) {
-    EXPECT_EQ(cell.x, 1);
-    EXPECT_LE(game.At(1, static_cast<int>(cell.y))->data.type, 3);
-  }
-  EXPECT_FALSE(cells.empty());
-  EXPECT_EQ(Ulti::GetMaoziObj(1).size(), 1u);
+  EXPECT_EQ(Ulti::GetListTopObj(legacy::TheLevel()), Ulti::kNoTarget)
+      << "the bottom row has no collector floor";
 }
 
 TEST(LegacyTargets, PlaneSpecialsJoinSideBySideOnceTheyAreHalfASecondOld) {
