@@ -1,9 +1,8 @@
 #include "legacy_board/fx/cover_breaks.h"
 
 #include "engine/draw/particles.h"
-#include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
-#include "legacy_board/core/data_manager.h"
+#include "legacy_board/fx/cell_looks.h"
 
 namespace tilva::legacy {
 namespace {
@@ -29,13 +28,8 @@ constexpr Color kTile = Color::Hex(0x46c8b4);
 /// The cover's own picture swells and fades while pieces of it fly off in its colour.
 Template Break(std::string_view picture, Color tint) {
   return [name = std::string(picture), tint](Object& made) {
-    Object& look = AddSprite(made, "look", Picture(name)).object();
-    look.SetScale(DataManager::gridSize);
-    tween::Scale(look, DataManager::gridSize * kSwell, kSwellSeconds).WithEase(Ease::kOutSine);
-    tween::Fade(look, 0, kSwellSeconds);
-    Particles& drops = made.AddChild("drops").SetScale(DataManager::gridSize).Add<Particles>(kDrops);
-    drops.SetColor(tint);
-    drops.Play();
+    tween::Fade(SwellingLook(made, name, kSwell, kSwellSeconds), 0, kSwellSeconds);
+    CellBurst(made, "drops", kDrops).SetColor(tint);
   };
 }
 

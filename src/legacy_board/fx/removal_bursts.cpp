@@ -6,6 +6,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/time/tween.h"
 #include "legacy_board/core/data_manager.h"
+#include "legacy_board/fx/cell_looks.h"
 #include "legacy_board/geometry/my_resources.h"
 
 namespace tilva::legacy {
@@ -56,21 +57,13 @@ constexpr ParticleStyle kSparks{.picture = "effects/spark",
 
 constexpr Color kCardGold = Color::Hex(0xffd45a);
 
-Particles& AddBurst(Object& made, std::string_view name, const ParticleStyle& style) {
-  Particles& burst = made.AddChild(name).SetScale(DataManager::gridSize).Add<Particles>(style);
-  burst.Play();
-  return burst;
-}
-
 /// The piece's own picture rises a little, swells and fades among bubbles, as it leaves the board.
 Template Leave(std::string_view picture) {
   return [name = std::string(picture)](Object& made) {
-    Object& look = AddSprite(made, "look", Picture(name)).object();
-    look.SetScale(DataManager::gridSize);
-    tween::Scale(look, DataManager::gridSize * kLeaveSwell, kLeaveSeconds).WithEase(Ease::kOutSine);
+    Object& look = SwellingLook(made, name, kLeaveSwell, kLeaveSeconds);
     tween::MoveLocal(look, {0, DataManager::gridSize * 0.3f}, kLeaveSeconds).WithEase(Ease::kOutSine);
     tween::Fade(look, 0, kLeaveSeconds);
-    AddBurst(made, "bubbles", kBubbles);
+    CellBurst(made, "bubbles", kBubbles);
   };
 }
 
@@ -82,8 +75,8 @@ void CardBurst(Object& made) {
   shape.SetScale(DataManager::gridSize * 0.6f);
   tween::Scale(shape, DataManager::gridSize * kRingSwell, kRingSeconds).WithEase(Ease::kOutCubic);
   tween::Fade(shape, 0, kRingSeconds);
-  AddBurst(made, "sparks", kSparks).SetColor(kCardGold);
-  AddBurst(made, "shards", kConfetti).SetColor(kCardGold);
+  CellBurst(made, "sparks", kSparks).SetColor(kCardGold);
+  CellBurst(made, "shards", kConfetti).SetColor(kCardGold);
 }
 
 }  // namespace
