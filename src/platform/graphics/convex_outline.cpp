@@ -96,12 +96,12 @@ Outline Grown(const Outline& outline, float reach) {
 }
 
 Outline Clipped(const Outline& shape, const Outline& outline) {
-  Outline kept = shape;
-  // Cut along each side of `outline` in turn, keeping what lies to its left.
+  Outline kept = shape, cut;
+  // Cut along each side of `outline` in turn, keeping what lies to its left; the two lists take turns.
   for (std::size_t side = 0; side < outline.size() && !kept.empty(); ++side) {
     const glm::dvec2 start(outline[side]), way = glm::dvec2(outline[(side + 1) % outline.size()]) - start;
     const auto inside = [&](Vec2 point) { return Cross(way, glm::dvec2(point) - start); };
-    Outline cut;
+    cut.clear();
     for (std::size_t index = 0; index < kept.size(); ++index) {
       const Vec2 from = kept[index], to = kept[(index + 1) % kept.size()];
       const double from_inside = inside(from), to_inside = inside(to);
@@ -110,7 +110,7 @@ Outline Clipped(const Outline& shape, const Outline& outline) {
         cut.push_back(
             Vec2(glm::mix(glm::dvec2(from), glm::dvec2(to), from_inside / (from_inside - to_inside))));
     }
-    kept = std::move(cut);
+    kept.swap(cut);
   }
   return kept;
 }
