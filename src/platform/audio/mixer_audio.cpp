@@ -21,8 +21,9 @@ constexpr int kChannels = 32;
 constexpr int kEveryChannel = -1;
 /// Leaves room for the many effects of a cascade to add up.
 constexpr int kEffectVolume = MIX_MAX_VOLUME * 3 / 4;
-/// An effect that has not been played for this long is let go of, as the pictures of a closed panel are.
-constexpr std::int64_t kUnplayedFrames = 10 * kFramesPerSecond;
+/// An effect that has not been played for this long is let go of. What plays often, as the sounds of
+/// matches in a cascade, stays; a panel's jingle goes soon after it ends.
+constexpr std::int64_t kUnplayedFrames = 3 * kFramesPerSecond;
 
 struct MixerDeleter {
   void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
