@@ -79,6 +79,19 @@ TEST(PangoTypesetterTest, WrappedJapaneseAndChineseLinesBreakBetweenWords) {
   }
 }
 
+TEST(PangoTypesetterTest, JoinersChangeNothingInATextThatDoesNotWrap) {
+  // A text without a width is set without its joiners: it must look as it would with them.
+  PangoTypesetter typesetter;
+  for (const std::string text : {"日本語", "简体中文", "在步数用完前收集上方的目标。"}) {
+    const Bitmap plain = typesetter.Rasterise({text}, 1);
+    const Bitmap joined = typesetter.Rasterise({KeepWordsWhole(text)}, 1);
+    ASSERT_NE(KeepWordsWhole(text), text);
+    EXPECT_EQ(plain.width, joined.width) << text;
+    EXPECT_EQ(plain.height, joined.height) << text;
+    EXPECT_TRUE(plain.pixels == joined.pixels) << text;
+  }
+}
+
 TEST(OutlineTest, ADotGrowsIntoASoftDiscThatTheEdgesCut) {
   // Rows of 8 bytes hold 7 pixels; the byte beyond is not the image's and must be left out.
   constexpr int kWidth = 7, kHeight = 6, kStride = 8;

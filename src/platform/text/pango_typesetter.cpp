@@ -78,7 +78,9 @@ void SetRuns(PangoLayout& layout, const TextBlock& block) {
   std::string text;
   for (const TextRun& run :
        block.style.markup ? ParseMarkup(valid.get()) : std::vector<TextRun>{{valid.get()}}) {
-    const std::string words = KeepWordsWhole(run.text);
+    // Only a width breaks a line, so a text without one needs no joiners, nor the dictionaries that place
+    // them.
+    const std::string words = block.wrap_width > 0 ? KeepWordsWhole(run.text) : run.text;
     const auto apply = [&](PangoAttribute* attribute) {
       attribute->start_index = text.size();
       attribute->end_index = text.size() + words.size();
