@@ -118,12 +118,14 @@ class MixerAudio final : public SilentAudio {
   }
 
   bool StartMusic(std::string_view clip) {
-    auto file = catalogue().Read(clip);
-    if (!file) return false;
+    // Music on disk is read from its file as it plays; other music is kept whole and decoded from that.
+    const std::optional<std::string> path = catalogue().PathOnDisk(clip);
+    std::optional<std::string> file;
+    if (!path && !(file = catalogue().Read(clip))) return false;
     music_.reset();
     music_clip_ = clip;
-    music_file_ = std::move(*file);
-    music_.reset(Mix_LoadMUS_RW(StreamOf(music_file_), true));
+    music_file_ = file ? std::move(*file) : std::string();
+    music_.reset(Mix_LoadMUS_RW(path ? SDL_RWFromFile(path->c_str(), "rb") : StreamOf(music_file_), true));
     if (!music_ || Mix_PlayMusic(music_.get(), /*loops=*/-1) != 0) ReportError(clip, SDL_GetError());
     return true;
   }
@@ -134,7 +136,7 @@ class MixerAudio final : public SilentAudio {
   DecodedEffects effects_{[this](std::string_view clip) { return Decode(clip); }};
   std::int64_t last_letting_go_ = 0;
   std::string music_clip_;
-  /// The music is decoded from this as it plays.
+  /// The music is decoded from this as it plays, if it is not read from its file.
   std::string music_file_;
   std::unique_ptr<Mix_Music, MixerDeleter> music_;
   bool music_paused_ = false;

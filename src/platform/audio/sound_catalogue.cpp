@@ -43,4 +43,9 @@ std::optional<std::string> SoundCatalogue::Read(std::string_view clip) const {
   return found == clips_.end() ? std::nullopt : files_.Read(found->second.file);
 }
 
+std::optional<std::string> SoundCatalogue::PathOnDisk(std::string_view clip) const {
+  const auto found = clips_.find(clip);
+  return found == clips_.end() ? std::nullopt : files_.PathOnDisk(found->second.file);
+}
+
 }  // namespace tilva

@@ -17,6 +17,8 @@ class SoundCatalogue {
   std::optional<float> Seconds(std::string_view clip) const;
   /// The clip's sound file, or nothing.
   std::optional<std::string> Read(std::string_view clip) const;
+  /// Where the clip's sound file lies on disk, or nothing.
+  std::optional<std::string> PathOnDisk(std::string_view clip) const;
 
  private:
   struct Entry {
