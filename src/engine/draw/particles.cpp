@@ -68,13 +68,19 @@ void Particles::Advance(float seconds) {
     speed_kept_ = std::exp(-style_.drag * seconds);
   }
   const float speed_kept = speed_kept_;
+  const Vec2 pull = style_.gravity * seconds;
+  // One pass moves them and closes the gaps of those that have lived their life, keeping their order.
+  auto kept = particles_.begin();
   for (Particle& particle : particles_) {
     particle.age += seconds;
-    particle.velocity = (particle.velocity + style_.gravity * seconds) * speed_kept;
+    particle.velocity = (particle.velocity + pull) * speed_kept;
     particle.position += particle.velocity * seconds;
     particle.angle += particle.spin * seconds;
+    if (particle.age >= particle.life) continue;
+    if (&*kept != &particle) *kept = particle;
+    ++kept;
   }
-  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+  particles_.erase(kept, particles_.end());
 }
 
 void Particles::Draw(Painter& painter) {
