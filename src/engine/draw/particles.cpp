@@ -15,6 +15,15 @@ constexpr float kWarmUpStep = .1f;
 
 float AnyOf(ParticleStyle::Range range) { return LooksRandom().Float(range.min, range.max); }
 
+/// Both numbers of a vector at once, which the compiler does not find by itself; each is worked out as it
+/// would be alone.
+using Pair = float __attribute__((vector_size(8)));
+static_assert(sizeof(Pair) == sizeof(Vec2));
+
+Pair Load(Vec2 vector) { return Pair{vector.x, vector.y}; }
+
+void Store(Vec2& vector, Pair pair) { vector = {pair[0], pair[1]}; }
+
 /// Rises from 0 to 1 as `share` goes from 0 to `length`.
 float Ramp(float share, float length) { return share < length ? share / length : 1; }
 
@@ -68,13 +77,14 @@ void Particles::Advance(float seconds) {
     speed_kept_ = std::exp(-style_.drag * seconds);
   }
   const float speed_kept = speed_kept_;
-  const Vec2 pull = style_.gravity * seconds;
+  const Pair pull = Load(style_.gravity * seconds);
   // One pass moves them and closes the gaps of those that have lived their life, keeping their order.
   auto kept = particles_.begin();
   for (Particle& particle : particles_) {
     particle.age += seconds;
-    particle.velocity = (particle.velocity + pull) * speed_kept;
-    particle.position += particle.velocity * seconds;
+    const Pair velocity = (Load(particle.velocity) + pull) * speed_kept;
+    Store(particle.velocity, velocity);
+    Store(particle.position, Load(particle.position) + velocity * seconds);
     particle.angle += particle.spin * seconds;
     if (particle.age >= particle.life) continue;
     if (&*kept != &particle) *kept = particle;
