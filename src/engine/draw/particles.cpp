@@ -42,7 +42,10 @@ void Particles::Play() {
   playing_ = style_.rate > 0;
   if (!IsDrawing()) return;
   SetAnimating(true);
-  for (int made = 0; made < style_.burst; ++made) Emit();
+  // The emitter stands still while a burst is made.
+  const Transform space = ArtSpace();
+  particles_.reserve(particles_.size() + static_cast<std::size_t>(std::max(style_.burst, 0)));
+  for (int made = 0; made < style_.burst; ++made) Emit(space);
   if (!style_.warm) return;
   for (float warmed = 0; warmed < style_.life.max; warmed += kWarmUpStep) Advance(kWarmUpStep);
 }
@@ -56,8 +59,8 @@ Transform Particles::ArtSpace() const {
   return object().WorldTransform() * Transform::Of({}, 0, Vec2(object().art_unit()));
 }
 
-void Particles::Emit() {
-  particles_.push_back({.space = ArtSpace(),
+void Particles::Emit(const Transform& space) {
+  particles_.push_back({.space = space,
                         .position = style_.area * Vec2{AnyOf({-.5f, .5f}), AnyOf({-.5f, .5f})},
                         .velocity = Direction(AnyOf(style_.direction)) * AnyOf(style_.speed),
                         .size = AnyOf(style_.size),
@@ -69,7 +72,11 @@ void Particles::Emit() {
 
 void Particles::Advance(float seconds) {
   if (playing_) {
-    for (owed_ += style_.rate * seconds; owed_ >= 1; --owed_) Emit();
+    owed_ += style_.rate * seconds;
+    if (owed_ >= 1) {
+      const Transform space = ArtSpace();
+      for (; owed_ >= 1; --owed_) Emit(space);
+    }
   }
   // A frame is as long as the one before it, nearly always.
   if (seconds != kept_for_) {
