@@ -120,12 +120,13 @@ class MixerAudio final : public SilentAudio {
   bool StartMusic(std::string_view clip) {
     // Music on disk is read from its file as it plays; other music is kept whole and decoded from that.
     const std::optional<std::string> path = catalogue().PathOnDisk(clip);
+    SDL_RWops* const from_disk = path ? SDL_RWFromFile(path->c_str(), "rb") : nullptr;
     std::optional<std::string> file;
-    if (!path && !(file = catalogue().Read(clip))) return false;
+    if (!from_disk && !(file = catalogue().Read(clip))) return false;
     music_.reset();
     music_clip_ = clip;
     music_file_ = file ? std::move(*file) : std::string();
-    music_.reset(Mix_LoadMUS_RW(path ? SDL_RWFromFile(path->c_str(), "rb") : StreamOf(music_file_), true));
+    music_.reset(Mix_LoadMUS_RW(from_disk ? from_disk : StreamOf(music_file_), true));
     if (!music_ || Mix_PlayMusic(music_.get(), /*loops=*/-1) != 0) ReportError(clip, SDL_GetError());
     return true;
   }
