@@ -58,6 +58,17 @@ void Renderer::HandOver() {
   ++frames_handed_over_;
   // The frame before is still to be shown from where this one is drawn.
   ShowPresented();
+  if (redraws_changes_) {
+    DrawChanges();
+  } else {
+    DrawCalls();
+  }
+  SDL_RenderFlush(renderer_.get());
+  // A software driver starts on the frame now instead of when it is shown.
+  if (flush_ != nullptr) flush_();
+}
+
+void Renderer::DrawCalls() {
   SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
   SDL_RenderClear(renderer_.get());
   // Only now that all is uploaded: a texture that changes between calls makes the driver wait for them.
@@ -81,9 +92,6 @@ void Renderer::HandOver() {
       ReportError("drawing", SDL_GetError());
     }
   }
-  SDL_RenderFlush(renderer_.get());
-  // A software driver starts on the frame now instead of when it is shown.
-  if (flush_ != nullptr) flush_();
 }
 
 void Renderer::JoinRuns() {
