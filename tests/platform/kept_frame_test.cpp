@@ -83,7 +83,8 @@ TEST_F(KeptFrameTest, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameWould) {
     // A text that is set again takes new pixels, which may lie where its old ones were on the atlas.
     if (frame % 3 == 0) counter.SetNumber(frame * 7);
     ASSERT_TRUE(DrawnAlike());
-    EXPECT_LT(renderer().repainted_pixels(), WindowPixels() * .6) << renderer().repainted_pixels() / WindowPixels();
+    EXPECT_LT(renderer().repainted_pixels(), WindowPixels() * .6)
+        << renderer().repainted_pixels() / WindowPixels();
   }
 
   // Leaving rest and coming back paints the whole window again.
@@ -101,7 +102,8 @@ TEST_F(KeptFrameTest, APictureWhosePixelsChangeInTheSamePlaceIsPaintedAgain) {
   box.texture = {.size = {20, 20}, .make_pixels = [&colour] { return Plain({20, 20}, colour); }};
   ASSERT_TRUE(DrawnAlike());
   // The same triangles, with other texels on the same room of the atlas.
-  for (const std::array<std::uint8_t, 4> next : {std::array<std::uint8_t, 4>{40, 200, 40, 255}, {40, 40, 200, 128}}) {
+  for (const std::array<std::uint8_t, 4> next :
+       {std::array<std::uint8_t, 4>{40, 200, 40, 255}, {40, 40, 200, 128}}) {
     colour = next;
     box.texture.uploaded.reset();
     const Bitmap changes = game.Shot();

@@ -71,7 +71,7 @@ void AddLight(Object& tank, float reach) {
     Object& beam = AddSprite(tank, "ray", "home/light_ray").object();
     beam.SetAnchor(anchor::kTop).SetPivot(anchor::kTop).At(ray.x, 60).SetRotation(ray.lean);
     beam.SetScale({ray.width, reach})
-        .Add<Sway>(Sway::Motion{.period = ray.period, .turn = 2.5f, .dim = .65f});
+        .Add<Sway>(Sway::Motion{.period = ray.period, .turn = 2.5f, .dim = .65f, .slow = true});
   }
   for (const float period : kWavePeriods) {
     Object& waves = AddSprite(tank, "surface", "home/surface").object();
@@ -84,7 +84,7 @@ void AddRipples(Object& tank) {
   for (const float period : kWavePeriods) {
     Object& ripples = OnFloor(tank, "caustics", {0, 590}).SetScale({period > 7 ? -1 : 1, 1}).SetAlpha(.5f);
     ripples.Add<Sprite>("home/caustics");
-    ripples.Add<Sway>(Sway::Motion{.period = period, .shift = {50, 8}, .dim = .8f});
+    ripples.Add<Sway>(Sway::Motion{.period = period, .shift = {50, 8}, .dim = .8f, .slow = true});
   }
 }
 
@@ -102,7 +102,7 @@ void AddKelp(Object& tank, Vec2 root, int links, float scale) {
   for (int index = 0; index < links; ++index) {
     Object& link = below->AddChild("link").At(0, index == 0 ? 0 : kKelpLinkLength).SetScale(.96f);
     link.SetPivot({.5f, .08f})
-        .Add<Sway>(Sway::Motion{.period = 5, .turn = 4.5f, .lag = index * .11f + root.x / 900});
+        .Add<Sway>(Sway::Motion{.period = 5, .turn = 4.5f, .lag = index * .11f + root.x / 900, .slow = true});
     link.Add<Sprite>(index + 1 < links ? "home/weed_kelp" : "home/weed_kelp_tip").SetColor(kDistantWeed);
     below = &link;
   }
@@ -113,7 +113,7 @@ void AddTuft(Object& tank, std::string_view picture, Vec2 root, float scale) {
   for (const float side : {-1.f, 1.f, 0.f}) {
     Object& blade = AddSprite(tuft, "blade", picture).object().SetPivot({.5f, .03f}).At(side * 18, 0);
     blade.SetRotation(side * -15).SetScale(side == 0 ? Vec2(1, 1) : Vec2(side * .85f, .75f));
-    blade.Add<Sway>(Sway::Motion{.period = 3.8f, .turn = 6, .lag = side * .12f + root.x / 700});
+    blade.Add<Sway>(Sway::Motion{.period = 3.8f, .turn = 6, .lag = side * .12f + root.x / 700, .slow = true});
   }
 }
 

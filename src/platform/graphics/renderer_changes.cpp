@@ -43,8 +43,10 @@ std::uint64_t HashOf(std::span<const SDL_Vertex, 3> triangle) {
 }
 
 Rect BoundsOf(std::span<const SDL_Vertex, 3> triangle) {
-  Rect bounds{{triangle[0].position.x, triangle[0].position.y}, {triangle[0].position.x, triangle[0].position.y}};
-  for (const SDL_Vertex& corner : triangle.subspan<1>()) bounds = bounds.Including({corner.position.x, corner.position.y});
+  Rect bounds{{triangle[0].position.x, triangle[0].position.y},
+              {triangle[0].position.x, triangle[0].position.y}};
+  for (const SDL_Vertex& corner : triangle.subspan<1>())
+    bounds = bounds.Including({corner.position.x, corner.position.y});
   return {bounds.min - kMargin, bounds.max + kMargin};
 }
 
