@@ -19,9 +19,9 @@ constexpr SDL_Color kBarColor{4, 24, 48, 255};
 constexpr int kTileSide = 32;
 /// A part that changed may be painted with others that are near it: each part costs a call for each of the
 /// frame's calls that touch it, which a software driver pays for dearly.
-constexpr int kMostParts = 8;
+constexpr int kMostParts = 16;
 /// When more than this share of the window changed, it is painted whole.
-constexpr double kMostShareInParts = .6;
+constexpr double kMostShareInParts = .85;
 /// A triangle's pixels lie within its corners; a pixel more on each side spares the thought of rounding.
 constexpr float kMargin = 1;
 
