@@ -110,6 +110,8 @@ void Renderer::FindChanges() {
   changed_.clear();
   const bool is_kept = kept_frame_ != nullptr && kept_size_ == size && kept_tiles_.size() == tiles_.size();
   if (!is_kept) {
+    // A window of another size needs a kept frame of that size.
+    if (kept_size_ != size) kept_frame_.reset();
     changed_.push_back({0, 0, size.x, size.y});
   } else {
     // Runs of changed tiles along each row, which go on down while the next row has the same run.
