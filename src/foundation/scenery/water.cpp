@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/draw/drawable.h"
 #include "engine/draw/particles.h"
 #include "engine/draw/sprite.h"
 #include "engine/time/game_time.h"
@@ -43,20 +44,26 @@ constexpr float kWavePeriods[] = {6, 8.5f};
 constexpr float kKelpLinkLength = 80;
 constexpr Color kDistantWeed = Color::Hex(0x9fd8e8);
 
-/// Carries a distant shoal across the tank again and again; it faces the way that it goes.
+/// Carries a distant shoal across the tank again and again; it faces the way that it goes. It is faint and
+/// slow, and while the game is left alone it moves on only when slow poses do.
 class Crossing final : public Component {
  public:
-  explicit Crossing(float speed) : speed_(speed) {}
+  explicit Crossing(float speed) : speed_(speed), x_(object().AnchoredPosition().x) {}
 
  private:
   static constexpr float kReach = 900;
 
   void OnUpdate() override {
-    const Vec2 here = object().AnchoredPosition();
-    object().At(std::remainder(here.x + speed_ * DeltaTime(), 2 * kReach), here.y);
+    x_ = std::remainder(x_ + speed_ * DeltaTime(), 2 * kReach);
+    const double time = SlowPoseTime();
+    if (AreSlowPosesHeld() && time == shown_time_) return;
+    shown_time_ = time;
+    object().At(x_, object().AnchoredPosition().y);
   }
 
   float speed_;
+  float x_;
+  double shown_time_ = -1;
 };
 
 Object& OnFloor(Object& tank, std::string_view name, Vec2 position) {
@@ -93,7 +100,7 @@ void AddShoal(Object& tank, Vec2 position, float scale, float speed) {
   shoal.SetAlpha(.16f).Add<Crossing>(speed);
   AddSprite(shoal, "fish", "home/shoal")
       .object()
-      .Add<Sway>(Sway::Motion{.period = 7, .turn = 4, .shift = {0, 30}});
+      .Add<Sway>(Sway::Motion{.period = 7, .turn = 4, .shift = {0, 30}, .slow = true});
 }
 
 /// Each link hangs on the one below and swings a little later, so that a wave runs up the stalk.
