@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "platform/graphics/convex_outline.h"
 #include "platform/graphics/covered_rects.h"
 #include "platform/graphics/trimmed_quad.h"
 
@@ -51,6 +54,67 @@ TEST(TrimmedQuadTest, LeavesWholeWhatItCannotCutAndDropsWhatShowsNothing) {
   Quad skewed = QuadThrough(place);
   skewed[2].position = {120, 100};
   EXPECT_EQ(Trimmed(skewed, corner_shown)->at(2).position, Vec2(120, 100));
+}
+
+/// Whether `point` lies inside the convex `outline`, or within a hair of it.
+bool Holds(const Outline& outline, Vec2 point) {
+  for (std::size_t side = 0; side < outline.size(); ++side) {
+    const Vec2 start = outline[side], way = outline[(side + 1) % outline.size()] - start;
+    if (way.x * (point.y - start.y) - way.y * (point.x - start.x) < -1e-3f) return false;
+  }
+  return true;
+}
+
+TEST(ConvexOutlineTest, HoldsEveryPointInFewCornersAndGrowsAndCutsAsAsked) {
+  // An ellipse of points, with some inside it.
+  std::vector<Vec2> points{{50, 50}, {60, 45}};
+  for (int step = 0; step < 40; ++step) {
+    const float angle = step * 2 * 3.14159265f / 40;
+    points.emplace_back(50 + 30 * std::cos(angle), 50 + 20 * std::sin(angle));
+  }
+  const Outline hull = ConvexHull(points);
+  EXPECT_EQ(hull.size(), 40u);
+  const Outline loose = Loosened(hull, 8);
+  ASSERT_EQ(loose.size(), 8u);
+  // An octagon round an ellipse takes some 5 % more than the ellipse.
+  EXPECT_LT(Area(loose), 1.1f * Area(hull));
+  const Outline grown = Grown(loose, 1);
+  for (const Vec2& point : points) {
+    EXPECT_TRUE(Holds(loose, point)) << point.x << ", " << point.y;
+    for (const Vec2& step : {Vec2{1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
+      EXPECT_TRUE(Holds(grown, point + .999f * step)) << point.x << ", " << point.y;
+  }
+  const Outline right_half = Inside(grown, {{50, 0}, {200, 200}});
+  EXPECT_TRUE(std::ranges::all_of(right_half, [](Vec2 corner) { return corner.x >= 50 - 1e-3f; }));
+  EXPECT_NEAR(Area(right_half), Area(grown) / 2, Area(grown) * .02f);
+  EXPECT_TRUE(Inside(grown, {{100, 0}, {200, 200}}).empty());
+}
+
+TEST(OutlinedQuadTest, KeepsWhereEachPointOfThePictureLiesAndLeavesWholeWhatDoesNotLieFlat) {
+  const Outline triangle{{.2f, .2f}, {.9f, .5f}, {.2f, .8f}};
+  for (const Transform& place :
+       {Transform{{100, 0}, {0, 60}, {10, 20}}, Transform::Of({200, 100}, 30, {80, 40}),
+        Transform{{-50, 0}, {0, -50}, {300, 300}}}) {
+    const auto outlined = Outlined(QuadThrough(place), triangle);
+    ASSERT_TRUE(outlined);
+    ASSERT_EQ(outlined->size(), 3u);
+    for (const auto& corner : *outlined) {
+      EXPECT_LT(glm::length(corner.position - place.Point(corner.uv)), 1e-3f);
+      EXPECT_EQ(corner.color, kGrey);
+    }
+  }
+  const Transform place{{100, 0}, {0, 100}, {0, 0}};
+  // A quad that a clip has cut reads a part of its picture that is not upright, and still lies flat.
+  Quad slanted = QuadThrough(place);
+  slanted[2] = {{100, 90}, kGrey, {1, .9f}};
+  EXPECT_TRUE(Outlined(slanted, triangle));
+  Quad shaded = QuadThrough(place);
+  shaded[2].color = {255, 255, 255, 255};
+  EXPECT_FALSE(Outlined(shaded, triangle));
+  Quad skewed = QuadThrough(place);
+  skewed[2].position = {120, 100};
+  EXPECT_FALSE(Outlined(skewed, triangle));
+  EXPECT_TRUE(Outlined(QuadThrough(place), {{2, 2}, {3, 2}, {3, 3}})->empty());
 }
 
 bool HasCentre(const Rect& rect, Vec2 centre) {

@@ -175,6 +175,45 @@ TEST_F(RendererTest, AWideClearMarginIsNeitherPaintedNorMissed) {
   }
 }
 
+TEST_F(RendererTest, APictureThatShowsLittleOfItsRectangleIsPaintedOnlyRoundWhatShows) {
+  // Dots by its four sides and one in the middle: what shows of it lies in a lozenge.
+  constexpr int kSide = 64, kScale = 12;
+  const std::array<Vec2i, 5> dots{{{31, 2}, {61, 30}, {33, 61}, {2, 33}, {32, 32}}};
+  const Picture picture(MakeBitmap(kSide, [&](int x, int y) {
+    return std::ranges::find(dots, Vec2i{x, y}) != dots.end() ? Pixel{255, 0, 0, 255} : Pixel{};
+  }));
+  AddBox(kWhite);
+  game.Shot();
+  const double backdrop = game.PaintedPixels();
+  for (const float degrees : {0.f, 30.f}) {
+    Object& dotted = AddSprite(*canvas, "dotted", picture).object().SetScale(kScale).SetRotation(degrees);
+    const Bitmap shot = game.Shot();
+    // It is 192 pixels square in the window, and its dots' rectangle nearly all of that.
+    const float window_side = kSide * kScale / 4.f;
+    EXPECT_LT(game.PaintedPixels() - backdrop, .7 * window_side * window_side) << degrees;
+    // A box drawn later over its right side hides that part of it, cut as one shape.
+    Object& block = AddBox(Color::Hex(0xc0a080)).SetAnchor({.5f, .5f}).SetSize({400, 1400}).At(300, 0);
+    const Bitmap covered = game.Shot();
+    const Transform place = Transform::Of({}, degrees, Vec2(kScale));
+    for (const Vec2i& dot : dots) {
+      const Vec2 at = place.Point({dot.x + .5f - kSide / 2.f, kSide / 2.f - dot.y - .5f}) / 4.f;
+      const Vec2i pixel_at{kMiddle.x + static_cast<int>(std::floor(at.x)),
+                           kMiddle.y - static_cast<int>(std::ceil(at.y))};
+      const Pixel pixel = PixelAt(shot, pixel_at.x, pixel_at.y);
+      EXPECT_EQ(pixel[0], 255) << degrees << ": " << dot.x << ", " << dot.y;
+      EXPECT_LT(pixel[1], 180) << degrees << ": " << dot.x << ", " << dot.y;
+      // The box spans 25 to 125 pixels right of the middle.
+      if (at.x < 20) {
+        EXPECT_EQ(PixelAt(covered, pixel_at.x, pixel_at.y), pixel) << degrees;
+      } else if (at.x > 30) {
+        EXPECT_THAT(PixelAt(covered, pixel_at.x, pixel_at.y), IsColor(0xc0, 0xa0, 0x80)) << degrees;
+      }
+    }
+    block.Destroy();
+    dotted.Destroy();
+  }
+}
+
 TEST_F(RendererTest, PaintsNothingTwiceUnderOpaqueTilesAndShowsTheSame) {
   AddBox(Color::Hex(0x204060));
   AddSprite(*canvas, "under", "pieces/red_piece").object().At(-100, 0);

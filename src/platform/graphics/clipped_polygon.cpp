@@ -1,13 +1,16 @@
 #include "platform/graphics/clipped_polygon.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace tilva {
 namespace {
 
-/// A convex polygon of up to four corners, cut by the four sides of a rectangle, has at most eight.
-constexpr int kMostCorners = 8;
+/// The renderer's shapes have at most sixteen corners, as a quad cut to its picture's outline, and the four
+/// sides of a rectangle add at most four.
+constexpr int kMostCornersGiven = 16;
+constexpr int kMostCorners = kMostCornersGiven + 4;
 
 struct Polygon {
   std::array<SDL_Vertex, kMostCorners> corners;
@@ -47,7 +50,8 @@ Polygon Cut(const Polygon& polygon, int axis, float at, bool keep_below) {
 
 void AddInside(std::span<const SDL_Vertex> corners, const Rect& rect, std::vector<SDL_Vertex>& triangles) {
   Polygon polygon;
-  for (const SDL_Vertex& corner : corners) polygon.corners[polygon.count++] = corner;
+  for (const SDL_Vertex& corner : corners.first(std::min<std::size_t>(corners.size(), kMostCornersGiven)))
+    polygon.corners[polygon.count++] = corner;
   polygon = Cut(polygon, 0, rect.min.x, false);
   polygon = Cut(polygon, 0, rect.max.x, true);
   polygon = Cut(polygon, 1, rect.min.y, false);

@@ -8,8 +8,9 @@
 
 namespace tilva {
 
-/// Appends the part of the convex polygon `corners`, given in turn, that lies inside `rect`, as the triangles
-/// of a fan. Its texture coordinates and colours go along with its corners, as the driver would spread them.
+/// Appends the part of the convex polygon `corners`, given in turn and sixteen at most, that lies inside
+/// `rect`, as the triangles of a fan. Its texture coordinates and colours go along with its corners, as the
+/// driver would spread them.
 void AddInside(std::span<const SDL_Vertex> corners, const Rect& rect, std::vector<SDL_Vertex>& triangles);
 
 }  // namespace tilva

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,11 @@ constexpr std::int64_t kUnseenFramesBeforeGrowing = kFramesPerSecond;
 constexpr float kLeastPixelsPartlyHiding = 128 * 128;
 /// Sparing a smaller triangle its blending would not make up for the call that it might take.
 constexpr float kLeastPixelsUnblended = 128 * 128;
+/// A smaller quad is drawn whole: cutting it to its picture's outline would spare too few pixels for the
+/// triangles that it adds.
+constexpr float kLeastPixelsOutlined = 64 * 64;
+/// An outline that keeps more of a picture's rectangle than this spares too little of it.
+constexpr float kMostOutlinedShare = .9f;
 
 float PixelArea(std::span<const DrawList::Vertex, 3> corners) {
   const Vec2 first = corners[1].position - corners[0].position,
@@ -65,6 +71,16 @@ Rect SampledPart(const Texels& texels) {
   if (shown.empty()) return {};
   const Vec2 size = texels.size();
   return {glm::max(shown.min - 1.f, 0.f) / size, glm::min(shown.max + 1.f, size) / size};
+}
+
+/// The same as a convex polygon, or none where that would spare too little of `sampled`.
+Outline OutlinedPart(const Texels& texels, const Rect& sampled) {
+  if (texels.outline().size() < 3) return {};
+  const Vec2 size = texels.size();
+  Outline part = Inside(Grown(texels.outline(), 1), {{0, 0}, size});
+  for (Vec2& corner : part) corner /= size;
+  if (Area(part) > kMostOutlinedShare * sampled.area()) return {};
+  return part;
 }
 
 /// The part of a picture, from 0 to 1, inside which every pixel reads only opaque texels. Smoothing reads one
@@ -169,6 +185,8 @@ struct Renderer::Level {
   bool is_opaque = false;
   /// From 0 to 1: what lies outside it draws nothing.
   Rect sampled;
+  /// From 0 to 1: what lies outside it draws nothing, if that spares much of `sampled`.
+  Outline outlined;
   /// From 0 to 1: what lies inside it lets nothing through.
   Rect solid;
 
@@ -307,6 +325,7 @@ void Renderer::Upload(const std::function<Bitmap()>& make_pixels, std::span<Leve
     level.size = size;
     level.is_opaque = texels.is_opaque();
     level.sampled = SampledPart(texels);
+    level.outlined = OutlinedPart(texels, level.sampled);
     level.solid = SolidPart(texels);
     level.place = atlas_.Add(texels, /*may_grow=*/false);
     if (level.place == nullptr) {
@@ -331,6 +350,17 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
     DrawList::Vertex corner = list.vertices[list.indices[index]];
     corner.position = screen_to_window.Point(corner.position);
     return corner;
+  };
+  // A large quad of a picture that shows little of its rectangle is cut to the picture's outline. One that
+  // could hide what lies under it stays a rectangle, so that it still does.
+  const auto cut_to_outline = [&](const Quad& quad) -> std::optional<std::vector<DrawList::Vertex>> {
+    const Level& level = *last_level;
+    if (level.outlined.empty()) return std::nullopt;
+    const bool may_hide = batch.blend == Blend::kNormal && quad[0].color[3] == 255 && !level.solid.empty();
+    if (may_hide || 2 * PixelArea(std::span(quad).first<3>()) < kLeastPixelsOutlined) return std::nullopt;
+    std::optional<std::vector<DrawList::Vertex>> outlined = Outlined(quad, level.outlined);
+    if (outlined && outlined->size() > kMostCorners) return std::nullopt;
+    return outlined;
   };
   const int end = batch.first_index + batch.index_count;
   for (int first = batch.first_index; first < end; first += 3) {
@@ -367,7 +397,14 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
     const Quad quad{triangle[0], triangle[1], triangle[2], vertex(first + 5)};
     first += 3;
     if (IsClear(quad)) continue;
-    if (const std::optional<Quad> trimmed = Trimmed(quad, last_level->sampled)) {
+    if (const std::optional<std::vector<DrawList::Vertex>> outlined = cut_to_outline(quad)) {
+      // Cut as one shape where something hides a part of it, so that its triangles still meet.
+      if (outlined->size() >= 3) {
+        const int first_vertex = std::ssize(vertices_);
+        AddShape(*outlined, *last_level, last_texture, batch.blend);
+        NoteShape(*outlined, *last_level, batch.blend, first_vertex);
+      }
+    } else if (const std::optional<Quad> trimmed = Trimmed(quad, last_level->sampled)) {
       const int first_vertex = std::ssize(vertices_);
       AddShape(*trimmed, *last_level, last_texture, batch.blend);
       NoteShape(*trimmed, *last_level, batch.blend, first_vertex);
@@ -397,19 +434,20 @@ void Renderer::NoteShape(std::span<const DrawList::Vertex> corners, const Level&
     if (hiding != inside && hiding.area() < kLeastPixelsPartlyHiding) hiding = {};
   }
   drawn_rects_.push_back({bounds, hiding});
-  drawn_shapes_.push_back({first_vertex, corners.size() == 4 ? 6 : 3, is_rect});
+  drawn_shapes_.push_back({first_vertex, 3 * (static_cast<int>(corners.size()) - 2), is_rect});
 }
 
 void Renderer::AddShape(std::span<const DrawList::Vertex> corners, const Level& level, SDL_Texture* texture,
                         Blend blend) {
-  // A triangle, or a quad as the two triangles that share its first corner.
-  constexpr int kTriangle[] = {0, 1, 2}, kQuad[] = {0, 1, 2, 0, 2, 3};
-  const bool is_quad = corners.size() == 4;
-  const float first_area = PixelArea(corners.first<3>());
-  const float second_area = is_quad ? PixelArea(std::array{corners[0], corners[2], corners[3]}) : first_area;
-  painted_pixels_ += is_quad ? first_area + second_area : first_area;
+  // A convex polygon as the triangles that share its first corner, as the painter gives a quad.
+  float least_area = std::numeric_limits<float>::max();
+  for (std::size_t corner = 2; corner < corners.size(); ++corner) {
+    const float area = PixelArea(std::array{corners[0], corners[corner - 1], corners[corner]});
+    painted_pixels_ += area;
+    least_area = std::min(least_area, area);
+  }
   const bool is_opaque =
-      blend == Blend::kNormal && std::min(first_area, second_area) >= kLeastPixelsUnblended &&
+      blend == Blend::kNormal && least_area >= kLeastPixelsUnblended &&
       std::ranges::all_of(corners, [](const auto& corner) { return corner.color[3] == 255; }) &&
       level.IsSolidUnder(corners);
   if (runs_.empty() || runs_.back().texture != texture || runs_.back().is_opaque != is_opaque) {
@@ -417,11 +455,11 @@ void Renderer::AddShape(std::span<const DrawList::Vertex> corners, const Level& 
     runs_.push_back({texture, is_opaque, static_cast<int>(vertices_.size()), 0, {corner, corner}});
   }
   Run& run = runs_.back();
-  std::array<Vec2, 4> points;
+  std::array<Vec2, kMostCorners> points;
   for (std::size_t corner = 0; corner < corners.size(); ++corner)
     points[corner] = glm::clamp(corners[corner].uv, 0.f, 1.f) * level.size;
   level.place->ToCoordinates(std::span(points).first(corners.size()));
-  std::array<SDL_Vertex, 4> converted;
+  std::array<SDL_Vertex, kMostCorners> converted;
   for (std::size_t corner = 0; corner < corners.size(); ++corner) {
     const auto& [position, color, uv] = corners[corner];
     // The corners of most shapes share one colour.
@@ -430,9 +468,10 @@ void Renderer::AddShape(std::span<const DrawList::Vertex> corners, const Level& 
     converted[corner] = {{position.x, position.y}, premultiplied, {points[corner].x, points[corner].y}};
     run.bounds = run.bounds.Including(position);
   }
-  for (const int corner : is_quad ? std::span<const int>(kQuad) : std::span<const int>(kTriangle))
-    vertices_.push_back(converted[corner]);
-  run.vertex_count += is_quad ? std::size(kQuad) : std::size(kTriangle);
+  for (std::size_t corner = 2; corner < corners.size(); ++corner) {
+    for (const std::size_t one : {std::size_t{0}, corner - 1, corner}) vertices_.push_back(converted[one]);
+  }
+  run.vertex_count += 3 * (std::ssize(corners) - 2);
 }
 
 Bitmap Renderer::ReadPixels() {

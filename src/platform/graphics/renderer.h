@@ -5,6 +5,7 @@
 
 #include "engine/draw/draw_list.h"
 #include "platform/graphics/covered_rects.h"
+#include "platform/graphics/texels.h"
 #include "platform/graphics/texture_atlas.h"
 #include "platform/graphics/trimmed_quad.h"
 
@@ -13,6 +14,10 @@ namespace tilva {
 /// Draws the engine's draw lists into a window.
 class Renderer {
  public:
+  /// A quad of a picture cut to the picture's outline has at most so many corners: one on each side of the
+  /// quad, of the picture's edges and of its outline.
+  static constexpr std::size_t kMostCorners = 4 + 4 + Texels::kOutlineCorners;
+
   explicit Renderer(SDL_Window& window);
 
   /// In real pixels, of which a dense display has more than the window has points.
@@ -84,11 +89,11 @@ class Renderer {
   /// Fills the first of `levels` with the pixels, and each further one with half of the one before.
   void Upload(const std::function<Bitmap()>& make_pixels, std::span<Level> levels);
   void AddBatch(const DrawList& list, const DrawList::Batch& batch, const Transform& screen_to_window);
-  /// Adds a triangle, or a quad of four corners in turn. `texture` is that of `level`, looked up once for
-  /// the shapes that share it.
+  /// Adds a convex polygon of `kMostCorners` corners at most, in turn: a triangle, a quad, or a quad cut to
+  /// its picture's outline. `texture` is that of `level`, looked up once for the shapes that share it.
   void AddShape(std::span<const DrawList::Vertex> corners, const Level& level, SDL_Texture* texture,
                 Blend blend);
-  /// Notes a triangle or a quad that `AddBatch` has just added from `first_vertex` on, so that what is drawn
+  /// Notes a shape that `AddBatch` has just added from `first_vertex` on, so that what is drawn
   /// over it later may hide it.
   void NoteShape(std::span<const DrawList::Vertex> corners, const Level& level, Blend blend,
                  int first_vertex);

@@ -43,12 +43,15 @@ float AreaOf(std::span<const SDL_Vertex> triangles) {
   return area;
 }
 
-/// A triangle's corners, or those of a quad given as two triangles that share its first corner, in turn.
+/// The corners in turn of a shape given as triangles that share its first corner, as a quad is.
 std::span<const SDL_Vertex> CornersOf(std::span<const SDL_Vertex> vertices) {
-  static thread_local std::array<SDL_Vertex, 4> corners;
+  static thread_local std::array<SDL_Vertex, Renderer::kMostCorners> corners;
   if (vertices.size() == 3) return vertices;
-  corners = {vertices[0], vertices[1], vertices[2], vertices[5]};
-  return corners;
+  std::size_t count = 0;
+  corners[count++] = vertices[0];
+  corners[count++] = vertices[1];
+  for (std::size_t last = 2; last < vertices.size(); last += 3) corners[count++] = vertices[last];
+  return std::span(corners).first(count);
 }
 
 }  // namespace

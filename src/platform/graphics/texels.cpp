@@ -65,10 +65,12 @@ void Texels::FillRim() {
 void Texels::FindShown() {
   if (is_opaque_) {
     shown_ = {{0, 0}, Vec2(size_)};
+    outline_ = {{0, 0}, {size_.x, 0}, Vec2(size_), {0, size_.y}};
     return;
   }
   const auto clear = [this](int x, int y) { return bytes_[Offset(x, y) + 3] == 0; };
   Vec2i least = size_, most{-1, -1};
+  std::vector<Vec2> row_ends;
   for (int y = 0; y < size_.y; ++y) {
     // Looking in from either end finds a row's ends without reading what lies between them.
     int left = 0;
@@ -78,8 +80,12 @@ void Texels::FindShown() {
     while (clear(right, y)) --right;
     least = glm::min(least, {left, y});
     most = glm::max(most, {right, y});
+    for (const int x : {left, right + 1}) {
+      for (const int edge : {y, y + 1}) row_ends.emplace_back(x, edge);
+    }
   }
   shown_ = most.x < 0 ? Rect{} : Rect{Vec2(least), Vec2(most + 1)};
+  outline_ = Loosened(ConvexHull(std::move(row_ends)), kOutlineCorners);
 }
 
 void Texels::FindOpaque() {

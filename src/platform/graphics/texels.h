@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/services/images.h"
+#include "platform/graphics/convex_outline.h"
 
 namespace tilva {
 
@@ -14,6 +15,8 @@ class Texels {
  public:
   static constexpr int kRim = 1;
   static constexpr int kBytesEach = 4;
+  /// More would cost the driver more triangles than the pixels that they spare.
+  static constexpr std::size_t kOutlineCorners = 8;
 
   explicit Texels(const Bitmap& bitmap);
 
@@ -31,6 +34,9 @@ class Texels {
   /// In texels from the top left corner: the smallest rectangle that all texels that are not clear lie in.
   /// Empty if all are clear.
   Rect shown() const { return shown_; }
+  /// In texels from the top left corner: a convex polygon of at most `kOutlineCorners` corners that all
+  /// texels that are not clear lie in. Empty if all are clear.
+  const Outline& outline() const { return outline_; }
   /// In texels from the top left corner: a rectangle of opaque texels round the middle, as wide as the middle
   /// row allows and then as high as it can be. Empty if the middle texel lets something through.
   Rect opaque() const { return opaque_; }
@@ -40,7 +46,7 @@ class Texels {
 
   std::size_t Offset(int x, int y) const { return (y + kRim) * bytes_per_row() + (x + kRim) * kBytesEach; }
   void FillRim();
-  /// Finds `shown_`.
+  /// Finds `shown_` and `outline_`.
   void FindShown();
   /// Finds `opaque_`.
   void FindOpaque();
@@ -49,6 +55,7 @@ class Texels {
   std::vector<std::uint8_t> bytes_;
   bool is_opaque_ = true;
   Rect shown_;
+  Outline outline_;
   Rect opaque_;
 };
 
