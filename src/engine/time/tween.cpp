@@ -25,19 +25,39 @@ std::vector<Vec2> SampleCurve(const std::vector<Vec2>& points) {
   return samples;
 }
 
-Vec2 PointAlong(const std::vector<Vec2>& line, float share) {
-  if (share >= 1) return line.back();
-  float length = 0;
-  for (std::size_t index = 1; index < line.size(); ++index)
-    length += glm::distance(line[index - 1], line[index]);
-  float left = length * share;
-  for (std::size_t index = 1; index < line.size(); ++index) {
-    const float span = glm::distance(line[index - 1], line[index]);
-    if (left < span) return MoveTowards(line[index - 1], line[index], left);
-    left -= span;
+/// A line of points with the lengths of its spans, which a path measures once rather than every frame.
+class MeasuredLine {
+ public:
+  explicit MeasuredLine(const std::vector<Vec2>& line) {
+    stops_.reserve(line.size());
+    for (std::size_t index = 0; index < line.size(); ++index) {
+      stops_.push_back({line[index], index == 0 ? 0.f : glm::distance(line[index - 1], line[index])});
+      length_ += stops_.back().span;
+    }
   }
-  return line.back();
-}
+
+  /// The point `share` of the way along.
+  Vec2 At(float share) const {
+    if (share >= 1) return stops_.back().point;
+    float left = length_ * share;
+    for (std::size_t index = 1; index < stops_.size(); ++index) {
+      const float span = stops_[index].span;
+      if (left < span) return MoveTowards(stops_[index - 1].point, stops_[index].point, left);
+      left -= span;
+    }
+    return stops_.back().point;
+  }
+
+ private:
+  /// A point and the length of the span that ends at it.
+  struct Stop {
+    Vec2 point;
+    float span;
+  };
+
+  std::vector<Stop> stops_;
+  float length_ = 0;
+};
 
 template <class T>
 Tween& Property(Object& object, T (Object::*get)() const, Object& (Object::*set)(T), T to, float seconds) {
@@ -181,7 +201,9 @@ Tween& Path(Object& object, std::vector<Vec2> points, float seconds, PathShape s
   return Tween::Make(object, seconds, [&object, line = std::move(points), shape]() mutable -> Tween::Apply {
     line.insert(line.begin(), object.WorldPosition());
     if (shape == PathShape::kCatmullRom) line = SampleCurve(line);
-    return [&object, line](float share) { object.SetWorldPosition(PointAlong(line, share)); };
+    return [&object, measured = MeasuredLine(line)](float share) {
+      object.SetWorldPosition(measured.At(share));
+    };
   });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/util/strings.h"
@@ -40,7 +41,13 @@ class TableRows {
 
   std::string table_;
   std::vector<TableRow> rows_;
-  std::map<std::string, size_t, std::less<>> positions_;
+  /// Hashes a key given as any kind of text, so that a lookup by a view makes no string.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+  };
+
+  std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> positions_;
 };
 
 /// Which lookups of a table answer a failure with empty text or 0, where a strict one throws.
@@ -56,13 +63,17 @@ class DataTable {
   bool HasRow(std::string_view id) const { return rows_.Find(id) != nullptr; }
 
   std::string GetKeyAndType(std::string_view id, Column column) const {
-    if (kLookups == Lookups::kLenient && !HasRow(id)) return {};
+    if (kLookups == Lookups::kLenient) {
+      const TableRow* row = rows_.Find(id);
+      return row != nullptr ? (*row)[column] : std::string();
+    }
     return rows_.At(id)[column];
   }
 
   int GetKeyAndType_Int(std::string_view id, Column column) const {
     if (kLookups == Lookups::kStrict) return ParseInt(rows_.At(id)[column]);
-    return HasRow(id) ? TryParseInt(rows_.At(id)[column]).value_or(0) : 0;
+    const TableRow* row = rows_.Find(id);
+    return row != nullptr ? TryParseInt((*row)[column]).value_or(0) : 0;
   }
 
  protected:

@@ -363,8 +363,12 @@ void RaiseFlags(LevelManager& level, const KeyFlag (&table)[N], std::string_view
 }  // namespace
 
 std::string CellField(std::string_view text, size_t index) {
-  const auto fields = Split(text, "#");
-  return index < fields.size() ? std::string(fields[index]) : std::string();
+  for (; index > 0; --index) {
+    const size_t mark = text.find('#');
+    if (mark == text.npos) return {};
+    text.remove_prefix(mark + 1);
+  }
+  return std::string(text.substr(0, text.find('#')));
 }
 
 void LevelManager::LoadLevelData(int itemplv) {

@@ -25,18 +25,22 @@ constexpr int kSpecialLight = 6;
 /// The art size of a piece's drawing, a little more than its cell.
 constexpr float kPieceArt = 110;
 
+/// A flag of the piece table's row; false for a key that the table does not know.
+bool RowFlag(const TableRow* row, DataGameObjType column) { return row != nullptr && (*row)[column] == "1"; }
+
 bool ObjFlag(const std::string& key, DataGameObjType column) {
-  return DataGameObj::Instance().GetKeyAndType(key, column) == "1";
+  return RowFlag(DataGameObj::Instance().dDataObj().Find(key), column);
 }
 
-/// The flags and clear key that every change of key reloads from the piece table.
+/// The flags and clear key that every change of key reloads from the piece table, read from its row.
 void ReloadTableFlags(ObjData& data, const std::string& key) {
-  data.drop = ObjFlag(key, DataGameObjType::b_Drop);
-  data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
-  data.b_RemoveBySkill = ObjFlag(key, DataGameObjType::b_RemoveBySkill);
-  data.b_Change = ObjFlag(key, DataGameObjType::b_Change);
-  data.can_Des = ObjFlag(key, DataGameObjType::can_Des);
-  data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
+  const TableRow* row = DataGameObj::Instance().dDataObj().Find(key);
+  data.drop = RowFlag(row, DataGameObjType::b_Drop);
+  data.b_ByGroundRemove = RowFlag(row, DataGameObjType::b_ByGroundRemove);
+  data.b_RemoveBySkill = RowFlag(row, DataGameObjType::b_RemoveBySkill);
+  data.b_Change = RowFlag(row, DataGameObjType::b_Change);
+  data.can_Des = RowFlag(row, DataGameObjType::can_Des);
+  data.clearkey = row != nullptr ? (*row)[DataGameObjType::clearkey] : std::string();
 }
 
 /// A key's own scale, beside the common one.

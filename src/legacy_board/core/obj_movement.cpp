@@ -28,19 +28,20 @@ bool HasCover(LegacyLevel& level, int row, int col) { return level.topGeneration
 }  // namespace
 
 bool Obj::FindAllDropPath() {
-  const ObjGeneration* board = ownLevel().objGeneration;
-  const GridGeneration* grid = ownLevel().gridGeneration;
   if (!data.drop || data.buildNotDrop || data.objState != ObjState::None) {
     return false;
   }
+  LegacyLevel& level = ownLevel();
+  ObjGeneration* board = level.objGeneration;
+  const GridGeneration* grid = level.gridGeneration;
   const int row = data.row();
   const int col = data.col();
-  if (HasCover(ownLevel(), row, col) || !StandsInItsCell()) return false;
+  if (HasCover(level, row, col) || board->At(row, col) != this) return false;
   // Straight down over empty tiles and the holes that let pieces through; never past a spawn hole.
   int landing = -1;
   std::vector<PathPoint> path;
   for (int below = row - 1; below >= 0; --below) {
-    if (board->At(below, col) != nullptr || HasCover(ownLevel(), below, col)) break;
+    if (board->At(below, col) != nullptr || HasCover(level, below, col)) break;
     if (!grid->CheckFloorNull(below, col)) {
       landing = below;
     } else if (!grid->CheckFloorIs_MoveDown(below, col)) {
@@ -51,8 +52,8 @@ bool Obj::FindAllDropPath() {
   if (landing < 0) return false;
   while (!path.empty() && static_cast<int>(path.back().x) != landing) path.pop_back();
   dropPath = std::move(path);
-  ownLevel().objGeneration->ClearCell(*this);
-  ownLevel().objGeneration->objArray.at(landing, col) = this;
+  board->ClearCell(*this);
+  board->objArray.at(landing, col) = this;
   data.pos = {static_cast<float>(landing), static_cast<float>(col)};
   return true;
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/time/game_time.h"
+#include "platform/audio/decoded_effects.h"
 #include "platform/sdl_support.h"
 
 namespace tilva {
@@ -19,9 +21,11 @@ constexpr int kChannels = 32;
 constexpr int kEveryChannel = -1;
 /// Leaves room for the many effects of a cascade to add up.
 constexpr int kEffectVolume = MIX_MAX_VOLUME * 3 / 4;
+/// An effect that has not been played for this long is let go of. What plays often, as the sounds of
+/// matches in a cascade, stays; a panel's jingle goes soon after it ends.
+constexpr std::int64_t kUnplayedFrames = 3 * kFramesPerSecond;
 
 struct MixerDeleter {
-  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
   void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 };
 
@@ -57,23 +61,28 @@ class MixerAudio final : public SilentAudio {
 
   ~MixerAudio() override {
     music_.reset();
-    effects_.clear();
+    effects_.Clear();
     Mix_CloseAudio();
     Mix_Quit();
   }
 
   void PlayOnce(std::string_view clip) override {
-    Mix_Chunk* effect = suspended_ ? nullptr : Effect(clip);
+    if (suspended_) return;
+    if (std::abs(FrameNumber() - last_letting_go_) >= kFramesPerSecond) {
+      last_letting_go_ = FrameNumber();
+      effects_.LetGoOfUnplayed(kUnplayedFrames);
+    }
+    Mix_Chunk* effect = effects_.Played(clip);
     if (effect == nullptr) return;
     const int free = Mix_GroupAvailable(kEveryChannel);
     Mix_PlayChannel(free >= 0 ? free : Mix_GroupOldest(kEveryChannel), effect, /*loops=*/0);
   }
 
   void Stop(std::string_view clip) override {
-    const auto found = effects_.find(clip);
-    if (found == effects_.end()) return;
+    const Mix_Chunk* effect = effects_.Kept(clip);
+    if (effect == nullptr) return;
     for (int channel = 0; channel < kChannels; ++channel) {
-      if (Mix_GetChunk(channel) == found->second.get()) Mix_HaltChannel(channel);
+      if (Mix_GetChunk(channel) == effect) Mix_HaltChannel(channel);
     }
   }
 
@@ -99,14 +108,13 @@ class MixerAudio final : public SilentAudio {
   }
 
  private:
-  /// Loaded at its first use; null if there is none.
-  Mix_Chunk* Effect(std::string_view clip) {
-    const auto [entry, is_new] = effects_.try_emplace(std::string(clip));
-    if (const auto file = is_new ? catalogue().Read(clip) : std::nullopt) {
-      entry->second.reset(Mix_LoadWAV_RW(StreamOf(*file), true));
-      if (!entry->second) ReportError(clip, SDL_GetError());
-    }
-    return entry->second.get();
+  /// Null if there is none.
+  Mix_Chunk* Decode(std::string_view clip) const {
+    const auto file = catalogue().Read(clip);
+    if (!file) return nullptr;
+    Mix_Chunk* effect = Mix_LoadWAV_RW(StreamOf(*file), true);
+    if (effect == nullptr) ReportError(clip, SDL_GetError());
+    return effect;
   }
 
   bool StartMusic(std::string_view clip) {
@@ -123,7 +131,8 @@ class MixerAudio final : public SilentAudio {
   void PauseOrResumeMusic() const { (music_paused_ || suspended_ ? Mix_PauseMusic : Mix_ResumeMusic)(); }
 
   SdlService service_{SDL_INIT_AUDIO, kTrouble};
-  std::map<std::string, std::unique_ptr<Mix_Chunk, MixerDeleter>, std::less<>> effects_;
+  DecodedEffects effects_{[this](std::string_view clip) { return Decode(clip); }};
+  std::int64_t last_letting_go_ = 0;
   std::string music_clip_;
   /// The music is decoded from this as it plays.
   std::string music_file_;

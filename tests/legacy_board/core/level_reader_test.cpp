@@ -318,5 +318,18 @@ TEST_F(LevelReader, ReadsTheDropListsAsTheyStand) {
   EXPECT_FALSE(reader.dropdatastate);
 }
 
+TEST(CellField, ReadsOneFieldOfACellsText) {
+  const struct {
+    std::string_view text;
+    size_t index;
+    std::string field;
+  } cases[] = {
+      {"NHP#2#1", 0, "NHP"}, {"NHP#2#1", 1, "2"}, {"NHP#2#1", 2, "1"}, {"NHP#2#1", 3, ""}, {"A##B", 1, ""},
+      {"A##B", 2, "B"},      {"A#", 1, ""},       {"", 0, ""},         {"", 1, ""},        {"N", 0, "N"},
+  };
+  for (const auto& cell : cases)
+    EXPECT_EQ(CellField(cell.text, cell.index), cell.field) << cell.text << " " << cell.index;
+}
+
 }  // namespace
 }  // namespace tilva::legacy
