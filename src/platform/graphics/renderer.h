@@ -55,6 +55,9 @@ class Renderer {
   double painted_pixels() const { return painted_pixels_; }
 
  private:
+  /// What shows round the screen, where the window's shape differs from the screen's.
+  static constexpr SDL_Color kBarColor{4, 24, 48, 255};
+
   struct Level;
   struct Reductions;
   struct Keeping;

@@ -14,7 +14,6 @@
 namespace tilva {
 namespace {
 
-constexpr SDL_Color kBarColor{4, 24, 48, 255};
 /// A software driver pays dearly for every call: a tank whose fish have parts on two textures took 150.
 constexpr int kCallsToLookBack = 16;
 /// Runs nearer than this may colour the same pixel, at the edges of their triangles.

@@ -14,7 +14,6 @@
 namespace tilva {
 namespace {
 
-constexpr SDL_Color kBarColor{4, 24, 48, 255};
 /// In window pixels. Smaller tiles paint less that did not change, larger ones cost fewer hashes.
 constexpr int kTileSide = 32;
 /// A part that changed may be painted with others that are near it: each part costs a call for each of the
