@@ -75,6 +75,17 @@ TEST(Falling, APieceAtRestFallsAsSoonAsWhatHeldItUpGoes) {
   }
 }
 
+TEST(Falling, APieceAtRestThatIsCarriedOffItsSquareGoesBack) {
+  Board board({"R", "G"});
+  board.Run(0.5f);
+  GravityBlock& piece = board.Piece<GravityBlock>({0, 1});
+  const Vec2 home = board.cell({0, 1}).position();
+  piece.object().SetWorldPosition(home + Vec2{0, 0.5f});
+  board.Run(0.5f);
+  EXPECT_EQ(piece.position(), home);
+  EXPECT_EQ(board.Picture(), (Rows{"R", "G"}));
+}
+
 TEST(Falling, WaitsForAHeldSquareThenTakesItAtOnceAndLandsOneAfterAnother) {
   Board board({"B", "G", "R"});
   board.developer().HoldCell(board.cell({0, 0}), 1);

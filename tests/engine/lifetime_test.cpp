@@ -30,6 +30,20 @@ struct Witness : Component {
   Callback<> on_update;
 };
 
+/// Naps on `counter` after each of its updates.
+struct Napper : Witness {
+  Napper(Diary& into, std::string called, const std::uint64_t& on)
+      : Witness(into, std::move(called)), counter(on) {}
+
+  void OnUpdate() override {
+    Witness::OnUpdate();
+    NapUntilChanged(counter);
+  }
+  using Component::Wake;
+
+  const std::uint64_t& counter;
+};
+
 struct Lifetime : testing::Test {
   Witness& Add(const std::string& name, Object& parent = SceneRoot()) {
     return parent.AddChild(name).Add<Witness>(diary, name);
@@ -79,6 +93,42 @@ TEST_F(Lifetime, UpdatesKeepTheOrderOfCreationAfterARest) {
   Take();
   game.Step();
   EXPECT_THAT(Take(), ElementsAre("update first", "update second"));
+}
+
+TEST_F(Lifetime, ANapEndsInItsTurnWhenItsCounterOrItsPlaceChanges) {
+  std::uint64_t counter = 0;
+  Witness& before = Add("before");
+  Object& holder = SceneRoot().AddChild("holder");
+  Napper& napper = holder.AddChild("napper").Add<Napper>(diary, "napper", counter);
+  Add("after");
+  game.Step(2);
+  Take();
+  game.Step();
+  EXPECT_THAT(Take(), ElementsAre("update before", "update after"));
+
+  // Changed earlier in the same frame: it wakes in its place.
+  before.on_update = [&] { ++counter; };
+  game.Step(2);
+  EXPECT_THAT(Take(), ElementsAre("update before", "update napper", "update after", "update before",
+                                  "update napper", "update after"));
+  before.on_update = [] {};
+  game.Step();
+  EXPECT_THAT(Take(), ElementsAre("update before", "update after"));
+
+  const auto once_more = [&] {
+    game.Step(2);
+    return Take();
+  };
+  holder.SetLocalPosition({0, 1});
+  EXPECT_THAT(once_more(),
+              ElementsAre("update before", "update napper", "update after", "update before", "update after"));
+  napper.Wake();
+  EXPECT_THAT(once_more(),
+              ElementsAre("update before", "update napper", "update after", "update before", "update after"));
+  napper.SetEnabled(false);
+  napper.SetEnabled(true);
+  EXPECT_THAT(once_more(),
+              ElementsAre("update before", "update napper", "update after", "update before", "update after"));
 }
 
 TEST_F(Lifetime, DestroyStopsUpdatesNowAndTakesEffectAtTheEndOfTheFrame) {

@@ -31,7 +31,7 @@ class BasicBlock final : public GravityBlock {
   bool MoveEnd(bool change) override;
   void ToDown() override;
   void EndDrop() override;
-  void ToPool() override { topool = true; }
+  void ToPool() override { MarkForPool(); }
   void ToPoolTimeEnd() override;
   void ResetUse() override;
   void ResetAwake() override;

@@ -69,7 +69,7 @@ BlockDtat Block::Record() const { return {coordinate.x, coordinate.y, id, form};
 void Block::PropellerLocking(Skills& propeller) { propellerLocking.emplace_back(propeller); }
 
 void Block::ToPool() {
-  topool = true;
+  MarkForPool();
   object().Destroy();
 }
 
@@ -78,6 +78,7 @@ void Block::ResetUse() {
   skillH = 0;
   protect = skillProtect = onCollect = destroy = triggered = offTriggerCell = topool = false;
   generate = once = reseted = true;
+  Wake();
   destroyEvent.Clear();
   propellerLocking.clear();
 }

@@ -59,7 +59,10 @@ class Block : public Component {
   Cell* cell() const;
   Vec2 position() const { return object().WorldPosition(); }
   /// Sets the coordinate; moves nothing.
-  void SetPosition(Vec2i at) { coordinate = at; }
+  void SetPosition(Vec2i at) {
+    coordinate = at;
+    Wake();
+  }
   /// Gives it the square's coordinate, grid and position. The square's slots are the caller's to fill.
   void PlaceAt(Cell& square);
   bool CellMatrixEdgeDetection(Vec2i at) const;
@@ -132,12 +135,20 @@ class Block : public Component {
   void OffCollected() { onCollect = false; }
   void OffCreateAudio() { createAudio = false; }
   void SetOnlySkillTrigger(bool on) { onlySkillTrigger = on; }
-  void SetSkillProtect(bool on) { skillProtect = on; }
+  void SetSkillProtect(bool on) {
+    skillProtect = on;
+    Wake();
+  }
   void SetSkillH(float height) { skillH = height; }
 
   /// For a kind that adds nothing to the frames of `Block`: once it has begun, it needs none until it is
   /// enabled again.
   void RestBetweenFrames() { rests_ = true; }
+  /// For a kind whose frames are those of a falling piece alone: at rest, it needs none until something
+  /// changes that a fall reads, or moves it.
+  void NapAtRest() { naps_ = true; }
+  /// The hook of the frames that `NapAtRest` is for; a kind that keeps it naps.
+  using RestingFrame = void;
 
   /// Plays a state of its `animator`, if it has one.
   void Animate(std::string_view state);
@@ -192,6 +203,13 @@ class Block : public Component {
   Ref<Animator> animator;
 
  protected:
+  bool NapsAtRest() const { return naps_; }
+  /// Sets it on its way to the pool, which its next frame finishes.
+  void MarkForPool() {
+    topool = true;
+    Wake();
+  }
+
   /// On its way to the pool.
   bool topool = false;
 
@@ -207,6 +225,7 @@ class Block : public Component {
   const PieceKind& kind_;
   bool start = false;
   bool rests_ = false;
+  bool naps_ = false;
 };
 
 }  // namespace tilva

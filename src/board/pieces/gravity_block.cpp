@@ -62,6 +62,7 @@ void GravityBlock::ResetUse() {
   speed = waitTimer = displayH = 0;
   endMove.Clear();
   Show(true);
+  Wake();
 }
 
 // The square is the same while the coordinate is, since a piece changes its grid, and a grid its squares,
@@ -75,9 +76,16 @@ void GravityBlock::FrameUpdate() {
   Block::FrameUpdate();
   if (!display && position().y <= displayH) Show(true);
   if (skillProtect && position().y <= skillH) skillProtect = false;
-  if (!onGravity || StillAtRest()) return;
-  UpdateMovePaht();
-  if (HasPath()) Falling();
+  if (!onGravity) return;
+  if (!StillAtRest()) {
+    UpdateMovePaht();
+    if (HasPath()) {
+      Falling();
+      return;
+    }
+  }
+  // Until something changes, every frame would find the same.
+  if (NapsAtRest() && display && !skillProtect && StillAtRest()) NapUntilChanged(fall_route::changes);
 }
 
 void GravityBlock::Destroy() {
@@ -89,6 +97,7 @@ void GravityBlock::ResetPosition() {
   if (const Cell* square = cell()) object().SetWorldPosition(square->position());
   movePath.clear();
   restingOn_ = nullptr;
+  Wake();
   // A piece that was frozen in mid-fall will never land, which would have released it.
   if (std::exchange(moving, false)) RemoveWork();
   speed = 0;
@@ -110,6 +119,7 @@ void GravityBlock::Follow(const GravityBlock& before, float generator_height) {
   speed = before.speed;
   SetDisplayH(generator_height + 1);
   waitTimer = std::max(before.waitTimer + kStartDelay, kStartDelay);
+  Wake();
 }
 
 void GravityBlock::SetDisplayH(float height) {
@@ -119,6 +129,7 @@ void GravityBlock::SetDisplayH(float height) {
 
 void GravityBlock::Show(bool shown) {
   display = shown;
+  Wake();
   object().SetAlpha(shown ? 1 : 0);
 }
 
@@ -169,6 +180,7 @@ bool GravityBlock::EndOrContinue() {
 
 void GravityBlock::MoveInGrid(Cell& from, Cell& to) {
   coordinate = to.coordinate;
+  Wake();
   to.AddBlock(this);
   from.RemoveBlock(this);
 }

@@ -12,6 +12,7 @@ namespace tilva {
 class GravityBlock : public Block {
  public:
   using Block::Block;
+  using RestingFrame = void (GravityBlock::*)();
 
   void Init() override;
   void InitStart() override;

@@ -62,7 +62,8 @@ struct PieceKind {
   }
 };
 
-/// For a row's `make`. A kind that keeps the frame's hook of `Block`, and the pool's, rests between frames.
+/// For a row's `make`. A kind that keeps the frame's hook of `Block`, and the pool's, rests between frames;
+/// one that keeps the frame's hook of a falling piece naps while it lies at rest.
 template <class T>
 Block& Make(Object& object, const PieceKind& kind) {
   T& piece = object.Add<T>(kind);
@@ -72,6 +73,7 @@ Block& Make(Object& object, const PieceKind& kind) {
                 std::is_same_v<decltype(&T::ToPoolTimeEnd), Hook>) {
     piece.RestBetweenFrames();
   }
+  if constexpr (std::is_same_v<decltype(&T::FrameUpdate), typename T::RestingFrame>) piece.NapAtRest();
   return piece;
 }
 

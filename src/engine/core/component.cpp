@@ -43,6 +43,14 @@ void Component::SetUpdating(bool updating) {
   lifecycle().Enlist(*this, kUpdate);
 }
 
+void Component::NapUntilChanged(const std::uint64_t& counter) {
+  nap_counter_ = &counter;
+  nap_count_ = counter;
+  // Read once, so that the next move of it or of an object above it counts.
+  object_.WorldTransform();
+  nap_moves_ = object_.MoveCount();
+}
+
 bool Component::CanRunSequences() const {
   return !doomed_ && object_.IsActiveInScene() && !object_.IsBeingDestroyed();
 }

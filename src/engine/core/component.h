@@ -51,6 +51,11 @@ class Component : public Entity {
   /// Asks for `OnUpdate` each frame, as it does unless told otherwise, or no longer. Updates that are asked
   /// for again begin with the next frame's.
   void SetUpdating(bool updating);
+  /// Skips its updates while `counter` reads what it reads now and nothing moves its object, or an object
+  /// above it: for a component whose update has nothing to do until then. Anything else that would give it
+  /// work calls `Wake`; so does enabling it again.
+  void NapUntilChanged(const std::uint64_t& counter);
+  void Wake() { nap_counter_ = nullptr; }
 
  private:
   friend class Lifecycle;
@@ -87,6 +92,10 @@ class Component : public Entity {
   bool finishing_ = false;
   bool wants_[kPassCount] = {true, false, true};
   bool listed_[kPassCount] = {};
+  /// While it naps: the counter that it waits on, what it read, and its object's count of moves then.
+  const std::uint64_t* nap_counter_ = nullptr;
+  std::uint64_t nap_count_ = 0;
+  std::uint64_t nap_moves_ = 0;
 };
 
 }  // namespace tilva

@@ -53,6 +53,11 @@ bool Lifecycle::IsDue(const Component& component, Component::Pass pass) {
   return component.running_ && component.wants_[pass] && (component.started_ || pass == Component::kAnimate);
 }
 
+bool Lifecycle::StillNapping(const Component& component) {
+  return *component.nap_counter_ == component.nap_count_ &&
+         component.object_.MoveCount() == component.nap_moves_;
+}
+
 void Lifecycle::Refresh(Object& object) {
   // The hooks may change the tree and come back here; each visit uses the end of the one list.
   const std::size_t first = refreshing_.size();
@@ -89,6 +94,7 @@ void Lifecycle::Refresh(Component& component) {
   const bool running = component.enabled_ && !component.doomed_ && state.active && !state.doomed;
   if (running == component.running_) return;
   component.running_ = running;
+  component.Wake();
   if (!running) {
     Call(component, "disabling", [](Component& it) { it.OnDisable(); });
     return;
@@ -132,12 +138,16 @@ void Lifecycle::RunPass(Component::Pass pass, std::string_view hook_name, Hook h
   // Those with nothing to do drop out on the way, and so cost nothing from then on.
   auto kept = members.begin();
   for (Component* component : members) {
-    if (IsDue(*component, pass)) {
-      *kept++ = component;
-      Call(*component, hook_name, hook);
-    } else {
+    if (!IsDue(*component, pass)) {
       component->listed_[pass] = false;
+      continue;
     }
+    *kept++ = component;
+    if (pass == Component::kUpdate && component->nap_counter_ != nullptr) {
+      if (StillNapping(*component)) continue;
+      component->Wake();
+    }
+    Call(*component, hook_name, hook);
   }
   members.erase(kept, members.end());
 }

@@ -63,6 +63,7 @@ class Lifecycle {
   void DestroyDue(std::vector<Doomed<T>>& doomed);
   static bool CreatedEarlier(const Component* first, const Component* second);
   static bool IsDue(const Component& component, Component::Pass pass);
+  static bool StillNapping(const Component& component);
 
   void Inherit(Object& object);
   void Finish(Component& component);

@@ -146,6 +146,9 @@ class Object final : public Entity {
     if (moved_) UpdateWorldTransform();
     return world_;
   }
+  /// Moves on when it, or an object above it, is moved after its place was last read; while it stands, the
+  /// place is what it was.
+  std::uint64_t MoveCount() const { return moves_; }
 
   // The rectangle. It has no size until it is given one.
 
@@ -236,6 +239,8 @@ class Object final : public Entity {
   Vec2 position_{0, 0};
   Vec2 scale_{1, 1};
   float rotation_ = 0;
+  /// How often it has been marked moved: a napping component's object has not moved while this stands.
+  std::uint64_t moves_ = 0;
   std::string name_;
   std::string tag_;
 };

@@ -74,6 +74,7 @@ Object& Object::MarkMoved() {
   // Everything under a marked object is marked already.
   if (moved_) return *this;
   moved_ = true;
+  ++moves_;
   for (Object* child : children_) child->MarkMoved();
   return *this;
 }

@@ -15,6 +15,15 @@ constexpr float kWarmUpStep = .1f;
 
 float AnyOf(ParticleStyle::Range range) { return LooksRandom().Float(range.min, range.max); }
 
+/// Both numbers of a vector at once, which the compiler does not find by itself; each is worked out as it
+/// would be alone.
+using Pair = float __attribute__((vector_size(8)));
+static_assert(sizeof(Pair) == sizeof(Vec2));
+
+Pair Load(Vec2 vector) { return Pair{vector.x, vector.y}; }
+
+void Store(Vec2& vector, Pair pair) { vector = {pair[0], pair[1]}; }
+
 /// Rises from 0 to 1 as `share` goes from 0 to `length`.
 float Ramp(float share, float length) { return share < length ? share / length : 1; }
 
@@ -33,7 +42,10 @@ void Particles::Play() {
   playing_ = style_.rate > 0;
   if (!IsDrawing()) return;
   SetAnimating(true);
-  for (int made = 0; made < style_.burst; ++made) Emit();
+  // The emitter stands still while a burst is made.
+  const Transform space = ArtSpace();
+  particles_.reserve(particles_.size() + static_cast<std::size_t>(std::max(style_.burst, 0)));
+  for (int made = 0; made < style_.burst; ++made) Emit(space);
   if (!style_.warm) return;
   for (float warmed = 0; warmed < style_.life.max; warmed += kWarmUpStep) Advance(kWarmUpStep);
 }
@@ -47,8 +59,8 @@ Transform Particles::ArtSpace() const {
   return object().WorldTransform() * Transform::Of({}, 0, Vec2(object().art_unit()));
 }
 
-void Particles::Emit() {
-  particles_.push_back({.space = ArtSpace(),
+void Particles::Emit(const Transform& space) {
+  particles_.push_back({.space = space,
                         .position = style_.area * Vec2{AnyOf({-.5f, .5f}), AnyOf({-.5f, .5f})},
                         .velocity = Direction(AnyOf(style_.direction)) * AnyOf(style_.speed),
                         .size = AnyOf(style_.size),
@@ -60,7 +72,11 @@ void Particles::Emit() {
 
 void Particles::Advance(float seconds) {
   if (playing_) {
-    for (owed_ += style_.rate * seconds; owed_ >= 1; --owed_) Emit();
+    owed_ += style_.rate * seconds;
+    if (owed_ >= 1) {
+      const Transform space = ArtSpace();
+      for (; owed_ >= 1; --owed_) Emit(space);
+    }
   }
   // A frame is as long as the one before it, nearly always.
   if (seconds != kept_for_) {
@@ -68,13 +84,20 @@ void Particles::Advance(float seconds) {
     speed_kept_ = std::exp(-style_.drag * seconds);
   }
   const float speed_kept = speed_kept_;
+  const Pair pull = Load(style_.gravity * seconds);
+  // One pass moves them and closes the gaps of those that have lived their life, keeping their order.
+  auto kept = particles_.begin();
   for (Particle& particle : particles_) {
     particle.age += seconds;
-    particle.velocity = (particle.velocity + style_.gravity * seconds) * speed_kept;
-    particle.position += particle.velocity * seconds;
+    const Pair velocity = (Load(particle.velocity) + pull) * speed_kept;
+    Store(particle.velocity, velocity);
+    Store(particle.position, Load(particle.position) + velocity * seconds);
     particle.angle += particle.spin * seconds;
+    if (particle.age >= particle.life) continue;
+    if (&*kept != &particle) *kept = particle;
+    ++kept;
   }
-  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+  particles_.erase(kept, particles_.end());
 }
 
 void Particles::Draw(Painter& painter) {

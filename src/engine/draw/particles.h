@@ -80,7 +80,8 @@ class Particles final : public Drawable {
   void OnDisable() override { Clear(); }
   void OnAnimate() override;
   Transform ArtSpace() const;
-  void Emit();
+  /// One more, made in `space`: the emitter's art space as it is now.
+  void Emit(const Transform& space);
   void Advance(float seconds);
 
   const ParticleStyle style_;

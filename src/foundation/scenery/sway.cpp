@@ -26,10 +26,10 @@ void Sway::OnUpdate() {
   const double periods = time / motion_.period;
   const float phase = 2 * kPi * (periods - std::floor(periods) - motion_.lag);
   const float swing = std::sin(phase);
-  object()
-      .SetAnchoredPosition(position_ + motion_.shift * swing)
-      .SetRotation(rotation_ + motion_.turn * swing);
-  object().SetAlpha(alpha_ * (1 - motion_.dim * (1 + std::cos(phase)) / 2));
+  // Only what the motion swings is written; the rest keeps its pose, and its cosine is not needed.
+  if (motion_.shift != Vec2{0, 0}) object().SetAnchoredPosition(position_ + motion_.shift * swing);
+  if (motion_.turn != 0) object().SetRotation(rotation_ + motion_.turn * swing);
+  if (motion_.dim != 0) object().SetAlpha(alpha_ * (1 - motion_.dim * (1 + std::cos(phase)) / 2));
 }
 
 }  // namespace tilva
