@@ -181,9 +181,14 @@ void HeadlessGame::DeliverInput() {
 }
 
 Bitmap HeadlessGame::Shot() {
+  OffscreenRenderer& renderer = ShotRenderer();
+  return renderer.Draw(engine_->Draw());
+}
+
+OffscreenRenderer& HeadlessGame::ShotRenderer() {
   Boot();
   if (!machine_->renderer) machine_->renderer.emplace(options_.size);
-  return machine_->renderer->Draw(engine_->Draw());
+  return *machine_->renderer;
 }
 
 void HeadlessGame::SaveShot(const std::string& png_file) {

@@ -14,6 +14,8 @@
 
 namespace tilva {
 
+class OffscreenRenderer;
+
 /// How a `HeadlessGame` starts, and the machine that it imagines.
 struct HeadlessOptions {
   StartOptions start;
@@ -69,6 +71,8 @@ class HeadlessGame {
   /// The screen, as the window's renderer draws it.
   Bitmap Shot();
   void SaveShot(const std::string& png_file);
+  /// What draws the shots.
+  OffscreenRenderer& ShotRenderer();
   /// How many draw calls the last shot took.
   int DrawCalls() const;
   /// How many pixels the last shot painted, each as often as it was painted over.

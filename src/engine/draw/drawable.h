@@ -58,6 +58,16 @@ class SpriteMask final : public Component {
 bool IsDrawing();
 void SetDrawing(bool drawing);
 
+/// While the game is left alone, what only drifts slowly, as the water's light and the kelp, shows a new pose
+/// once every this many frames, all of it in the same frame, so that the frames drawn between leave most of
+/// the window as it was. The pose shown is always that of a moment of the game's own clock.
+inline constexpr int kFramesBetweenSlowPoses = 6;
+/// Whether slow poses are held between those frames; off, they follow every frame.
+void SetSlowPosesHeld(bool held);
+bool AreSlowPosesHeld();
+/// The game time whose pose what drifts slowly shows in this frame.
+double SlowPoseTime();
+
 namespace tween {
 
 Tween& Fade(Drawable& drawable, float alpha, float seconds);

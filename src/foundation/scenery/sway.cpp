@@ -16,8 +16,14 @@ Sway::Sway(const Motion& motion)
 
 void Sway::OnUpdate() {
   if (!IsDrawing()) return;
+  const double time = motion_.slow ? SlowPoseTime() : GameTime();
+  if (motion_.slow && AreSlowPosesHeld() && time != shown_time_) {
+    // It goes all the way from its last pose at once, which is no motion to draw every frame for.
+    if (Drawable* drawable = object().Get<Drawable>()) drawable->Jumped();
+  }
+  shown_time_ = time;
   // The share of the period gone by, without a remainder's division: it cost a level a tenth of its frames.
-  const double periods = GameTime() / motion_.period;
+  const double periods = time / motion_.period;
   const float phase = 2 * kPi * (periods - std::floor(periods) - motion_.lag);
   const float swing = std::sin(phase);
   // Only what the motion swings is written; the rest keeps its pose, and its cosine is not needed.

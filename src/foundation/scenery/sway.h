@@ -17,6 +17,9 @@ class Sway final : public Component {
     float dim = 0;
     /// The share of a period by which it is behind.
     float lag = 0;
+    /// It goes so little in a few frames, as soft light and distant weed do, that while the game is left
+    /// alone it may take a new pose only now and then (`SlowPoseTime`).
+    bool slow = false;
   };
 
   explicit Sway(const Motion& motion);
@@ -28,6 +31,7 @@ class Sway final : public Component {
   Vec2 position_;
   float rotation_;
   float alpha_;
+  double shown_time_ = -1;
 };
 
 }  // namespace tilva

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/draw/drawable.h"
 #include "engine/draw/particles.h"
 #include "engine/draw/sprite.h"
 #include "engine/time/game_time.h"
@@ -43,20 +44,26 @@ constexpr float kWavePeriods[] = {6, 8.5f};
 constexpr float kKelpLinkLength = 80;
 constexpr Color kDistantWeed = Color::Hex(0x9fd8e8);
 
-/// Carries a distant shoal across the tank again and again; it faces the way that it goes.
+/// Carries a distant shoal across the tank again and again; it faces the way that it goes. It is faint and
+/// slow, and while the game is left alone it moves on only when slow poses do.
 class Crossing final : public Component {
  public:
-  explicit Crossing(float speed) : speed_(speed) {}
+  explicit Crossing(float speed) : speed_(speed), x_(object().AnchoredPosition().x) {}
 
  private:
   static constexpr float kReach = 900;
 
   void OnUpdate() override {
-    const Vec2 here = object().AnchoredPosition();
-    object().At(std::remainder(here.x + speed_ * DeltaTime(), 2 * kReach), here.y);
+    x_ = std::remainder(x_ + speed_ * DeltaTime(), 2 * kReach);
+    const double time = SlowPoseTime();
+    if (AreSlowPosesHeld() && time == shown_time_) return;
+    shown_time_ = time;
+    object().At(x_, object().AnchoredPosition().y);
   }
 
   float speed_;
+  float x_;
+  double shown_time_ = -1;
 };
 
 Object& OnFloor(Object& tank, std::string_view name, Vec2 position) {
@@ -71,7 +78,7 @@ void AddLight(Object& tank, float reach) {
     Object& beam = AddSprite(tank, "ray", "home/light_ray").object();
     beam.SetAnchor(anchor::kTop).SetPivot(anchor::kTop).At(ray.x, 60).SetRotation(ray.lean);
     beam.SetScale({ray.width, reach})
-        .Add<Sway>(Sway::Motion{.period = ray.period, .turn = 2.5f, .dim = .65f});
+        .Add<Sway>(Sway::Motion{.period = ray.period, .turn = 2.5f, .dim = .65f, .slow = true});
   }
   for (const float period : kWavePeriods) {
     Object& waves = AddSprite(tank, "surface", "home/surface").object();
@@ -84,7 +91,7 @@ void AddRipples(Object& tank) {
   for (const float period : kWavePeriods) {
     Object& ripples = OnFloor(tank, "caustics", {0, 590}).SetScale({period > 7 ? -1 : 1, 1}).SetAlpha(.5f);
     ripples.Add<Sprite>("home/caustics");
-    ripples.Add<Sway>(Sway::Motion{.period = period, .shift = {50, 8}, .dim = .8f});
+    ripples.Add<Sway>(Sway::Motion{.period = period, .shift = {50, 8}, .dim = .8f, .slow = true});
   }
 }
 
@@ -93,7 +100,7 @@ void AddShoal(Object& tank, Vec2 position, float scale, float speed) {
   shoal.SetAlpha(.16f).Add<Crossing>(speed);
   AddSprite(shoal, "fish", "home/shoal")
       .object()
-      .Add<Sway>(Sway::Motion{.period = 7, .turn = 4, .shift = {0, 30}});
+      .Add<Sway>(Sway::Motion{.period = 7, .turn = 4, .shift = {0, 30}, .slow = true});
 }
 
 /// Each link hangs on the one below and swings a little later, so that a wave runs up the stalk.
@@ -102,7 +109,7 @@ void AddKelp(Object& tank, Vec2 root, int links, float scale) {
   for (int index = 0; index < links; ++index) {
     Object& link = below->AddChild("link").At(0, index == 0 ? 0 : kKelpLinkLength).SetScale(.96f);
     link.SetPivot({.5f, .08f})
-        .Add<Sway>(Sway::Motion{.period = 5, .turn = 4.5f, .lag = index * .11f + root.x / 900});
+        .Add<Sway>(Sway::Motion{.period = 5, .turn = 4.5f, .lag = index * .11f + root.x / 900, .slow = true});
     link.Add<Sprite>(index + 1 < links ? "home/weed_kelp" : "home/weed_kelp_tip").SetColor(kDistantWeed);
     below = &link;
   }
@@ -113,7 +120,7 @@ void AddTuft(Object& tank, std::string_view picture, Vec2 root, float scale) {
   for (const float side : {-1.f, 1.f, 0.f}) {
     Object& blade = AddSprite(tuft, "blade", picture).object().SetPivot({.5f, .03f}).At(side * 18, 0);
     blade.SetRotation(side * -15).SetScale(side == 0 ? Vec2(1, 1) : Vec2(side * .85f, .75f));
-    blade.Add<Sway>(Sway::Motion{.period = 3.8f, .turn = 6, .lag = side * .12f + root.x / 700});
+    blade.Add<Sway>(Sway::Motion{.period = 3.8f, .turn = 6, .lag = side * .12f + root.x / 700, .slow = true});
   }
 }
 

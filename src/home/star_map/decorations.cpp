@@ -64,7 +64,8 @@ void TestUnlocks::Furnish(const StarMap& map) {
     item.SetAnchor(anchor::kBottom).SetAnchoredPosition(kSpots[index].foot);
     Object& picture = AddSprite(item.AddChild("drop"), "picture", map.ItemPicture(index)).object();
     picture.SetSize(Vec2(kSpots[index].side)).SetPivot(kFoot);
-    if (sways) picture.Add<Sway>(Sway::Motion{.period = 4.5f, .turn = 1.8f, .lag = index * .2f});
+    if (sways)
+      picture.Add<Sway>(Sway::Motion{.period = 4.5f, .turn = 1.8f, .lag = index * .2f, .slow = true});
     item.Add<Animator>("home/decoration").OnEvent("landed", {&item, [&item, material = material] {
                                                                Land(item, material);
                                                              }});

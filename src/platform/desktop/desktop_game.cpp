@@ -44,6 +44,8 @@ void Play(Engine& engine, Window& window, Resting& resting, FramePacer::Clock::t
   using Clock = FramePacer::Clock;
   Renderer& renderer = window.renderer();
   const Engine::Presenter present = [&renderer, &resting](const DrawList& list) {
+    // At rest, most of the window shows what the frame before did, and only what changed is painted.
+    renderer.SetRedrawingChanges(AreSlowPosesHeld());
     resting.Drawn(Clock::now(), list.fastest_motion);
     renderer.Draw(list);
     renderer.PresentLater();
@@ -51,6 +53,8 @@ void Play(Engine& engine, Window& window, Resting& resting, FramePacer::Clock::t
   FramePacer pacer(Clock::now());
   while (!window.IsMinimised() && !window.IsClosing() && Clock::now() < end) {
     for (int left = pacer.TakeFramesDue(Clock::now()); left > 0; --left) {
+      // A touch ends resting at once: from the next frame on, everything takes its pose of the frame.
+      SetSlowPosesHeld(resting.IsResting(Clock::now()));
       const bool drawn = left == 1 && resting.TakeDraw(Clock::now(), window.target_frame_rate());
       engine.Step(drawn ? present : nullptr);
     }

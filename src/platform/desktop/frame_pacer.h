@@ -96,6 +96,9 @@ class Resting {
     if (PaceAtRest() > pace) cap_ = DrawCap();
   }
 
+  /// Whether the game has been left alone with nothing racing on the screen.
+  bool IsResting(Clock::time_point now) const { return now - calm_since_ >= kCalmBeforeResting; }
+
   /// Whether a frame made at `now` is to be drawn, given at most how many a second the game asks for (0 or
   /// less: all).
   bool TakeDraw(Clock::time_point now, int asked) {

@@ -12,6 +12,8 @@ class OffscreenRenderer {
   Bitmap Draw(const DrawList& list);
   int draw_calls() const { return renderer_.draw_calls(); }
   double painted_pixels() const { return renderer_.painted_pixels(); }
+  Renderer& renderer() { return renderer_; }
+  SDL_Window& window() { return *surface_; }
 
  private:
   SdlService video_;

@@ -262,6 +262,8 @@ void Renderer::Draw(const DrawList& list) {
   atlas_.Tidy();
   LeaveOutCovered();
   JoinRuns();
+  if (redraws_changes_) FindChanges();
+  atlas_.ForgetWritten();
   is_built_ = true;
 }
 

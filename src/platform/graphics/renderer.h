@@ -37,6 +37,14 @@ class Renderer {
   /// Shows at once what `PresentLater` handed over, if anything.
   void ShowPresented();
 
+  /// While on, as when the game is left alone, the renderer keeps the last frame and paints again only the
+  /// parts of the window where something that is drawn differs from it: the same pixels for far fewer.
+  void SetRedrawingChanges(bool on);
+  /// The frame that `Draw` made, painted whole, and read: what only its changes must come to.
+  Bitmap ReadPixelsDrawnWhole();
+  /// How many pixels of the window the last frame painted again, if it kept the frame before.
+  double repainted_pixels() const { return repainted_pixels_; }
+
   using GlFlush = void (*)();
 
   /// How many frames have been handed to the driver.
@@ -47,6 +55,9 @@ class Renderer {
   double painted_pixels() const { return painted_pixels_; }
 
  private:
+  /// What shows round the screen, where the window's shape differs from the screen's.
+  static constexpr SDL_Color kBarColor{4, 24, 48, 255};
+
   struct Level;
   struct Reductions;
   struct Keeping;
@@ -106,6 +117,15 @@ class Renderer {
   void ForgetUnseen(std::int64_t frames);
   /// Gives the driver the frame that `Draw` made, if it has not had it yet.
   void HandOver();
+  /// Hands the driver every call of the frame, into what is drawn on now.
+  void DrawCalls();
+  /// Finds the parts of the window that differ from the kept frame, into `changed_`.
+  void FindChanges();
+  /// Paints the parts that changed into the kept frame, and copies it to the window.
+  void DrawChanges();
+  /// Whether a triangle reads any of the `rooms` of its texture, given in its pixels.
+  static bool ReadsFrom(std::span<const SDL_Vertex, 3> triangle, Vec2 texture_size,
+                        std::span<const SDL_Rect> rooms);
 
   SdlPointer<SDL_Renderer> renderer_;
   TextureAtlas atlas_;
@@ -130,6 +150,16 @@ class Renderer {
   /// `PresentLater` handed over a frame that is not shown yet.
   bool is_handed_over_ = false;
   double painted_pixels_ = 0;
+  double repainted_pixels_ = 0;
+  bool redraws_changes_ = false;
+  /// The last frame, while only changes are drawn, and the hash of what was drawn on each tile of it.
+  SdlPointer<SDL_Texture> kept_frame_;
+  Vec2i kept_size_{0, 0};
+  std::vector<std::uint64_t> kept_tiles_;
+  std::vector<std::uint64_t> tiles_;
+  std::vector<SDL_Rect> changed_;
+  /// Marks what shows texels written in its frame, which no other frame's hash has.
+  std::uint64_t fresh_texels_ = 0;
   std::int64_t frames_handed_over_ = 0;
   std::int64_t last_forgetting_ = 0;
   /// The frame that last let go of pixels to spare the atlas a texture.

@@ -14,7 +14,6 @@
 namespace tilva {
 namespace {
 
-constexpr SDL_Color kBarColor{4, 24, 48, 255};
 /// A software driver pays dearly for every call: a tank whose fish have parts on two textures took 150.
 constexpr int kCallsToLookBack = 16;
 /// Runs nearer than this may colour the same pixel, at the edges of their triangles.
@@ -61,6 +60,17 @@ void Renderer::HandOver() {
   ++frames_handed_over_;
   // The frame before is still to be shown from where this one is drawn.
   ShowPresented();
+  if (redraws_changes_) {
+    DrawChanges();
+  } else {
+    DrawCalls();
+  }
+  SDL_RenderFlush(renderer_.get());
+  // A software driver starts on the frame now instead of when it is shown.
+  if (flush_ != nullptr) flush_();
+}
+
+void Renderer::DrawCalls() {
   SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
   SDL_RenderClear(renderer_.get());
   // Only now that all is uploaded: a texture that changes between calls makes the driver wait for them.
@@ -84,9 +94,6 @@ void Renderer::HandOver() {
       ReportError("drawing", SDL_GetError());
     }
   }
-  SDL_RenderFlush(renderer_.get());
-  // A software driver starts on the frame now instead of when it is shown.
-  if (flush_ != nullptr) flush_();
 }
 
 void Renderer::JoinRuns() {

@@ -74,9 +74,12 @@ class TextureAtlas::Page {
   bool empty() const { return rooms_taken_ == 0; }
   Vec2 size() const { return size_; }
   SDL_Texture* texture() const { return texture_.get(); }
+  /// The rooms written since `ForgetWritten`.
+  std::vector<SDL_Rect>& written() { return written_; }
 
  private:
   Vec2i size_;
+  std::vector<SDL_Rect> written_;
   SdlPointer<SDL_Texture> texture_;
   std::vector<SDL_Rect> gaps_;
   int shelves_height_ = 0;
@@ -108,6 +111,7 @@ std::unique_ptr<TextureAtlas::Place> TextureAtlas::Add(const Texels& texels, boo
   has_grown_ = true;
   const SDL_Rect filled{room.x, room.y, size.x, size.y};
   SDL_UpdateTexture(page->texture(), &filled, texels.bytes(), texels.bytes_per_row());
+  page->written().push_back(filled);
   return std::make_unique<Place>(page, room);
 }
 
@@ -135,6 +139,15 @@ std::optional<std::pair<std::shared_ptr<TextureAtlas::Page>, SDL_Rect>> TextureA
   // The first page is tried first.
   pages_.insert(is_first ? pages_.begin() : pages_.end(), page);
   return std::pair{page, *page->Take(room_size)};
+}
+
+std::span<const SDL_Rect> TextureAtlas::Written(const SDL_Texture* texture) const {
+  const auto page = std::ranges::find(pages_, texture, &Page::texture);
+  return page != pages_.end() ? (*page)->written() : std::span<const SDL_Rect>();
+}
+
+void TextureAtlas::ForgetWritten() {
+  for (const auto& page : pages_) page->written().clear();
 }
 
 void TextureAtlas::Tidy() {

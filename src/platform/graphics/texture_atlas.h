@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -47,6 +48,10 @@ class TextureAtlas {
   /// Ends a frame: gives the textures that no picture is on back to the graphics card, but for one. If there
   /// is none, a frame that added no picture makes it, so that a busy frame does not have to.
   void Tidy();
+  /// The rooms of `texture` that pictures have been written on since `ForgetWritten`, in its pixels. A
+  /// texture made since, at the address of one that went, has every picture on it among them.
+  std::span<const SDL_Rect> Written(const SDL_Texture* texture) const;
+  void ForgetWritten();
 
  private:
   std::optional<std::pair<std::shared_ptr<Page>, SDL_Rect>> FindRoom(Vec2i size, bool may_grow);

@@ -1,0 +1,246 @@
+// While the game is left alone, most of the window shows what the frame before showed: the renderer keeps
+// that frame and paints again only the tiles where what is drawn differs. A tile is known by a hash of all
+// that is drawn on it, in order: each triangle's texture and the version of its pixels, its blending, and its
+// corners with their colours and texture coordinates. Everything that touches a changed tile is drawn again
+// inside it, over the bars' colour, so each of its pixels comes out as the whole frame would paint it.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "platform/graphics/renderer.h"
+
+namespace tilva {
+namespace {
+
+/// In window pixels. Smaller tiles paint less that did not change, larger ones cost fewer hashes.
+constexpr int kTileSide = 32;
+/// A part that changed may be painted with others that are near it: each part costs a call for each of the
+/// frame's calls that touch it, which a software driver pays for dearly.
+constexpr int kMostParts = 16;
+/// When more than this share of the window changed, it is painted whole.
+constexpr double kMostShareInParts = .85;
+/// A triangle's pixels lie within its corners; a pixel more on each side spares the thought of rounding.
+constexpr float kMargin = 1;
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+  hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+  hash *= 0xff51afd7ed558ccdULL;
+  return hash ^ (hash >> 32);
+}
+
+std::uint64_t HashOf(std::span<const SDL_Vertex, 3> triangle) {
+  static_assert(sizeof(SDL_Vertex) % sizeof(std::uint32_t) == 0);
+  constexpr std::size_t kWords = 3 * sizeof(SDL_Vertex) / sizeof(std::uint32_t);
+  std::uint32_t words[kWords];
+  std::memcpy(words, triangle.data(), sizeof(words));
+  std::uint64_t hash = 0;
+  for (std::size_t word = 0; word < kWords; word += 2)
+    hash = Mixed(hash, words[word] | std::uint64_t{word + 1 < kWords ? words[word + 1] : 0} << 32);
+  return hash;
+}
+
+Rect BoundsOf(std::span<const SDL_Vertex, 3> triangle) {
+  Rect bounds{{triangle[0].position.x, triangle[0].position.y},
+              {triangle[0].position.x, triangle[0].position.y}};
+  for (const SDL_Vertex& corner : triangle.subspan<1>())
+    bounds = bounds.Including({corner.position.x, corner.position.y});
+  return {bounds.min - kMargin, bounds.max + kMargin};
+}
+
+bool Touches(const Rect& bounds, const SDL_Rect& part) {
+  return bounds.max.x > part.x && bounds.min.x < part.x + part.w && bounds.max.y > part.y &&
+         bounds.min.y < part.y + part.h;
+}
+
+SDL_Rect Joined(const SDL_Rect& one, const SDL_Rect& other) {
+  SDL_Rect joined;
+  SDL_UnionRect(&one, &other, &joined);
+  return joined;
+}
+
+std::int64_t AreaOf(const SDL_Rect& rect) { return std::int64_t{rect.w} * rect.h; }
+
+}  // namespace
+
+void Renderer::SetRedrawingChanges(bool on) {
+  if (on == redraws_changes_) return;
+  redraws_changes_ = on;
+  // Its memory is the window's size again, which a game in play does not need.
+  kept_frame_.reset();
+  kept_tiles_.clear();
+  repainted_pixels_ = 0;
+}
+
+void Renderer::FindChanges() {
+  const Vec2i size = PixelSize();
+  const Vec2i tiles = (size + kTileSide - 1) / kTileSide;
+  tiles_.assign(std::size_t(tiles.x) * tiles.y, 0);
+  for (const Call& call : calls_) {
+    const std::uint64_t drawn_with = Mixed(reinterpret_cast<std::uintptr_t>(call.texture), call.is_opaque);
+    // What reads texels that were written in this frame shows them for the first time.
+    const std::span<const SDL_Rect> written = atlas_.Written(call.texture);
+    Vec2i texture_size{0, 0};
+    if (!written.empty()) SDL_QueryTexture(call.texture, nullptr, nullptr, &texture_size.x, &texture_size.y);
+    for (int index = call.first_run; index != -1; index = runs_[index].next) {
+      const Run& run = runs_[index];
+      for (int first = run.first_vertex; first + 3 <= run.first_vertex + run.vertex_count; first += 3) {
+        const std::span<const SDL_Vertex, 3> triangle(vertices_.data() + first, 3);
+        const Rect bounds = BoundsOf(triangle);
+        const int left = std::max(0, static_cast<int>(std::floor(bounds.min.x / kTileSide)));
+        const int right = std::min(tiles.x - 1, static_cast<int>(std::floor(bounds.max.x / kTileSide)));
+        const int top = std::max(0, static_cast<int>(std::floor(bounds.min.y / kTileSide)));
+        const int bottom = std::min(tiles.y - 1, static_cast<int>(std::floor(bounds.max.y / kTileSide)));
+        if (left > right || top > bottom) continue;
+        std::uint64_t hash = Mixed(drawn_with, HashOf(triangle));
+        if (!written.empty() && ReadsFrom(triangle, Vec2(texture_size), written))
+          hash = Mixed(hash, ++fresh_texels_);
+        for (int y = top; y <= bottom; ++y) {
+          for (int x = left; x <= right; ++x) {
+            std::uint64_t& tile = tiles_[std::size_t(y) * tiles.x + x];
+            tile = Mixed(tile, hash);
+          }
+        }
+      }
+    }
+  }
+
+  changed_.clear();
+  const bool is_kept = kept_frame_ != nullptr && kept_size_ == size && kept_tiles_.size() == tiles_.size();
+  if (!is_kept) {
+    // A window of another size needs a kept frame of that size.
+    if (kept_size_ != size) kept_frame_.reset();
+    changed_.push_back({0, 0, size.x, size.y});
+  } else {
+    // Runs of changed tiles along each row, which go on down while the next row has the same run.
+    std::vector<SDL_Rect> open, next;
+    for (int y = 0; y < tiles.y; ++y) {
+      next.clear();
+      for (int x = 0; x < tiles.x; ++x) {
+        const std::size_t tile = std::size_t(y) * tiles.x + x;
+        if (tiles_[tile] == kept_tiles_[tile]) continue;
+        if (!next.empty() && next.back().x + next.back().w >= x * kTileSide) {
+          next.back().w = (x + 1) * kTileSide - next.back().x;
+        } else {
+          next.push_back({x * kTileSide, y * kTileSide, kTileSide, kTileSide});
+        }
+      }
+      for (SDL_Rect& rect : next) {
+        const auto above = std::ranges::find_if(open, [&](const SDL_Rect& was) {
+          return was.x == rect.x && was.w == rect.w && was.y + was.h == rect.y;
+        });
+        if (above != open.end()) {
+          rect = {above->x, above->y, above->w, above->h + kTileSide};
+          open.erase(above);
+        }
+      }
+      changed_.insert(changed_.end(), open.begin(), open.end());
+      open.swap(next);
+    }
+    changed_.insert(changed_.end(), open.begin(), open.end());
+    // Fewer parts, each joined with the one that adds least to what is painted.
+    while (std::ssize(changed_) > kMostParts) {
+      std::pair<int, int> best{0, 1};
+      std::int64_t least = -1;
+      for (int one = 0; one < std::ssize(changed_); ++one) {
+        for (int other = one + 1; other < std::ssize(changed_); ++other) {
+          const std::int64_t added = AreaOf(Joined(changed_[one], changed_[other])) - AreaOf(changed_[one]) -
+                                     AreaOf(changed_[other]);
+          if (least < 0 || added < least) least = added, best = {one, other};
+        }
+      }
+      changed_[best.first] = Joined(changed_[best.first], changed_[best.second]);
+      changed_.erase(changed_.begin() + best.second);
+    }
+    std::int64_t area = 0;
+    for (SDL_Rect& rect : changed_) {
+      SDL_Rect inside;
+      const SDL_Rect window{0, 0, size.x, size.y};
+      SDL_IntersectRect(&rect, &window, &inside);
+      rect = inside;
+      area += AreaOf(rect);
+    }
+    if (area > kMostShareInParts * size.x * size.y) changed_ = {{0, 0, size.x, size.y}};
+  }
+  kept_tiles_.swap(tiles_);
+  kept_size_ = size;
+}
+
+bool Renderer::ReadsFrom(std::span<const SDL_Vertex, 3> triangle, Vec2 texture_size,
+                         std::span<const SDL_Rect> rooms) {
+  Vec2 least{triangle[0].tex_coord.x, triangle[0].tex_coord.y}, most = least;
+  for (const SDL_Vertex& corner : triangle) {
+    least = glm::min(least, Vec2{corner.tex_coord.x, corner.tex_coord.y});
+    most = glm::max(most, Vec2{corner.tex_coord.x, corner.tex_coord.y});
+  }
+  // Smoothing reads a texel beyond the point drawn.
+  const Rect read{least * texture_size - 1.f, most * texture_size + 1.f};
+  return std::ranges::any_of(rooms, [&read](const SDL_Rect& room) {
+    return read.max.x > room.x && read.min.x < room.x + room.w && read.max.y > room.y &&
+           read.min.y < room.y + room.h;
+  });
+}
+
+void Renderer::DrawChanges() {
+  const Vec2i size = kept_size_;
+  if (kept_frame_ == nullptr) {
+    kept_frame_ = OwnOrFail(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+        "cannot keep the frame");
+    SDL_SetTextureBlendMode(kept_frame_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_frame_.get(), SDL_ScaleModeNearest);
+  }
+  // The kept frame is drawn upside down, so that the driver sees each triangle as it sees it in the window,
+  // whose rows it counts from the bottom: a pixel centre on a triangle's edge then falls on the same side.
+  SDL_SetRenderTarget(renderer_.get(), kept_frame_.get());
+  repainted_pixels_ = 0;
+  for (const SDL_Rect& part : changed_) {
+    if (part.w <= 0 || part.h <= 0) continue;
+    repainted_pixels_ += static_cast<double>(AreaOf(part));
+    const SDL_Rect upside_down{part.x, size.y - part.y - part.h, part.w, part.h};
+    SDL_RenderSetClipRect(renderer_.get(), &upside_down);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderFillRect(renderer_.get(), &upside_down);
+    for (const Call& call : calls_) {
+      call_vertices_.clear();
+      for (int index = call.first_run; index != -1; index = runs_[index].next) {
+        const Run& run = runs_[index];
+        if (!Touches(run.bounds, part)) continue;
+        for (int first = run.first_vertex; first + 3 <= run.first_vertex + run.vertex_count; first += 3) {
+          const std::span<const SDL_Vertex, 3> triangle(vertices_.data() + first, 3);
+          if (!Touches(BoundsOf(triangle), part)) continue;
+          for (SDL_Vertex corner : triangle) {
+            corner.position.y = static_cast<float>(size.y) - corner.position.y;
+            call_vertices_.push_back(corner);
+          }
+        }
+      }
+      if (call_vertices_.empty()) continue;
+      SDL_SetTextureBlendMode(call.texture, call.is_opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+      if (SDL_RenderGeometry(renderer_.get(), call.texture, call_vertices_.data(), std::ssize(call_vertices_),
+                             nullptr, 0) != 0) {
+        ReportError("drawing", SDL_GetError());
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  SDL_RenderCopyEx(renderer_.get(), kept_frame_.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+}
+
+Bitmap Renderer::ReadPixelsDrawnWhole() {
+  HandOver();
+  if (redraws_changes_ && kept_frame_ != nullptr) {
+    const double repainted = std::exchange(repainted_pixels_, 0);
+    changed_ = {{0, 0, kept_size_.x, kept_size_.y}};
+    DrawChanges();
+    repainted_pixels_ = repainted;
+  } else {
+    DrawCalls();
+  }
+  return ReadPixels();
+}
+
+}  // namespace tilva

@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/scene.h"
+#include "engine/draw/drawable.h"
+#include "engine/time/game_time.h"
+#include "foundation/scenery/sway.h"
+#include "tests/support/test_engine.h"
+
+namespace tilva {
+namespace {
+
+TEST(SwayTest, ASlowSwayShowsThePoseOfEverySixthFrameWhileHeldAndOfEachFrameOnceLetGo) {
+  TestEngine game;
+  SetDrawing(true);
+  Object& live = SceneRoot().AddChild("live");
+  live.Add<Sway>(Sway::Motion{.period = 2, .turn = 10, .lag = .1f});
+  Object& slow = SceneRoot().AddChild("slow");
+  slow.Add<Sway>(Sway::Motion{.period = 2, .turn = 10, .lag = .1f, .slow = true});
+  game.Step(3);
+  EXPECT_EQ(slow.rotation(), live.rotation());
+
+  SetSlowPosesHeld(true);
+  std::vector<std::int64_t> changed_in;
+  float shown = slow.rotation();
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Step();
+    if (slow.rotation() == shown) continue;
+    shown = slow.rotation();
+    changed_in.push_back(FrameNumber());
+    // The pose of that moment of the game's clock, as the live one shows it.
+    EXPECT_EQ(slow.rotation(), live.rotation()) << FrameNumber();
+  }
+  // The first frame held takes its own pose; the rest keep to the same frames.
+  ASSERT_GE(changed_in.size(), 60 / kFramesBetweenSlowPoses);
+  ASSERT_LE(changed_in.size(), 60 / kFramesBetweenSlowPoses + 1);
+  for (std::size_t index = 2; index < changed_in.size(); ++index)
+    EXPECT_EQ(changed_in[index] - changed_in[index - 1], kFramesBetweenSlowPoses);
+
+  // A touch lets go at once, between two refreshes.
+  while ((FrameNumber() + 1) % kFramesBetweenSlowPoses != kFramesBetweenSlowPoses / 2) game.Step();
+  SetSlowPosesHeld(false);
+  game.Step();
+  EXPECT_EQ(slow.rotation(), live.rotation());
+  SetDrawing(false);
+}
+
+}  // namespace
+}  // namespace tilva
