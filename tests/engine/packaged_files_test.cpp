@@ -25,8 +25,9 @@ TEST(FolderFilesTest, AFileLiesWhereItIsReadFromAndNoPathLeadsOutOfTheFolders) {
     std::ifstream file(*on_disk);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), files.Read(path)) << path;
   }
+  const std::string absolute = (root / "outside/secret.ogg").string();
   for (const char* path : {"sounds/missing.ogg", "sounds", "../outside/secret.ogg",
-                           "sounds/../../outside/secret.ogg", "", (root / "outside/secret.ogg").c_str()}) {
+                           "sounds/../../outside/secret.ogg", "", absolute.c_str()}) {
     EXPECT_EQ(files.PathOnDisk(path), std::nullopt) << path;
   }
   std::filesystem::remove_all(root);
