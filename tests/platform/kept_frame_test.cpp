@@ -95,6 +95,26 @@ TEST_F(KeptFrameTest, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameWould) {
   EXPECT_EQ(renderer().repainted_pixels(), WindowPixels());
 }
 
+TEST_F(KeptFrameTest, WhileMostOfTheWindowChangesInEveryFrameItIsPaintedWholeForAWhile) {
+  Sprite& backdrop = canvas->AddChild("backdrop").Stretch().Add<Sprite>(kWhite);
+  for (int frame = 0; frame < 12 && !renderer().draws_whole(); ++frame) {
+    backdrop.SetColor(Color::Hex(0x102030 + frame * 0x040404));
+    ASSERT_TRUE(DrawnAlike());
+  }
+  ASSERT_TRUE(renderer().draws_whole());
+  // Once it keeps still, a while later a frame keeps the one before again.
+  int whole = 1;
+  for (;;) {
+    ASSERT_TRUE(DrawnAlike());
+    if (!renderer().draws_whole()) break;
+    ASSERT_LT(++whole, 100);
+  }
+  EXPECT_GT(whole, 30);
+  EXPECT_EQ(renderer().repainted_pixels(), WindowPixels());
+  ASSERT_TRUE(DrawnAlike());
+  EXPECT_EQ(renderer().repainted_pixels(), 0);
+}
+
 TEST_F(KeptFrameTest, APictureWhosePixelsChangeInTheSamePlaceIsPaintedAgain) {
   auto& box = canvas->AddChild("box").Add<TexturedBox>();
   box.object().SetSize({300, 300});

@@ -44,6 +44,9 @@ class Renderer {
   Bitmap ReadPixelsDrawnWhole();
   /// How many pixels of the window the last frame painted again, if it kept the frame before.
   double repainted_pixels() const { return repainted_pixels_; }
+  /// Whether the last frame was drawn whole into the window though changes are being redrawn, as most of
+  /// the window changed in every frame before it.
+  bool draws_whole() const { return draws_whole_; }
 
   using GlFlush = void (*)();
 
@@ -123,6 +126,8 @@ class Renderer {
   void FindChanges();
   /// Paints the parts that changed into the kept frame, and copies it to the window.
   void DrawChanges();
+  /// Weighs what keeping the frame spares, from the share of the window that a frame painted again.
+  void NoteChangedShare(double share);
   /// Whether a triangle reads any of the `rooms` of its texture, given in its pixels.
   static bool ReadsFrom(std::span<const SDL_Vertex, 3> triangle, Vec2 texture_size,
                         std::span<const SDL_Rect> rooms);
@@ -158,6 +163,12 @@ class Renderer {
   std::vector<std::uint64_t> kept_tiles_;
   std::vector<std::uint64_t> tiles_;
   std::vector<SDL_Rect> changed_;
+  /// Of the last frames that kept the one before, the share of the window that each painted again.
+  std::vector<double> changed_shares_;
+  /// While most of the window changes frame after frame, so many frames more are drawn whole into the
+  /// window, as outside rest.
+  int whole_frames_left_ = 0;
+  bool draws_whole_ = false;
   /// Marks what shows texels written in its frame, which no other frame's hash has.
   std::uint64_t fresh_texels_ = 0;
   std::int64_t frames_handed_over_ = 0;

@@ -60,7 +60,7 @@ void Renderer::HandOver() {
   ++frames_handed_over_;
   // The frame before is still to be shown from where this one is drawn.
   ShowPresented();
-  if (redraws_changes_) {
+  if (redraws_changes_ && !draws_whole_) {
     DrawChanges();
   } else {
     DrawCalls();

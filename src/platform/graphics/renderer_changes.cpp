@@ -21,6 +21,13 @@ constexpr int kTileSide = 32;
 constexpr int kMostParts = 16;
 /// When more than this share of the window changed, it is painted whole.
 constexpr double kMostShareInParts = .85;
+/// Where the changed parts of this many frames in a row take more than this share of the window on the
+/// whole, painting them with all that lies under them and copying the kept frame costs more than painting
+/// every frame whole, as fish that swim over all the tank's layers make it: the frames are then painted
+/// whole into the window for a while, as outside rest.
+constexpr std::size_t kFramesWeighed = 8;
+constexpr double kMostShareWorthKeeping = .5;
+constexpr int kWholeFramesBeforeTryingAgain = 60;
 /// A triangle's pixels lie within its corners; a pixel more on each side spares the thought of rounding.
 constexpr float kMargin = 1;
 
@@ -71,10 +78,21 @@ void Renderer::SetRedrawingChanges(bool on) {
   kept_frame_.reset();
   kept_tiles_.clear();
   repainted_pixels_ = 0;
+  changed_shares_.clear();
+  whole_frames_left_ = 0;
+  draws_whole_ = false;
 }
 
 void Renderer::FindChanges() {
   const Vec2i size = PixelSize();
+  draws_whole_ = whole_frames_left_ > 0;
+  if (draws_whole_) {
+    --whole_frames_left_;
+    repainted_pixels_ = double(size.x) * size.y;
+    // The kept frame is stale once the window is drawn on; the first frame that keeps one again is whole.
+    kept_tiles_.clear();
+    return;
+  }
   const Vec2i tiles = (size + kTileSide - 1) / kTileSide;
   tiles_.assign(std::size_t(tiles.x) * tiles.y, 0);
   for (const Call& call : calls_) {
@@ -162,9 +180,20 @@ void Renderer::FindChanges() {
       area += AreaOf(rect);
     }
     if (area > kMostShareInParts * size.x * size.y) changed_ = {{0, 0, size.x, size.y}};
+    NoteChangedShare(static_cast<double>(area) / (double(size.x) * size.y));
   }
   kept_tiles_.swap(tiles_);
   kept_size_ = size;
+}
+
+void Renderer::NoteChangedShare(double share) {
+  changed_shares_.push_back(share);
+  if (changed_shares_.size() < kFramesWeighed) return;
+  double sum = 0;
+  for (const double one : changed_shares_) sum += one;
+  if (sum > kMostShareWorthKeeping * static_cast<double>(changed_shares_.size()))
+    whole_frames_left_ = kWholeFramesBeforeTryingAgain;
+  changed_shares_.clear();
 }
 
 bool Renderer::ReadsFrom(std::span<const SDL_Vertex, 3> triangle, Vec2 texture_size,
@@ -232,7 +261,7 @@ void Renderer::DrawChanges() {
 
 Bitmap Renderer::ReadPixelsDrawnWhole() {
   HandOver();
-  if (redraws_changes_ && kept_frame_ != nullptr) {
+  if (redraws_changes_ && !draws_whole_ && kept_frame_ != nullptr) {
     const double repainted = std::exchange(repainted_pixels_, 0);
     changed_ = {{0, 0, kept_size_.x, kept_size_.y}};
     DrawChanges();
