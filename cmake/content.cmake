@@ -52,6 +52,17 @@ tilva_packed_content(levels)
 tilva_packed_content(tables)
 tilva_packed_content(texts)
 
+# The language list's names, in their own scripts, rasterised from the packed texts into pictures beside the art.
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/language_names.built
+  COMMAND tilva-language-names ${TILVA_CONTENT}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/language_names.built
+  DEPENDS tilva-language-names content_texts ${CMAKE_BINARY_DIR}/texts.packed
+  COMMENT "Drawing the languages' names"
+  VERBATIM)
+add_custom_target(content_language_names DEPENDS ${CMAKE_BINARY_DIR}/language_names.built)
+add_dependencies(content content_language_names)
+
 # The older engine's levels and drop lists are plain text, packaged as they stand.
 file(GLOB legacy_levels CONFIGURE_DEPENDS ${TILVA_CONTENT_SOURCES}/legacy_levels/lv*.txt)
 file(GLOB legacy_drops CONFIGURE_DEPENDS ${TILVA_CONTENT_SOURCES}/legacy_levels/Drop_*)

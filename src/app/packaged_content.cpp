@@ -4,6 +4,7 @@
 #include "engine/animation/clip_list.h"
 #include "engine/draw/picture.h"
 #include "engine/services/packaged_files.h"
+#include "meta/language/language_names.h"
 #include "platform/audio/sound_catalogue.h"
 
 namespace tilva {
@@ -34,6 +35,7 @@ std::vector<std::string> ClipSetsPresent(const FolderFiles& files) {
 void CheckPackagedContent(const FolderFiles& files) {
   CheckPackagedTables(files);
   Picture::CheckIndex(files);
+  CheckLanguageNames(files);
   SoundCatalogue{files};
   CheckClipSets(files, ClipSetsPresent(files));
 }

@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kSmallestShrink = .25f;
 constexpr float kShrinkStep = .93f;
+/// How much denser or less dense than wanted a text's drawing beforehand may be, drawn to size as a picture
+/// is: the densities that are drawn lie at most a quarter apart.
+constexpr float kMostDrawnMismatch = 1.12f;
 
 /// The share of its size that `text` can have in `box`.
 float Room(Vec2 text, Vec2 box) {
@@ -25,6 +28,19 @@ float Room(Vec2 text, Vec2 box) {
 
 }  // namespace
 
+FittedText FitText(Typesetter& typesetter, TextBlock block, Vec2 box) {
+  block.wrap_width = block.style.wraps ? box.x : 0;
+  block.shrink = 1;
+  while (true) {
+    const Vec2 size = typesetter.Measure(block);
+    const float room = Room(size, box);
+    if (room == 1 || block.shrink == kSmallestShrink) return {std::move(block), size};
+    // Smaller lines break differently, so a wrapped text comes down a step at a time.
+    const float step = block.wrap_width > 0 ? kShrinkStep : std::min(room, .99f);
+    block.shrink = std::max(block.shrink * step, kSmallestShrink);
+  }
+}
+
 Label::Label(std::string_view text, const TextStyle& style)
     : block_{.text = std::string(text), .style = style} {}
 
@@ -34,11 +50,18 @@ void Label::SetText(std::string_view text) {
   if (block_.text == text) return;
   block_.text = text;
   fitted_box_.reset();
+  drawn_.reset();
 }
 
 void Label::SetStyle(const TextStyle& style) {
   if (block_.style == style) return;
   block_.style = style;
+  fitted_box_.reset();
+  drawn_.reset();
+}
+
+void Label::SetDrawn(std::shared_ptr<const DrawnText> drawn) {
+  drawn_ = std::move(drawn);
   fitted_box_.reset();
 }
 
@@ -57,16 +80,30 @@ void Label::Fit() {
   if (fitted_box_ == box) return;
   fitted_box_ = box;
   texture_density_ = 0;
-  block_.wrap_width = block_.style.wraps ? box.x : 0;
-  block_.shrink = 1;
-  while (true) {
-    text_size_ = services().typesetter.Measure(block_);
-    const float room = Room(text_size_, box);
-    if (room == 1 || block_.shrink == kSmallestShrink) return;
-    // Smaller lines break differently, so a wrapped text comes down a step at a time.
-    const float step = block_.wrap_width > 0 ? kShrinkStep : std::min(room, .99f);
-    block_.shrink = std::max(block_.shrink * step, kSmallestShrink);
+  if (drawn_ && drawn_->box == box) {
+    block_.wrap_width = block_.style.wraps ? box.x : 0;
+    block_.shrink = drawn_->shrink;
+    text_size_ = drawn_->size;
+    return;
   }
+  FittedText fitted = FitText(services().typesetter, std::move(block_), box);
+  block_ = std::move(fitted.block);
+  text_size_ = fitted.size;
+}
+
+const DrawnText::Drawing* Label::DrawingAt(float pixels_per_unit) const {
+  if (!drawn_ || drawn_->box != fitted_box_) return nullptr;
+  const DrawnText::Drawing* nearest = nullptr;
+  float mismatch = kMostDrawnMismatch;
+  for (const DrawnText::Drawing& drawing : drawn_->drawings) {
+    const float ratio =
+        std::max(drawing.density, pixels_per_unit) / std::min(drawing.density, pixels_per_unit);
+    if (ratio <= mismatch) {
+      nearest = &drawing;
+      mismatch = ratio;
+    }
+  }
+  return nearest;
 }
 
 void Label::Rasterise(float pixels_per_unit) {
@@ -101,6 +138,11 @@ void Label::Draw(Painter& painter) {
       unit == kWorldArtUnit ? unit * ScreenSize().y / ViewRect().size().y : 1;
   const float density =
       screen_pixels_per_unit * std::max(PixelScale(), std::min(PixelScale() * kOversampling, 1.f));
+  if (const DrawnText::Drawing* drawing = DrawingAt(density)) {
+    const Texture* texture = drawing->picture.texture();
+    painter.Quad(texture, Rect::Around(centre, Vec2(texture->size) / drawing->density * unit));
+    return;
+  }
   if (density != texture_density_) Rasterise(density);
   painter.Quad(texture_.get(), Rect::Around(centre, texture_size_ * unit));
 }

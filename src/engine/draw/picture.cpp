@@ -106,6 +106,17 @@ Picture::Picture(Bitmap bitmap) {
   data_ = std::move(data);
 }
 
+Picture Picture::Unlisted(std::string_view name, Vec2 size, Vec2i pixels) {
+  auto data = std::make_shared<Data>();
+  data->name = name;
+  data->size = size;
+  data->texture.size = pixels;
+  data->texture.make_pixels = std::bind_front(LoadPixels, data->name);
+  Picture picture;
+  picture.data_ = std::move(data);
+  return picture;
+}
+
 bool Picture::Exists(std::string_view name) { return PackagedPictures().contains(name); }
 
 void Picture::CheckIndex(const PackagedFiles& files) { ReadIndex(files); }

@@ -30,6 +30,9 @@ class Picture {
   Picture(const char* name) : Picture(std::string_view(name)) {}
   Picture(const std::string& name) : Picture(std::string_view(name)) {}
   explicit Picture(Bitmap bitmap);
+  /// A packaged picture that the index does not list, such as those that the content build rasterises from
+  /// texts and lists beside them. `size` is in art units, `pixels` that of its file.
+  static Picture Unlisted(std::string_view name, Vec2 size, Vec2i pixels);
 
   static bool Exists(std::string_view name);
   /// Reads the index of packaged pictures in full; throws with the line of its first fault.

@@ -1,5 +1,6 @@
 #include "meta/language/language_panel.h"
 
+#include "engine/services/services.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/panels/panel_manager.h"
@@ -7,6 +8,7 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "foundation/text/text.h"
 #include "foundation/text/text_table.h"
+#include "meta/language/language_names.h"
 
 namespace tilva {
 namespace {
@@ -34,6 +36,7 @@ void LanguagePanel::Show(const PanelArgs& args) {
 }
 
 Sequence LanguagePanel::MakeRows() {
+  const std::vector<std::shared_ptr<const DrawnText>> names = ReadLanguageNames(services().files);
   while (languageItems.size() + 1 < std::size(kLanguageNames)) {
     const std::size_t column = languageItems.size() + 1;
     const auto language = static_cast<DataLangaugeType>(column);
@@ -42,7 +45,10 @@ Sequence LanguagePanel::MakeRows() {
       AudioManage::Bt();
     });
     const auto row = kit::Box(*contenc).PictureButton(kLanguageNames[column], "ui/row", choose, kRowSize);
-    row.Heading(DataMathLangauge::Instance().GetKeyAndType("Language1", language), 50, 520).At(0, 3);
+    const auto name =
+        row.Styled(DataMathLangauge::Instance().GetKeyAndType("Language1", language), NameStyle(), kNameBox);
+    if (!names.empty()) name.part().SetDrawn(names[column]);
+    name.At(0, 3);
     languageItems.push_back({language, row, row.Icon("ui/tick", 80).At(310, 3)});
     Choose(type);
     ShowCurrentRow();

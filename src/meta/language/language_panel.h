@@ -26,7 +26,7 @@ class LanguagePanel final : public MyUIBase {
   };
 
   void BuildView() override;
-  /// One a frame, because each script has a font to load.
+  /// One a frame, as a name that must be set after all, should its pictures not do, has a font to load.
   Sequence MakeRows();
   /// Keeps the row of the language in use in view while the rows are being made, so that the player sees it.
   void ShowCurrentRow();
