@@ -116,9 +116,9 @@ class ProgramsTest(unittest.TestCase):
 
     def test_every_program_answers_a_bad_word_and_help(self):
         # The words before a stray one, for programs that take words of their own.
-        words_before = {"tilva-clips": ["a", "b"], "tilva-bare-loop": ["a.png", "b.png"]}
+        words_before = {"tilva-clips": ["a", "b"], "tilva-language-names": ["a"], "tilva-bare-loop": ["a.png", "b.png"]}
         for program in ["tilva", "tilva-drive", "tilva-endurance", "tilva-sampler", "tilva-pack", "tilva-clips",
-                        "tilva-levels", "tilva-tests", "tilva-bench", "tilva-timed-game", "tilva-bare-loop"]:
+                        "tilva-language-names", "tilva-levels", "tilva-tests", "tilva-bench", "tilva-timed-game", "tilva-bare-loop"]:
             for bad in ["--bogus-flag", "bogus-word"]:
                 with self.subTest(program=program, word=bad):
                     result = self.run_program(program, *words_before.get(program, []), bad)

@@ -129,6 +129,56 @@ TEST_F(Drawing, ALabelShrinksToItsBoxAndIsRasterisedOnlyWhenItChanges) {
   EXPECT_EQ(label.Shrink(), 1);
 }
 
+TEST_F(Drawing, ALabelDrawnBeforehandShowsTheNearestDrawingUntilItsTextOrBoxChanges) {
+  // The density that a label on a canvas is rasterised at in this window.
+  const float wanted = std::max(PixelScale(), std::min(PixelScale() * 1.5f, 1.f));
+  const auto drawing = [](float density, std::string_view name) {
+    return DrawnText::Drawing{density, Picture::Unlisted(name, Vec2(100, 40) / density, {100, 40})};
+  };
+  const struct {
+    std::vector<DrawnText::Drawing> drawings;
+    const char* shown;
+  } cases[] = {
+      {{drawing(wanted / 1.3f, "thin"), drawing(wanted * 1.1f, "near"), drawing(wanted * 1.3f, "dense")},
+       "near"},
+      {{drawing(wanted, "exact"), drawing(wanted * 1.05f, "near")}, "exact"},
+      // Too far from either: the label is set as if it had none.
+      {{drawing(wanted / 1.2f, "thin"), drawing(wanted * 1.2f, "dense")}, nullptr},
+  };
+  for (const auto& [drawings, shown] : cases) {
+    SCOPED_TRACE(shown ? shown : "none");
+    Label& label = AddLabel(canvas, "label", "a name", {.size = 40}, {200, 0});
+    const auto drawn = std::make_shared<DrawnText>(
+        DrawnText{.box = {200, 0}, .size = {120, 44}, .shrink = .5f, .drawings = drawings});
+    label.SetDrawn(drawn);
+    game.typesetter.measured = game.typesetter.rasterised = 0;
+    const DrawList& list = game.engine().Draw();
+    if (shown) {
+      const auto chosen = std::ranges::find(drawings, std::string_view(shown),
+                                            [](const DrawnText::Drawing& it) { return it.picture.name(); });
+      ASSERT_NE(chosen, drawings.end());
+      ASSERT_EQ(list.batches.size(), 1);
+      EXPECT_EQ(list.batches[0].texture, chosen->picture.texture());
+      EXPECT_THAT(DrawnBounds().size(), IsAbout(100 / chosen->density, 40 / chosen->density));
+      EXPECT_THAT(label.TextSize(), IsAbout(120, 44));
+      EXPECT_EQ(label.Shrink(), .5f);
+      EXPECT_EQ(game.typesetter.measured + game.typesetter.rasterised, 0);
+    } else {
+      EXPECT_EQ(game.typesetter.rasterised, 1);
+      EXPECT_EQ(game.typesetter.measured, 0) << "it keeps the size that the text was fitted to";
+    }
+    // Another box, or another text, and the label is set as any other.
+    label.object().SetSize({300, 0});
+    game.engine().Draw();
+    EXPECT_GT(game.typesetter.measured, 0);
+    label.object().SetSize({200, 0});
+    label.SetText("another");
+    game.engine().Draw();
+    EXPECT_EQ(game.typesetter.rasterised, shown ? 2 : 3);
+    label.object().DestroyNow();
+  }
+}
+
 TEST(PictureIndex, IsReadWholeAndABadLineIsNamed) {
   const std::pair<const char*, const char*> cases[] = {
       {"a 1 1 0 0 0 0 1 1 0\nb 1 1 0 0 0\n", "art/index.txt, line 2:"},

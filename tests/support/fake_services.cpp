@@ -24,16 +24,25 @@ void ScriptedHttp::Poll() {
   for (const Callback<>& answer : std::exchange(waiting, {})) answer();
 }
 
-Vec2 BlockTypesetter::Measure(const TextBlock& block) {
+namespace {
+
+Vec2 BlockSize(const TextBlock& block) {
   const float height = block.style.size * block.shrink;
   const float width = height / 2 * static_cast<float>(block.text.size());
   if (block.wrap_width == 0 || width <= block.wrap_width) return {width, height};
   return {block.wrap_width, height * std::ceil(width / block.wrap_width)};
 }
 
+}  // namespace
+
+Vec2 BlockTypesetter::Measure(const TextBlock& block) {
+  ++measured;
+  return BlockSize(block);
+}
+
 Bitmap BlockTypesetter::Rasterise(const TextBlock& block, float pixels_per_unit) {
   ++rasterised;
-  const Vec2i size = Measure(block) * pixels_per_unit;
+  const Vec2i size = BlockSize(block) * pixels_per_unit;
   return {size.x, size.y, std::vector<std::uint8_t>(4 * size.x * size.y)};
 }
 

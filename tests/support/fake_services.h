@@ -72,6 +72,7 @@ struct BlockTypesetter final : Typesetter {
   Vec2 Measure(const TextBlock& block) override;
   Bitmap Rasterise(const TextBlock& block, float pixels_per_unit) override;
 
+  int measured = 0;
   int rasterised = 0;
 };
 
