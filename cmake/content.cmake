@@ -55,7 +55,10 @@ tilva_packed_content(texts)
 # The language list's names, in their own scripts, rasterised from the packed texts into pictures beside the art.
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/language_names.built
-  COMMAND tilva-language-names ${TILVA_CONTENT}
+  # Under the sanitizers, fontconfig's live caches look lost, as the tests know.
+  COMMAND ${CMAKE_COMMAND} -E env
+          "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leak_suppressions.txt:print_suppressions=0"
+          $<TARGET_FILE:tilva-language-names> ${TILVA_CONTENT}
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/language_names.built
   DEPENDS tilva-language-names content_texts ${CMAKE_BINARY_DIR}/texts.packed
   COMMENT "Drawing the languages' names"
