@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -16,18 +17,23 @@ namespace tilva {
 class Swaying final : public Component {
  public:
   void Add(Sway& sway) {
-    const auto beat = std::ranges::find_if(beats_, [&](const Beat& it) {
-      return it.period == sway.motion_.period && it.slow == sway.motion_.slow;
-    });
-    sway.beat_ = static_cast<std::size_t>(beat - beats_.begin());
-    if (beat == beats_.end()) beats_.push_back({.period = sway.motion_.period, .slow = sway.motion_.slow});
-    slow_sways_ += sway.motion_.slow ? 1 : 0;
-    sways_.push_back(&sway);
+    const Sway::Motion& motion = sway.motion_;
+    const auto beat = std::ranges::find_if(
+        beats_, [&](const Beat& it) { return it.period == motion.period && it.slow == motion.slow; });
+    const auto index = static_cast<std::uint32_t>(beat - beats_.begin());
+    if (beat == beats_.end()) beats_.push_back({.period = motion.period, .slow = motion.slow});
+    slow_sways_ += motion.slow ? 1 : 0;
+    sways_.push_back({.sway = &sway,
+                      .object = &sway.object(),
+                      .lag = motion.lag,
+                      .beat = index,
+                      .only_turns = motion.shift == Vec2{0, 0} && motion.dim == 0,
+                      .slow = motion.slow});
   }
 
   void Remove(const Sway& sway) {
     slow_sways_ -= sway.motion_.slow ? 1 : 0;
-    std::erase(sways_, &sway);
+    std::erase_if(sways_, [&](const Entry& entry) { return entry.sway == &sway; });
   }
 
  private:
@@ -36,6 +42,18 @@ class Swaying final : public Component {
     float period;
     bool slow;
     double share = 0;
+  };
+
+  /// What a frame reads of a sway, side by side with the others.
+  struct Entry {
+    Sway* sway;
+    Object* object;
+    /// As the phase takes it.
+    double lag;
+    std::uint32_t beat;
+    /// Most do: the kelp and the weed.
+    bool only_turns;
+    bool slow;
   };
 
   void OnUpdate() override {
@@ -52,36 +70,38 @@ class Swaying final : public Component {
       beat.share = periods - std::floor(periods);
     }
 
-    for (Sway* sway : sways_) {
-      const Sway::Motion& motion = sway->motion_;
-      Object& object = sway->object();
-      const double time = motion.slow ? slow_time : live_time;
-      if (motion.slow && held && time != sway->shown_time_) {
-        // It goes all the way from its last pose at once, which is no motion to draw every frame for.
-        if (Drawable* drawable = object.Get<Drawable>()) drawable->Jumped();
+    for (const Entry& entry : sways_) {
+      Sway& sway = *entry.sway;
+      if (entry.slow) {
+        if (held && slow_time != sway.shown_time_) {
+          // It goes all the way from its last pose at once, which is no motion to draw every frame for.
+          if (Drawable* drawable = entry.object->Get<Drawable>()) drawable->Jumped();
+        }
+        sway.shown_time_ = slow_time;
       }
-      sway->shown_time_ = time;
-      const float phase = 2 * kPi * (beats_[sway->beat_].share - motion.lag);
-      // Only what the motion swings is written; the rest keeps its pose, and only a dimming needs the cosine.
-      if (motion.dim == 0) {
-        Swing(*sway, std::sin(phase));
+      const float phase = 2 * kPi * (beats_[entry.beat].share - entry.lag);
+      const float swing = std::sin(phase);
+      if (entry.only_turns) {
+        entry.object->SetRotation(sway.rotation_ + sway.motion_.turn * swing);
       } else {
-        const float swing = std::sin(phase);
-        Swing(*sway, swing);
-        object.SetAlpha(sway->alpha_ * (1 - motion.dim * (1 + std::cos(phase)) / 2));
+        SwingAll(sway, phase, swing);
       }
     }
   }
 
-  static void Swing(Sway& sway, float swing) {
+  /// Only what the motion swings is written; the rest keeps its pose, and only a dimming needs the cosine.
+  /// Apart, so that the sine of those that only turn is not taken together with a cosine that they lack.
+  [[gnu::noinline]] static void SwingAll(Sway& sway, float phase, float swing) {
     const Sway::Motion& motion = sway.motion_;
-    if (motion.shift != Vec2{0, 0}) sway.object().SetAnchoredPosition(sway.position_ + motion.shift * swing);
-    if (motion.turn != 0) sway.object().SetRotation(sway.rotation_ + motion.turn * swing);
+    Object& object = sway.object();
+    if (motion.shift != Vec2{0, 0}) object.SetAnchoredPosition(sway.position_ + motion.shift * swing);
+    if (motion.turn != 0) object.SetRotation(sway.rotation_ + motion.turn * swing);
+    if (motion.dim != 0) object.SetAlpha(sway.alpha_ * (1 - motion.dim * (1 + std::cos(phase)) / 2));
   }
 
   std::vector<Beat> beats_;
   /// Each joins while it runs and leaves as it stops, so that every one listed here is alive and running.
-  std::vector<Sway*> sways_;
+  std::vector<Entry> sways_;
   int slow_sways_ = 0;
 };
 

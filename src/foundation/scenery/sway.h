@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -47,8 +45,6 @@ class Sway final : public Component {
   double shown_time_ = -1;
   bool started_ = false;
   Ref<Swaying> swaying_;
-  /// Its place among the periods that the sways share, which are worked out once a frame for all of them.
-  std::size_t beat_ = 0;
 };
 
 }  // namespace tilva
