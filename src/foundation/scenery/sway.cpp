@@ -27,7 +27,7 @@ class Swaying final : public Component {
                       .object = &sway.object(),
                       .lag = motion.lag,
                       .beat = index,
-                      .only_turns = motion.shift == Vec2{0, 0} && motion.dim == 0,
+                      .only_turns = motion.turn != 0 && motion.shift == Vec2{0, 0} && motion.dim == 0,
                       .slow = motion.slow});
   }
 
