@@ -44,5 +44,44 @@ TEST(SwayTest, ASlowSwayShowsThePoseOfEverySixthFrameWhileHeldAndOfEachFrameOnce
   SetDrawing(false);
 }
 
+TEST(SwayTest, ASwayHoldsStillWhileItsObjectIsAwayAndKeepsToTheClockOnceBackOrInTheNextGame) {
+  TestEngine game;
+  SetDrawing(true);
+  constexpr Sway::Motion kMotion{.period = 2, .turn = 10, .shift = {4, 0}, .lag = .1f};
+  Object& live = SceneRoot().AddChild("live");
+  live.Add<Sway>(kMotion);
+  Object& away = SceneRoot().AddChild("away");
+  away.Add<Sway>(kMotion);
+  Object& gone = SceneRoot().AddChild("gone");
+  gone.Add<Sway>(kMotion);
+  game.Step(3);
+  EXPECT_EQ(away.rotation(), live.rotation());
+
+  away.SetActive(false);
+  gone.Destroy();
+  const float held = away.rotation();
+  game.Step(10);
+  EXPECT_EQ(away.rotation(), held);
+  EXPECT_NE(live.rotation(), held);
+
+  away.SetActive(true);
+  Object& late = SceneRoot().AddChild("late");
+  late.Add<Sway>(kMotion);
+  EXPECT_EQ(late.rotation(), 0);
+  game.Step();
+  for (const Object* object : {&away, &late}) {
+    EXPECT_EQ(object->rotation(), live.rotation()) << object->name();
+    EXPECT_EQ(object->AnchoredPosition(), live.AnchoredPosition()) << object->name();
+  }
+
+  game.Restart();
+  SetDrawing(true);
+  Object& again = SceneRoot().AddChild("again");
+  again.Add<Sway>(kMotion);
+  game.Step(5);
+  EXPECT_NE(again.rotation(), 0);
+  SetDrawing(false);
+}
+
 }  // namespace
 }  // namespace tilva

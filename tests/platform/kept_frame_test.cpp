@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/scene.h"
@@ -25,15 +27,19 @@ Bitmap Plain(Vec2i size, std::array<std::uint8_t, 4> colour) {
   return bitmap;
 }
 
-/// Each frame is drawn with only its changes into the kept frame, and then whole, and the two are compared.
-class KeptFrameTest : public testing::Test {
+/// Each frame is drawn with only its changes into the kept frame, and then whole, and the two are compared:
+/// with the frame kept in the window, which the software driver that draws the tests keeps, and in a texture.
+class KeptFrameTest : public testing::TestWithParam<bool> {
  protected:
   KeptFrameTest() {
     game.Boot();
     canvas = SceneRoot().AddChild("canvas");
     canvas->Add<Canvas>(Layer::kHud);
+    renderer().SetKeepingInWindow(InWindow());
     renderer().SetRedrawingChanges(true);
   }
+
+  static bool InWindow() { return GetParam(); }
 
   Renderer& renderer() { return game.ShotRenderer().renderer(); }
   double WindowPixels() {
@@ -41,18 +47,26 @@ class KeptFrameTest : public testing::Test {
     return double(size.x) * size.y;
   }
 
-  /// Draws a frame both ways; false if they differ.
+  /// Draws a frame both ways, and shows it; false if they differ.
   bool DrawnAlike() {
     const Bitmap changes = game.Shot();
     const Bitmap whole = renderer().ReadPixelsDrawnWhole();
+    renderer().Present();
     return changes.width == whole.width && changes.height == whole.height && changes.pixels == whole.pixels;
+  }
+
+  /// Draws a frame with only its changes, and shows it.
+  Bitmap Shown() {
+    Bitmap shot = game.Shot();
+    renderer().Present();
+    return shot;
   }
 
   TestGame game{{.start = {.first_scene = ""}, .size = {300, 480}}};
   Ref<Object> canvas;
 };
 
-TEST_F(KeptFrameTest, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameWould) {
+TEST_P(KeptFrameTest, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameWould) {
   canvas->AddChild("backdrop").Stretch().Add<Sprite>("home/caustics").SetColor(Color::Hex(0x3080c0));
   for (int cell = 0; cell < 30; ++cell) {
     AddSprite(*canvas, "piece", cell % 2 ? "pieces/red_piece" : "pieces/blue_piece")
@@ -73,6 +87,7 @@ TEST_F(KeptFrameTest, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameWould) {
   ASSERT_TRUE(DrawnAlike());
   ASSERT_TRUE(DrawnAlike());
   EXPECT_EQ(renderer().repainted_pixels(), 0);
+  EXPECT_EQ(renderer().keeps_in_window(), InWindow());
 
   for (int frame = 0; frame < 24; ++frame) {
     SCOPED_TRACE(frame);
@@ -95,11 +110,50 @@ TEST_F(KeptFrameTest, PaintsOnlyWhatChangedAndShowsWhatTheWholeFrameWould) {
   EXPECT_EQ(renderer().repainted_pixels(), WindowPixels());
 }
 
-TEST_F(KeptFrameTest, WhileMostOfTheWindowChangesInEveryFrameItIsPaintedWholeForAWhile) {
+TEST_P(KeptFrameTest, TheKeptFrameShowsWhatTheWindowShowsWhenDrawnWhole) {
+  // Unlike above and below, so that a frame shown upside down or shifted would differ.
+  canvas->AddChild("backdrop").Stretch().Add<Sprite>("home/caustics").SetColor(Color::Hex(0x3080c0));
+  Object& piece = AddSprite(*canvas, "piece", "pieces/red_piece").object();
+  piece.At(-300, 600).SetScale(1.5f);
+  AddSprite(*canvas, "corner", "pieces/blue_piece").object().At(350, -700);
+  Shown();
+  Shown();
+  piece.At(-200, 500).SetRotation(20);
+  const Bitmap kept = Shown();
+  ASSERT_GT(renderer().repainted_pixels(), 0);
+  ASSERT_LT(renderer().repainted_pixels(), WindowPixels() / 2);
+  renderer().SetRedrawingChanges(false);
+  const Bitmap window = Shown();
+  ASSERT_EQ(kept.pixels.size(), window.pixels.size());
+  if (InWindow()) {
+    EXPECT_TRUE(kept.pixels == window.pixels);
+    return;
+  }
+  // The driver places vertices through another projection in a texture, which moves a few colour values by
+  // a step.
+  int differing = 0;
+  for (std::size_t value = 0; value < kept.pixels.size(); ++value) {
+    const int step = std::abs(int{kept.pixels[value]} - int{window.pixels[value]});
+    ASSERT_LE(step, 1) << value;
+    differing += step != 0;
+  }
+  EXPECT_LT(differing, std::ssize(kept.pixels) / 1000);
+}
+
+TEST_P(KeptFrameTest, WhileMostOfTheWindowChangesInEveryFrameItIsPaintedWholeForAWhile) {
   Sprite& backdrop = canvas->AddChild("backdrop").Stretch().Add<Sprite>(kWhite);
   for (int frame = 0; frame < 12 && !renderer().draws_whole(); ++frame) {
     backdrop.SetColor(Color::Hex(0x102030 + frame * 0x040404));
     ASSERT_TRUE(DrawnAlike());
+    EXPECT_EQ(renderer().repainted_pixels(), WindowPixels());
+  }
+  if (InWindow()) {
+    // Drawn straight into the window, a frame that changes whole costs what it would outside rest, and one
+    // that changes less costs less: it keeps the frame before all along.
+    EXPECT_FALSE(renderer().draws_whole());
+    ASSERT_TRUE(DrawnAlike());
+    EXPECT_EQ(renderer().repainted_pixels(), 0);
+    return;
   }
   ASSERT_TRUE(renderer().draws_whole());
   // Once it keeps still, a while later a frame keeps the one before again.
@@ -115,7 +169,7 @@ TEST_F(KeptFrameTest, WhileMostOfTheWindowChangesInEveryFrameItIsPaintedWholeFor
   EXPECT_EQ(renderer().repainted_pixels(), 0);
 }
 
-TEST_F(KeptFrameTest, APictureWhosePixelsChangeInTheSamePlaceIsPaintedAgain) {
+TEST_P(KeptFrameTest, APictureWhosePixelsChangeInTheSamePlaceIsPaintedAgain) {
   auto& box = canvas->AddChild("box").Add<TexturedBox>();
   box.object().SetSize({300, 300});
   std::array<std::uint8_t, 4> colour{200, 40, 40, 255};
@@ -131,6 +185,11 @@ TEST_F(KeptFrameTest, APictureWhosePixelsChangeInTheSamePlaceIsPaintedAgain) {
     EXPECT_EQ(changes.pixels, renderer().ReadPixelsDrawnWhole().pixels);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(KeptIn, KeptFrameTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Window" : "Texture";
+                         });
 
 }  // namespace
 }  // namespace tilva

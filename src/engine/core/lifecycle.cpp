@@ -232,15 +232,18 @@ void Lifecycle::Expire(Object& object) {
 
 template <class T>
 void Lifecycle::DestroyDue(std::vector<Doomed<T>>& doomed) {
-  // By index: the hooks may doom more.
+  // By index, and read afresh after each destruction: the hooks may doom more. Most are not due yet and stay
+  // where they are.
+  const double now = GameTime();
   std::size_t kept = 0;
   for (std::size_t index = 0; index < doomed.size(); ++index) {
-    const Doomed<T> entry = doomed[index];
-    if (!entry.target) continue;
-    if (HasCome(entry.due, GameTime())) {
-      DestroyNow(*entry.target);
+    T* target = doomed[index].target.get();
+    if (target == nullptr) continue;
+    if (HasCome(doomed[index].due, now)) {
+      DestroyNow(*target);
     } else {
-      doomed[kept++] = entry;
+      if (kept != index) doomed[kept] = doomed[index];
+      ++kept;
     }
   }
   doomed.resize(kept);

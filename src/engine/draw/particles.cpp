@@ -85,19 +85,26 @@ void Particles::Advance(float seconds) {
   }
   const float speed_kept = speed_kept_;
   const Pair pull = Load(style_.gravity * seconds);
-  // One pass moves them and closes the gaps of those that have lived their life, keeping their order.
-  auto kept = particles_.begin();
-  for (Particle& particle : particles_) {
+  // Moves one, and tells whether it lives on.
+  const auto move = [&](Particle& particle) {
     particle.age += seconds;
     const Pair velocity = (Load(particle.velocity) + pull) * speed_kept;
     Store(particle.velocity, velocity);
     Store(particle.position, Load(particle.position) + velocity * seconds);
     particle.angle += particle.spin * seconds;
-    if (particle.age >= particle.life) continue;
-    if (&*kept != &particle) *kept = particle;
-    ++kept;
+    return !(particle.age >= particle.life);
+  };
+  // One pass moves them and closes the gaps of those that have lived their life, keeping their order. Up to
+  // the first that has, there is no gap to close.
+  auto next = particles_.begin();
+  const auto end = particles_.end();
+  while (next != end && move(*next)) ++next;
+  if (next == end) return;
+  auto kept = next;
+  for (++next; next != end; ++next) {
+    if (move(*next)) *kept++ = *next;
   }
-  particles_.erase(kept, particles_.end());
+  particles_.erase(kept, end);
 }
 
 void Particles::Draw(Painter& painter) {

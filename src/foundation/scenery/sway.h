@@ -5,7 +5,13 @@
 
 namespace tilva {
 
+class Swaying;
+
 /// Swings its object about the pose that it had when this was added. It is purely seen.
+///
+/// A scene has dozens of them, each a sine of the game's clock: rather than each being called among the
+/// updates, one component of the game swings every sway that runs, in the updates of each frame from the
+/// first in which the sway would have had its own.
 class Sway final : public Component {
  public:
   struct Motion {
@@ -25,13 +31,20 @@ class Sway final : public Component {
   explicit Sway(const Motion& motion);
 
  private:
-  void OnUpdate() override;
+  friend class Swaying;
+
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Join();
 
   Motion motion_;
   Vec2 position_;
   float rotation_;
   float alpha_;
   double shown_time_ = -1;
+  bool started_ = false;
+  Ref<Swaying> swaying_;
 };
 
 }  // namespace tilva

@@ -234,7 +234,8 @@ Renderer::Renderer(SDL_Window& window)
           OwnOrFail(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), "cannot draw without OpenGL")),
       atlas_(*renderer_),
       white_{.size = {1, 1}, .make_pixels = OneWhitePixel},
-      flush_(FlushOf(*renderer_)) {}
+      flush_(FlushOf(*renderer_)),
+      frame_copy_(*renderer_) {}
 
 Vec2i Renderer::PixelSize() const {
   Vec2i size;
@@ -477,12 +478,17 @@ void Renderer::AddShape(std::span<const DrawList::Vertex> corners, const Level& 
 Bitmap Renderer::ReadPixels() {
   HandOver();
   const Vec2i size = PixelSize();
-  Bitmap bitmap{size.x, size.y, std::vector<std::uint8_t>(size.x * size.y * Texels::kBytesEach)};
-  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+  return Bitmap{size.x, size.y, WindowPixels()};
+}
+
+std::vector<std::uint8_t> Renderer::WindowPixels() {
+  const Vec2i size = PixelSize();
+  std::vector<std::uint8_t> pixels(std::size_t(size.x) * size.y * Texels::kBytesEach);
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
                            size.x * Texels::kBytesEach) != 0) {
     Fail("cannot read the screen: {}", SDL_GetError());
   }
-  return bitmap;
+  return pixels;
 }
 
 }  // namespace tilva

@@ -5,6 +5,7 @@
 
 #include "engine/draw/draw_list.h"
 #include "platform/graphics/covered_rects.h"
+#include "platform/graphics/frame_copy.h"
 #include "platform/graphics/texels.h"
 #include "platform/graphics/texture_atlas.h"
 #include "platform/graphics/trimmed_quad.h"
@@ -42,6 +43,11 @@ class Renderer {
   void SetRedrawingChanges(bool on);
   /// The frame that `Draw` made, painted whole, and read: what only its changes must come to.
   Bitmap ReadPixelsDrawnWhole();
+  /// Whether changes may be drawn straight into a window that is found to keep what it showed; if not, the
+  /// frame is kept in a texture of its own, as on drivers whose windows do not.
+  void SetKeepingInWindow(bool allowed) { may_keep_in_window_ = allowed; }
+  /// Whether the frame is kept in the window itself.
+  bool keeps_in_window() const { return kept_in_ == KeptIn::kWindow; }
   /// How many pixels of the window the last frame painted again, if it kept the frame before.
   double repainted_pixels() const { return repainted_pixels_; }
   /// Whether the last frame was drawn whole into the window though changes are being redrawn, as most of
@@ -64,6 +70,14 @@ class Renderer {
   struct Level;
   struct Reductions;
   struct Keeping;
+  /// Where the last frame is kept while only changes are drawn.
+  enum class KeptIn {
+    kNotKnown,
+    /// The driver may keep it in the window: a frame drawn there whole is read before and after it is shown.
+    kWindowIfItKeeps,
+    kWindow,
+    kTexture,
+  };
   /// A run of `vertices_` on one texture, in the order of the draw list.
   struct Run {
     SDL_Texture* texture;
@@ -124,8 +138,12 @@ class Renderer {
   void DrawCalls();
   /// Finds the parts of the window that differ from the kept frame, into `changed_`.
   void FindChanges();
-  /// Paints the parts that changed into the kept frame, and copies it to the window.
+  /// Paints the parts that changed into the kept frame, and copies it to the window unless it is the window.
   void DrawChanges();
+  /// Paints the parts that changed into what is drawn on, which is upside down if it is a texture.
+  void DrawParts(bool upside_down);
+  /// What the window shows now.
+  std::vector<std::uint8_t> WindowPixels();
   /// Weighs what keeping the frame spares, from the share of the window that a frame painted again.
   void NoteChangedShare(double share);
   /// Whether a triangle reads any of the `rooms` of its texture, given in its pixels.
@@ -150,6 +168,8 @@ class Renderer {
   std::vector<std::weak_ptr<Keeping>> kept_;
   /// Null where SDL does not draw with OpenGL.
   GlFlush flush_;
+  /// Shows the kept frame.
+  FrameCopy frame_copy_;
   /// `Draw` made a frame that the driver has not had yet.
   bool is_built_ = false;
   /// `PresentLater` handed over a frame that is not shown yet.
@@ -157,7 +177,12 @@ class Renderer {
   double painted_pixels_ = 0;
   double repainted_pixels_ = 0;
   bool redraws_changes_ = false;
-  /// The last frame, while only changes are drawn, and the hash of what was drawn on each tile of it.
+  KeptIn kept_in_ = KeptIn::kNotKnown;
+  bool may_keep_in_window_ = true;
+  /// The frame that checks whether the window keeps it, as it was drawn.
+  std::vector<std::uint8_t> shown_pixels_;
+  /// The last frame, while only changes are drawn into a texture, and the hash of what was drawn on each tile
+  /// of it.
   SdlPointer<SDL_Texture> kept_frame_;
   Vec2i kept_size_{0, 0};
   std::vector<std::uint64_t> kept_tiles_;

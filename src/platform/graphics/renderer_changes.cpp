@@ -3,6 +3,9 @@
 // that is drawn on it, in order: each triangle's texture and the version of its pixels, its blending, and its
 // corners with their colours and texture coordinates. Everything that touches a changed tile is drawn again
 // inside it, over the bars' colour, so each of its pixels comes out as the whole frame would paint it.
+// Where the window still holds the frame that it showed, as with a software driver, whose swap copies the
+// frame to the screen and draws the next one into the same buffer, the changes are drawn straight into the
+// window; elsewhere the frame is kept in a texture of its own and copied to the window.
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +79,8 @@ void Renderer::SetRedrawingChanges(bool on) {
   redraws_changes_ = on;
   // Its memory is the window's size again, which a game in play does not need.
   kept_frame_.reset();
+  // A check of the window begins again with the next frame that is kept.
+  shown_pixels_ = {};
   kept_tiles_.clear();
   repainted_pixels_ = 0;
   changed_shares_.clear();
@@ -91,6 +96,7 @@ void Renderer::FindChanges() {
     repainted_pixels_ = double(size.x) * size.y;
     // The kept frame is stale once the window is drawn on; the first frame that keeps one again is whole.
     kept_tiles_.clear();
+    shown_pixels_ = {};
     return;
   }
   const Vec2i tiles = (size + kTileSide - 1) / kTileSide;
@@ -125,10 +131,15 @@ void Renderer::FindChanges() {
   }
 
   changed_.clear();
-  const bool is_kept = kept_frame_ != nullptr && kept_size_ == size && kept_tiles_.size() == tiles_.size();
+  const bool is_kept = (kept_frame_ != nullptr || kept_in_ != KeptIn::kTexture) && kept_size_ == size &&
+                       kept_tiles_.size() == tiles_.size();
   if (!is_kept) {
-    // A window of another size needs a kept frame of that size.
-    if (kept_size_ != size) kept_frame_.reset();
+    // A window of another size needs a kept frame of that size, and its buffers are new.
+    if (kept_size_ != size) {
+      kept_frame_.reset();
+      kept_in_ = KeptIn::kNotKnown;
+      shown_pixels_ = {};
+    }
     changed_.push_back({0, 0, size.x, size.y});
   } else {
     // Runs of changed tiles along each row, which go on down while the next row has the same run.
@@ -180,7 +191,8 @@ void Renderer::FindChanges() {
       area += AreaOf(rect);
     }
     if (area > kMostShareInParts * size.x * size.y) changed_ = {{0, 0, size.x, size.y}};
-    NoteChangedShare(static_cast<double>(area) / (double(size.x) * size.y));
+    // Drawn straight into the window, changes cost no copy, and what changed costs less than the whole.
+    if (kept_in_ != KeptIn::kWindow) NoteChangedShare(static_cast<double>(area) / (double(size.x) * size.y));
   }
   kept_tiles_.swap(tiles_);
   kept_size_ = size;
@@ -213,6 +225,22 @@ bool Renderer::ReadsFrom(std::span<const SDL_Vertex, 3> triangle, Vec2 texture_s
 
 void Renderer::DrawChanges() {
   const Vec2i size = kept_size_;
+  if (kept_in_ == KeptIn::kNotKnown) {
+    kept_in_ = may_keep_in_window_ && frame_copy_.window_may_keep_frames() ? KeptIn::kWindowIfItKeeps
+                                                                           : KeptIn::kTexture;
+  }
+  if (kept_in_ == KeptIn::kWindowIfItKeeps && !shown_pixels_.empty()) {
+    // The frame before was drawn whole into the window and read before it was shown.
+    kept_in_ = WindowPixels() == shown_pixels_ ? KeptIn::kWindow : KeptIn::kTexture;
+    shown_pixels_ = {};
+    if (kept_in_ == KeptIn::kTexture) changed_ = {{0, 0, size.x, size.y}};
+  }
+  if (kept_in_ != KeptIn::kTexture) {
+    DrawParts(false);
+    // One frame is read once it is drawn, and again after it is shown, to see whether the window keeps it.
+    if (kept_in_ == KeptIn::kWindowIfItKeeps) shown_pixels_ = WindowPixels();
+    return;
+  }
   if (kept_frame_ == nullptr) {
     kept_frame_ = OwnOrFail(
         SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
@@ -220,18 +248,27 @@ void Renderer::DrawChanges() {
     SDL_SetTextureBlendMode(kept_frame_.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(kept_frame_.get(), SDL_ScaleModeNearest);
   }
-  // The kept frame is drawn upside down, so that the driver sees each triangle as it sees it in the window,
-  // whose rows it counts from the bottom: a pixel centre on a triangle's edge then falls on the same side.
   SDL_SetRenderTarget(renderer_.get(), kept_frame_.get());
+  DrawParts(true);
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  // The driver's copy moves rows as they are, where drawing the kept frame would shade every pixel.
+  if (!frame_copy_.can_copy() || !frame_copy_.Copy(*kept_frame_))
+    SDL_RenderCopyEx(renderer_.get(), kept_frame_.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+}
+
+void Renderer::DrawParts(bool upside_down) {
+  const Vec2i size = kept_size_;
   repainted_pixels_ = 0;
   for (const SDL_Rect& part : changed_) {
     if (part.w <= 0 || part.h <= 0) continue;
     repainted_pixels_ += static_cast<double>(AreaOf(part));
-    const SDL_Rect upside_down{part.x, size.y - part.y - part.h, part.w, part.h};
-    SDL_RenderSetClipRect(renderer_.get(), &upside_down);
+    // A texture is drawn upside down, so that the driver sees each triangle as it sees it in the window,
+    // whose rows it counts from the bottom: a pixel centre on a triangle's edge then falls on the same side.
+    const SDL_Rect clip = upside_down ? SDL_Rect{part.x, size.y - part.y - part.h, part.w, part.h} : part;
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderFillRect(renderer_.get(), &upside_down);
+    SDL_RenderFillRect(renderer_.get(), &clip);
     for (const Call& call : calls_) {
       call_vertices_.clear();
       for (int index = call.first_run; index != -1; index = runs_[index].next) {
@@ -241,7 +278,7 @@ void Renderer::DrawChanges() {
           const std::span<const SDL_Vertex, 3> triangle(vertices_.data() + first, 3);
           if (!Touches(BoundsOf(triangle), part)) continue;
           for (SDL_Vertex corner : triangle) {
-            corner.position.y = static_cast<float>(size.y) - corner.position.y;
+            if (upside_down) corner.position.y = static_cast<float>(size.y) - corner.position.y;
             call_vertices_.push_back(corner);
           }
         }
@@ -255,13 +292,11 @@ void Renderer::DrawChanges() {
     }
   }
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
-  SDL_RenderCopyEx(renderer_.get(), kept_frame_.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
 }
 
 Bitmap Renderer::ReadPixelsDrawnWhole() {
   HandOver();
-  if (redraws_changes_ && !draws_whole_ && kept_frame_ != nullptr) {
+  if (redraws_changes_ && !draws_whole_ && kept_in_ == KeptIn::kTexture && kept_frame_ != nullptr) {
     const double repainted = std::exchange(repainted_pixels_, 0);
     changed_ = {{0, 0, kept_size_.x, kept_size_.y}};
     DrawChanges();
