@@ -179,8 +179,11 @@ class Renderer {
   bool redraws_changes_ = false;
   KeptIn kept_in_ = KeptIn::kNotKnown;
   bool may_keep_in_window_ = true;
-  /// The frame that checks whether the window keeps it, as it was drawn.
+  /// The frame that checks whether the window keeps it, as it was drawn, and how many frames had been shown
+  /// then: it is read again once it has been shown.
   std::vector<std::uint8_t> shown_pixels_;
+  std::int64_t shown_at_check_ = 0;
+  std::int64_t frames_shown_ = 0;
   /// The last frame, while only changes are drawn into a texture, and the hash of what was drawn on each tile
   /// of it.
   SdlPointer<SDL_Texture> kept_frame_;

@@ -198,7 +198,9 @@ void Renderer::PresentLater() {
 }
 
 void Renderer::ShowPresented() {
-  if (std::exchange(is_handed_over_, false)) SDL_RenderPresent(renderer_.get());
+  if (!std::exchange(is_handed_over_, false)) return;
+  SDL_RenderPresent(renderer_.get());
+  ++frames_shown_;
 }
 
 }  // namespace tilva

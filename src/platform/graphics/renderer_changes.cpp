@@ -229,16 +229,19 @@ void Renderer::DrawChanges() {
     kept_in_ = may_keep_in_window_ && frame_copy_.window_may_keep_frames() ? KeptIn::kWindowIfItKeeps
                                                                            : KeptIn::kTexture;
   }
-  if (kept_in_ == KeptIn::kWindowIfItKeeps && !shown_pixels_.empty()) {
-    // The frame before was drawn whole into the window and read before it was shown.
+  if (kept_in_ == KeptIn::kWindowIfItKeeps && !shown_pixels_.empty() && frames_shown_ > shown_at_check_) {
+    // A frame before was drawn whole into the window and read before it was shown.
     kept_in_ = WindowPixels() == shown_pixels_ ? KeptIn::kWindow : KeptIn::kTexture;
     shown_pixels_ = {};
     if (kept_in_ == KeptIn::kTexture) changed_ = {{0, 0, size.x, size.y}};
   }
   if (kept_in_ != KeptIn::kTexture) {
     DrawParts(false);
-    // One frame is read once it is drawn, and again after it is shown, to see whether the window keeps it.
-    if (kept_in_ == KeptIn::kWindowIfItKeeps) shown_pixels_ = WindowPixels();
+    // A frame is read once it is drawn, and again after it is shown, to see whether the window keeps it.
+    if (kept_in_ == KeptIn::kWindowIfItKeeps) {
+      shown_pixels_ = WindowPixels();
+      shown_at_check_ = frames_shown_;
+    }
     return;
   }
   if (kept_frame_ == nullptr) {
