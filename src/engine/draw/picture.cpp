@@ -1,12 +1,12 @@
 #include "engine/draw/picture.h"
 
-#include <charconv>
 #include <chrono>
 #include <future>
 #include <map>
 
 #include "engine/core/errors.h"
 #include "engine/core/game_static.h"
+#include "engine/core/index_words.h"
 #include "engine/draw/draw_list.h"
 #include "engine/services/packaged_files.h"
 #include "engine/services/services.h"
@@ -23,8 +23,6 @@ struct Picture::Data {
 namespace {
 
 constexpr std::string_view kIndexFile = "art/index.txt";
-/// What may stand between the words of a line of the index.
-constexpr std::string_view kBlanks = " \t\r\v\f";
 
 using Catalogue = std::map<std::string, std::shared_ptr<const Picture::Data>, std::less<>>;
 
@@ -37,31 +35,18 @@ Bitmap LoadPixels(const std::string& name) {
   return bitmap ? std::move(*bitmap) : Bitmap{};
 }
 
-/// Takes the next word of `rest` as a number, which it must be to its last character.
-template <class Number>
-bool TakeNumber(std::string_view& rest, Number& number) {
-  rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks), rest.size()));
-  const std::string_view word = rest.substr(0, rest.find_first_of(kBlanks));
-  rest.remove_prefix(word.size());
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-  return !word.empty() && error == std::errc() && end == word.data() + word.size();
-}
-
-/// One line of the index: the name, the size, the rims, the texture's size and whether it has a half. It is
-/// read without a stream: a game reads thousands of them as it starts.
+/// One line of the index: the name, the size, the rims, the texture's size and whether it has a half.
 std::shared_ptr<Picture::Data> ReadIndexLine(std::string_view line) {
   auto data = std::make_shared<Picture::Data>();
   auto& [name, size, rims, texture] = *data;
-  std::string_view rest = line.substr(std::min(line.find_first_not_of(kBlanks), line.size()));
-  name = rest.substr(0, rest.find_first_of(kBlanks));
-  rest.remove_prefix(name.size());
+  std::string_view rest = line;
+  name = TakeWord(rest);
   int has_half = 0;
   const bool read =
       !name.empty() && TakeNumber(rest, size.x) && TakeNumber(rest, size.y) && TakeNumber(rest, rims.left) &&
       TakeNumber(rest, rims.top) && TakeNumber(rest, rims.right) && TakeNumber(rest, rims.bottom) &&
       TakeNumber(rest, texture.size.x) && TakeNumber(rest, texture.size.y) && TakeNumber(rest, has_half);
-  if (!read || rest.find_first_not_of(kBlanks) != std::string_view::npos ||
-      (has_half != 0 && has_half != 1)) {
+  if (!read || !IsAllTaken(rest) || (has_half != 0 && has_half != 1)) {
     return nullptr;
   }
   texture.make_pixels = std::bind_front(LoadPixels, name);

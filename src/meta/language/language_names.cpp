@@ -2,33 +2,20 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/errors.h"
+#include "engine/core/index_words.h"
 #include "engine/services/packaged_files.h"
 #include "foundation/kit/kit.h"
 
 namespace tilva {
 namespace {
 
-constexpr std::string_view kBlanks = " ";
-
-/// The next word of `rest` as a number, which it must be to its last character.
-template <class Number>
-bool TakeNumber(std::string_view& rest, Number& number) {
-  rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks), rest.size()));
-  const std::string_view word = rest.substr(0, rest.find_first_of(kBlanks));
-  rest.remove_prefix(word.size());
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-  return !word.empty() && error == std::errc() && end == word.data() + word.size();
-}
-
 /// A line: the language's name as the store keeps it, the box, the size that the text came to, its shrink,
 /// and the pixels of each picture.
 std::pair<DataLangaugeType, std::shared_ptr<DrawnText>> ReadLine(std::string_view rest) {
-  const std::string_view name = rest.substr(0, rest.find(' '));
-  rest.remove_prefix(name.size());
+  const std::string_view name = TakeWord(rest);
   const auto named = std::ranges::find(kLanguageNames, name);
   if (named == std::begin(kLanguageNames) || named == std::end(kLanguageNames)) return {};
   const auto language = static_cast<DataLangaugeType>(named - std::begin(kLanguageNames));
@@ -45,7 +32,7 @@ std::pair<DataLangaugeType, std::shared_ptr<DrawnText>> ReadLine(std::string_vie
     drawn->drawings.push_back(
         {density, Picture::Unlisted(NamePicture(language, density), Vec2(pixels) / density, pixels)});
   }
-  if (rest.find_first_not_of(kBlanks) != std::string_view::npos) return {};
+  if (!IsAllTaken(rest)) return {};
   return {language, std::move(drawn)};
 }
 
