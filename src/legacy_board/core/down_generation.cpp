@@ -29,6 +29,7 @@ std::string DownText(const std::string& key, DataGameDownType column) {
 
 void DownObj::InitDown(int row, int col, const std::string& key, double crushtime) {
   down.Key = key;
+  down.kind = UnderKind(key);
   down.Position = {row, col};
   down.crushtime = crushtime;
   down.Type = DataGameDown::Instance().GetKeyAndType_Int(key, DataGameDownType::type);
@@ -41,7 +42,7 @@ void DownObj::InitDown(int row, int col, const std::string& key, double crushtim
 }
 
 void DownObj::InitAffect(int row, int col, const std::string& key) {
-  down = Down{.Key = key, .Position = {row, col}};
+  down = Down{.Key = key, .kind = UnderKind(key), .Position = {row, col}};
   object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
 }
 
@@ -57,6 +58,7 @@ void DownObj::ShowAffect() {
 
 void DownObj::RefreshKeyImg(const std::string& key) {
   down.Key = key;
+  down.kind = UnderKind(key);
   down.Type = DataGameDown::Instance().GetKeyAndType_Int(key, DataGameDownType::type);
   Object* picture = object().Find("Img");
   if (picture == nullptr) {

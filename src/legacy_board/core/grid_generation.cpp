@@ -63,7 +63,7 @@ bool FloorFlag(const std::string& key, int column) {
 
 void FloorObj::InitFloorObj(int row, int col, const std::string& key) {
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
-  floor = {key, {row, col}};
+  floor = {key, FloorKind(key), {row, col}};
   object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   AddImg(object(), ownLevel().myResources->GetFloorImg((row + col) % 2));
   SetOrerinLayer(kFloorOrder);

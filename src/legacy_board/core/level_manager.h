@@ -10,6 +10,7 @@
 #include "engine/core/game_static.h"
 #include "foundation/player/level_handover.h"
 #include "legacy_board/core/grid.h"
+#include "legacy_board/core/obj_kind.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
@@ -95,6 +96,10 @@ class LevelManager final : public Component, public tilva::LevelManager, public 
   std::string GetObjKey_2(int row, int col) const;
   std::string GetObjKey_3(int row, int col) const;
   std::string GetPortalKey_0(int row, int col) const;
+  ObjKind PieceKindAt(int row, int col) const { return PieceKind(GetObjKey_0(row, col)); }
+  ObjKind CoverKindAt(int row, int col) const { return CoverKind(GetTopKey_0(row, col)); }
+  ObjKind UnderKindAt(int row, int col) const { return UnderKind(GetDownKey_0(row, col)); }
+  ObjKind FloorKindAt(int row, int col) const { return FloorKind(GetfloorKey_0(row, col)); }
 
   int iLev = 0;
   nlohmann::ordered_json dJsonData;

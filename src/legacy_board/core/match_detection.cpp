@@ -141,7 +141,7 @@ void RemoveManager::GetSkill(Obj& obj, SkillType& nowSkillType, Obj*& nowObjs) {
     if (made <= nowSkillType) continue;
     nowSkillType = made;
     if (made == SkillType::C_SKILL) {
-      member->data.key = kColourBombKey;
+      member->data.SetKey(kColourBombKey);
       member->data.type = 6;
     }
     member->SkillTime = Ulti::gethaomiao();

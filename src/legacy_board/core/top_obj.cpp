@@ -284,6 +284,7 @@ void TopObj::SubChuangLian() {
 
 void TopObj::RefreshKeyImg(const std::string& key) {
   top.Key = key;
+  top.kind = CoverKind(key);
   top.type = TopType(key);
   Sprite& picture = Child("Img");
   picture.object().SetSorting(Layer::kTop, kTopOrder);
