@@ -104,6 +104,8 @@ struct ObjKind {
   KeyLayer layer = KeyLayer::Piece;
 
   constexpr bool Is(Family of) const { return family == of; }
+  /// A lock or a block of locks, of any letter.
+  constexpr bool IsLock() const { return family == Family::Lock || family == Family::LockBlock; }
   constexpr bool operator==(const ObjKind&) const = default;
 };
 
@@ -175,6 +177,7 @@ constexpr Rule kRules[] = {
     {KeyLayer::Cover, "NWK", Family::Net},
     {KeyLayer::Cover, "NTS", Family::Chain},
     {KeyLayer::Cover, "CL", Family::Curtain},
+    {KeyLayer::Cover, "NSUOX", Family::Lock},
     {KeyLayer::Cover, "NSUOX", Family::Lock, true},
     {KeyLayer::Cover, "NSUO", Family::LockBlock, true},
     {KeyLayer::Under, "N", Family::Empty},
