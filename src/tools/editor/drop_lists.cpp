@@ -76,9 +76,8 @@ void Editor_Generate_List::AddID(int id, int weight, const std::string& picture)
   const auto same =
       std::ranges::find(items, id, [](const Ref<Editor_Generate_List_Item>& item) { return item->id; });
   if (same != items.end()) {
+    // One that comes back keeps its place, so that the level's extra drops keep their order in the file.
     Ref<Editor_Generate_List_Item> item = *same;
-    // One that comes back goes last, so that the list keeps the order in which kinds were added.
-    if (!item->object().IsActive()) std::rotate(same, same + 1, items.end());
     item->object().SetActive(true);
     item->pro = weight;
     item->proText->SetText(std::to_string(weight));
@@ -223,7 +222,8 @@ void Editor_CellOptions::SetCell(Cell* cell) {
     }
     cellSettingList->SetActive(true);
     list.ResetTextCount();
-    // A list without forms is one of plain forms.
+    // A list without forms is one of plain forms. Showing only lists with a form for every entry would show
+    // the lists of many levels as empty, and applying that would wipe the square's list.
     for (int at = 0; at < std::ssize(cell->generateList); ++at) {
       const int id = cell->generateList[at];
       const int form = at < std::ssize(cell->generateForm) ? cell->generateForm[at] : 0;
