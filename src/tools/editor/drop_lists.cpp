@@ -1,6 +1,7 @@
 #include "tools/editor/drop_lists.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/developer.h"
 #include "board/grid/cell.h"
@@ -95,9 +96,11 @@ void Editor_Generate_List::RemoveID(Editor_Generate_List_Item& item) {
 }
 
 void Editor_Generate_List::ResetTextCount() {
-  for (const Ref<Editor_Generate_List_Item>& item : items) {
-    item->proText->SetText("");
+  // The items go, not only out of sight: one that a load brought back in the place that it had for an earlier
+  // level would put the drops of the level just loaded in another order, and its save would rewrite them.
+  for (const Ref<Editor_Generate_List_Item>& item : std::exchange(items, {})) {
     item->object().SetActive(false);
+    item->object().Destroy();
   }
 }
 

@@ -33,7 +33,8 @@ void GameEditor::Play() {
   memoryLists_.clear();
   for (const Cell* square : board.cellMatrix->cells())
     memoryLists_.emplace_back(square->generateList, square->generateForm);
-  if (loadData) tilva::AutoFill(board, *loadData);
+  // The editor's own fill: unlike the level's, it places no colour where the level gives none a weight.
+  AutoFill2(loadData.get());
   // The board plays the level as a save would write it, so buildings placed or removed since the load decide
   // whether the colours fire at them, as in the game.
   board.leveldata = std::make_shared<const LevelData>(BuildLevelData());
