@@ -62,6 +62,19 @@ TEST(Loading, TheLevelThatIntroducesABoosterTopsItsStockUp) {
   }
 }
 
+TEST(Loading, ABadFileStillGivesTheOpeningGift) {
+  LevelData too_wide = DecodeLevel(PlainLevel());
+  too_wide.x = 10;
+  for (const std::string& bytes : {std::string(), EncodeLevel(too_wide)}) {
+    LoadedLevel game;
+    constexpr auto kCannon = PropsSkillType::PropsSkill_2;
+    UserData::DB_PropsSkill(kCannon, true, -UserData::DB_PropsSkill(kCannon));
+    game.Load(17, bytes);
+    EXPECT_NE(MyUiManager::GetUI<BrokenLevelPanel>(), nullptr);
+    EXPECT_EQ(UserData::DB_PropsSkill(kCannon), 3);
+  }
+}
+
 TEST(Loading, ABadFileGivesANoticeAndStartsNothing) {
   LevelData too_wide = DecodeLevel(PlainLevel());
   too_wide.x = 10;
