@@ -157,6 +157,15 @@ TEST_F(Tutorial, ABoosterCalledOffBetweenTwoStepsCanBeChosenAgainAndNoOther) {
   EXPECT_FALSE(NextStep());
 }
 
+TEST_F(Tutorial, TheStepThatWaitsForABoosterLeavesTheBoardsGatesOpen) {
+  Start(14);
+  ASSERT_TRUE(NextStep());
+  bot.FollowTutorial();
+  ASSERT_EQ(NextStep()->conditionType, useSkill);
+  EXPECT_TRUE(TheBoard().lawDirection({0, 0}, {1, 0}));
+  EXPECT_TRUE(TheBoard().lawClick({0, 0}));
+}
+
 TEST_F(Tutorial, SkipsTheTapOnASpecialThatIsNotThere) {
   Start(2);
   while (NextStep() && NextStep()->conditionType != clickCell) bot.FollowTutorial();
