@@ -148,6 +148,19 @@ TEST(TestPlayOfACoinLevel, FillsNoColoursWhereTheLevelDropsNone) {
   game.editor().Stop();
 }
 
+TEST(TestPlayOfACoinLevel, EmptiesTheSquaresThatStartEmptyAndFillsThemFromAbove) {
+  EditorGame game;
+  game.Put(1, LevelOf({"_", "_", "_"},
+                      {.keys = "V square generator list=red,green,blue once", .cells = {"V", ".", "."}}));
+  game.Load(1);
+  game.editor().Play();
+  game.Run(3);
+  const auto& cells = TheBoard().cellMatrix->cells();
+  EXPECT_TRUE(std::ranges::all_of(
+      cells, [](const Cell* square) { return square->block && square->block->IsColour(); }));
+  game.editor().Stop();
+}
+
 TEST(TestPlayOfBuildings, PlaysTheBuildingsOnTheBoardAsTheGameWouldPlayTheSavedLevel) {
   EditorGame game;
   game.Put(1, LevelOf({"??????", "??????", "??????"}, {.goals = "wood=1", .refill = true}));
