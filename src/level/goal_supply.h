@@ -10,9 +10,6 @@ namespace tilva {
 
 struct LevelData;
 
-/// The pieces that a level record places, by kind: the goal units that stand still on the board, and the
-/// pieces that can fall. The save check and the editor's batch scan count the same records; they differ only
-/// in which layers count and how many units an obstacle is worth.
 /// Amounts by kind, in the order in which the kinds first appear, which is the order of the warnings.
 class KindAmounts {
  public:
@@ -29,6 +26,9 @@ class KindAmounts {
   std::vector<Entry> entries_;
 };
 
+/// The pieces that a level record places, by kind: the goal units that stand still on the board, and the
+/// pieces that can fall. The save check and the editor's batch scan count the same records; they differ only
+/// in which layers count and how many units an obstacle is worth.
 struct PieceTally {
   KindAmounts placed;
   KindAmounts moving;
