@@ -68,7 +68,11 @@ TEST(HomeLayout, EveryFishOfTheShopIsNamedLargeEnoughToRead) {
     std::vector<Label*> names;
     Collect(WorldRoot(), "name", names);
     EXPECT_GT(names.size(), 10u);
-    for (Label* name : names) EXPECT_GE(name->Shrink(), kLeastShrink) << name->text();
+    for (Label* name : names) {
+      EXPECT_GE(name->Shrink(), kLeastShrink) << name->text();
+      const Rect coin = Find(*name->object().parent(), "coin").WorldRect();
+      EXPECT_TRUE(name->object().WorldRect().Intersection(coin).empty()) << name->text();
+    }
   }
 }
 
