@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -138,10 +139,21 @@ class Renderer {
   void DrawCalls();
   /// Finds the parts of the window that differ from the kept frame, into `changed_`.
   void FindChanges();
+  /// Mixes the hash of each triangle of `call` into the tiles that it touches.
+  void HashIntoTiles(const Call& call, Vec2i tiles);
+  /// Gathers the changed tiles into parts, as few as `kMostParts`, cut to the window, into `changed_`.
+  void FindChangedParts(Vec2i tiles, Vec2i size);
+  /// The runs of changed tiles along row `y`, into `runs`.
+  void ChangedRunsOfRow(int y, Vec2i tiles, std::vector<SDL_Rect>& runs) const;
+  /// Joins parts of `changed_` until no more than `kMostParts` are left.
+  void JoinIntoFewestParts();
   /// Paints the parts that changed into the kept frame, and copies it to the window unless it is the window.
   void DrawChanges();
   /// Paints the parts that changed into what is drawn on, which is upside down if it is a texture.
   void DrawParts(bool upside_down);
+  /// The corners of the triangles of `call` that touch `part`, into `call_vertices_`; turned upside down in a
+  /// frame of `flipped_height` pixels, if one is given.
+  void GatherTouching(const Call& call, const SDL_Rect& part, std::optional<int> flipped_height);
   /// What the window shows now.
   std::vector<std::uint8_t> WindowPixels();
   /// Weighs what keeping the frame spares, from the share of the window that a frame painted again.
