@@ -110,6 +110,23 @@ class Renderer {
   /// Fills the first of `levels` with the pixels, and each further one with half of the one before.
   void Upload(const std::function<Bitmap()>& make_pixels, std::span<Level> levels);
   void AddBatch(const DrawList& list, const DrawList::Batch& batch, const Transform& screen_to_window);
+  /// The level of a picture that a batch's triangles take. Most take the level that the one before took,
+  /// which needs no second look.
+  struct LevelChoice {
+    std::optional<float> unstretched_scale;
+    std::optional<int> index;
+    const Level* level = nullptr;
+    SDL_Texture* texture = nullptr;
+  };
+  /// Chooses the level for `triangle`'s size on the window, uploading it if it is not yet.
+  void ChooseLevel(const Texture& texture, int level_count, const Triangle& triangle, LevelChoice& choice);
+  /// Adds a quad, cut to its picture's outline or trimmed to what its texels show.
+  void AddQuad(const Quad& quad, const LevelChoice& choice, Blend blend);
+  /// The quad cut to its picture's outline, where that is worth a shape of more corners.
+  static std::optional<std::vector<DrawList::Vertex>> CutToOutline(const Quad& quad, const Level& level,
+                                                                   Blend blend);
+  /// Adds a shape and notes it, so that what is drawn over it may hide it.
+  void AddNoted(std::span<const DrawList::Vertex> corners, const LevelChoice& choice, Blend blend);
   /// Adds a convex polygon of `kMostCorners` corners at most, in turn: a triangle, a quad, or a quad cut to
   /// its picture's outline. `texture` is that of `level`, looked up once for the shapes that share it.
   void AddShape(std::span<const DrawList::Vertex> corners, const Level& level, SDL_Texture* texture,
