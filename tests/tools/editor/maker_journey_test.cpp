@@ -23,11 +23,11 @@ constexpr int kWood = 6;
 constexpr int kHoney = 20;
 constexpr int kFrog = 56;
 
-/// The screen point of an editor square at 1920 x 1080, whose camera looks at (9, 2.6), 67.5 points a square.
+/// The screen point of an editor square at 1920 x 1080, whose camera looks at (9, 2), 62.5 points a square.
 std::string Square(int column, int row, int size = 9) {
   const double x = column - size / 2.0 + 0.5;
   const double y = row - size / 2.0;
-  return fmt::format("{} {}", std::lround((x - 9) * 67.5 + 960), std::lround((y - 2.6) * 67.5 + 540));
+  return fmt::format("{} {}", std::lround((x - 9) * 62.5 + 960), std::lround((y - 2) * 62.5 + 540));
 }
 
 class MakersJourney : public testing::Test {
