@@ -366,7 +366,6 @@ class ProgramsTest(unittest.TestCase):
         self.assertEqual(unpacked.stdout, """moves 30
 goals wood=6 grass=3 honey=2
 weights red=1 green=1 blue=1 yellow=1 purple=1
-set oldskillx=100 oldskillv=40 oldskillh=40 oldskillt=60 oldskillC=10 oldskillcc=1 oldskillp=35 oldcrushp=5
 
 cells   pieces  covers  unders
 vvvvvv  ......  ......  ......
