@@ -167,8 +167,17 @@ void GameEditor::AutoFill() {
     Editor_Logs::Log("游戏中无法填充", Editor_Logs::failure);
     return;
   }
+  if (!board.cellMatrix) return ClearBlock();
+  // The fill draws from the weights as painted, which a save would write, whether a level was loaded or not.
+  const LevelData painted = BuildLevelData();
+  LoadColours(board, painted);
+  LoadDropList(board, painted);
+  if (board.probabilityIDs.empty()) {
+    // Said before anything is cleared, so that the painting stays.
+    Editor_Logs::Log("无法填充：掉落权重都是 0", Editor_Logs::failure);
+    return;
+  }
   ClearBlock();
-  if (!board.cellMatrix || board.probabilityIDs.empty()) return;
   for (Cell* square : board.cellMatrix->cells()) {
     if (!square->IsPlayable() || square->block) continue;
     const int id = RulesRandom().Pick(board.probabilityIDs);
