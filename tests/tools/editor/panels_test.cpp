@@ -85,6 +85,19 @@ TEST_F(Editor, TheCameraZoomsWithinItsLimits) {
   }
 }
 
+TEST_F(Editor, AGoalAddedFromASquareKeepsTheOtherGoalsAndTheirSave) {
+  Size(3, 3);
+  Place(0, 0, wood, 1);
+  Editor_CollectTarget& goals = *editor().editor_CollectTarget;
+  goals.UpdateImages();
+  goals.inputTexts[IdOf(wood)]->SetText("1");
+  goals.AddID(IdOf(frog));
+  EXPECT_TRUE(goals.images[IdOf(wood)]->object().IsActive()) << "the painted crate's goal stays";
+  EXPECT_TRUE(goals.images[IdOf(frog)]->object().IsActive());
+  const LevelData level = editor().BuildLevelData();
+  EXPECT_THAT(level.collects, testing::Contains(CollectData{IdOf(wood), 1}));
+}
+
 TEST_F(Editor, TheFirstViewHoldsEveryBoardSizeWithItsBuildingMap) {
   const Vec2 screen = ScreenSize();
   const auto on_screen = [&screen](Vec2 world) {
