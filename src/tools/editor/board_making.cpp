@@ -202,6 +202,8 @@ void GameEditor::AutoFillNoBlock() {
     CreateBlock(*square, placeholder, 0, 1, 1, 1);
     editor_CollectTarget->BlockChange();
   }
+  // The pieces above fall into those squares as the level starts, and may clear its goals before a move.
+  Editor_Logs::Log("空位开局为空，上方方块落下可能提前消除目标", Editor_Logs::orange);
 }
 
 int GameEditor::NoEliminate(const Cell& square, int preferred, int id) const {
