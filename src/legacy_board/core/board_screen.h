@@ -61,6 +61,8 @@ class BoardScreen : public LegacyLevelScreen {
   /// Ends the level once its goals are met.
   virtual void EndWhenWon() = 0;
   virtual void Lose() = 0;
+  /// The pause menu is open: the board takes no touch.
+  virtual bool IsPaused() const = 0;
 
   // The chosen booster.
   virtual PropsSkillType GetCurrentPropsSkillType() const = 0;

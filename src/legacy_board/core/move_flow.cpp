@@ -34,6 +34,8 @@ constexpr float kOfferFirstWait = 1.5f;
 constexpr float kOfferSecondWait = 0.2f;
 constexpr float kOfferLookAgain = 0.5f;
 constexpr float kSettleLook = 0.1f;
+/// How often the offer looks again while colour bombs go off.
+constexpr float kOfferChainLook = 0.3f;
 /// The tutorial step that waits for a booster's piece.
 constexpr char kGuideBoosterStep[] = "6";
 /// The tutorial step number that waits a moment after a move on the level that opens the third booster.
@@ -67,7 +69,8 @@ void GameManager::OnUpdate() {
   const double now = Ulti::gethaomiao();
   if (now - uptime < kTouchPauseMs) return;
   if (Configuration::debugmode) DebugKeys();
-  if (wait || gamePaused || shufflePlayIng || skillPlayIng || IsWon()) return;
+  if (wait || gamePaused || shufflePlayIng || skillPlayIng || IsWon() || ownLevel().boardScreen->IsPaused())
+    return;
   const Input& in = input();
   if (in.WentDown()) jiaohuanstate = false;
   if (in.IsHeld() && !jiaohuanstate && !isUseskill) isUseskill = Selection(in.pointer());
@@ -304,7 +307,12 @@ void GameManager::OpenLoseBuyStepPanel() {
 Sequence GameManager::IEOpenLoseBuyStepPanel() {
   co_await Seconds(kOfferFirstWait);
   co_await Seconds(kOfferSecondWait);
+  if (bwinsendskill) co_await Seconds(kOfferSecondWait);
   if (!NoBoardEffect()) co_await Seconds(kOfferLookAgain);
+  const Specials& skills = *ownLevel().specials;
+  while (skills.skillXFlying) co_await Seconds(kSettleLook);
+  while (skills.isCCSillIng) co_await Seconds(kOfferChainLook);
+  while (skills.loseCSkill) co_await Seconds(kOfferChainLook);
   while (AnyPlainPieceBusy()) co_await Seconds(kOfferLookAgain);
   // A level won by the last move's cascade gets no offer.
   if (!IsWon() && DataManager::moveStep() == 0) MyUiManager::OpenUI<LoseBuyStepPanel>();

@@ -111,6 +111,7 @@ class GameUI final : public BoardScreen, public LevelPart<GameUI> {
   bool IsWon() const override;
   void WinVideoReward() override;
   bool IsWinMoveEnd() const { return isWinMoveEnd; }
+  bool IsPaused() const override { return isPaused; }
   Sequence TriggerWinObjSkill(Ref<Obj> piece);
   /// The other ending: the board goes, and the older board's own win panel shows.
   Sequence WaitOpenWinIE();
