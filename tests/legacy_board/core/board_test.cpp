@@ -183,6 +183,17 @@ TEST(LegacyBoard, ALineOfThreeCountsItsWaveAndEachOfItsPieces) {
   EXPECT_GE(legacy::TheLevel().removeManager->comboCount, 4);
 }
 
+TEST(LegacyBoard, NothingIsSweptOnceTheWinBonusIsSkipped) {
+  LegacyGame game(LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}));
+  game.Do("settle");
+  legacy::TheLevel().gameManager->isSkip = true;
+  game.Do("swap 2 2 1 2");
+  game.Run(2);
+  // The line is marked, and stays where it stands.
+  EXPECT_EQ(game.Keys()[2], "CAAAB");
+  EXPECT_EQ(game.At(2, 2)->data.objState, ObjState::ReMoveIng);
+}
+
 TEST(LegacyBoard, ARefusedSwapBouncesAndCostsNoMove) {
   LegacyGame game(LevelOf(kStill));
   game.Do("settle");
