@@ -124,7 +124,9 @@ bool GameManager::Selection(Vec2 pointer) {
   }
   nextObj = partner;
   // A partner that falls, merges or is being removed cannot take part in a swap, nor one that a tutorial
-  // step does not mark.
+  // step does not mark. The swap rules look at no state: a falling partner would be given another cell
+  // while its fall takes its picture to the old one, and one being removed would leave with the line that
+  // the swap made, taking the player's piece's place.
   const bool partner_moves = partner->data.b_Change && TableMovable(*partner) &&
                              !Covered(ownLevel(), *partner) && partner->data.objState == ObjState::None &&
                              GuideTakesSwapTo(ownLevel(), *partner);
@@ -278,6 +280,10 @@ void GameManager::ObjWait() {
 void GameManager::StartWait(bool isPdBz) {
   wait = true;
   ClearSelect();
+  if (ownLevel().boardScreen->IsWinMoveEnd()) {
+    ownLevel().boardScreen->WinNextOpenPlay();
+    return;
+  }
   if (isPdBz) {
     wait = false;
     return;

@@ -358,6 +358,15 @@ TEST(LegacyMoves, NoHintStartsWhileColourBombsGoOff) {
   EXPECT_TRUE(board.warnKuang1->IsActive()) << "the swap of row 2 is shown";
 }
 
+TEST(LegacyMoves, AMoveEndedAfterTheWinBonusHasSetOffItsSpecialsOpensTheWin) {
+  LegacyGame game(LevelOf(kStill, 9, 20));
+  game.Do("settle");
+  legacy::TheLevel().gameUI->isWinMoveEnd = true;
+  legacy::TheLevel().gameManager->ObjWait();
+  game.Step();
+  EXPECT_NE(MyUiManager::GetUI(panel::kWin), nullptr);
+}
+
 TEST(LegacyMoves, TheDebugKeysWorkOnlyInDebugMode) {
   LegacyGame game(LevelOf(kStill, 9, 20));
   game.Do("settle");
