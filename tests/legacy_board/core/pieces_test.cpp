@@ -19,11 +19,16 @@ void EmptyCell(int row, int col) {
   piece->object().Destroy();
 }
 
-TEST(LegacyPieces, AJumperGoesUpARowInEachAfterMoveSequence) {
+/// A still board with a jumper on its bottom row, in column 2.
+nlohmann::ordered_json JumperLevel() {
   auto level = LevelOf({"ABCDE", "BCDEA", "CDEAB", "DEABC", "EAQCD"});
   level["board"]["obj"][4][2] = "NQW#@#@#@";
   level["Objective"]["target"] = nlohmann::ordered_json::parse(R"([{"NQW": 1}])");
-  LegacyGame game(level);
+  return level;
+}
+
+TEST(LegacyPieces, AJumperGoesUpARowInEachAfterMoveSequence) {
+  LegacyGame game(JumperLevel());
   game.Do("settle");
   Obj* jumper = game.At(0, 2);
   ASSERT_EQ(jumper->data.key, "NQW");
@@ -40,10 +45,7 @@ TEST(LegacyPieces, AJumperGoesUpARowInEachAfterMoveSequence) {
 
 TEST(LegacyPieces, JumpersWaitForPlanesAndColourBombs) {
   for (bool Specials::*flag : {&Specials::skillXFlying, &Specials::isCCSillIng}) {
-    auto level = LevelOf({"ABCDE", "BCDEA", "CDEAB", "DEABC", "EAQCD"});
-    level["board"]["obj"][4][2] = "NQW#@#@#@";
-    level["Objective"]["target"] = nlohmann::ordered_json::parse(R"([{"NQW": 1}])");
-    LegacyGame game(level);
+    LegacyGame game(JumperLevel());
     game.Do("settle");
     Obj* jumper = game.At(0, 2);
     Specials& skills = *legacy::TheLevel().specials;
