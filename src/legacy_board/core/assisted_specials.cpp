@@ -92,7 +92,7 @@ const std::vector<Cells>& TList() {
 bool Blocked(LegacyLevel& level, int row, int col) {
   const TopGeneration* covers = level.topGeneration;
   const TopObj* cover = covers->At(row, col);
-  return cover != nullptr && cover->top.Key != "B";
+  return cover != nullptr && cover->top.kind != kinds::kThinHoney;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TopObj* CoverAt(LegacyLevel& level, int row, int col) { return level.topGenerati
 /// Only the cover "B" lets a piece join a group or a square.
 bool CoverCuts(LegacyLevel& level, int row, int col) {
   const TopObj* cover = CoverAt(level, row, col);
-  return cover != nullptr && cover->top.Key != "B";
+  return cover != nullptr && cover->top.kind != kinds::kThinHoney;
 }
 
 bool Holds(const std::vector<Obj*>& list, int row, int col) {

@@ -107,7 +107,7 @@ std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
     bool column_has_one = false;
     for (int row = 0; row < objArray.rows(); ++row) {
       const Obj* piece = At(row, col);
-      column_has_one = column_has_one || (piece && piece->data.key == "NXN");
+      column_has_one = column_has_one || (piece && piece->data.kind == kinds::kAnchor);
     }
     if (level.iAddXn < kQuotaClosesBelow || column_has_one) return "";
     --level.iAddXn;

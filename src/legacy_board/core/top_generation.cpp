@@ -139,7 +139,7 @@ TopObj* TopGeneration::RemoveChuangLian(int row, int col) const {
   for (int r = row; TopObjArray.Contains(r, col); ++r) {
     TopObj* cover = At(r, col);
     if (cover == nullptr) return nullptr;
-    if (cover->top.Key == "CL1") return cover;
+    if (cover->top.kind == kinds::kCurtainHead) return cover;
   }
   return nullptr;
 }
@@ -198,7 +198,7 @@ void TopGeneration::DesTopObj(const std::vector<TopObj*>& topObjs, const std::st
 void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bool) {
   TopObj* cover = At(row, col);
   if (cover == nullptr) return;
-  if (Obj* piece = PieceAt(ownLevel(), row, col); piece && piece->data.key == "NJD") {
+  if (Obj* piece = PieceAt(ownLevel(), row, col); piece && piece->data.kind == kinds::kJelly) {
     piece->data.jdremovetime = Ulti::gethaomiao();
   }
   const std::string key = cover->top.Key;
@@ -263,7 +263,7 @@ void TopGeneration::BreakCover(TopObj& cover, const std::string& key, int row, i
   cover.object().Destroy();
   TopObjArray.at(row, col) = nullptr;
   if (Obj* piece = PieceAt(ownLevel(), row, col)) {
-    if (LevelManager::levelsType == LevelsType::_3 && piece->data.key == "J") {
+    if (LevelManager::levelsType == LevelsType::_3 && piece->data.kind == kinds::kShell) {
       ownLevel().removeManager->DesJObj(row, col);
     } else {
       piece->data.objState = ObjState::None;

@@ -278,11 +278,11 @@ void Obj_HDJ::SetHightLayer(int i) {
 }
 
 bool OpenBoardCard(Obj& piece, GoalItem* goal) {
-  if (piece.data.key == "NE" && piece.objscr) {
+  if (piece.data.kind == kinds::kMail && piece.objscr) {
     piece.objscr->open(piece, goal);
     return true;
   }
-  if (piece.data.key == "NGT" && piece.objGt) {
+  if (piece.data.kind == kinds::kGift && piece.objGt) {
     piece.objGt->open(piece, goal);
     return true;
   }
