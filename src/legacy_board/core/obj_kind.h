@@ -72,7 +72,7 @@ enum class Family : uint8_t {
   Chain,
   Curtain,
   Lock,
-  LockBlock,
+  PlainLock,
   // Under-layers.
   Sand,
   SpreadingJelly,
@@ -104,8 +104,8 @@ struct ObjKind {
   KeyLayer layer = KeyLayer::Piece;
 
   constexpr bool Is(Family of) const { return family == of; }
-  /// A lock or a block of locks, of any letter.
-  constexpr bool IsLock() const { return family == Family::Lock || family == Family::LockBlock; }
+  /// A lock of a lettered chain, or a plain one.
+  constexpr bool IsLock() const { return family == Family::Lock || family == Family::PlainLock; }
   constexpr bool operator==(const ObjKind&) const = default;
 };
 
@@ -179,7 +179,8 @@ constexpr Rule kRules[] = {
     {KeyLayer::Cover, "CL", Family::Curtain},
     {KeyLayer::Cover, "NSUOX", Family::Lock},
     {KeyLayer::Cover, "NSUOX", Family::Lock, true},
-    {KeyLayer::Cover, "NSUO", Family::LockBlock, true},
+    {KeyLayer::Cover, "NSUO", Family::PlainLock},
+    {KeyLayer::Cover, "NSUO", Family::PlainLock, true},
     {KeyLayer::Under, "N", Family::Empty},
     {KeyLayer::Under, "D", Family::Sand},
     {KeyLayer::Under, "NDD", Family::SpreadingJelly},

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kTopOrder = 0;
 constexpr int kLockInnerOrder = 1;
-constexpr int kLockBlockOrder = 2;
+constexpr int kPlainLockOrder = 2;
 constexpr int kLockBorderOrder = 3;
 constexpr int kNumberOrder = 4;
 constexpr float kOpeningSeconds = 0.8f;
@@ -122,7 +122,7 @@ void TopObj::InitTopObj(int row, int col, const std::string& key) {
     const int top_row = ownLevel().levelManager->GribVisibleSize.height - 1;
     const bool TopNull = row == top_row || !GoesDown(ownLevel().levelManager->CoverKindAt(row + 1, col));
     initNSUOX(key, clearkey, leftnull, TopNull);
-  } else if (top.kind.Is(Family::LockBlock)) {
+  } else if (top.kind.Is(Family::PlainLock)) {
     initNSUO(key);
   }
   const MyResources& art = *ownLevel().myResources;
@@ -162,7 +162,7 @@ void TopObj::initNSUOX(const std::string& key, const std::string& letter, bool l
   myTopSuoAddVectore = {dx * kSuoOffsetStep, dy * -kSuoOffsetStep};
   inner.object().SetLocalPosition(inner.object().LocalPosition() + myTopSuoAddVectore);
   // A block's picture lies over the block's other cells.
-  inner.object().SetSorting(Layer::kTop, kLockBlockOrder);
+  inner.object().SetSorting(Layer::kTop, kPlainLockOrder);
   if (Object* number = object().Find("Number")) number->SetLocalPosition(myTopSuoAddVectore);
 }
 

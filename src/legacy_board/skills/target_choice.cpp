@@ -187,7 +187,7 @@ Vec2 GetObjGround_X_Skill(LegacyLevel& level) {
       if (isbzSate(level, piece) || Claimed(level, x, y)) continue;
       if (const TopObj* cover = CoverAt(level, x, y)) {
         // Blocks of locks are never targets; single locks are.
-        if (cover->top.kind.Is(Family::LockBlock)) continue;
+        if (cover->top.kind.Is(Family::PlainLock)) continue;
         buckets[getOrderIndex(cover->top.Key)].push_back(Cell(x, y));
         continue;
       }

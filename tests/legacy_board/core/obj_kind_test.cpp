@@ -55,7 +55,7 @@ TEST(ObjKind, ReadsFamilyLetterAndForm) {
       {"NMB", KeyLayer::Piece, {Family::ColourCrate}},
       {"NSUOXB9", KeyLayer::Cover, {Family::Lock, 'B', 9, KeyLayer::Cover}},
       {"NSUOXB", KeyLayer::Cover, {Family::Lock, 'B', ObjKind::kNoForm, KeyLayer::Cover}},
-      {"NSUOD", KeyLayer::Cover, {Family::LockBlock, 'D', ObjKind::kNoForm, KeyLayer::Cover}},
+      {"NSUOD", KeyLayer::Cover, {Family::PlainLock, 'D', ObjKind::kNoForm, KeyLayer::Cover}},
       {"C6V", KeyLayer::Collect, {Family::Animal, 'V', 6, KeyLayer::Collect}},
       {"D", KeyLayer::Under, {Family::Sand, 0, ObjKind::kNoForm, KeyLayer::Under}},
       {"D", KeyLayer::Floor, {Family::SpawnHole, 0, ObjKind::kNoForm, KeyLayer::Floor}},
