@@ -262,6 +262,7 @@ constexpr ObjKind FloorKind(std::string_view key) { return KindOf(key, KeyLayer:
 namespace kinds {
 
 // Pieces.
+inline constexpr ObjKind kNone = PieceKind("N");
 inline constexpr ObjKind kRandom = PieceKind("@");
 inline constexpr ObjKind kColourBomb = PieceKind("G");
 /// The colour that the hat turns plain pieces into.

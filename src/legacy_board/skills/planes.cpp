@@ -244,8 +244,9 @@ bool SkillManager::checkRenwu(Vec2i vs, int bcount) const {
   }
   if (HasDown(ownLevel(), row, col)) return false;
   if (const TopObj* cover = CoverAt(ownLevel(), row, col)) {
-    const std::string& key = cover->top.Key;
-    if (key == "NHTOP" || key == "NWK" || key == "NTS" || key == "NTS1") return false;
+    const ObjKind kind = cover->top.kind;
+    if (kind == kinds::kTileCover || kind == kinds::kNet || kind == kinds::kChain || kind == kinds::kChains)
+      return false;
   }
   return true;
 }
@@ -294,10 +295,11 @@ void SkillManager::Land(Object& plane, Vec2i topos, SkillType kind, int flycount
 bool SkillManager::PlaneFliesOn(const Obj* piece, Vec2i topos, bool down, bool cover, int flycount) {
   const int limit = FlyOnLimit();
   if (piece == nullptr || flycount >= limit) return !down && flycount < limit;
-  const std::string& key = piece->data.key;
-  const bool may = (checkRenwu(topos, flycount) && key != "NGB" && key != "NMAOZI" &&
-                    key.find("DJ") == std::string::npos) ||
-                   key == "NXN" || key == "NQW";
+  const ObjKind kind = piece->data.kind;
+  // The crushers, the pipes and the bow tie boxes keep a plane back, as the coins and the hat do.
+  const bool held = kind.Is(Family::Crusher) || kind.Is(Family::Pipe) || kind.Is(Family::BowTieBox);
+  const bool may = (checkRenwu(topos, flycount) && kind != kinds::kCoin && kind != kinds::kHat && !held) ||
+                   kind == kinds::kAnchor || kind == kinds::kFrog;
   return may && !down && !cover;
 }
 

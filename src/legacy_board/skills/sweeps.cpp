@@ -121,7 +121,7 @@ void SkillManager::XNFlyTOp() {
     moveto(copy, start, cell);
   }
   for (const Ref<GoalItem>& goal : ownLevel().boardScreen->Goals()) {
-    if (!goal || goal->numberint <= 0 || goal->key != "NNW") continue;
+    if (!goal || goal->numberint <= 0 || PieceKind(goal->key) != kinds::kPotion) continue;
     flights->NewFlyObj(LevelManager::levelsType, start, {}, "NNW", goal.get(), nullptr, 0);
     break;
   }
