@@ -48,12 +48,17 @@ class SqliteStore final : public SettingsStore {
 
   /// The copies, the most recent first.
   std::string CopyFile(int number) const;
+  /// A copy could not be kept at some scene change since the game started.
+  bool CopiesHaveFailed() const { return copies_have_failed_; }
 
  private:
   bool Save(const Keys& changed) override;
   void AfterCommit() override;
 
   void Open();
+  /// Takes the file that a link in the file's place leads to as the file, and gives what is wrong with the
+  /// link if it is damage.
+  std::string FollowLink();
   /// Takes the most recent copy that is sound, if there is one.
   void Restore();
   /// Connects anew and saves every value.
@@ -71,6 +76,8 @@ class SqliteStore final : public SettingsStore {
 
   std::string folder_;
   std::string file_;
+  /// What SQLite opens: the file, or the one that a link in its place leads to, with the log beside that.
+  std::string real_file_;
   std::optional<FolderLock> lock_;
   std::optional<Database> database_;
   bool file_is_damaged_ = false;
@@ -83,6 +90,7 @@ class SqliteStore final : public SettingsStore {
   bool saved_since_checkpoint_ = false;
   int commits_since_save_ = 0;
   bool copy_failed_ = false;
+  bool copies_have_failed_ = false;
 };
 
 }  // namespace tilva
