@@ -94,6 +94,14 @@ class ProgramsTest(unittest.TestCase):
             ("requires --debug", "tilva", "--home", "hub"),
             ("requires --debug", "tilva", "--team-mode"),
             ("requires --debug", "tilva", "--scene", "castle"),
+            *[("--seed: expected a whole number", *program, "--seed", seed)
+              for program in (["tilva-drive"], ["tilva-levels", "generate", "1", "1"])
+              for seed in ("-1", "1" * 40, "", "1.5")],
+            ("--first-seed: expected a whole number", "tilva-levels", "check", "1", "1", "--first-seed", "-1"),
+            ("not a time", "tilva-drive", "--clock", "2027-03-02T10:00:00+99:00"),
+            ("not a time", "tilva-drive", "--clock", "2027-03-02T10:00:00-13:00"),
+            *[("not in range 1 to", "tilva-timed-game", "--data-dir", str(self.home), scene, number)
+              for scene in ("level", "editor") for number in ("0", "-3")],
             ("no scene named nosuch", "tilva-drive", "--scene", "nosuch"),
             ("no scene named nosuch", "tilva", "--debug", "--scene", "nosuch"),
             ("Klingon is not a language", "tilva-drive", "--language", "Klingon"),
@@ -109,6 +117,11 @@ class ProgramsTest(unittest.TestCase):
                 result = self.run_program(*command)
                 self.assertEqual(result.returncode, 1)
                 self.assertRegex(result.stderr, rf"\A{command[0]}: .*{complaint}.*\n\Z")
+        # A bad word of any length is quoted in part.
+        result = self.run_program("tilva-drive", "x" * 100_000)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, r"\Atilva-drive: .*x{80}\.\.\.\n\Z")
+        self.assertLess(len(result.stderr), 300)
         # A window's driver may say more before it; the program's own line is last.
         result = self.run_program("tilva-bare-loop", "a.png", "b.png")
         self.assertEqual(result.returncode, 1)
