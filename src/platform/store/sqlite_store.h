@@ -13,7 +13,8 @@ namespace tilva {
 /// and every row's checksum before it writes anything. A damaged file is moved aside, and the most recent
 /// sound copy of those kept at scene changes takes its place; a log that SQLite would read only in part is
 /// kept aside too. While the disk takes no writes the game plays on from memory, and everything is saved
-/// once it does.
+/// once it does. A link in the file's place is followed once, and the file that it leads to is the store,
+/// with its log beside it; a link to one of the copies is damage. Only a file is ever taken for a copy.
 class SqliteStore final : public SettingsStore {
  public:
   static constexpr char kFileName[] = "progress.sqlite";
