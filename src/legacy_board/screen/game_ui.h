@@ -53,6 +53,9 @@ class GameUI final : public BoardScreen, public LevelPart<GameUI> {
   void TargetAdd(const std::string& key, int n) override;
   void RefreshTargetNumber_FlyEnd(Vec2 position, const std::string& key) override;
   void EndWhenWon() override;
+  /// The goals are met: the event's win panel, or the end of the level. Each credit that finds them met
+  /// comes here again.
+  void GoalsMet();
   bool checkwinstate() const;
   Sequence Clear() override;
   void VNewObj();
@@ -101,7 +104,7 @@ class GameUI final : public BoardScreen, public LevelPart<GameUI> {
   void vantorclickSkip();
   void ClickSkip();
   void openwinui();
-  void WinNextOpenPlay() { openwinui(); }
+  void WinNextOpenPlay() override { openwinui(); }
   void Lose() override;
   /// Records the loss once a level: the lose panel, the give-up and the restart all ask for it.
   void LoseData() override;
@@ -110,7 +113,8 @@ class GameUI final : public BoardScreen, public LevelPart<GameUI> {
   bool IsWin() const;
   bool IsWon() const override;
   void WinVideoReward() override;
-  bool IsWinMoveEnd() const { return isWinMoveEnd; }
+  bool IsWinMoveEnd() const override { return isWinMoveEnd; }
+  bool IsPaused() const override { return isPaused; }
   Sequence TriggerWinObjSkill(Ref<Obj> piece);
   /// The other ending: the board goes, and the older board's own win panel shows.
   Sequence WaitOpenWinIE();
@@ -151,7 +155,7 @@ class GameUI final : public BoardScreen, public LevelPart<GameUI> {
   bool lossRecorded = false;
   /// The pass level as the level was won, before the win was stored; 0 before.
   int pass_level_at_win_ = 0;
-  /// The win has begun: a credit after it does not begin it again.
+  /// The win has begun and is stored: a credit after it celebrates again, but stores it no more.
   bool targetEnded = false;
   bool bwins = true;
 
