@@ -1,5 +1,7 @@
 #include "app/store_notice.h"
 
+#include <optional>
+
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/label.h"
@@ -32,7 +34,11 @@ class StoreNotice final : public Component {
     label_->SetText(notice);
   }
 
-  std::string Notice() const {
+  std::string Notice() {
+    // Told once, for as long as damage is, from the first scene change that could keep no copy.
+    if (store_.CopiesHaveFailed() && !copies_failed_at_) copies_failed_at_ = UnscaledTime();
+    if (copies_failed_at_ && UnscaledTime() < *copies_failed_at_ + kDamageNoticeSeconds && store_.IsSaving())
+      return Text("No copy of your saved game can be kept. Check your disk.");
     if (UnscaledTime() < kDamageNoticeSeconds) {
       switch (store_.damage()) {
         case SqliteStore::Damage::kNone:
@@ -50,6 +56,7 @@ class StoreNotice final : public Component {
   }
 
   const SqliteStore& store_;
+  std::optional<double> copies_failed_at_;
   Ref<Object> strip_;
   Ref<Label> label_;
 };
