@@ -9,11 +9,12 @@
 
 namespace tilva {
 
-/// "×3", or "15m" for the minutes of a timed booster.
+/// "x3", with the letter that the calendar and the chests write, or "15m" for the minutes of a timed
+/// booster.
 inline std::string RewardAmountText(int reward_type, int count) {
   const auto type = static_cast<RewardType>(reward_type);
   const bool timed = type >= RewardType::TimeSkill10 && type <= RewardType::TimeSkill12;
-  return timed ? MinutesText(count) : fmt::format("×{}", count);
+  return timed ? MinutesText(count) : fmt::format("x{}", count);
 }
 
 }  // namespace tilva
