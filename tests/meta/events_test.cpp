@@ -20,6 +20,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kDay = 24 * 60 * 60;
 constexpr double kRevealTime = 4.2;
@@ -257,10 +258,17 @@ TEST_F(EventsTest, AWeekOfVideosDoublesEverySignIn) {
   }
 }
 
-TEST_F(EventsTest, TheCalendarCountsItsRewardsWithAnXAndItsTimedBoostersInMinutes) {
+TEST_F(EventsTest, TheCalendarCountsItsRewardsWithAnXAndTakenDaysShowOnlyTheirMark) {
   GoHome();
   Press("sign_in");
   EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"x100", "x200", "x500", "15m"}));
+  LeavePanels();
+  SignIn(0);
+  game.clock().Advance(kDay);
+  GoHome();
+  Open("SignDayPanel");
+  EXPECT_THAT(VisibleTexts(), Not(Contains("x100")));
+  EXPECT_THAT(VisibleTexts(), Contains("x200"));
 }
 
 TEST_F(EventsTest, AVideoThatEndsAfterAPlainSignInPaysNothing) {

@@ -50,7 +50,7 @@ DayObjInit::DayObjInit(int index) {
 }
 
 void DayObjInit::SetTaken(bool taken) {
-  rewards_->SetAlpha(taken ? .35f : 1);
+  rewards_->SetActive(!taken);
   OKobj->SetActive(taken);
 }
 
