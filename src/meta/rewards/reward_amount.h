@@ -1,11 +1,10 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include <string>
 
 #include "foundation/rewards/reward_types.h"
 #include "foundation/text/durations.h"
+#include "foundation/text/text.h"
 
 namespace tilva {
 
@@ -14,7 +13,7 @@ namespace tilva {
 inline std::string RewardAmountText(int reward_type, int count) {
   const auto type = static_cast<RewardType>(reward_type);
   const bool timed = type >= RewardType::TimeSkill10 && type <= RewardType::TimeSkill12;
-  return timed ? MinutesText(count) : fmt::format("x{}", count);
+  return timed ? MinutesText(count) : Text("x*", count);
 }
 
 }  // namespace tilva
