@@ -114,6 +114,7 @@ bool UpdateTime() {
   return false;
 }
 
+// Never below 0: until the clock notices the season's end, a count below 0 would be shown.
 int64_t SecondsLeft() {
   const int64_t end = EndOf(kOpen);
   return end == 0 ? kOpen.length : std::max<int64_t>(end - Ulti::GetCurrentSecond(), 0);
