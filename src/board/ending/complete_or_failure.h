@@ -62,6 +62,8 @@ class CompleteOrFailure final : public Component {
   void Failure(int moves);
   /// Play goes on with five moves and a free propeller.
   void AddFive();
+  /// The player has given the level up: it stays lost, whatever the pieces still moving go on to meet.
+  void GiveUp();
 
   bool IsComplete() const { return complete; }
   bool IsOutOfMoves() const { return active; }
@@ -91,6 +93,7 @@ class CompleteOrFailure final : public Component {
   /// The board has been found at rest once.
   bool first = false;
   bool isCoinLevel = false;
+  bool given_up_ = false;
   int pass_level_at_win_ = 0;
   float sendTime = 1;
   float wait = 0;
