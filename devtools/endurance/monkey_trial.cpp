@@ -130,11 +130,14 @@ std::string PlayOneGame(int number, int actions, bool trace, const StartOptions&
   HeadlessGame game(machine);
   StoreAnyProgress(game.store(), random);
   std::set<std::string> seen, scenes;
-  // The scene before the one that is loaded.
+  // The scene before the one that is loaded, which may have had the same name: a level retried from a level
+  // has not passed the home.
   std::string scene, came_from;
+  Ref<Object> root;
   game.after_frame = [&] {
     for (const MyUIBase* panel : MyUiManager::ShownPanels()) seen.insert(panel->object().name());
-    if (LoadedSceneName() != scene) {
+    if (!root || root.get() != &SceneRoot()) {
+      root = SceneRoot();
       came_from = std::exchange(scene, LoadedSceneName());
       scenes.insert(scene);
     }

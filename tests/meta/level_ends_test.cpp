@@ -10,6 +10,7 @@
 #include "foundation/panels/panel_names.h"
 #include "foundation/player/user_data.h"
 #include "foundation/scenes/transition.h"
+#include "level/win_bonus/win_bonus.h"
 #include "tests/support/level_scene.h"
 
 namespace tilva {
@@ -118,6 +119,29 @@ TEST_F(LevelEnds, AWinStandsAndALossRetriedBooksNothingMore) {
     EXPECT_EQ(won, (Outcome{kLevel + 1, 1, 6, won.owed, 0}));
     EXPECT_GE(won.owed, 150);
   }
+}
+
+TEST_F(LevelEnds, CoinsOwedByAWinThatAMakerTurnsIntoARetryArePaidAtTheHome) {
+  UserData::DB_Coin.Set(1000);
+  Start(kLevel, DrillLevel(5));
+  TheBoard().collectionNode->DebugWin();
+  ASSERT_TRUE(RunUntil([] { return GoldCoinSkill::self.get(); }));
+  Run(1);
+  // As the debug panel can, during the bonus: the offer after giving up, whose closing opens the lose panel.
+  MyUiManager::OpenUI(panel::kHotSale2);
+  Run(.5f);
+  Escape();
+  ASSERT_TRUE(RunUntilShown(panel::kLose));
+  Run(.5f);
+  Press("LosePanel/retry");
+  ASSERT_TRUE(RunUntil([] { return Developer::developer && TheBoard().play; }));
+  const int owed = UserData::Store().GetInt("tilvaquenbrol_MainCoin");
+  EXPECT_GE(owed, 150) << "the level's base coins and what its bonus counted are kept";
+
+  Transition::LoadLevel(SceneType::fishmap);
+  Run(10);
+  EXPECT_EQ(UserData::Store().GetInt("tilvaquenbrol_MainCoin"), 0);
+  EXPECT_EQ(UserData::DB_Coin.Get(), 1000 + owed);
 }
 
 }  // namespace

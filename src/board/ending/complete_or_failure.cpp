@@ -55,7 +55,9 @@ void CompleteOrFailure::Completed() {
 }
 
 void CompleteOrFailure::NotePassLevel() {
-  if (pass_level_at_win_ == 0) pass_level_at_win_ = UserData::DB_PassLevel.Get();
+  if (pass_level_at_win_ != 0) return;
+  pass_level_at_win_ = UserData::DB_PassLevel.Get();
+  first_clear_ = UserData::DB_SelectLevel.Get() == pass_level_at_win_;
 }
 
 void CompleteOrFailure::Failure(int moves) {
