@@ -121,6 +121,34 @@ TEST_F(LevelEnds, AWinStandsAndALossRetriedBooksNothingMore) {
   }
 }
 
+TEST_F(LevelEnds, AGoalMetUnderTheOfferOfMovesWinsOnlyIfTheyAreBought) {
+  for (const bool buys : {false, true}) {
+    SCOPED_TRACE(buys ? "bought" : "given up");
+    Restart();
+    store.RemoveAll();
+    UserData::DB_Coin.Set(1000);
+    Start(kLevel, LevelOf({"RRGRBYGBY"}, {.goals = "red=4", .moves = 1}));
+    PlayTheMove();
+    ASSERT_TRUE(RunUntilShown(panel::kOutOfMoves));
+    Run(.5f);
+    TheBoard().collectionNode->TakeAndShow(IdOf(BlockType::red));
+    Run(.5f);
+    EXPECT_EQ(Outcome::Now(), (Outcome{kLevel, 0, 5, 0, 0})) << "nothing is decided under the offer";
+    if (!buys) {
+      Escape();
+      Run(8);
+      EXPECT_EQ(Outcome::Now(), (Outcome{kLevel, 0, 5, 0, 1}));
+      continue;
+    }
+    Press("LoseBuyStepPanel/buy");
+    ASSERT_TRUE(RunUntilShown(panel::kWin));
+    // Bought moves may ease the level by counting a failure.
+    const Outcome won = Outcome::Now();
+    EXPECT_EQ(won, (Outcome{kLevel + 1, 1, 6, won.owed, won.failures}));
+    EXPECT_GE(won.owed, 150);
+  }
+}
+
 TEST_F(LevelEnds, CoinsOwedByAWinThatAMakerTurnsIntoARetryArePaidAtTheHome) {
   UserData::DB_Coin.Set(1000);
   Start(kLevel, DrillLevel(5));
