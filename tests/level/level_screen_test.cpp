@@ -228,7 +228,7 @@ TEST_F(LevelScreen, TheBonusCountsOnTheScreenWhatTheWinPanelShowsAndPays) {
     Run(1);
     const int counted = Coins();
     EXPECT_EQ(counted == 0, replay) << counted;
-    EXPECT_THAT(VisibleTexts(), Contains(std::to_string(counted))) << "the top bar's count";
+    EXPECT_EQ(TheBoard().collectionNode->cts.front()->targetCount, counted) << "the top bar's count";
     EXPECT_THAT(VisibleTexts(), Contains(fmt::format("+{}", counted))) << "the win panel's";
     EXPECT_EQ(UserData::Store().GetInt("tilvaquenbrol_MainCoin"), 25 + counted);
   }
