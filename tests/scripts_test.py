@@ -85,5 +85,24 @@ class FloorsTest(ScriptTest):
                                   "src/legacy_board/extra/e.cpp:1", "src/legacy_board/legacy_level.h:1"])
         self.assertEqual(result.stdout, "core and screen include each other\n")
 
+class DocNamesTest(ScriptTest):
+    def test_finds_names_and_paths_that_the_tree_does_not_have(self):
+        self.write("scripts/check-doc-names", (SCRIPTS / "check-doc-names").read_text())
+        self.write("src/board/cell.h", "struct CellMatrix { void FindFall(); };\n")
+        self.write("README.md", "Run `./check`.\n")
+        self.write("docs/a.md", "\n".join([
+            "`CellMatrix::FindFall` in `src/board/cell.h`, `board/cell.h` and `content/levels/N.level`",
+            "`CellMatrix::FindFell` and `board/cells.h`, a `DropManager`",
+            "```", "`NotInTree` in a block of code", "```",
+            "`tilva-drive --seed 3`, a \"Text\", a word `cell` and a key `lvN.txt`"]))
+        self.write("docs/glossary.md", "| `Fall`, `Rise` | what it does |\n")
+        self.write("content/levels/1.level", "")
+        result = self.run_script("scripts/check-doc-names")
+        self.assertEqual(result.returncode, 1)
+        named = [line.split(": ")[0] + " " + line.split("`")[1] for line in result.stderr.splitlines()]
+        self.assertEqual(named, ["docs/a.md:2 FindFell", "docs/a.md:2 board/cells.h", "docs/a.md:2 DropManager",
+                                 "docs/a.md:6 lvN.txt", "docs/glossary.md:1 Rise"])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,5 +1,8 @@
 #include "level/element_kinds.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "board_elements/collectibles/bowtie_block.h"
 #include "board_elements/collectibles/breakables.h"
 #include "board_elements/collectibles/lantern_block.h"
@@ -217,6 +220,15 @@ constexpr PieceKind kElements[] = {
      .priority = kArmoured, .make = Make<Block_UFO_Block>},
 };
 // clang-format on
+
+/// Numbers that no piece has: a level that names one is refused.
+constexpr BlockType kUnmade[] = {brick, lawn};
+
+constexpr bool IsElement(BlockType type) {
+  return !IsColourId(IdOf(type)) && !IsSpecialId(IdOf(type)) &&
+         std::ranges::find(kUnmade, type) == std::end(kUnmade);
+}
+static_assert(OneRowEach(kElements, IsElement), "every kind but the colours and specials has one row here");
 
 }  // namespace
 

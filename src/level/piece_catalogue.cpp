@@ -32,6 +32,9 @@ constexpr PieceKind kCoreKinds[] = {
     Special<ColorBallBlock>(BlockType::colorball, "pieces/colour_ball"),
 };
 
+constexpr bool IsCoreKind(BlockType type) { return IsColourId(IdOf(type)) || IsSpecialId(IdOf(type)); }
+static_assert(OneRowEach(kCoreKinds, IsCoreKind), "the colours and the specials have one row each here");
+
 /// The kinds whose place is fixed, by rising index. The others fill the gaps in the order of their ids.
 constexpr std::pair<BlockType, int> kFixedPlaces[] = {
     {BlockType::red, 0},        {BlockType::green, 1},    {BlockType::blue, 2},    {BlockType::yellow, 3},

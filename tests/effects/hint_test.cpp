@@ -58,10 +58,10 @@ const Search kSearches[] = {
     {"a window",
      {"RBR",
       "RR."}, {"10 up three: 01 11 21", "21 left window: 10 01 00 11"}},
-    {"a window beats the line beside it",
+    {"a window keeps the line of three through it, which the board takes too",
      {"RBR",
       "RR.",
-      ".R."}, {"11 up three: 02 12 22", "02 right three: 10 11 12", "22 left window: 11 02 01 12"}},
+      ".R."}, {"11 up three: 02 12 22", "02 right three: 10 11 12", "22 left window: 11 02 01 12 10 11 12"}},
 };
 // clang-format on
 
@@ -81,6 +81,13 @@ TEST(MoveSearch, WeighsEachPieceByItsBestMoveAndSkipsCoveredOnes) {
   using enum Level;
   EXPECT_THAT(MoveSearch(*TheBoard().cellMatrix).Weights(),
               ElementsAre(four, four, none, four, none, none, none, four, none, none));
+}
+
+TEST(MoveSearch, WeighsTheLineThroughAWindowAsPartOfTheWindow) {
+  const ProbeBoard board({"RBR", "RR.", ".R."});
+  using enum Level;
+  EXPECT_THAT(MoveSearch(*TheBoard().cellMatrix).Weights(),
+              ElementsAre(none, window, none, window, window, none, window, none, window));
 }
 
 /// The framed squares of the bottom row.

@@ -45,18 +45,58 @@ TEST(PassRulesTest, ASeasonIsWipedAsItEndsAndEachPhaseCountsFromWhenItIsNoticed)
   EXPECT_EQ(pass::SecondsLeft(), kSeason);
 }
 
-TEST(PassRulesTest, FirstWinsFillTheWholePassThoughThePanelIsNeverOpened) {
+// A win's keys, from the progress it meets: the need is the card's level's, and the last level is marked
+// only once the panel's bar has shown it.
+TEST(PassRulesTest, AWinsKeysFollowTheCardAndTheShownLevel) {
+  struct Case {
+    const char* what;
+    int card, level, keys, shown;
+    bool doubled, first_win;
+    int level_after, keys_after, home_keys;
+    bool level_filled;
+  };
+  const Case cases[] = {
+      {"a doubled win fills level 6 and starts 7", 6, 6, 0, 6, true, true, 7, 1, 2, true},
+      {"level 7 stops at the card level's need", 1, 7, 1, 1, false, true, 7, 1, 0, false},
+      {"level 7 takes keys below it", 7, 7, 1, 1, false, true, 7, 2, 1, false},
+      {"the last level starts again while unshown", 31, 31, 9, 20, false, true, 31, 0, 1, false},
+      {"the shown last level fills and drops the surplus", 31, 31, 9, 31, true, true, 31, 10, 2, true},
+      {"a full last level takes no more", 31, 31, 10, 31, false, true, 31, 10, 0, true},
+      {"a replay adds nothing", 6, 6, 0, 6, false, false, 6, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestEngine engine;
+    ASSERT_TRUE(pass::UpdateTime());
+    pass::settasknowindex(c.level);
+    pass::SetMyCount(c.keys);
+    pass::SetCard(c.card);
+    pass::SetProgressIndex(c.shown);
+    const bool already_full = c.level == pass::kLastLevel && c.keys == pass::gettaskCount(c.level);
+    if (already_full) engine.store.SetInt("tilvatxzdbnowindexkeyi31", 1);
+    if (c.doubled) Configuration::AddDoubleTime(30);
+
+    pass::EarnKeys(c.first_win);
+    EXPECT_EQ(pass::gettasknowindex(), c.level_after);
+    EXPECT_EQ(pass::gettaskmyCount(), c.keys_after);
+    EXPECT_EQ(engine.store.GetInt("tilvaquenbrol_UI_Pass_NewKey"), c.home_keys);
+    EXPECT_EQ(pass::checklingqustatic(c.level), c.level_filled);
+  }
+}
+
+TEST(PassRulesTest, KeysWaitForThePanelAndThenFillTheWholePass) {
   TestEngine engine;
-  pass::EarnKeys(false);
-  for (int win = 0; win < 5; ++win) pass::EarnKeys(true);
-  Configuration::AddDoubleTime(30);
-  pass::EarnKeys(true);
-  EXPECT_EQ(engine.store.GetInt("tilvaquenbrol_UI_Pass_NewKey"), 2);
+  for (int win = 0; win < 8; ++win) pass::EarnKeys(true);
   EXPECT_EQ(pass::gettasknowindex(), 7);
   EXPECT_EQ(pass::gettaskmyCount(), 1);
 
-  for (int keys = 7; keys < kAllKeys; keys += 2) {
-    ASSERT_FALSE(pass::checklingqustatic(31));
+  // Each showing of the panel brings the card and its bar up to the keys.
+  const auto show = [] {
+    pass::SetCard(pass::gettasknowindex());
+    pass::SetProgressIndex(pass::gettasknowindex());
+  };
+  for (int win = 0; win < 200 && !pass::IsComplete(); ++win) {
+    show();
     pass::EarnKeys(true);
   }
   EXPECT_TRUE(pass::CanClaim(31, false));
@@ -101,7 +141,13 @@ TEST_F(BattlePassTest, TheLastLevelUnlocksInTheShowingThatReachesIt) {
   pass::SetProgressIndex(30);
   Open("tongxingzhengPanel");
   Back();
-  pass::addmyCount(25);
+  pass::addmyCount(15);
+  Open("tongxingzhengPanel");
+  game.Run(4);
+  EXPECT_EQ(pass::GetProgressIndex(), 31);
+  EXPECT_FALSE(pass::checklingqustatic(31));
+  Back();
+  pass::addmyCount(5);
   Open("tongxingzhengPanel");
   game.Run(4);
   EXPECT_TRUE(pass::IsShownComplete());

@@ -20,24 +20,12 @@ constexpr float kRemovalSeconds = 0.2f;
 constexpr float kNeighbourDelay = 0.1f;
 constexpr float kBulletSpacing = 0.1f;
 
-/// A square may be listed twice.
-std::vector<Vec2i> SquaresToRemove(const Report& report) {
-  const auto& [level, centre, horizontal, vertical, window, tested] = report;
-  if (level != Level::cross && level != Level::window) {
-    return horizontal.size() > vertical.size() ? horizontal : vertical;
-  }
-  std::vector<Vec2i> squares = level == Level::window ? window : std::vector<Vec2i>();
-  squares.insert(squares.end(), horizontal.begin(), horizontal.end());
-  squares.insert(squares.end(), vertical.begin(), vertical.end());
-  return squares;
-}
-
 /// A swap leaves its special piece where the player put the piece; a fall leaves it in the highest row.
-void ChooseCentre(Report& report, const std::vector<Vec2i>& squares, Cell& settled, bool swapped) {
-  if (std::ranges::find(squares, settled.coordinate) != squares.end()) report.center = settled;
+void ChooseCentre(Report& report, const std::vector<Vec2i>& squares, const Cell& settled, bool swapped) {
+  if (std::ranges::find(squares, settled.coordinate) != squares.end()) report.center = settled.coordinate;
   if (swapped) return;
   const auto highest = std::ranges::max_element(squares, {}, [](Vec2i at) { return at.y; });
-  if (highest != squares.begin()) report.center = settled.grid().At(*highest);
+  if (highest != squares.begin()) report.center = *highest;
 }
 
 /// Those that have not been destroyed while the match waited for a landing.
@@ -53,7 +41,7 @@ bool Developer::MoveEndRemoveDetection(Cell& square, bool change) {
   GetReport(square, report);
   if (report.level == Level::none) return false;
 
-  const std::vector<Vec2i> squares = SquaresToRemove(report);
+  const std::vector<Vec2i> squares = MatchedSquares(report);
   ChooseCentre(report, squares, square, change);
   Pieces pieces;
   std::vector<Ref<GravityBlock>> falling;
@@ -62,7 +50,7 @@ bool Developer::MoveEndRemoveDetection(Cell& square, bool change) {
     // Being protected now is what keeps a square that is listed twice from giving its piece twice.
     if (matched.block->protect) continue;
     GravityBlock& piece = *matched.block->As<GravityBlock>();
-    if (report.level != Level::three && &matched == report.center) piece.OffGenerate();
+    if (report.level != Level::three && matched.coordinate == report.center) piece.OffGenerate();
     piece.Protect(true);
     piece.offToNext();
     pieces.emplace_back(piece);
@@ -120,7 +108,7 @@ void Developer::EliminateThree(const Pieces& pieces) {
 }
 
 void Developer::EliminateIntoSpecial(const Report& report, const Pieces& pieces) {
-  const Cell& centre = *report.center;
+  const Cell& centre = cellMatrix->At(report.center);
   std::vector<Vec2i> removed;
   float wait = 0;
   for (const Ref<Block>& block : pieces) {
@@ -151,7 +139,7 @@ void Developer::EliminateIntoSpecial(const Report& report, const Pieces& pieces)
 void Developer::GenerateSkillBlockAfterRemoval(const Report& report) {
   // The levels from the window up are in the order of the special pieces that they leave.
   const BlockType type = skillBlocks[static_cast<int>(report.level) - static_cast<int>(Level::window)];
-  Block& special = ReplacePiece(*report.center, type);
+  Block& special = ReplacePiece(cellMatrix->At(report.center), type);
   // A rocket lies across the line that made it.
   if (auto* rocket = special.As<RocketBlock>()) rocket->Initialize(!report.mergeHorizontal.empty());
 }

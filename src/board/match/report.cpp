@@ -16,7 +16,7 @@ using Line = std::vector<Vec2i>;
 /// The test of one square, which adds what it finds to a report that it shares with the tests it starts.
 class SquareTest {
  public:
-  SquareTest(Cell& square, Report& report) : square_(square), report_(report) {}
+  SquareTest(Vec2i at, const HoldsColour& holds, Report& report) : at_(at), holds_(holds), report_(report) {}
 
   void Run() {
     const int vertical = up_ + down_;
@@ -33,17 +33,14 @@ class SquareTest {
     } else {
       if (vertical >= 1 && horizontal >= 1 && !FindWindow()) return;
       if (longest < 2 || report_.level >= Level::four) return;
+      // A line of three through a window is kept with the window's level and centre.
       if (report_.level != Level::window) Claim(Level::three);
       Follow(lies);
     }
   }
 
  private:
-  bool Matches(Vec2i offset) const {
-    const Cell* other = square_.Neighbour(offset);
-    return other && Developer::IsBlockForGenerate(*other) && other->block->IsColour() &&
-           other->block->id == square_.block->id;
-  }
+  bool Matches(Vec2i offset) const { return holds_(at_ + offset); }
 
   int RunTowards(Vec2i direction) const {
     int count = 0;
@@ -53,7 +50,7 @@ class SquareTest {
 
   void Claim(Level level) {
     report_.level = level;
-    report_.center = square_;
+    report_.center = at_;
   }
 
   bool Raise(Level level) {
@@ -67,9 +64,8 @@ class SquareTest {
   Line LineOf(bool horizontal) const {
     const Vec2i forward = horizontal ? step::kRight : step::kUp;
     Line line;
-    for (int i = horizontal ? -left_ : -down_; i <= (horizontal ? right_ : up_); ++i) {
-      line.push_back(square_.coordinate + forward * i);
-    }
+    for (int i = horizontal ? -left_ : -down_; i <= (horizontal ? right_ : up_); ++i)
+      line.push_back(at_ + forward * i);
     return line;
   }
 
@@ -77,7 +73,7 @@ class SquareTest {
   bool TestAll(const Line& squares) {
     const Level before = report_.level;
     return std::ranges::all_of(squares, [&](Vec2i at) {
-      GetReport(square_.grid().At(at), report_);
+      GradeMatch(at, holds_, report_);
       return report_.level == before;
     });
   }
@@ -94,17 +90,18 @@ class SquareTest {
   bool FindWindow() {
     if (report_.level > Level::three) return true;
     for (const Vec2i& corner : {Vec2i{-1, 1}, Vec2i{1, 1}, Vec2i{-1, -1}, Vec2i{1, -1}}) {
-      const Vec2i vertical{0, corner.y}, horizontal{corner.x, 0}, at = square_.coordinate;
+      const Vec2i vertical{0, corner.y}, horizontal{corner.x, 0};
       if (!Matches(vertical) || !Matches(horizontal) || !Matches(corner)) continue;
       Claim(Level::window);
-      const Line window{at + vertical, at + horizontal, at + corner, at};
+      const Line window{at_ + vertical, at_ + horizontal, at_ + corner, at_};
       report_.mergeWindow = window;
       return TestAll(window);
     }
     return true;
   }
 
-  Cell& square_;
+  Vec2i at_;
+  const HoldsColour& holds_;
   Report& report_;
   const int up_ = RunTowards(step::kUp);
   const int down_ = RunTowards(step::kDown);
@@ -114,10 +111,32 @@ class SquareTest {
 
 }  // namespace
 
+void GradeMatch(Vec2i at, const HoldsColour& holds, Report& report) {
+  if (std::ranges::find(report.testeds, at) != report.testeds.end()) return;
+  report.testeds.push_back(at);
+  if (holds(at)) SquareTest(at, holds, report).Run();
+}
+
 void GetReport(Cell& square, Report& report) {
-  if (std::ranges::find(report.testeds, square.id) != report.testeds.end()) return;
-  report.testeds.push_back(square.id);
-  if (Developer::IsBlockForGenerate(square)) SquareTest(square, report).Run();
+  if (!Developer::IsBlockForGenerate(square)) return;
+  const int colour = square.block->id;
+  const HoldsColour holds = [&square, colour](Vec2i at) {
+    const Cell* other = square.Neighbour(at - square.coordinate);
+    return other && Developer::IsBlockForGenerate(*other) && other->block->IsColour() &&
+           other->block->id == colour;
+  };
+  GradeMatch(square.coordinate, holds, report);
+}
+
+std::vector<Vec2i> MatchedSquares(const Report& report) {
+  const auto& [level, centre, horizontal, vertical, window, tested] = report;
+  if (level != Level::cross && level != Level::window) {
+    return horizontal.size() > vertical.size() ? horizontal : vertical;
+  }
+  std::vector<Vec2i> squares = level == Level::window ? window : std::vector<Vec2i>();
+  squares.insert(squares.end(), horizontal.begin(), horizontal.end());
+  squares.insert(squares.end(), vertical.begin(), vertical.end());
+  return squares;
 }
 
 }  // namespace tilva

@@ -5,85 +5,108 @@
 
 namespace tilva {
 
-/// Every kind of piece. The number is the piece's `id`, its goal's id and what level files store.
+/// Every kind of piece, with its number: the piece's `id`, its goal's id and what level files store; level
+/// texts store its name. A kind is declared by its line here, its row of the catalogue
+/// (`level/element_kinds.cpp`, which a check at compile time holds to this list) and its class.
+// clang-format off
+#define TILVA_EVERY_BLOCK_TYPE(KIND) \
+  KIND(zero, 0)           /* The gold coin and the coin goal. */      \
+  KIND(red, 1)                                                        \
+  KIND(green, 2)                                                      \
+  KIND(blue, 3)                                                       \
+  KIND(yellow, 4)                                                     \
+  KIND(purple, 5)                                                     \
+  KIND(wood, 6)                                                       \
+  KIND(grass, 7)                                                      \
+  KIND(ambry, 8)          /* The cupboard. */                         \
+  KIND(mail, 9)                                                       \
+  KIND(airplane, 10)      /* The propeller. */                        \
+  KIND(rocket, 11)                                                    \
+  KIND(bomb, 12)                                                      \
+  KIND(colorball, 13)                                                 \
+  KIND(shell, 14)         /* The egg. */                              \
+  KIND(paintbox, 15)      /* The potion box. */                       \
+  KIND(bottle, 16)                                                    \
+  KIND(brick, 17)                                                     \
+  KIND(owl, 18)                                                       \
+  KIND(lawn, 19)                                                      \
+  KIND(honey, 20)                                                     \
+  KIND(mystery, 21)                                                   \
+  KIND(flowerbed, 22)                                                 \
+  KIND(safe, 23)                                                      \
+  KIND(bird, 24)                                                      \
+  KIND(redwood, 25)                                                   \
+  KIND(greenwood, 26)                                                 \
+  KIND(bluewood, 27)                                                  \
+  KIND(yellowwood, 28)                                                \
+  KIND(purplewood, 29)                                                \
+  KIND(ice, 30)           /* The ice crusher. */                      \
+  KIND(pig, 31)                                                       \
+  KIND(redcurtain, 32)                                                \
+  KIND(greencurtain, 33)                                              \
+  KIND(bluecurtain, 34)                                               \
+  KIND(yellowcurtain, 35)                                             \
+  KIND(soloredpotion, 36)                                             \
+  KIND(oyster, 37)                                                    \
+  KIND(hat, 38)                                                       \
+  KIND(flowerpotI, 39)                                                \
+  KIND(purplegrass, 40)                                               \
+  KIND(sologreenpotion, 41)                                           \
+  KIND(solobluepotion, 42)                                            \
+  KIND(soloyellowpotion, 43)                                          \
+  KIND(solopurplepotion, 44)                                          \
+  KIND(dynamitebox, 45)                                               \
+  KIND(cup, 46)                                                       \
+  KIND(birdhouse, 47)                                                 \
+  KIND(rock, 48)                                                      \
+  KIND(mine, 49)                                                      \
+  KIND(drillred, 50)                                                  \
+  KIND(drillgreen, 51)                                                \
+  KIND(drillblue, 52)                                                 \
+  KIND(drillyellow, 53)                                               \
+  KIND(drillpurple, 54)                                               \
+  KIND(lamp, 55)                                                      \
+  KIND(frog, 56)                                                      \
+  KIND(pipe, 57)                                                      \
+  KIND(jar, 58)           /* The bone box. */                         \
+  KIND(bowtie, 59)                                                    \
+  KIND(pumpkin, 60)                                                   \
+  KIND(pumpkin_jar, 61)                                               \
+  KIND(chain, 62)                                                     \
+  KIND(pouch, 63)         /* The lucky bag. */                        \
+  KIND(lantern, 64)                                                   \
+  KIND(bowling, 65)                                                   \
+  KIND(tiles, 66)                                                     \
+  KIND(grow_flowers, 67)                                              \
+  KIND(candybox, 68)                                                  \
+  KIND(ufo, 69)                                                       \
+  KIND(nianye, 70)        /* The jelly. */                            \
+  KIND(Duck, 71)                                                      \
+  KIND(Gophers, 72)                                                   \
+  KIND(no, 73)            /* Keeps its square empty at the start. */
+// clang-format on
+
 enum class BlockType {
-  zero = 0,  ///< The gold coin and the coin goal.
-  red = 1,
-  green = 2,
-  blue = 3,
-  yellow = 4,
-  purple = 5,
-  wood = 6,
-  grass = 7,
-  ambry = 8,  ///< The cupboard.
-  mail = 9,
-  airplane = 10,  ///< The propeller.
-  rocket = 11,
-  bomb = 12,
-  colorball = 13,
-  shell = 14,     ///< The egg.
-  paintbox = 15,  ///< The potion box.
-  bottle = 16,
-  brick = 17,
-  owl = 18,
-  lawn = 19,
-  honey = 20,
-  mystery = 21,
-  flowerbed = 22,
-  safe = 23,
-  bird = 24,
-  redwood = 25,
-  greenwood = 26,
-  bluewood = 27,
-  yellowwood = 28,
-  purplewood = 29,
-  ice = 30,  ///< The ice crusher.
-  pig = 31,
-  redcurtain = 32,
-  greencurtain = 33,
-  bluecurtain = 34,
-  yellowcurtain = 35,
-  soloredpotion = 36,
-  oyster = 37,
-  hat = 38,
-  flowerpotI = 39,
-  purplegrass = 40,
-  sologreenpotion = 41,
-  solobluepotion = 42,
-  soloyellowpotion = 43,
-  solopurplepotion = 44,
-  dynamitebox = 45,
-  cup = 46,
-  birdhouse = 47,
-  rock = 48,
-  mine = 49,
-  drillred = 50,
-  drillgreen = 51,
-  drillblue = 52,
-  drillyellow = 53,
-  drillpurple = 54,
-  lamp = 55,
-  frog = 56,
-  pipe = 57,
-  jar = 58,  ///< The bone box.
-  bowtie = 59,
-  pumpkin = 60,
-  pumpkin_jar = 61,
-  chain = 62,
-  pouch = 63,  ///< The lucky bag.
-  lantern = 64,
-  bowling = 65,
-  tiles = 66,
-  grow_flowers = 67,
-  candybox = 68,
-  ufo = 69,
-  nianye = 70,  ///< The jelly.
-  Duck = 71,
-  Gophers = 72,
-  no = 73,  ///< Keeps its square empty at the start.
+#define TILVA_ENUMERATOR(name, id) name = id,
+  TILVA_EVERY_BLOCK_TYPE(TILVA_ENUMERATOR)
+#undef TILVA_ENUMERATOR
 };
 
-inline constexpr int kBlockTypeCount = 74;
+#define TILVA_ONE(name, id) +1
+inline constexpr int kBlockTypeCount = 0 TILVA_EVERY_BLOCK_TYPE(TILVA_ONE);
+#undef TILVA_ONE
+
+namespace detail {
+constexpr bool NumberedInOrder() {
+  int place = 0;
+#define TILVA_IN_PLACE(name, id) \
+  if (id != place++) return false;
+  TILVA_EVERY_BLOCK_TYPE(TILVA_IN_PLACE)
+#undef TILVA_IN_PLACE
+  return true;
+}
+}  // namespace detail
+static_assert(detail::NumberedInOrder(), "the kinds are numbered 0, 1, 2 ... in the order of their lines");
 inline constexpr int kColourCount = 5;
 
 /// The slot of its square that a piece takes.
@@ -98,8 +121,8 @@ constexpr bool IsSpecialId(int id) {
   return id >= IdOf(BlockType::airplane) && id <= IdOf(BlockType::colorball);
 }
 
-/// The enumerator's name; empty for a number that is none. The names are in `board/records/kind_names.cpp`,
-/// beside the level files that write them.
+/// The enumerator's name; empty for a number that is none. `board/records/kind_names.cpp` spells them, beside
+/// the level files that write them.
 std::string_view NameOf(BlockType type);
 std::optional<BlockType> BlockTypeNamed(std::string_view name);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -61,6 +62,17 @@ struct PieceKind {
     return family == PieceFamily::kUnderLayer ? LayerType::Bottom : LayerType::Normal;
   }
 };
+
+/// Whether `rows` hold one row for each kind that `wanted` takes, and none for any other: what a catalogue's
+/// table asserts at compile time, so that it and `BlockType` cannot drift apart.
+constexpr bool OneRowEach(std::span<const PieceKind> rows, bool (*wanted)(BlockType)) {
+  for (int id = 0; id < kBlockTypeCount; ++id) {
+    int found = 0;
+    for (const PieceKind& row : rows) found += row.id() == id ? 1 : 0;
+    if (found != (wanted(TypeOf(id)) ? 1 : 0)) return false;
+  }
+  return true;
+}
 
 /// For a row's `make`. A kind that keeps the frame's hook of `Block`, and the pool's, rests between frames;
 /// one that keeps the frame's hook of a falling piece naps while it lies at rest.

@@ -6,20 +6,12 @@
 namespace tilva {
 namespace {
 
-// clang-format off
+/// The names by number, which is each kind's place in the list.
 constexpr std::string_view kNames[] = {
-    "zero", "red", "green", "blue", "yellow", "purple", "wood", "grass", "ambry", "mail", "airplane",
-    "rocket", "bomb", "colorball", "shell", "paintbox", "bottle", "brick", "owl", "lawn", "honey",
-    "mystery", "flowerbed", "safe", "bird", "redwood", "greenwood", "bluewood", "yellowwood", "purplewood",
-    "ice", "pig", "redcurtain", "greencurtain", "bluecurtain", "yellowcurtain", "soloredpotion", "oyster",
-    "hat", "flowerpotI", "purplegrass", "sologreenpotion", "solobluepotion", "soloyellowpotion",
-    "solopurplepotion", "dynamitebox", "cup", "birdhouse", "rock", "mine", "drillred", "drillgreen",
-    "drillblue", "drillyellow", "drillpurple", "lamp", "frog", "pipe", "jar", "bowtie", "pumpkin",
-    "pumpkin_jar", "chain", "pouch", "lantern", "bowling", "tiles", "grow_flowers", "candybox", "ufo",
-    "nianye", "Duck", "Gophers", "no",
+#define TILVA_NAME(name, id) #name,
+    TILVA_EVERY_BLOCK_TYPE(TILVA_NAME)
+#undef TILVA_NAME
 };
-// clang-format on
-static_assert(std::size(kNames) == kBlockTypeCount);
 
 }  // namespace
 

@@ -17,12 +17,12 @@ struct PromptArray {
   Vec2i center;
   Vec2i tartet;
   ReportDirection direction;
-  /// The squares of the match; a cross lists its corner twice.
+  /// The squares that the match takes, as the board lists them; a square in two lines is listed twice.
   std::vector<Vec2i> cells;
 };
 
-/// Finds the moves on a frozen copy of a board, which it never touches. It grades like the board's match
-/// test, except that a window beside a line of three stays a window.
+/// Finds the moves on a frozen copy of a board, which it never touches, and grades them with the board's own
+/// match test.
 class MoveSearch {
  public:
   /// Only free colour pieces take part.

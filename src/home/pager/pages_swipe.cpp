@@ -15,8 +15,8 @@
 namespace tilva {
 namespace {
 
-/// A press that moves no further is a tap.
-constexpr float kDeadZone = 30;
+/// A press that moves no further, in the window's own pixels, is a tap.
+constexpr float kDeadZonePixels = 30;
 /// The pointer's travel over two frames, times (not by) the frame time, above which a release is a flick.
 constexpr float kFlickSpeed = 6;
 
@@ -37,7 +37,7 @@ void Pages::Press() {
 
 void Pages::DecideDirection() {
   const Vec2 travel = input().pointer() - beforeMousePosition;
-  if (glm::length(travel) <= kDeadZone) return;
+  if (glm::length(travel) * PixelScale() <= kDeadZonePixels) return;
   detectionMouseMoveDirection = true;
   if (std::abs(travel.x) <= std::abs(travel.y)) return;
   slider = true;

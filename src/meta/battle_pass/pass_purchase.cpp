@@ -16,6 +16,7 @@ constexpr float refreshTime = .3f;
 
 }  // namespace
 
+// The VIP rewards are the season's once paid for, whether or not the pass panel is open to hear of it.
 void GrantVipPass() {
   // A season that has run out unnoticed must be wiped first, or the purchase would go with it.
   pass::UpdateTime();

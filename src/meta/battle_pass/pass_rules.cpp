@@ -144,21 +144,29 @@ bool IsComplete() { return gettasknowindex() == kLastLevel && gettaskmyCount() >
 void addmyCount(int count) {
   const int level = gettasknowindex();
   const int total = gettaskmyCount() + count;
-  if (total < gettaskCount(level)) return SetMyCount(total);
+  const int need = gettaskCount(level);
+  if (total < need) return SetMyCount(total);
+  // The last level is marked only once the panel's bar has shown it; until then its keys start again.
+  if (GetProgressIndex() == kLastLevel) {
+    Store().SetInt(FlagKey(kFilled, level), 1);
+    return SetMyCount(need);
+  }
   updatetask();
-  if (level == kLastLevel) return;
   clearmyyaoshicount();
-  addmyCount(total - gettaskCount(level));
+  addmyCount(total - need);
 }
 
 void updatetask() {
   const int level = gettasknowindex();
+  if (level + 1 > kLastLevel) return clearmyyaoshicount();
   Store().SetInt(FlagKey(kFilled, level), 1);
-  level == kLastLevel ? SetMyCount(gettaskCount(level)) : settasknowindex(level + 1);
+  settasknowindex(level + 1);
 }
 
 void EarnKeys(bool first_win) {
-  if (!UpdateTime() || IsComplete() || !first_win) return;
+  if (!UpdateTime()) return;
+  // The card, which trails the keys until the panel is opened, sets the need.
+  if (gettaskmyCount() >= gettaskCount(GetCard()) || !first_win) return;
   const int keys = Configuration::Doubleing() ? 2 : 1;
   kKeysForHome.Set(keys);
   addmyCount(keys);

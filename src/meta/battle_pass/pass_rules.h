@@ -56,11 +56,13 @@ void clearmyyaoshicount();
 float KeyShare();
 /// The last level is full.
 bool IsComplete();
-/// Adds keys; a full level's surplus goes on to the next.
+/// Adds keys; a full level's surplus goes on to the next. The last level is marked full only when the panel's
+/// bar shows it; otherwise its keys start again from the surplus.
 void addmyCount(int count);
-/// Marks the current level as filled and moves on. The last stays current, and full.
+/// Marks the current level as filled and moves on. The last is neither marked nor left; its keys go.
 void updatetask();
-/// Gives a win its keys, and leaves their number for the home to show.
+/// Gives a first win its keys while the current level holds fewer than the card's level needs, and leaves
+/// their number for the home to show.
 void EarnKeys(bool first_win);
 
 // Rewards.

@@ -166,6 +166,8 @@ void BoxPanelBase::FreeReward() {
 }
 
 void BoxPanelBase::Close() {
+  // A chest that is still revealing stays open, and what follows its closing, such as the play panel, waits
+  // too.
   if (isOpenRewardIng || !TakesInput()) return;
   objs->DestroyChildren();
   MyUIBase::Close();

@@ -53,6 +53,8 @@ const Ware* FindWare(RewardType type) {
   return ware == std::end(kWares) ? nullptr : ware;
 }
 
+/// Each booster shows its own picture: the arrow and the cannon are not exchanged here, as the catalogue's
+/// pictures already follow the reward types.
 Picture PictureOf(RewardType type) {
   return type == kPlane ? newImagereward::GetRewardSprite(item::kPlane) : MyImages::GetRewardSprite(type);
 }

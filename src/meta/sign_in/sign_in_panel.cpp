@@ -40,6 +40,7 @@ DayObjInit::DayObjInit(int index) {
   const std::vector<int> types = NumbersOf(index + 1, DataSignType::RewardId);
   const std::vector<int> counts = NumbersOf(index + 1, DataSignType::RewardCount);
   const int cells = static_cast<int>(types.size());
+  // A count reads as minutes by its reward's type, not by its size, so that 50 coins never show as 50m.
   for (int cell = 0; cell < cells; ++cell) {
     rewards.Item(MyImages::GetRewardSprite(types[cell]), RewardAmountText(types[cell], counts.at(cell)), 150)
         .At(kit::Spread(cell, cells, 220), 0);

@@ -42,6 +42,8 @@ std::string Datajieri::getHuodongID(bool refresh) {
     return myHuodongID = "";
   }
   LogDebug("getHuodongID活动 2{}", running->Key());
+  // Kept, so that a festival that begins while the game runs counts its wins under its own key and its panel
+  // shows them, rather than waiting for the next start of the game.
   return myHuodongID = running->Key();
 }
 

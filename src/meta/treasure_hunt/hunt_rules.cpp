@@ -51,7 +51,8 @@ std::string WeekEndKey() { return fmt::format("tilva{}", Configuration::bookRefr
 int Need(int task) { return GetTaskReward(task)->TaskCount; }
 
 bool OwesReward() {
-  // The data cursor stays on the last task when that is full.
+  // The data cursor stays on the last task when that is full, and that task must be paid too before the week
+  // resets, or its reward would go with the reset.
   const int last_full = IsFull(kLastTask) ? kLastTask : GetDbIndex() - 1;
   return GetReceive() < last_full;
 }

@@ -85,6 +85,20 @@ TEST_F(PagerTest, APressThatLeavesUpwardsNeverSwipesAndASwipeClicksNoButton) {
   EXPECT_THAT(PanelNames(), IsEmpty());
 }
 
+TEST_F(PagerTest, ASwipeStartsThirtyWindowPixelsFromThePress) {
+  game.Boot();
+  SetWindowSize({540, 960});
+  PutFingerDown();
+  const float start = Pages::pages->sliderPosition->LocalPosition().x;
+  const float units_per_pixel = 1 / PixelScale();
+  // The swipe begins at 40 pixels, so the pages follow the last 80 at two units a pixel.
+  MoveFinger({20 * units_per_pixel, 0}, 2);
+  MoveFinger({100 * units_per_pixel, 0}, 10);
+  EXPECT_NEAR(Pages::pages->sliderPosition->LocalPosition().x - start, 160, .1);
+  LiftFinger();
+  SetWindowSize({1080, 1920});
+}
+
 TEST_F(PagerTest, APressDuringALockStaysRefusedWhenTheLockEnds) {
   Swipe(60);
   Pages::pages->AddControl();
