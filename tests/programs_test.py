@@ -319,9 +319,9 @@ class ProgramsTest(unittest.TestCase):
         self.assertEqual(state["board"]["pieces"][8], [None] * 9)
 
         def square(column, row, size=6):
-            # The editor's camera looks at (9, 2.6), 8 squares either way of it.
+            # The editor's camera looks at (9, 2), 8.64 squares either way of it.
             x, y = column - size / 2 + 0.5, row - size / 2
-            return f"{round((x - 9) * 67.5 + 960)} {round((y - 2.6) * 67.5 + 540)}"
+            return f"{round((x - 9) * 62.5 + 960)} {round((y - 2) * 62.5 + 540)}"
 
         def choose(field, text):
             for line in [f"press {field}", "key End", *["key Backspace"] * 4, f"type {text}", "key Enter"]:
@@ -366,7 +366,6 @@ class ProgramsTest(unittest.TestCase):
         self.assertEqual(unpacked.stdout, """moves 30
 goals wood=6 grass=3 honey=2
 weights red=1 green=1 blue=1 yellow=1 purple=1
-set oldskillx=100 oldskillv=40 oldskillh=40 oldskillt=60 oldskillC=10 oldskillcc=1 oldskillp=35 oldcrushp=5
 
 cells   pieces  covers  unders
 vvvvvv  ......  ......  ......

@@ -128,6 +128,14 @@ class TimedGame {
 
   void Report(std::string_view name) { meter_.Report(name); }
 
+  /// As when the player turns to another window and leaves this one in sight.
+  void LoseFocus() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+  }
+
   /// Leaves the scene alone in the game's own loop, paced as a player's game is, and reports how many cores
   /// the whole process keeps busy, the driver's threads included, and this thread alone.
   void ReportAtRest(std::string_view name, double seconds) {
@@ -158,7 +166,7 @@ class TimedGame {
 };
 
 /// Each scene that `rest` can leave alone, as the timed runs above prepare it.
-void TimeAtRest(SettingsStore& store, const std::string& scene, double seconds) {
+void TimeAtRest(SettingsStore& store, const std::string& scene, double seconds, bool unfocused) {
   std::optional<TimedGame> game;
   if (scene == "home") {
     game.emplace(store, SceneType::fishmap);
@@ -180,7 +188,8 @@ void TimeAtRest(SettingsStore& store, const std::string& scene, double seconds) 
     Fail("no scene {} to leave alone", scene);
   }
   game->Load(scene);
-  game->ReportAtRest(scene, seconds);
+  if (unfocused) game->LoseFocus();
+  game->ReportAtRest(unfocused ? scene + " without focus" : scene, seconds);
 }
 
 void TimeSplash(SettingsStore& store) {
@@ -381,6 +390,8 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"home", "level map", "hub", "decoration", "level"}))
       ->required();
   rest->add_option("--seconds", rest_seconds, "How long it is measured");
+  bool unfocused = false;
+  rest->add_flag("--unfocused", unfocused, "The window loses the keyboard's focus before it is left alone");
 
   return RunProgram(program, argc, argv, [&] {
     if (size) TimedGame::windowSize = *size;
@@ -396,7 +407,7 @@ int main(int argc, char** argv) {
     if (!map_scene.empty()) TimeMapScene(store, map_scene);
     if (editor_level > 0) TimeEditor(store, data_folder, editor_level);
     if (fixture > 0) TimeLegacy(store, fixture);
-    if (*rest) TimeAtRest(store, rest_scene, rest_seconds);
+    if (*rest) TimeAtRest(store, rest_scene, rest_seconds, unfocused);
     return ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   });
 }

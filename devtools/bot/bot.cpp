@@ -118,7 +118,7 @@ std::string Bot::TakeTurn() {
                      move.to.y);
 }
 
-Outcome Bot::PlayLevel(int most_moves) {
+Outcome Bot::PlayLevel(int most_moves, const std::function<bool()>& over) {
   // A swap that the board takes back spends nothing, so it could be tried for ever.
   constexpr int kMostTurnsWithoutAMove = 10;
   const Developer& board = TheBoard();
@@ -128,7 +128,7 @@ Outcome Bot::PlayLevel(int most_moves) {
   for (int idle_turns = 0; outcome.stuck.empty(); ++idle_turns) {
     const bool settled = Settle();
     if (std::exchange(outcome.moves_spent, board.movesSpent) != board.movesSpent) idle_turns = 0;
-    if (LevelVerdict() != Verdict::kNone) break;
+    if (LevelVerdict() != Verdict::kNone || (settled && over && over())) break;
     if (!settled) {
       outcome.stuck = fmt::format("the board does not come to rest: {}", fmt::join(RestFaults(board), "; "));
     } else if (outcome.moves_spent >= most_moves) {

@@ -23,8 +23,8 @@ class Bot {
   explicit Bot(std::function<void()> step) : step_(std::move(step)) {}
 
   /// Plays until the arbiter has decided or `most_moves` are spent, and checks the board at rest after every
-  /// move.
-  Outcome PlayLevel(int most_moves = INT_MAX);
+  /// move. `over` ends a level that has no arbiter, as the editor's test play, when the board is at rest.
+  Outcome PlayLevel(int most_moves = INT_MAX, const std::function<bool()>& over = {});
 
   /// Waits until the board is at rest and takes input, the level is decided, or a panel is shown.
   /// False if that does not happen within two minutes.

@@ -4,6 +4,7 @@
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"
 #include "board/pieces/block.h"
+#include "board/seams.h"
 #include "devtools/bot/bot.h"
 #include "devtools/drive/board_detail.h"
 #include "devtools/drive/commands.h"
@@ -123,6 +124,16 @@ void command::Autoplay(const CommandCall& call) {
   if (LegacyBoardShown()) return LegacyAutoplay(call);
   Bot bot = BotFor(call.game);
   const std::int64_t first_frame = FrameNumber();
+  const Developer& board = TheBoard();
+  if (board.editor && board.editor->IsTestPlaying()) {
+    // The editor's test play has no panel to end it: its goals or its moves do.
+    const auto over = [&board] { return board.collectionNode->completed || board.controls <= 0; };
+    const Outcome outcome = bot.PlayLevel(INT_MAX, over);
+    if (!outcome.stuck.empty()) Fail("{}", outcome.stuck);
+    call.answer["won"] = board.collectionNode->completed;
+    call.answer["frames"] = FrameNumber() - first_frame;
+    return;
+  }
   const Outcome outcome = bot.PlayLevel();
   if (!outcome.stuck.empty()) Fail("{}", outcome.stuck);
   AwaitPanel(call.game);

@@ -5,6 +5,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/scene.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/widgets/button_animation.h"
 #include "tools/editor/editor_log.h"
 #include "tools/editor/game_editor.h"
 
@@ -39,6 +40,8 @@ void Press(const CommandCall& call) {
   call.game.RunUntil([&name] { return FindButton(name).has_value(); }, kMostSecondsForAButton);
   const Vec2 point = PointOfButton(name);
   call.game.Tap(point);
+  // A button acts once it has sprung back; what it did is there to be read when the answer comes.
+  call.game.RunUntil([] { return !ButtonAnimation::IsAnyAboutToAct(); }, kMostSecondsForAButton);
   call.answer["at"] = {std::lround(point.x), std::lround(point.y)};
 }
 

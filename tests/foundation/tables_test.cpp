@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "foundation/bridge/bridge.h"
 #include "foundation/tables/chest_tables.h"
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/tables/my_data.h"
@@ -162,6 +163,24 @@ TEST(Texts, DurationsAndLevelLabelsAreWrittenInEveryLanguage) {
       }
     }
   }
+}
+
+/// The notices of a damaged save and the name of a player who has chosen none are seen before any other text.
+TEST(Texts, TheSaveNoticesAndTheUnchosenNameAreWrittenInEveryLanguage) {
+  using enum DataLangaugeType;
+  const std::string keys[] = {"Your saved game was damaged. A new one has begun.",
+                              "Your saved game was damaged. The copy saved at * is restored.",
+                              "Your saved game was damaged. It goes on from the last whole save.", "Player"};
+  TestEngine game;
+  for (int column = static_cast<int>(English) + 1; column <= static_cast<int>(Vietnamese); ++column) {
+    DataMathLangauge::Instance().SetLanguageKey(static_cast<DataLangaugeType>(column));
+    for (const std::string& key : keys) {
+      EXPECT_NE(Text(key), key) << "language " << column;
+    }
+    EXPECT_EQ(tlivamatchAPI::getmyname(), Text("Player")) << "language " << column;
+  }
+  tlivamatchAPI::setmyname("Nemo");
+  EXPECT_EQ(tlivamatchAPI::getmyname(), "Nemo");
 }
 
 TEST(Texts, AnUntidyTableIsRefusedWithItsLine) {

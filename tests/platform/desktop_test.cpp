@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <ranges>
+#include <vector>
+
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
 #include "platform/audio/silent_audio.h"
@@ -66,6 +69,31 @@ TEST(RestingTest, DrawsHalfTheFramesOfAGameLeftAloneAndAllOfThemFromTheFirstTouc
   EXPECT_EQ(frames_drawn(600, Resting::kDrift), 599) << "something moved fast";
   EXPECT_NEAR(frames_drawn(600, kSlow, 20), 200, 21) << "fewer than it would draw at rest";
   EXPECT_NEAR(frames_drawn(600, kSlow, 60), 300, 1);
+}
+
+TEST(RestingTest, AWindowWithoutFocusDrawsFifteenFramesASecondUntilTheFirstInput) {
+  FramePacer::Clock::time_point now{1h};
+  Resting resting(now);
+  // Which of the next `frames` are drawn, with something racing across the screen.
+  const auto drawn_frames = [&](int frames, int asked = 0) {
+    std::vector<int> drawn;
+    for (int frame = 0; frame < frames; ++frame, now += FramePacer::kFrame) {
+      if (!resting.TakeDraw(now, asked)) continue;
+      drawn.push_back(frame);
+      resting.Drawn(now, Resting::kDrift);
+    }
+    return drawn;
+  };
+  EXPECT_EQ(drawn_frames(60).size(), 60u);
+  resting.SetFocused(false);
+  EXPECT_NEAR(drawn_frames(600).size(), 150, 1);
+  EXPECT_NEAR(drawn_frames(600, 10).size(), 100, 1) << "a lower rate that the game asks for holds";
+  resting.Touched(now);
+  EXPECT_THAT(drawn_frames(60), testing::ElementsAreArray(std::views::iota(0, 60)));
+  resting.SetFocused(false);
+  drawn_frames(60);
+  resting.SetFocused(true);
+  EXPECT_EQ(drawn_frames(60).size(), 60u) << "the focus is back";
 }
 
 TEST(RestingTest, DrawsTheFewerFramesTheSlowerTheFastestMotionOnTheScreen) {

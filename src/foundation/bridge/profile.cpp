@@ -14,6 +14,7 @@
 #include "foundation/network/addresses.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
+#include "foundation/text/text.h"
 #include "foundation/util/encoding.h"
 #include "foundation/util/strings.h"
 #include "foundation/util/ulti.h"
@@ -68,7 +69,8 @@ void tlivamatchAPI::setuserbase() {
                        getmyname(), getmyteamid()});
 }
 
-std::string tlivamatchAPI::getmyname() { return Store().GetString(kNameKey, "Player"); }
+// A player who has not chosen a name is called "Player" in the language of the game.
+std::string tlivamatchAPI::getmyname() { return Store().GetString(kNameKey, Text("Player")); }
 
 void tlivamatchAPI::setmyname(const std::string& name) {
   Store().SetString(kNameKey, name);

@@ -8,14 +8,22 @@
 #include "home/tank/fish_kinds.h"
 
 namespace tilva {
+namespace {
+
+/// Above the coins that a fish brings: two lines of a name.
+constexpr Vec2 kNameBox{320, 112};
+constexpr float kCoinsY = -52;
+
+}  // namespace
 
 FishShopItem::FishShopItem(int fishID) : fishID(fishID) {
   const FishKind& kind = kFishKinds[fishID];
   const auto row = kit::Box(object().SetSize(kSize)).Row(kSize);
   row.Icon("home/picture_tile", 190).At(-300, 2).Icon(newImagereward::GetFishIcon(fishID), 180);
-  row.Heading(Text(kind.name), 50, 320).At(-30, 38);
-  row.Icon("icons/coin", 64).At(-80, -40);
-  row.Heading("+" + std::to_string(kind.addCoin), 44, 130).At(5, -40);
+  // A long name goes onto a second line, as the star map's do, rather than shrink past reading.
+  row.Paragraph(Text(kind.name), kNameBox, 44).At(-30, 46).Named("name");
+  row.Icon("icons/coin", 64).At(-80, kCoinsY).Named("coin");
+  row.Heading("+" + std::to_string(kind.addCoin), 44, 130).At(5, kCoinsY);
 
   const auto button =
       row.Button("buy", "icons/star", "", {this, &FishShopItem::Click}, kit::Tone::kGreen, {240, 124});

@@ -14,7 +14,8 @@ kit::Widget<ButtonAnimation> AddEntry(Object& place, std::string_view name, Pict
   const auto button = kit::Box(place).PictureButton(name, {}, std::move(action), kEntrySize);
   button.Icon("home/entry_bubble", 156).At(0, 8);
   button.Icon(icon, 124).At(0, 14).Named("icon");
-  if (!caption.empty()) button.Picture("home/entry_caption").At(0, kEntryCaptionY).Label(caption, 29, 142);
+  if (!caption.empty())
+    button.Picture("home/entry_caption").At(0, kEntryCaptionY).Named("caption").Label(caption, 29, 142);
   return button;
 }
 

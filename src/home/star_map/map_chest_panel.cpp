@@ -51,7 +51,8 @@ void BoxAnimationPanel::BuildView() {
 
 void BoxAnimationPanel::Show(const PanelArgs& args) {
   if (isOpenIng()) return;
-  canEesClose = false;
+  // Back may leave at any time: what the chest holds is given here, and its flights are sent home on the way
+  // out.
   MyUIBase::Show(args);
   // In the frame in which the chest is marked as given, so that quitting before it opens loses nothing.
   Grant();

@@ -11,7 +11,7 @@ class Animator;
 class UnlockAreasBoxItmeAni;
 
 /// Gives the chest of a finished star map: it opens, its items hover, and they fly to the home's buttons.
-/// The events of its own clip drive it, so it takes no input.
+/// The events of its own clip drive it; Back leaves it early.
 class BoxAnimationPanel final : public MyUIBase {
  public:
   void Show(const PanelArgs& args) override;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include <fmt/format.h>
@@ -111,6 +112,11 @@ int OptionalInt(const Json& parent, std::string_view key, int fallback) {
   return value.get<int>();
 }
 
+/// Keys that the format gives pieces by, though no row of the tables has them: the plain woods of one to
+/// four hits, the owl's and the lamp's later stages and the duck. A goal may name them.
+constexpr std::string_view kKeysWithoutRows[] = {"NMB1", "NMB2", "NMB3", "NMB4",
+                                                 "NST2", "NST3", "NCD5", "NYZ"};
+
 /// A goal's count: a whole number, 0 or more.
 void CheckGoal(const Refusal& refuse, const std::string& key, const Json& count) {
   if (!Within(count, 0, std::numeric_limits<int>::max())) {
@@ -118,7 +124,8 @@ void CheckGoal(const Refusal& refuse, const std::string& key, const Json& count)
   }
   // A goal is met by removing pieces, covers, under-layers or collect pieces of its key.
   const bool known = DataGameObj::Instance().HasRow(key) || DataGameTop::Instance().HasRow(key) ||
-                     DataGameDown::Instance().HasRow(key) || DataGameCollect::Instance().HasRow(key);
+                     DataGameDown::Instance().HasRow(key) || DataGameCollect::Instance().HasRow(key) ||
+                     std::ranges::find(kKeysWithoutRows, key) != std::end(kKeysWithoutRows);
   if (!known) refuse("the goal \"{}\" is no piece of the board", key);
 }
 

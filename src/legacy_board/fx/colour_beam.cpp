@@ -64,7 +64,7 @@ void FX_C_Skill_Line::OnUpdate() {
   const Vec2 n = q + (g - q) * f;
   otherQImg->SetWorldPosition(n);
   line->points = {p, (p + n) / 2.f, n};
-  if (!chang && std::abs(n.x - g.x) < kReach && std::abs(n.y - g.y) < kReach) ChangeToSkill(true);
+  if (!chang && glm::distance(n, g) < kReach) ChangeToSkill(true);
 }
 
 void FX_C_Skill_Line::ChangeToSkill(bool cline) {

@@ -71,8 +71,10 @@ void Obj_BZ::ddall() {
     all_open = all_open && box->removestate;
     members.emplace_back(member);
   }
-  if (group.empty() || !all_open) return;
+  // A box with no neighbour of its key is a group of none: it sounds the break, and nothing leaves.
+  if (!group.empty() && !all_open) return;
   AudioManage::Play3DME("guizipotion_container_break");
+  if (members.empty()) return;
   for (const Ref<Obj>& member : members) {
     if (!member) continue;
     if (Ref<Obj_BZ> box = member.get()->*field)

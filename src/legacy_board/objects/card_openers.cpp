@@ -6,7 +6,6 @@
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/board_screen.h"
 #include "legacy_board/core/data_manager.h"
-#include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
@@ -71,6 +70,12 @@ Sequence FlyCard(LegacyLevel& level, Vec2 start, Vec2 from, Ref<GoalItem> target
   if (!target || !flights->flyParent) co_return;
   co_await Seconds(0.2f);
   if (!target) co_return;
+  // A bow tie bursts as its card leaves, and hides until the card has arrived.
+  if (Present(leaving.get())) {
+    ShowEffect(level, level.myResources->GetObj_Anim(MyResources::kCardBurst),
+               DataManager::GetPositionByRowCol(level, leaving->data.row(), leaving->data.col()));
+    leaving->object().SetAlpha(0);
+  }
   Object& card = flights->flyParent->Spawn("card", [&look](Object& made) -> Object& {
     BuildCard(made, look);
     return made;
@@ -94,10 +99,8 @@ Sequence FlyCard(LegacyLevel& level, Vec2 start, Vec2 from, Ref<GoalItem> target
     level.boardScreen->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
     AudioManage::Play3DME("rw0");
-    if (Present(leaving.get()) && leaving->objHdj) {
-      level.removeManager->KillObj(*leaving);
-      level.dropManager->StartDetectDrop(false);
-    }
+    // It asks for no refill: its cell fills at the next request from elsewhere.
+    if (Present(leaving.get()) && leaving->objHdj) level.removeManager->KillObj(*leaving);
     co_return;
   }
   if (key == "NFEID") {
@@ -266,10 +269,6 @@ void Obj_HDJ::open(Obj&, GoalItem* goal) {
   AudioManage::Play3DME("ui_card_fly");
   ObjGeneration* board = ownLevel().objGeneration;
   Ref<Obj> anchor = objs;
-  ShowEffect(ownLevel(), ownLevel().myResources->GetObj_Anim(MyResources::kCardBurst),
-             DataManager::GetPositionByRowCol(ownLevel(), x, y));
-  // The piece hides while its card flies, and leaves when the card has arrived.
-  anchor->object().SetAlpha(0);
   board->StartSequence(FlyCard(ownLevel(), object().WorldPosition(), object().WorldPosition(), goal, "NHDJ1",
                                "elements/bowtie", anchor));
 }

@@ -218,10 +218,8 @@ void Obj_WJJ::Remove() {
 Vec2i Obj_WJJ::SecondCell() const { return mydir <= 2 ? Vec2i{x - 1, y} : Vec2i{x, y + 1}; }
 
 Sequence Obj_WJJ::Line() {
-  std::vector<Vec2> cells = Ulti::getwjj(ownLevel(), x, y, mydir);
-  // Its own second cell lies on the way down or right; the collector does not hit itself.
-  const Vec2i own = SecondCell();
-  std::erase(cells, Vec2(static_cast<float>(own.x), static_cast<float>(own.y)));
+  // Facing down or right, the line begins at the collector's own second cell.
+  const std::vector<Vec2> cells = Ulti::getwjj(ownLevel(), x, y, mydir);
   co_await Seconds(kLinePause);
   const std::string skillid = Specials::NewSkillId("HV");
   SteadyPace pace(kHitPace);

@@ -127,7 +127,7 @@ void obj_deng::Remove(const std::string& mainkey, bool skillRemove, const std::s
 
 bool obj_deng::PD_Count() {
   if (max > 0) return false;
-  ShowEffect(ownLevel(), YSREMOVE, object().WorldPosition());
+  ShowEffect(ownLevel(), YSREMOVE, object().WorldPosition(), false, kYsRemoveSeconds);
   AudioManage::Play3DME("obj_berrybox");
   return true;
 }

@@ -53,6 +53,9 @@ class GameUI final : public BoardScreen, public LevelPart<GameUI> {
   void TargetAdd(const std::string& key, int n) override;
   void RefreshTargetNumber_FlyEnd(Vec2 position, const std::string& key) override;
   void EndWhenWon() override;
+  /// The goals are met: the event's win panel, or the end of the level. Each credit that finds them met
+  /// comes here again.
+  void GoalsMet();
   bool checkwinstate() const;
   Sequence Clear() override;
   void VNewObj();
@@ -151,7 +154,7 @@ class GameUI final : public BoardScreen, public LevelPart<GameUI> {
   bool lossRecorded = false;
   /// The pass level as the level was won, before the win was stored; 0 before.
   int pass_level_at_win_ = 0;
-  /// The win has begun: a credit after it does not begin it again.
+  /// The win has begun and is stored: a credit after it celebrates again, but stores it no more.
   bool targetEnded = false;
   bool bwins = true;
 

@@ -60,9 +60,10 @@ TargetItem* GameUI::FindTarget(const std::string& key) const {
 void GameUI::TargetCut(const std::string& key) {
   for (const Ref<TargetItem>& item : newtargetObjList) {
     if (!item || item->key != key) continue;
-    // Several tokens can leave before the first lands; a count that is met stays at 0.
+    // Several tokens can leave before the first lands, and the count goes below 0: met all the same, and
+    // still met when the board grows more of its pieces.
     const bool counts_up = IsLevelType(11) && key == "NGB";
-    item->RefreshCount(counts_up ? item->numberint + 1 : std::max(0, item->numberint - 1));
+    item->RefreshCount(counts_up ? item->numberint + 1 : item->numberint - 1);
     return;
   }
 }
@@ -80,12 +81,12 @@ void GameUI::RefreshTargetNumber_FlyEnd(Vec2 /*position*/, const std::string& ke
     TargetCut(key);
   } else if (key.empty()) {
     // Every flight of a single-goal level sends no key; what else credits here is another layer's own goal.
-    currentTarget.value = std::max(0, currentTarget.value - 1);
+    currentTarget.value = currentTarget.value - 1;
     ownLevel().levelManager->ObjTarget_Queue.value = currentTarget.value;
     if (currentTarget.targetItem) currentTarget.targetItem->RefreshCount(currentTarget.value);
   }
   if (checkwinstate()) {
-    EndWhenWon();
+    GoalsMet();
   } else if (IsLevelType(4) || (ownLevel().levelManager->isXN)) {
     StartSequence(LaterVNewObj());
   }
@@ -93,6 +94,10 @@ void GameUI::RefreshTargetNumber_FlyEnd(Vec2 /*position*/, const std::string& ke
 
 void GameUI::EndWhenWon() {
   if (targetEnded || !checkwinstate()) return;
+  GoalsMet();
+}
+
+void GameUI::GoalsMet() {
   tlivamatchAPI::dd1();
   if (tilva::LevelManager::hd100) {
     MyUiManager::OpenUI("huodong100winPanel");

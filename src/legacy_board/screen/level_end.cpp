@@ -72,8 +72,7 @@ std::vector<Ref<Obj>> WinSendCandidates(LegacyLevel& level) {
 
 void GameUI::TargetEnd() {
   // A level given up or lost stays so, whatever the pieces still moving go on to meet.
-  if (tilva::LevelManager::hd100 || targetEnded || lossRecorded) return;
-  targetEnded = true;
+  if (tilva::LevelManager::hd100 || lossRecorded) return;
   ownLevel().gameManager->isWin = true;
   // The board takes no more input and makes no offer of moves.
   ownLevel().gameManager->levelWon = true;
@@ -82,9 +81,13 @@ void GameUI::TargetEnd() {
   }
   AudioManage::PlayME("rw1");
   if (MyUIBase* offer = MyUiManager::GetUI(panel::kOutOfMoves)) MyUiManager::CloseUI(*offer);
-  // Stored now, so that neither the bonus nor a panel after it can lose the win.
-  pass_level_at_win_ = UserData::DB_PassLevel.Get();
-  win_booking::Book();
+  if (!targetEnded) {
+    targetEnded = true;
+    // Stored now, so that neither the bonus nor a panel after it can lose the win.
+    pass_level_at_win_ = UserData::DB_PassLevel.Get();
+    win_booking::Book();
+  }
+  // `Win` acts once, however many credits come after the goals are met.
   StartSequence(IEWin());
 }
 
@@ -116,9 +119,12 @@ void GameUI::SetUserData() {
   const int level = UserData::DB_SelectLevel.Get();
   if (DataManager::star > UserData::DB_LevelStar(level))
     UserData::DB_LevelStar(level, true, DataManager::star);
-  if (!win_booking::FirstClear()) GameManager::gameEndState = GameEndState::Win2;
-  // The selected level becomes the pass level once the win panel has taken the result: made at once, it
-  // would make the panel take a replay for a first clear.
+  // A replay: the level lies below the pass level as it was before the win was stored.
+  const int pass_level = pass_level_at_win_ != 0 ? pass_level_at_win_ : UserData::DB_PassLevel.Get();
+  if (level < pass_level) GameManager::gameEndState = GameEndState::Win2;
+  // The selected level becomes the pass level once the win panel has shown. Made here, at the win, the panel
+  // would be titled with the next level's number instead of the one just won, since the pass level has moved
+  // on as the win was stored, and it would choose where to go on from that number too.
   StartSequence(PassOnOnceTheWinIsShown());
   if (!UserData::DB_Hot_TodayOpenState.Get() && UserData::DB_PassLevel.Get() > 11) {
     if (UserData::DB_GameDayCount.Get() % 2 == 1) {

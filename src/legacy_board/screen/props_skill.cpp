@@ -94,13 +94,13 @@ void PropsSkill::RefreshCount() {
     isUn = true;
     redObj->SetActive(false);
     unObj->SetActive(true);
-    addObj->SetActive(false);
     PlayAnim(kSelectedClip);
     return;
   }
   isUn = false;
   unObj->SetActive(false);
-  redObj->SetActive(n > 0);
+  // Out of stock, the badge shows 0 under the buy mark.
+  redObj->SetActive(true);
   image->object().SetActive(true);
   countText->SetNumber(n);
   addObj->SetActive(n <= 0);

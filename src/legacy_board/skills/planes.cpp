@@ -86,6 +86,9 @@ bool SkillManager::PlanesInTheAir() const {
 void SkillManager::StartPlane(Obj& obj) { StartSequence(SkillRemoveIE_X(obj)); }
 
 Sequence SkillManager::SkillRemoveIE_X(Ref<Obj> obj) {
+  // A plane special gone before its chain begins still ends it: the busy mark was set as it went off, and
+  // left set it would keep the board from taking a touch until another blast ended, for good on a board
+  // where none comes.
   if (!obj || !obj->IsOnBoard()) {
     TriggerSkillEnd();
     co_return;

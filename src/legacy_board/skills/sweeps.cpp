@@ -76,7 +76,9 @@ void SkillManager::ChangeDL() {
     const double old = piece->dltime;
     piece->dltime = kTimedPieceReset;
     if (now - old <= kTimedPieceMs) continue;
-    // Back to the open look it was made with, the picture its table row names.
+    // Back to the open kind, with its own type and picture. Keeping the shut type with picture 133 would
+    // draw the red drill of the colour collector on an open bow tie: the open bow tie is picture 134, as its
+    // goal shows it.
     piece->RefreshKeyImg("NDL1");
   }
 }

@@ -55,10 +55,14 @@ bool isbzSate(LegacyLevel& level, const Obj* piece) {
   if (piece == nullptr || !Level(level).isBz) return false;
   return (piece->_Obj_BZ && piece->_Obj_BZ->removestate) || (piece->_Obj_BZ2 && piece->_Obj_BZ2->removestate);
 }
+/// A bow tie of a bow-tie level, which counts for a plane only while open.
+bool IsBowTie(LegacyLevel& level, const Obj& piece) {
+  return Level(level).isHDJ && (piece.data.key == "NHDJ1" || piece.data.key == "NHDJ2");
+}
+bool OpenBowTie(const Obj& piece) { return piece.objHdj && piece.objHdj->openstate; }
 /// A bow tie that is shut gives nothing to a plane.
 bool ClosedBowTie(LegacyLevel& level, const Obj& piece) {
-  return Level(level).isHDJ && (piece.data.key == "NHDJ1" || piece.data.key == "NHDJ2") && piece.objHdj &&
-         !piece.objHdj->openstate;
+  return IsBowTie(level, piece) && piece.objHdj && !piece.objHdj->openstate;
 }
 
 bool IsCarriedGoal(LegacyLevel& level, const std::string& key) {
@@ -347,7 +351,14 @@ std::vector<int> LineCounters(LegacyLevel& level, bool rows) {
       const TopObj* cover = CoverAt(level, x, y);
       if (isbzSate(level, piece) || (cover != nullptr && !IsOpenCover(cover->top.Key))) continue;
       int& line = counters[static_cast<size_t>(rows ? x : y)];
-      if (piece != nullptr && checkRewu(goals, piece->data.clearkey)) {
+      if (piece != nullptr && IsBowTie(level, *piece)) {
+        // Open it counts one; shut, a column takes one off, down to 0.
+        if (OpenBowTie(*piece)) {
+          ++line;
+        } else if (!rows && line > 0) {
+          --line;
+        }
+      } else if (piece != nullptr && checkRewu(goals, piece->data.clearkey)) {
         if (!IsCarriedGoal(level, piece->data.key)) {
           ++line;
         } else if (rows) {
@@ -386,6 +397,11 @@ float GetGroundCountTL(LegacyLevel& level, int x, int y, const std::vector<std::
           if (Level(level).isXN && clear == "NXN") score -= 1;
           if (Level(level).isNQW && clear == "NQW") score -= 1;
         }
+        // A bow tie adds one more while open, and nothing else of its cell counts.
+        if (IsBowTie(level, *piece)) {
+          if (OpenBowTie(*piece)) score += 1;
+          continue;
+        }
         if (Level(level).isXN && clear != "NXN" && findeTopNXN(level, cx, cy)) score += 1;
         if (Level(level).isNQW && clear != "NQW" && findeTopNQW(level, cx, cy)) score += 1;
         score += 0.1F;
@@ -400,7 +416,9 @@ float GetGroundCountTL(LegacyLevel& level, int x, int y, const std::vector<std::
 }
 
 Vec2 GetObjGround_TANDL_SkillMax(LegacyLevel& level) {
-  if (!LevelManager::checkNew()) return FirstFloorCell(level);
+  // The bottom left corner, when the level scores no cell or no cell scores enough.
+  const Vec2 corner = Cell(0, 0);
+  if (!LevelManager::checkNew()) return corner;
   const Board board = BoardExtent(level);
   const std::vector<std::string> goals = getRenwuKey(level);
   std::optional<Vec2> best;
@@ -415,7 +433,7 @@ Vec2 GetObjGround_TANDL_SkillMax(LegacyLevel& level) {
       }
     }
   }
-  return best.value_or(FirstFloorCell(level));
+  return best.value_or(corner);
 }
 
 }  // namespace tilva::legacy::Ulti

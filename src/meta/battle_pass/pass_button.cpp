@@ -23,6 +23,8 @@ constexpr float refreshTime = .3f;
 /// From the key's appearing until it reaches the button, and until it is gone.
 constexpr float triggerTime = 1;
 constexpr float hideKeyTime = 2;
+/// The middle of the bar of keys: its foot stands just above the caption's top.
+constexpr float kKeyBarY = -21;
 
 }  // namespace
 
@@ -30,7 +32,8 @@ UI_Main_Pass_Button::UI_Main_Pass_Button() {
   const auto button =
       AddEntry(object(), "pass", "pass/ticket", Text("End"), {this, &UI_Main_Pass_Button::Click});
   timetext = button.label();
-  const auto track = button.Picture("ui/bar_back", {290, 56}).At(0, -27).Scaled(.42f);
+  // Between the icon and the caption, clear of both.
+  const auto track = button.Picture("ui/bar_back", {290, 56}).At(0, kKeyBarY).Scaled(.42f).Named("key_bar");
   progress = track.Picture("ui/bar_orange", {278, 44});
   redDot = button.RedDot("!", 52).At(56, 60);
   animator = button.object().Add<Animator>("pass/button");

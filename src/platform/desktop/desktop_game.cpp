@@ -38,7 +38,8 @@ Bitmap LoadIcon(const PackagedFiles& files, ImageCodec& images) {
 }
 
 /// Runs frames until the window is minimised or closed, or `end` has come. Of frames that catch up, only the
-/// last is drawn, and while the game is left alone with nothing but slow motion on the screen, only some:
+/// last is drawn, and while the window has no focus, or the game is left alone with nothing but slow motion
+/// on the screen, only some:
 /// `resting` goes on from one call to the next, so a game left alone stays at rest across them.
 void Play(Engine& engine, Window& window, Resting& resting, FramePacer::Clock::time_point end) {
   using Clock = FramePacer::Clock;
@@ -63,6 +64,8 @@ void Play(Engine& engine, Window& window, Resting& resting, FramePacer::Clock::t
     if (Clock::now() < pacer.next_frame_due()) renderer.ShowPresented();
     std::this_thread::sleep_until(pacer.next_frame_due());
     if (window.TakeEvents()) resting.Touched(Clock::now());
+    // After the touch: losing the focus is a window event, which counts as one.
+    if (const std::optional<bool> focused = window.TakeFocusChange()) resting.SetFocused(*focused);
   }
   renderer.ShowPresented();
 }

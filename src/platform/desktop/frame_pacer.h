@@ -75,13 +75,24 @@ class Resting {
     int frames_per_second;
   };
   static constexpr Pace kPaces[] = {{2, 15}, {3, 20}, {kDrift, 30}};
+  /// The most frames drawn a second while the window is shown but another one has the keyboard: the player
+  /// is looking elsewhere, whatever moves on the screen.
+  static constexpr int kUnfocusedFramesPerSecond = 15;
 
   explicit Resting(Clock::time_point start) : calm_since_(start), measured_since_(start) {}
 
   /// The player touched the game: the next frame is drawn, and all of them for a while.
+  /// Input that reaches a window without focus counts too: the player is back.
   void Touched(Clock::time_point now) {
     calm_since_ = now;
     cap_ = DrawCap();
+    focused_ = true;
+  }
+  /// The window gained or lost the keyboard's focus.
+  void SetFocused(bool focused) {
+    // The frame after the focus comes back is drawn, however soon after the one drawn before.
+    if (focused && !focused_) cap_ = DrawCap();
+    focused_ = focused;
   }
   /// A frame was drawn in which the fastest thing on the screen went `motion` a frame.
   void Drawn(Clock::time_point now, float motion) {
@@ -102,12 +113,14 @@ class Resting {
   /// Whether a frame made at `now` is to be drawn, given at most how many a second the game asks for (0 or
   /// less: all).
   bool TakeDraw(Clock::time_point now, int asked) {
+    if (!focused_) asked = Fewest(asked, kUnfocusedFramesPerSecond);
     if (now - calm_since_ < kCalmBeforeResting) return cap_.TakeDraw(now, asked);
-    const int pace = PaceAtRest();
-    return cap_.TakeDraw(now, asked <= 0 || asked > pace ? pace : asked);
+    return cap_.TakeDraw(now, Fewest(asked, PaceAtRest()));
   }
 
  private:
+  /// The lower of two rates, of which one may be 0 or less: no cap.
+  static int Fewest(int asked, int most) { return asked <= 0 || asked > most ? most : asked; }
   /// The frames drawn a second at rest.
   int PaceAtRest() const {
     const float fastest = std::max(fastest_, fastest_before_);
@@ -122,6 +135,7 @@ class Resting {
   Clock::time_point measured_since_;
   float fastest_ = 0;
   float fastest_before_ = 0;
+  bool focused_ = true;
   DrawCap cap_;
 };
 

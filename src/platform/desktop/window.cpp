@@ -79,6 +79,8 @@ bool Window::Take(const SDL_Event& event) {
 void Window::Take(const SDL_WindowEvent& event) {
   minimised_ = (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
   if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetWindowSize(renderer_.PixelSize());
+  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus_change_ = true;
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) focus_change_ = false;
 }
 
 std::string Window::SystemLanguage() { return LanguageOfEnvironment(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/services/device.h"
 #include "platform/graphics/renderer.h"
@@ -21,6 +22,8 @@ class Window final : public Device {
   bool TakeEvents();
   bool IsMinimised() const { return minimised_; }
   bool IsClosing() const { return closing_; }
+  /// Whether the window gained the keyboard's focus (true) or lost it (false) since the last asking.
+  std::optional<bool> TakeFocusChange() { return std::exchange(focus_change_, std::nullopt); }
 
   std::string SystemLanguage() override;
   void OpenAddress(std::string_view address) override;
@@ -45,6 +48,7 @@ class Window final : public Device {
   Renderer renderer_;
   bool minimised_ = false;
   bool closing_ = false;
+  std::optional<bool> focus_change_;
   bool vertical_sync_ = false;
   int target_frame_rate_ = 0;
 };

@@ -342,46 +342,17 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
                         const Transform& screen_to_window) {
   const Texture& texture = batch.texture != nullptr ? *batch.texture : white_;
   const int level_count = LevelCount(texture.size);
-  std::optional<float> unstretched_scale;
-  // Most triangles of a batch take the level that the one before took, which needs no second look.
-  std::optional<int> last_level_index;
-  const Level* last_level = nullptr;
-  SDL_Texture* last_texture = nullptr;
+  LevelChoice choice;
   const auto vertex = [&](int index) {
     DrawList::Vertex corner = list.vertices[list.indices[index]];
     corner.position = screen_to_window.Point(corner.position);
     return corner;
   };
-  // A large quad of a picture that shows little of its rectangle is cut to the picture's outline. One that
-  // could hide what lies under it stays a rectangle, so that it still does.
-  const auto cut_to_outline = [&](const Quad& quad) -> std::optional<std::vector<DrawList::Vertex>> {
-    const Level& level = *last_level;
-    if (level.outlined.empty()) return std::nullopt;
-    const bool may_hide = batch.blend == Blend::kNormal && quad[0].color[3] == 255 && !level.solid.empty();
-    if (may_hide || 2 * PixelArea(std::span(quad).first<3>()) < kLeastPixelsOutlined) return std::nullopt;
-    std::optional<std::vector<DrawList::Vertex>> outlined = Outlined(quad, level.outlined);
-    if (outlined && outlined->size() > kMostCorners) return std::nullopt;
-    return outlined;
-  };
   const int end = batch.first_index + batch.index_count;
   for (int first = batch.first_index; first < end; first += 3) {
     const Triangle triangle{vertex(first), vertex(first + 1), vertex(first + 2)};
-    // A picture too small to be halved, as the white of plain shapes, needs no measuring.
-    int level_index = 0;
-    if (level_count > 1) {
-      // The stretched sides of a nine-slice must be as sharp as its corners, or the joins would show.
-      const Vec2 scale = TexelsPerPixel(triangle, texture.size);
-      const auto [least, most] = std::minmax(scale.x, scale.y);
-      if (most < least * kStretchedRatio) unstretched_scale = least;
-      level_index = LevelFor(unstretched_scale.value_or(least), level_count);
-    }
-    if (level_index != last_level_index) {
-      const auto [level, on] = Uploaded(texture, level_index);
-      last_level = &level;
-      last_level_index = level_index;
-      last_texture = on;
-    }
-    if (last_level->place == nullptr) continue;
+    ChooseLevel(texture, level_count, triangle, choice);
+    if (choice.level->place == nullptr) continue;
 
     // The painter gives a quad as the two triangles of a fan from its first corner.
     const std::span indices(list.indices);
@@ -389,28 +360,59 @@ void Renderer::AddBatch(const DrawList& list, const DrawList::Batch& batch,
                          indices[first + 4] == indices[first + 2] &&
                          (first + 6 == end || indices[first + 6] != indices[first]);
     if (!is_quad) {
-      if (IsClear(triangle)) continue;
-      const int first_vertex = std::ssize(vertices_);
-      AddShape(triangle, *last_level, last_texture, batch.blend);
-      NoteShape(triangle, *last_level, batch.blend, first_vertex);
+      if (!IsClear(triangle)) AddNoted(triangle, choice, batch.blend);
       continue;
     }
     const Quad quad{triangle[0], triangle[1], triangle[2], vertex(first + 5)};
     first += 3;
-    if (IsClear(quad)) continue;
-    if (const std::optional<std::vector<DrawList::Vertex>> outlined = cut_to_outline(quad)) {
-      // Cut as one shape where something hides a part of it, so that its triangles still meet.
-      if (outlined->size() >= 3) {
-        const int first_vertex = std::ssize(vertices_);
-        AddShape(*outlined, *last_level, last_texture, batch.blend);
-        NoteShape(*outlined, *last_level, batch.blend, first_vertex);
-      }
-    } else if (const std::optional<Quad> trimmed = Trimmed(quad, last_level->sampled)) {
-      const int first_vertex = std::ssize(vertices_);
-      AddShape(*trimmed, *last_level, last_texture, batch.blend);
-      NoteShape(*trimmed, *last_level, batch.blend, first_vertex);
-    }
+    if (!IsClear(quad)) AddQuad(quad, choice, batch.blend);
   }
+}
+
+void Renderer::ChooseLevel(const Texture& texture, int level_count, const Triangle& triangle,
+                           LevelChoice& choice) {
+  // A picture too small to be halved, as the white of plain shapes, needs no measuring.
+  int level_index = 0;
+  if (level_count > 1) {
+    // The stretched sides of a nine-slice must be as sharp as its corners, or the joins would show.
+    const Vec2 scale = TexelsPerPixel(triangle, texture.size);
+    const auto [least, most] = std::minmax(scale.x, scale.y);
+    if (most < least * kStretchedRatio) choice.unstretched_scale = least;
+    level_index = LevelFor(choice.unstretched_scale.value_or(least), level_count);
+  }
+  if (level_index == choice.index) return;
+  const auto [level, on] = Uploaded(texture, level_index);
+  choice.level = &level;
+  choice.index = level_index;
+  choice.texture = on;
+}
+
+void Renderer::AddQuad(const Quad& quad, const LevelChoice& choice, Blend blend) {
+  if (const std::optional<std::vector<DrawList::Vertex>> outlined =
+          CutToOutline(quad, *choice.level, blend)) {
+    // Cut as one shape where something hides a part of it, so that its triangles still meet.
+    if (outlined->size() >= 3) AddNoted(*outlined, choice, blend);
+  } else if (const std::optional<Quad> trimmed = Trimmed(quad, choice.level->sampled)) {
+    AddNoted(*trimmed, choice, blend);
+  }
+}
+
+std::optional<std::vector<DrawList::Vertex>> Renderer::CutToOutline(const Quad& quad, const Level& level,
+                                                                    Blend blend) {
+  // A large quad of a picture that shows little of its rectangle is cut to the picture's outline. One that
+  // could hide what lies under it stays a rectangle, so that it still does.
+  if (level.outlined.empty()) return std::nullopt;
+  const bool may_hide = blend == Blend::kNormal && quad[0].color[3] == 255 && !level.solid.empty();
+  if (may_hide || 2 * PixelArea(std::span(quad).first<3>()) < kLeastPixelsOutlined) return std::nullopt;
+  std::optional<std::vector<DrawList::Vertex>> outlined = Outlined(quad, level.outlined);
+  if (outlined && outlined->size() > kMostCorners) return std::nullopt;
+  return outlined;
+}
+
+void Renderer::AddNoted(std::span<const DrawList::Vertex> corners, const LevelChoice& choice, Blend blend) {
+  const int first_vertex = std::ssize(vertices_);
+  AddShape(corners, *choice.level, choice.texture, blend);
+  NoteShape(corners, *choice.level, blend, first_vertex);
 }
 
 void Renderer::NoteShape(std::span<const DrawList::Vertex> corners, const Level& level, Blend blend,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -109,6 +110,23 @@ class Renderer {
   /// Fills the first of `levels` with the pixels, and each further one with half of the one before.
   void Upload(const std::function<Bitmap()>& make_pixels, std::span<Level> levels);
   void AddBatch(const DrawList& list, const DrawList::Batch& batch, const Transform& screen_to_window);
+  /// The level of a picture that a batch's triangles take. Most take the level that the one before took,
+  /// which needs no second look.
+  struct LevelChoice {
+    std::optional<float> unstretched_scale;
+    std::optional<int> index;
+    const Level* level = nullptr;
+    SDL_Texture* texture = nullptr;
+  };
+  /// Chooses the level for `triangle`'s size on the window, uploading it if it is not yet.
+  void ChooseLevel(const Texture& texture, int level_count, const Triangle& triangle, LevelChoice& choice);
+  /// Adds a quad, cut to its picture's outline or trimmed to what its texels show.
+  void AddQuad(const Quad& quad, const LevelChoice& choice, Blend blend);
+  /// The quad cut to its picture's outline, where that is worth a shape of more corners.
+  static std::optional<std::vector<DrawList::Vertex>> CutToOutline(const Quad& quad, const Level& level,
+                                                                   Blend blend);
+  /// Adds a shape and notes it, so that what is drawn over it may hide it.
+  void AddNoted(std::span<const DrawList::Vertex> corners, const LevelChoice& choice, Blend blend);
   /// Adds a convex polygon of `kMostCorners` corners at most, in turn: a triangle, a quad, or a quad cut to
   /// its picture's outline. `texture` is that of `level`, looked up once for the shapes that share it.
   void AddShape(std::span<const DrawList::Vertex> corners, const Level& level, SDL_Texture* texture,
@@ -138,10 +156,21 @@ class Renderer {
   void DrawCalls();
   /// Finds the parts of the window that differ from the kept frame, into `changed_`.
   void FindChanges();
+  /// Mixes the hash of each triangle of `call` into the tiles that it touches.
+  void HashIntoTiles(const Call& call, Vec2i tiles);
+  /// Gathers the changed tiles into parts, as few as `kMostParts`, cut to the window, into `changed_`.
+  void FindChangedParts(Vec2i tiles, Vec2i size);
+  /// The runs of changed tiles along row `y`, into `runs`.
+  void ChangedRunsOfRow(int y, Vec2i tiles, std::vector<SDL_Rect>& runs) const;
+  /// Joins parts of `changed_` until no more than `kMostParts` are left.
+  void JoinIntoFewestParts();
   /// Paints the parts that changed into the kept frame, and copies it to the window unless it is the window.
   void DrawChanges();
   /// Paints the parts that changed into what is drawn on, which is upside down if it is a texture.
   void DrawParts(bool upside_down);
+  /// The corners of the triangles of `call` that touch `part`, into `call_vertices_`; turned upside down in a
+  /// frame of `flipped_height` pixels, if one is given.
+  void GatherTouching(const Call& call, const SDL_Rect& part, std::optional<int> flipped_height);
   /// What the window shows now.
   std::vector<std::uint8_t> WindowPixels();
   /// Weighs what keeping the frame spares, from the share of the window that a frame painted again.

@@ -101,39 +101,14 @@ void Renderer::FindChanges() {
   }
   const Vec2i tiles = (size + kTileSide - 1) / kTileSide;
   tiles_.assign(std::size_t(tiles.x) * tiles.y, 0);
-  for (const Call& call : calls_) {
-    const std::uint64_t drawn_with = Mixed(reinterpret_cast<std::uintptr_t>(call.texture), call.is_opaque);
-    // What reads texels that were written in this frame shows them for the first time.
-    const std::span<const SDL_Rect> written = atlas_.Written(call.texture);
-    Vec2i texture_size{0, 0};
-    if (!written.empty()) SDL_QueryTexture(call.texture, nullptr, nullptr, &texture_size.x, &texture_size.y);
-    for (int index = call.first_run; index != -1; index = runs_[index].next) {
-      const Run& run = runs_[index];
-      for (int first = run.first_vertex; first + 3 <= run.first_vertex + run.vertex_count; first += 3) {
-        const std::span<const SDL_Vertex, 3> triangle(vertices_.data() + first, 3);
-        const Rect bounds = BoundsOf(triangle);
-        const int left = std::max(0, static_cast<int>(std::floor(bounds.min.x / kTileSide)));
-        const int right = std::min(tiles.x - 1, static_cast<int>(std::floor(bounds.max.x / kTileSide)));
-        const int top = std::max(0, static_cast<int>(std::floor(bounds.min.y / kTileSide)));
-        const int bottom = std::min(tiles.y - 1, static_cast<int>(std::floor(bounds.max.y / kTileSide)));
-        if (left > right || top > bottom) continue;
-        std::uint64_t hash = Mixed(drawn_with, HashOf(triangle));
-        if (!written.empty() && ReadsFrom(triangle, Vec2(texture_size), written))
-          hash = Mixed(hash, ++fresh_texels_);
-        for (int y = top; y <= bottom; ++y) {
-          for (int x = left; x <= right; ++x) {
-            std::uint64_t& tile = tiles_[std::size_t(y) * tiles.x + x];
-            tile = Mixed(tile, hash);
-          }
-        }
-      }
-    }
-  }
+  for (const Call& call : calls_) HashIntoTiles(call, tiles);
 
   changed_.clear();
   const bool is_kept = (kept_frame_ != nullptr || kept_in_ != KeptIn::kTexture) && kept_size_ == size &&
                        kept_tiles_.size() == tiles_.size();
-  if (!is_kept) {
+  if (is_kept) {
+    FindChangedParts(tiles, size);
+  } else {
     // A window of another size needs a kept frame of that size, and its buffers are new.
     if (kept_size_ != size) {
       kept_frame_.reset();
@@ -141,61 +116,100 @@ void Renderer::FindChanges() {
       shown_pixels_ = {};
     }
     changed_.push_back({0, 0, size.x, size.y});
-  } else {
-    // Runs of changed tiles along each row, which go on down while the next row has the same run.
-    std::vector<SDL_Rect> open, next;
-    for (int y = 0; y < tiles.y; ++y) {
-      next.clear();
-      for (int x = 0; x < tiles.x; ++x) {
-        const std::size_t tile = std::size_t(y) * tiles.x + x;
-        if (tiles_[tile] == kept_tiles_[tile]) continue;
-        if (!next.empty() && next.back().x + next.back().w >= x * kTileSide) {
-          next.back().w = (x + 1) * kTileSide - next.back().x;
-        } else {
-          next.push_back({x * kTileSide, y * kTileSide, kTileSide, kTileSide});
-        }
-      }
-      for (SDL_Rect& rect : next) {
-        const auto above = std::ranges::find_if(open, [&](const SDL_Rect& was) {
-          return was.x == rect.x && was.w == rect.w && was.y + was.h == rect.y;
-        });
-        if (above != open.end()) {
-          rect = {above->x, above->y, above->w, above->h + kTileSide};
-          open.erase(above);
-        }
-      }
-      changed_.insert(changed_.end(), open.begin(), open.end());
-      open.swap(next);
-    }
-    changed_.insert(changed_.end(), open.begin(), open.end());
-    // Fewer parts, each joined with the one that adds least to what is painted.
-    while (std::ssize(changed_) > kMostParts) {
-      std::pair<int, int> best{0, 1};
-      std::int64_t least = -1;
-      for (int one = 0; one < std::ssize(changed_); ++one) {
-        for (int other = one + 1; other < std::ssize(changed_); ++other) {
-          const std::int64_t added = AreaOf(Joined(changed_[one], changed_[other])) - AreaOf(changed_[one]) -
-                                     AreaOf(changed_[other]);
-          if (least < 0 || added < least) least = added, best = {one, other};
-        }
-      }
-      changed_[best.first] = Joined(changed_[best.first], changed_[best.second]);
-      changed_.erase(changed_.begin() + best.second);
-    }
-    std::int64_t area = 0;
-    for (SDL_Rect& rect : changed_) {
-      SDL_Rect inside;
-      const SDL_Rect window{0, 0, size.x, size.y};
-      SDL_IntersectRect(&rect, &window, &inside);
-      rect = inside;
-      area += AreaOf(rect);
-    }
-    if (area > kMostShareInParts * size.x * size.y) changed_ = {{0, 0, size.x, size.y}};
-    // Drawn straight into the window, changes cost no copy, and what changed costs less than the whole.
-    if (kept_in_ != KeptIn::kWindow) NoteChangedShare(static_cast<double>(area) / (double(size.x) * size.y));
   }
   kept_tiles_.swap(tiles_);
   kept_size_ = size;
+}
+
+void Renderer::HashIntoTiles(const Call& call, Vec2i tiles) {
+  const std::uint64_t drawn_with = Mixed(reinterpret_cast<std::uintptr_t>(call.texture), call.is_opaque);
+  // What reads texels that were written in this frame shows them for the first time.
+  const std::span<const SDL_Rect> written = atlas_.Written(call.texture);
+  Vec2i texture_size{0, 0};
+  if (!written.empty()) SDL_QueryTexture(call.texture, nullptr, nullptr, &texture_size.x, &texture_size.y);
+  for (int index = call.first_run; index != -1; index = runs_[index].next) {
+    const Run& run = runs_[index];
+    for (int first = run.first_vertex; first + 3 <= run.first_vertex + run.vertex_count; first += 3) {
+      const std::span<const SDL_Vertex, 3> triangle(vertices_.data() + first, 3);
+      const Rect bounds = BoundsOf(triangle);
+      const Vec2i least{std::max(0, static_cast<int>(std::floor(bounds.min.x / kTileSide))),
+                        std::max(0, static_cast<int>(std::floor(bounds.min.y / kTileSide)))};
+      const Vec2i most{std::min(tiles.x - 1, static_cast<int>(std::floor(bounds.max.x / kTileSide))),
+                       std::min(tiles.y - 1, static_cast<int>(std::floor(bounds.max.y / kTileSide)))};
+      if (least.x > most.x || least.y > most.y) continue;
+      std::uint64_t hash = Mixed(drawn_with, HashOf(triangle));
+      if (!written.empty() && ReadsFrom(triangle, Vec2(texture_size), written))
+        hash = Mixed(hash, ++fresh_texels_);
+      for (int y = least.y; y <= most.y; ++y) {
+        for (int x = least.x; x <= most.x; ++x) {
+          std::uint64_t& tile = tiles_[std::size_t(y) * tiles.x + x];
+          tile = Mixed(tile, hash);
+        }
+      }
+    }
+  }
+}
+
+void Renderer::FindChangedParts(Vec2i tiles, Vec2i size) {
+  // Runs of changed tiles along each row, which go on down while the next row has the same run.
+  std::vector<SDL_Rect> open, next;
+  for (int y = 0; y < tiles.y; ++y) {
+    ChangedRunsOfRow(y, tiles, next);
+    for (SDL_Rect& rect : next) {
+      const auto above = std::ranges::find_if(open, [&](const SDL_Rect& was) {
+        return was.x == rect.x && was.w == rect.w && was.y + was.h == rect.y;
+      });
+      if (above != open.end()) {
+        rect = {above->x, above->y, above->w, above->h + kTileSide};
+        open.erase(above);
+      }
+    }
+    changed_.insert(changed_.end(), open.begin(), open.end());
+    open.swap(next);
+  }
+  changed_.insert(changed_.end(), open.begin(), open.end());
+  JoinIntoFewestParts();
+  std::int64_t area = 0;
+  for (SDL_Rect& rect : changed_) {
+    SDL_Rect inside;
+    const SDL_Rect window{0, 0, size.x, size.y};
+    SDL_IntersectRect(&rect, &window, &inside);
+    rect = inside;
+    area += AreaOf(rect);
+  }
+  if (area > kMostShareInParts * size.x * size.y) changed_ = {{0, 0, size.x, size.y}};
+  // Drawn straight into the window, changes cost no copy, and what changed costs less than the whole.
+  if (kept_in_ != KeptIn::kWindow) NoteChangedShare(static_cast<double>(area) / (double(size.x) * size.y));
+}
+
+void Renderer::ChangedRunsOfRow(int y, Vec2i tiles, std::vector<SDL_Rect>& runs) const {
+  runs.clear();
+  for (int x = 0; x < tiles.x; ++x) {
+    const std::size_t tile = std::size_t(y) * tiles.x + x;
+    if (tiles_[tile] == kept_tiles_[tile]) continue;
+    if (!runs.empty() && runs.back().x + runs.back().w >= x * kTileSide) {
+      runs.back().w = (x + 1) * kTileSide - runs.back().x;
+    } else {
+      runs.push_back({x * kTileSide, y * kTileSide, kTileSide, kTileSide});
+    }
+  }
+}
+
+void Renderer::JoinIntoFewestParts() {
+  // Each is joined with the one that adds least to what is painted.
+  while (std::ssize(changed_) > kMostParts) {
+    std::pair<int, int> best{0, 1};
+    std::int64_t least = -1;
+    for (int one = 0; one < std::ssize(changed_); ++one) {
+      for (int other = one + 1; other < std::ssize(changed_); ++other) {
+        const std::int64_t added =
+            AreaOf(Joined(changed_[one], changed_[other])) - AreaOf(changed_[one]) - AreaOf(changed_[other]);
+        if (least < 0 || added < least) least = added, best = {one, other};
+      }
+    }
+    changed_[best.first] = Joined(changed_[best.first], changed_[best.second]);
+    changed_.erase(changed_.begin() + best.second);
+  }
 }
 
 void Renderer::NoteChangedShare(double share) {
@@ -273,19 +287,7 @@ void Renderer::DrawParts(bool upside_down) {
     SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderFillRect(renderer_.get(), &clip);
     for (const Call& call : calls_) {
-      call_vertices_.clear();
-      for (int index = call.first_run; index != -1; index = runs_[index].next) {
-        const Run& run = runs_[index];
-        if (!Touches(run.bounds, part)) continue;
-        for (int first = run.first_vertex; first + 3 <= run.first_vertex + run.vertex_count; first += 3) {
-          const std::span<const SDL_Vertex, 3> triangle(vertices_.data() + first, 3);
-          if (!Touches(BoundsOf(triangle), part)) continue;
-          for (SDL_Vertex corner : triangle) {
-            if (upside_down) corner.position.y = static_cast<float>(size.y) - corner.position.y;
-            call_vertices_.push_back(corner);
-          }
-        }
-      }
+      GatherTouching(call, part, upside_down ? std::optional<int>(size.y) : std::nullopt);
       if (call_vertices_.empty()) continue;
       SDL_SetTextureBlendMode(call.texture, call.is_opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
       if (SDL_RenderGeometry(renderer_.get(), call.texture, call_vertices_.data(), std::ssize(call_vertices_),
@@ -295,6 +297,22 @@ void Renderer::DrawParts(bool upside_down) {
     }
   }
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+void Renderer::GatherTouching(const Call& call, const SDL_Rect& part, std::optional<int> flipped_height) {
+  call_vertices_.clear();
+  for (int index = call.first_run; index != -1; index = runs_[index].next) {
+    const Run& run = runs_[index];
+    if (!Touches(run.bounds, part)) continue;
+    for (int first = run.first_vertex; first + 3 <= run.first_vertex + run.vertex_count; first += 3) {
+      const std::span<const SDL_Vertex, 3> triangle(vertices_.data() + first, 3);
+      if (!Touches(BoundsOf(triangle), part)) continue;
+      for (SDL_Vertex corner : triangle) {
+        if (flipped_height) corner.position.y = static_cast<float>(*flipped_height) - corner.position.y;
+        call_vertices_.push_back(corner);
+      }
+    }
+  }
 }
 
 Bitmap Renderer::ReadPixelsDrawnWhole() {

@@ -36,7 +36,8 @@ void Editor_AutoPLay::OnUpdate() {
   GameEditor* editor = GameEditor::gameEditor;
   if (!on || !editor || !editor->play || wait <= 0) return;
   wait -= DeltaTime();
-  if (wait > 0) return;
+  // Frame times in single precision leave a wait of whole frames a hair above 0 at its end.
+  if (wait > kWaitTolerance) return;
   // What this frame ran past the check counts toward the next wait, so that the checks keep their pace.
   const float overshoot = -wait;
   const auto wait_for = [this, overshoot](float seconds) {

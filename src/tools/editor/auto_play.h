@@ -25,6 +25,8 @@ class Editor_AutoPLay final : public Component {
   static constexpr int kSetMax = 21;
   /// A wait never ends at 0, which would switch the tester off, however long a frame.
   static constexpr float kLeastWait = 1e-3f;
+  /// A wait this close to its end is over.
+  static constexpr float kWaitTolerance = 1e-4f;
 
   static inline Ref<Editor_AutoPLay> self;
 

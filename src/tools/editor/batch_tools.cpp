@@ -111,19 +111,22 @@ int GoalSlots(const LevelData& level, const GameEditor& editor) {
 }
 
 /// The rule of the scan that a saved file breaks, as the scan logs it, or nothing; `generate_only` applies
-/// the one rule of the generate toggle, `masks` the rule of pass-through squares over holes.
-std::string_view BrokenRule(const LevelData& level, bool generate_only, bool masks,
-                            const GameEditor& editor) {
-  if (generate_only) return HasScriptedGenerator(level) ? kScriptedGenerator : "";
-  if (masks && !level.blockData.empty() && PassesOverHole(level)) return kPassOverHole;
+/// the one rule of the generate toggle, `masks` the rule of pass-through squares over holes. A record always
+/// has its list of pieces, so the rules below hold for a board without pieces too.
+std::string BrokenRule(const LevelData& level, bool generate_only, bool masks, const GameEditor& editor) {
+  if (generate_only) return HasScriptedGenerator(level) ? std::string(kScriptedGenerator) : "";
+  if (masks && PassesOverHole(level)) return std::string(kPassOverHole);
   const PieceTally tally = TallyPieces(level, {.under = {BlockType::grass, BlockType::purplegrass},
                                                .covers = {BlockType::honey},
                                                .counts_once = CountsOnce});
-  if (!GrassIsCounted(level, tally)) return kBadData;
-  const bool met = std::ranges::all_of(
-      level.collects, [&](const CollectData& goal) { return GoalCanBeMet(level, tally, goal); });
-  if (!met) return kBadData;
-  return GoalSlots(level, editor) > kMostGoalSlots ? kBadData : "";
+  if (!GrassIsCounted(level, tally)) return fmt::format("{}：草的目标数与棋盘上的草不符", kBadData);
+  for (const CollectData& goal : level.collects) {
+    if (!GoalCanBeMet(level, tally, goal))
+      return fmt::format("{}：目标 {} ({}) 无法完成", kBadData, goal.id, NameOf(TypeOf(goal.id)));
+  }
+  if (GoalSlots(level, editor) > kMostGoalSlots)
+    return fmt::format("{}：目标多于 {} 格", kBadData, kMostGoalSlots);
+  return "";
 }
 
 }  // namespace
@@ -213,8 +216,9 @@ void GameEditor::SafetyDetection() {
                      Editor_Logs::successful);
     return;
   }
-  const std::string_view broken =
-      level ? BrokenRule(*level, generateDetection->IsOn(), detectionMask->IsOn(), *this) : kBadData;
+  const std::string broken = level
+                                 ? BrokenRule(*level, generateDetection->IsOn(), detectionMask->IsOn(), *this)
+                                 : fmt::format("{}：第 {} 关的文件不是关卡", kBadData, d_level);
   if (broken.empty()) {
     ++d_level;
     Show(d_level_text, d_level);

@@ -167,8 +167,17 @@ void GameEditor::AutoFill() {
     Editor_Logs::Log("游戏中无法填充", Editor_Logs::failure);
     return;
   }
+  if (!board.cellMatrix) return ClearBlock();
+  // The fill draws from the weights as painted, which a save would write, whether a level was loaded or not.
+  const LevelData painted = BuildLevelData();
+  LoadColours(board, painted);
+  LoadDropList(board, painted);
+  if (board.probabilityIDs.empty()) {
+    // Said before anything is cleared, so that the painting stays.
+    Editor_Logs::Log("无法填充：掉落权重都是 0", Editor_Logs::failure);
+    return;
+  }
   ClearBlock();
-  if (!board.cellMatrix || board.probabilityIDs.empty()) return;
   for (Cell* square : board.cellMatrix->cells()) {
     if (!square->IsPlayable() || square->block) continue;
     const int id = RulesRandom().Pick(board.probabilityIDs);
@@ -193,6 +202,8 @@ void GameEditor::AutoFillNoBlock() {
     CreateBlock(*square, placeholder, 0, 1, 1, 1);
     editor_CollectTarget->BlockChange();
   }
+  // The pieces above fall into those squares as the level starts, and may clear its goals before a move.
+  Editor_Logs::Log("空位开局为空，上方方块落下可能提前消除目标", Editor_Logs::orange);
 }
 
 int GameEditor::NoEliminate(const Cell& square, int preferred, int id) const {

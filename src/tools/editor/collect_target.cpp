@@ -106,7 +106,8 @@ void Editor_CollectTarget::AddID(int id) {
       ids.back() = id;
     }
   }
-  for (const Ref<Sprite>& image : images) image->object().SetActive(false);
+  // The rows that the board shows stay: a save writes only the goals of rows shown, so hiding them until the
+  // next paint would drop their goals from a save made before it.
   for (const int slot : ids) {
     if (slot >= 0) ShowRow(slot);
   }

@@ -197,9 +197,13 @@ void AddGoalsPanel(GameEditor& editor, const kit::Box& hud) {
   const kit::Box box = rows;
   for (int id = 0; id < Editor_CollectTarget::kRows; ++id) {
     const auto row = box.Icon("", 30).Named(fmt::format("goal{}", id));
-    TextInput& count = Field(row, "Level", "", {20, 0}, 44);
-    ButtonAnimation& automatic = Button(row, "Auto", "Auto", {}, {68, 0}, 42, kit::Tone::kGreen);
-    ButtonAnimation& zero = Button(row, "Zero", "Zero", {}, {114, 0}, 42, kit::Tone::kGrey);
+    // Named by the kind of the goal, as `woodGoal`, `woodAuto` and `woodZero`.
+    const std::string_view kind = NameOf(TypeOf(id));
+    TextInput& count = Field(row, fmt::format("{}Goal", kind), "", {20, 0}, 44);
+    ButtonAnimation& automatic =
+        Button(row, fmt::format("{}Auto", kind), "Auto", {}, {68, 0}, 42, kit::Tone::kGreen);
+    ButtonAnimation& zero =
+        Button(row, fmt::format("{}Zero", kind), "Zero", {}, {114, 0}, 42, kit::Tone::kGrey);
     auto& item = row.object().Add<Editor_CollectsItem>(id, count);
     automatic.on_click.Connect(&item, &Editor_CollectsItem::AutoClick);
     zero.on_click.Connect(&item, &Editor_CollectsItem::ZeroClick);

@@ -18,8 +18,9 @@ namespace {
 
 /// The screen that the editor asks for.
 constexpr ScreenShape kWideScreen{1920, 1080, 1200};
-/// The camera looks here at first: the board's left edge near the screen's, and the building map in view.
-constexpr Vec2 kCameraStart{9, 2.6f};
+/// The camera looks here at first: the board's left edge near the screen's, its bottom row in view however
+/// many rows it has, and the building map above it.
+constexpr Vec2 kCameraStart{9, 2};
 
 /// Canvas units are then pixels of the wide screen.
 float MatchForPixels() {

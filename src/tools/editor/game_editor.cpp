@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "board/developer.h"
+#include "board/goals/collection_node.h"
 #include "board/pieces/piece_kind.h"
 #include "board/seams.h"
 #include "engine/core/log.h"
@@ -142,7 +143,20 @@ void GameEditor::OnUpdate() {
   if (fixCollectNumbering) return RepairStep();
   if (safetyDetectioning) return SafetyDetection();
   if (toone) return ClampStep();
-  if (!play) Paint();
+  if (play) return TellEndOfPlay();
+  Paint();
+}
+
+void GameEditor::TellEndOfPlay() {
+  if (playEndTold_) return;
+  // The test board plays on past its end; the maker is told where the level would have ended.
+  if (board.collectionNode->completed) {
+    playEndTold_ = true;
+    Editor_Logs::Log("目标完成，测试通关", Editor_Logs::successful);
+  } else if (board.controls <= 0 && board.protect <= 0 && board.IsIdle()) {
+    playEndTold_ = true;
+    Editor_Logs::Log("步数用完，目标未完成", Editor_Logs::failure);
+  }
 }
 
 }  // namespace tilva

@@ -254,6 +254,10 @@ class GameEditor final : public BoardEditor, public legacy::LevelPart<GameEditor
   /// The import sequence, which waits half a second first.
   Sequence LoadLevel(int n);
 
+  /// Logs once in a test play that its goals are met, or that its moves are spent.
+  void TellEndOfPlay();
+  bool playEndTold_ = false;
+
   /// The lists of each cell while test play runs, which play may use up.
   std::vector<std::pair<std::vector<int>, std::vector<int>>> memoryLists_;
 };

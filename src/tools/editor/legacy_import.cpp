@@ -60,8 +60,6 @@ int SpecialOf(const std::string& field) {
   return field.size() == 1 && field[0] >= '1' && field[0] <= '4' ? field[0] - '0' : 0;
 }
 
-bool IsLayer(const PieceKind* kind, PieceFamily family) { return kind && kind->family == family; }
-
 }  // namespace
 
 int GameEditor::getlevelinput() {
@@ -163,9 +161,9 @@ void GameEditor::ImportFields(const legacy::LevelManager& reader) {
     if (slot != std::end(kSkillKeys)) Show(oldlist[slot->second], weight.value);
   }
   setGameTime->SetText("0");
-  // In the order of the piece keys, so that "B" drops the yellow pieces that it stands for.
+  // The weights' letters go in the order of the colour fields, not of the piece keys, where "B" is yellow.
   const std::pair<std::string_view, TextInput*> kColourKeys[] = {
-      {"A", redPro}, {"B", yellowPro}, {"C", bluePro}, {"D", greenPro}, {"E", purplePro}};
+      {"A", redPro}, {"B", greenPro}, {"C", bluePro}, {"D", yellowPro}, {"E", purplePro}};
   for (TextInput* field : {redPro.get(), greenPro.get(), bluePro.get(), yellowPro.get(), purplePro.get(),
                            coinPro.get(), eggPro.get()})
     field->SetText("0");
@@ -293,25 +291,36 @@ void GameEditor::ImportPiece(Vec2i at, const ObjectKey& key, const std::string& 
 }
 
 void GameEditor::ImportLayers(int width, int height) {
-  // A down key is an under-layer, and a top key a cover; what is not is no part of those layers.
-  const auto layer_key = [](const std::string& key) {
-    return !key.empty() && key != "N" && !Has(key, "NSUO");
+  struct Layer {
+    std::string (Reader::*key)(int row, int column) const;
+    LayerKey (*read)(std::string_view key);
+    std::string_view name;
   };
+  const Layer layers[] = {
+      {&Reader::GetDownKey_0, ReadUnderKey, "底层"},
+      {&Reader::GetTopKey_0, ReadCoverKey, "盖层"},
+  };
+  const Reader& reader = *ownLevel().levelManager;
+  // Each key that comes otherwise than it stands is told once.
+  std::set<std::string> told;
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
-      const std::string down = ownLevel().levelManager->GetDownKey_0(r, c);
-      if (layer_key(down)) {
-        const ObjectKey key = ReadObjectKey(down);
-        if (IsLayer(board.KindOf(IdOf(key.kind)), PieceFamily::kUnderLayer))
-          PlaceImported({c, r}, IdOf(key.kind), key.form, {1, 1}, 0, false);
-      }
-      const std::string top = ownLevel().levelManager->GetTopKey_0(r, c);
-      if (layer_key(top)) {
-        const ObjectKey key = ReadObjectKey(top);
-        // A chain's key says how many links it has.
-        const int form = key.kind == BlockType::chain ? (top == "NTS" ? 1 : 2) : key.form;
-        if (IsLayer(board.KindOf(IdOf(key.kind)), PieceFamily::kCover))
-          PlaceImported({c, r}, IdOf(key.kind), form, {1, 1}, 0, false);
+      for (const Layer& layer : layers) {
+        const std::string text = (reader.*layer.key)(r, c);
+        if (text.empty() || text == "N") continue;
+        const LayerKey key = layer.read(text);
+        if (!key.known || !board.KindOf(IdOf(key.kind))) {
+          if (told.insert(text).second)
+            Editor_Logs::Log(fmt::format("{} {} 没有对应的方块，未导入", layer.name, text),
+                             Editor_Logs::failure);
+          continue;
+        }
+        if (key.stages > 0 && told.insert(text).second) {
+          Editor_Logs::Log(fmt::format("{} {} 有 {} 层，导入为 {} 层", layer.name, text, key.stages,
+                                       std::max(key.form, 1)),
+                           Editor_Logs::orange);
+        }
+        PlaceImported({c, r}, IdOf(key.kind), key.form, {1, 1}, 0, false);
       }
     }
   }

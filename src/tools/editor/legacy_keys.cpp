@@ -149,7 +149,36 @@ int BodyLength(const LevelManager& reader, std::string_view body, int direction,
   return length;
 }
 
+/// A key of a layer and what it becomes. Thick honey and the thickest ice take more hits than ours.
+struct LayerRule {
+  std::string_view key;
+  BlockType kind;
+  int form;
+  int stages = 0;
+};
+
+constexpr LayerRule kCoverKeys[] = {
+    {"B1", honey, 0, 2}, {"B", honey, 0},   {"NHTOP", honey, 0},
+    {"NWK", tiles, 0},   {"NTS", chain, 1}, {"NTS1", chain, 2},
+};
+
+/// Sand and ice are cleared by matches on them, as grass is, stage by stage.
+constexpr LayerRule kUnderKeys[] = {
+    {"D", grass, 1},          {"NDD1", nianye, 0},   {"NDC2", grass, 2}, {"NDC1", grass, 1},
+    {"NZC1", purplegrass, 0}, {"ICE3", grass, 2, 3}, {"ICE2", grass, 2}, {"ICE1", grass, 1},
+};
+
+LayerKey ReadLayerKey(std::span<const LayerRule> rules, std::string_view key) {
+  const auto rule = std::ranges::find(rules, key, &LayerRule::key);
+  if (rule == rules.end()) return {};
+  return {.kind = rule->kind, .known = true, .form = rule->form, .stages = rule->stages};
+}
+
 }  // namespace
+
+LayerKey ReadCoverKey(std::string_view key) { return ReadLayerKey(kCoverKeys, key); }
+
+LayerKey ReadUnderKey(std::string_view key) { return ReadLayerKey(kUnderKeys, key); }
 
 BlockType KindOfKey(std::string_view key) {
   const KeyRule* rule = RuleOf(key);

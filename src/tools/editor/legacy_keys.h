@@ -37,6 +37,21 @@ struct ObjectKey {
 
 ObjectKey ReadObjectKey(std::string_view key);
 
+/// What a key of the top or the down layer says: a cover or an under-layer of ours.
+struct LayerKey {
+  BlockType kind = BlockType::zero;
+  /// Whether a row of the layer's table names the key; nothing is placed for one that none does.
+  bool known = false;
+  int form = 0;
+  /// The hits that the older board gives it, where our piece of that form takes fewer; else 0.
+  int stages = 0;
+};
+
+/// The top layer's keys become covers, the down layer's under-layers. A piece's key means another thing
+/// there: "B" is honey on top, and "D" the sand that a match clears below.
+LayerKey ReadCoverKey(std::string_view key);
+LayerKey ReadUnderKey(std::string_view key);
+
 /// The piece kind of a key; a coin for a key that is none of ours.
 BlockType KindOfKey(std::string_view key);
 int getidforKey(std::string_view key);

@@ -179,9 +179,19 @@ void RecordDropsAndBuildings(const GameEditor& editor, LevelData& level) {
   if (!drops.empty()) level.fallDatas = std::move(drops);
 
   std::vector<BuildData> buildings;
+  // A building's strength is its kind's; one that stands where it was loaded keeps the number of its file.
+  const auto loaded_hp = [&editor](const BaseBuild& building) {
+    const LevelData* loaded = editor.loadData.get();
+    if (!loaded || !loaded->builds) return building.sethp;
+    const auto same = std::ranges::find_if(*loaded->builds, [&building](const BuildData& record) {
+      return record.id == building.id && Vec2i{record.x, record.y} == building.coordinate;
+    });
+    return same != loaded->builds->end() ? same->hp : building.sethp;
+  };
   for (const Ref<BaseBuild>& building : editor.builds) {
     if (building)
-      buildings.push_back({building->id, building->sethp, building->coordinate.x, building->coordinate.y});
+      buildings.push_back(
+          {building->id, loaded_hp(*building), building->coordinate.x, building->coordinate.y});
   }
   LogInfo("建筑数量 {}", buildings.size());
   level.buildLevel = !buildings.empty();
@@ -203,7 +213,14 @@ LevelData GameEditor::BuildLevelData() {
   level.bottomData = std::move(records.unders);
 
   level.controls = Positive(NumberIn(controlCount));
-  for (std::size_t at = 0; at < oldlist.size(); ++at) level.*kLegacyWeights[at] = NumberIn(oldlist[at]);
+  for (std::size_t at = 0; at < oldlist.size(); ++at) {
+    const int shown = NumberIn(oldlist[at]);
+    // A weight below 1 shows its default on loading; left as it showed, it is saved as it was loaded, or a
+    // level loaded and saved unchanged would not be the same file.
+    const int loaded = loadData ? (*loadData).*kLegacyWeights[at] : 0;
+    const bool left_as_loaded = loadData && loaded < 1 && shown == kLegacyDefaults[at];
+    level.*kLegacyWeights[at] = left_as_loaded ? loaded : shown;
+  }
   level.levelTime = std::max(FloatIn(setGameTime), 0.f);
   RecordGoals(*this, grid, bare, level);
   for (const auto& [field, value, is_weight] : kNumbers) {

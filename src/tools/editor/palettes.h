@@ -88,7 +88,9 @@ class Editor_PlayerData final : public Component {
 class EditorCamera final : public Component {
  public:
   static constexpr Vec2 kSize{3, 14};
-  static constexpr float kTargetSize = 8;
+  /// Half the height of the first view: a board of 11 rows with its building map above it, 62.5 points a
+  /// square on a screen 1080 high.
+  static constexpr float kTargetSize = 8.64f;
 
   explicit EditorCamera(Vec2 origin) : originPosition(origin) {}
 

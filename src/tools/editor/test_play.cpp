@@ -33,10 +33,17 @@ void GameEditor::Play() {
   memoryLists_.clear();
   for (const Cell* square : board.cellMatrix->cells())
     memoryLists_.emplace_back(square->generateList, square->generateForm);
-  if (loadData) tilva::AutoFill(board, *loadData);
-  // The board plays the level as a save would write it, so buildings placed or removed since the load decide
-  // whether the colours fire at them, as in the game.
+  // Test play plays what a save would write, saved or not: its colours, drops, moves and goals.
+  const LevelData painted = BuildLevelData();
+  LoadColours(board, painted);
+  LoadDropList(board, painted);
+  board.SetControls(painted.controls);
+  board.collectionNode->SetTarget(painted.collects);
+  board.collectionNode->RealGenerateCount();
+  tilva::AutoFill(board, painted);
+  // Buildings placed or removed since the load decide whether the colours fire at them, as in the game.
   board.leveldata = std::make_shared<const LevelData>(BuildLevelData());
+  playEndTold_ = false;
 
   play = true;
   back->SetActive(false);

@@ -265,6 +265,16 @@ TEST_F(LevelReader, RefusesABrokenTextWithOneErrorThatNamesIt) {
   }
 }
 
+TEST_F(LevelReader, TakesAGoalOfEveryKeyThatTheFormatGivesAPieceBy) {
+  // The plain woods, the later stages of the owl and the lamp, and the duck have no row in the tables.
+  for (const std::string_view key : {"NMB1", "NMB2", "NMB3", "NMB4", "NST2", "NST3", "NCD5", "NYZ", "NMBA1",
+                                     "D", "NDD1", "ICE3", "B1", "C4", "NJD", "NXN"}) {
+    Json text = Level({"XXX", "XXX"}, 9);
+    text["Objective"]["target"] = Json::array({{{std::string(key), 2}}});
+    EXPECT_EQ(Refusal(text), "accepted") << key;
+  }
+}
+
 TEST_F(LevelReader, KeepsTheLevelItHeldWhenATextIsRefused) {
   Read(Level({"XXXX"}));
   Json text = Level({"XX", "XX"});

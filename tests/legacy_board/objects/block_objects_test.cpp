@@ -36,6 +36,23 @@ namespace {
 
 enum class Hit { kMatchBeside, kRowBlastThroughTwoCells };
 
+int TimesHeard(LegacyGame& game, std::string_view clip) {
+  int times = 0;
+  for (const auto& [played, count] : game.audio().played) {
+    if (played.ends_with(clip)) times += count;
+  }
+  return times;
+}
+
+/// The effects that the board's objects have left behind them.
+int ObjectEffects() {
+  int effects = 0;
+  for (const Object* child : legacy::TheLevel().fxGeneration->fxParent->children()) {
+    effects += child->name() == "object effect";
+  }
+  return effects;
+}
+
 struct StackCase {
   std::string key;
   std::string goal;
@@ -189,8 +206,11 @@ TEST(LegacyOysters, AGroupLeavesWithItsLastOpeningAndEachOysterCreditsOnce) {
   EXPECT_EQ(GoalLeft("NBZ"), 6);
   game.Do("settle");
   for (int col : {2, 3, 4}) EXPECT_NE(game.At(kAnchorRow, col)->data.key, "NBZ") << col;
-  // The other kind beside them is a group of its own, of one: it opens, credits, and stays.
+  // The other kind beside them is a group of its own, of one: it opens, credits, and stays, though it
+  // sounds its breaking as a group does.
+  game.audio().played.clear();
   HitAt(game, 5, SkillType::None, "");
+  EXPECT_EQ(TimesHeard(game, "guizipotion_container_break"), 1);
   game.Do("settle");
   EXPECT_EQ(GoalLeft("NBZ"), 5);
   EXPECT_EQ(game.At(kAnchorRow, 5)->data.key, "NBZ2");
@@ -239,6 +259,21 @@ TEST(LegacyLamps, AMatchOfItsColourOrAnyBlastPutsALampOutAndTheColourTurnsEachMo
     for (int col = 2; col <= 4; ++col) EXPECT_FALSE(game.At(row, col)->data.key.starts_with("NCD"));
   }
   game.ExpectWholeBoard();
+}
+
+TEST(LegacyLamps, APutOutBlockLeavesItsEffectForThreeSeconds) {
+  LegacyGame game(LampLevel("NCD1"));
+  game.Do("settle");
+  Ref<obj_deng> lamp = game.At(3, 2)->_obj_deng;
+  ASSERT_TRUE(lamp);
+  const int before = ObjectEffects();
+  lamp->max = 0;
+  ASSERT_TRUE(lamp->PD_Count());
+  EXPECT_EQ(ObjectEffects(), before + 1);
+  game.Run(2.9);
+  EXPECT_EQ(ObjectEffects(), before + 1);
+  game.Run(0.2);
+  EXPECT_EQ(ObjectEffects(), before);
 }
 
 /// An anchor at (2, 4) pointing up, segments at (3, 4), (4, 4) and (6, 4), a plain piece between them.

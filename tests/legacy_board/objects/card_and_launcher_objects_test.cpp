@@ -9,6 +9,7 @@
 #include "legacy_board/core/board_effects.h"
 #include "legacy_board/core/data_manager.h"
 #include "legacy_board/core/down_generation.h"
+#include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -114,8 +115,14 @@ TEST(LegacyCards, EveryGiftBoxSweptAndABowTieAsItOpensShowTheCardBurstForTwoSeco
   const auto cell = [](int col) {
     return DataManager::GetPositionByRowCol(legacy::TheLevel(), kAnchorRow, col);
   };
-  legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 5), "", SkillType::None, "");
+  const Ref<Obj> bow_tie = game.At(kAnchorRow, 5);
+  legacy::TheLevel().objGeneration->DesObjObj("A", *bow_tie, "", SkillType::None, "");
+  game.Run(0.15);
+  EXPECT_THAT(CardBurstsShown(), testing::IsEmpty()) << "its card waits a fifth of a second";
+  EXPECT_GT(bow_tie->object().alpha(), 0) << "and the bow tie shows till then";
+  game.Run(0.1);
   EXPECT_THAT(CardBurstsShown(), testing::ElementsAre(cell(5))) << "the bow tie bursts as its card leaves";
+  EXPECT_EQ(bow_tie->object().alpha(), 0);
   game.Run(2.05);
   EXPECT_THAT(CardBurstsShown(), testing::IsEmpty());
   legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
@@ -145,10 +152,14 @@ TEST(LegacyCards, ABowTieGivesItsCardOnlyWhileOpenOnceAndLeavesWhenItArrives) {
   game.Run(1.5);
   EXPECT_EQ(GoalLeft("NHDJ1"), 8) << "the closed one gave nothing";
   game.Do("settle");
-  EXPECT_NE(game.At(kAnchorRow, 2)->data.key, "NHDJ1") << "it left when its card arrived";
+  // It asks for no refill as it leaves: its cell waits for the next one.
+  EXPECT_EQ(game.At(kAnchorRow, 2), nullptr) << "it left when its card arrived";
   EXPECT_EQ(game.At(kAnchorRow, 3)->data.key, "NHDJ2");
   closed->MoveChange();
   EXPECT_TRUE(closed->openstate) << "a move opens it";
+  legacy::TheLevel().dropManager->StartDetectDrop(false);
+  game.Do("settle");
+  EXPECT_NE(game.At(kAnchorRow, 2), nullptr);
   game.ExpectWholeBoard();
 }
 
@@ -369,6 +380,27 @@ TEST(LegacyCollectors, TheLastArrivalFiresOnceLineHitsAndBothCellsLeave) {
   game.Do("settle");
   for (int row : {2, 3}) EXPECT_EQ(game.At(row, 5)->data.key.find("NWJJ"), std::string::npos) << row;
   EXPECT_EQ(game.At(3, 1)->data.key, "NWJJB1") << "the other one stays";
+  game.ExpectWholeBoard();
+}
+
+TEST(LegacyCollectors, ALineDownwardsBeginsAtTheCollectorsOwnSecondCell) {
+  auto level = CollectorLevel("1");
+  level["board"]["obj"][2][5] = "NWJJB2#1#1#1";
+  level["board"]["obj"][3][5] = "NWJJB2#3#@#@";
+  LegacyGame game(level);
+  game.Do("settle");
+  Ref<Obj_WJJ> collector = game.At(3, 5)->_Obj_WJJ;
+  ASSERT_TRUE(collector);
+  ASSERT_EQ(collector->SecondCell(), Vec2i(2, 5));
+  collector->ReadRemove();
+  game.audio().played.clear();
+  collector->Remove();
+  game.Run(1);
+  int heard = 0;
+  for (const auto& [played, count] : game.audio().played) heard += played.ends_with("st2") ? count : 0;
+  EXPECT_EQ(heard, 6) << "rows 2, 1 and 0, two sounds each";
+  game.Do("settle");
+  for (int row : {2, 3}) EXPECT_EQ(game.At(row, 5)->data.key.find("NWJJ"), std::string::npos) << row;
   game.ExpectWholeBoard();
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "foundation/player/user_data.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
@@ -41,6 +42,21 @@ int TimesHeard(LegacyGame& game, std::string_view clip) {
   return times;
 }
 
+TEST(LegacyGoals, ACountTakenBelowNoughtStaysMetWhenTheBoardAddsToIt) {
+  auto level = LevelOf(kStill);
+  level["Objective"]["target"] = Json::parse(R"([{"A": 1}, {"B": 5}])");
+  LegacyGame game(level);
+  game.Do("settle");
+  GameUI& ui = *legacy::TheLevel().gameUI;
+  ui.TargetCut("A");
+  ui.TargetCut("A");
+  EXPECT_EQ(Goal("A").numberint, -1);
+  EXPECT_EQ(TimesHeard(game, "renwuok"), 2) << "below nought, as at nought, it is met again";
+  ui.TargetAdd("A", 1);
+  EXPECT_EQ(Goal("A").numberint, 0);
+  EXPECT_TRUE(Goal("A").yesObj->IsActive()) << "still met";
+}
+
 TEST(LegacyGoals, SettleWaitsForTheTokensInTheAir) {
   auto level = LevelOf(kStill);
   level["Objective"]["target"] = Json::parse(R"([{"A": 5}])");
@@ -66,17 +82,23 @@ TEST(LegacyGoals, SettleWaitsForATokenThatLeavesHalfASecondLater) {
   EXPECT_EQ(legacy::TheLevel().levelManager->ObjTarget_Queue.value, 3);
 }
 
-TEST(LegacyGoals, TokensBeyondAMetGoalLeaveItAtZeroAndEndTheLevelOnce) {
+TEST(LegacyGoals, TokensBeyondAMetGoalTakeItBelowNoughtAndEachCelebratesWhileTheWinComesOnce) {
   auto level = LevelOf(kStill);
   level["Objective"]["target"] = Json::parse(R"([{"A": 1}])");
   LegacyGame game(level);
   game.Do("settle");
   // Three pieces leave in one wave while the goal still wants one: all three fly.
-  for (int token = 0; token < 3; ++token) SendToken("A", token);
+  SendToken("A", 0);
+  ASSERT_TRUE(game.RunUntil([] { return legacy::TheLevel().gameManager->IsWon(); }));
+  const int pass_level = UserData::DB_PassLevel.Get();
+  const int stars = UserData::DB_NewStar.Get();
+  for (int token = 1; token < 3; ++token) SendToken("A", token);
   game.Do("settle");
-  EXPECT_EQ(Goal("A").numberint, 0);
-  EXPECT_TRUE(legacy::TheLevel().gameManager->IsWon());
-  EXPECT_EQ(TimesHeard(game, "rw1"), 1) << "the level is won by the first token that meets the goal";
+  EXPECT_EQ(Goal("A").numberint, -2);
+  EXPECT_EQ(TimesHeard(game, "rw1"), 3) << "each token that finds the goal met celebrates";
+  EXPECT_EQ(TimesHeard(game, "ui_win"), 1) << "the win comes once";
+  EXPECT_EQ(UserData::DB_PassLevel.Get(), pass_level) << "and is booked once";
+  EXPECT_EQ(UserData::DB_NewStar.Get(), stars);
 }
 
 TEST(LegacyGoals, LevelFiveWantsOneOfEachAnimalAndIsWonWhenAllAreFree) {

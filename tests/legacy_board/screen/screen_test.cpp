@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "devtools/drive/screen_contents.h"
 #include "engine/animation/rig.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/label.h"
@@ -237,6 +238,35 @@ TEST(LegacyWin, TheBonusTurnsTheMovesLeftIntoSpecialsAndAReplayKeepsThePassLevel
   EXPECT_EQ(UserData::DB_SelectLevel.Get(), 5);
 }
 
+TEST(LegacyWin, ALevelPlayedAheadOfThePassLevelIsNoReplay) {
+  LegacyGame game(LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}), 5);
+  ASSERT_EQ(UserData::DB_SelectLevel.Get(), 5);
+  ASSERT_LT(UserData::DB_PassLevel.Get(), 5);
+  for (int i = 0; i < 50; ++i) legacy::TheLevel().gameUI->RefreshTargetNumber_FlyEnd({}, "A");
+  ASSERT_TRUE(legacy::TheLevel().gameManager->isWin);
+  game.Run(0.6f);
+  ASSERT_TRUE(legacy::TheLevel().gameUI->winSkill);
+  EXPECT_EQ(GameManager::gameEndState, GameEndState::Win);
+}
+
+TEST(LegacyWin, TheWinPanelNamesTheLevelWonAndOnlyThenTheNextIsSelected) {
+  TestGame game;
+  game.Do("set tilvaPassLevel 5");
+  game.Do("legacy 5");
+  for (int i = 0; i < 200; ++i) legacy::TheLevel().gameUI->RefreshTargetNumber_FlyEnd({}, "");
+  ASSERT_TRUE(legacy::TheLevel().gameManager->isWin);
+  game.Run(0.6f);
+  ASSERT_TRUE(legacy::TheLevel().gameUI->winSkill);
+  EXPECT_EQ(UserData::DB_SelectLevel.Get(), 5) << "through the bonus";
+  ASSERT_TRUE(game.RunUntil([] {
+    const MyUIBase* win = MyUiManager::GetUI("WINUIPanel");
+    return win != nullptr && win->isOpenIng();
+  }));
+  EXPECT_THAT(VisibleTexts(), testing::Contains("Level 5"));
+  game.Run(0.1f);
+  EXPECT_EQ(UserData::DB_SelectLevel.Get(), 6);
+}
+
 TEST(LegacyGoals, AnUrchinLevelQueuesTheUrchinsItStillWantsOnceAMoveHasSettled) {
   // None stand on the board, and the goal wants more.
   LegacyGame game(LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}, 7));
@@ -396,6 +426,23 @@ TEST_F(LegacyScreen, ABoosterFiresOnTheNextPieceTappedAndCostsOneOfItsStockButNo
     EXPECT_EQ(DataManager::moveStep(), 20);
     EXPECT_EQ(UserData::DB_PropsSkill(kHammer), test.stockAfter);
   }
+}
+
+TEST_F(LegacyScreen, ABoosterOutOfStockShowsItsBadgeAtNoughtUnderTheBuyMark) {
+  constexpr PropsSkillType kHammer = PropsSkillType::PropsSkill_0;
+  UserData::DB_PassLevel.Set(30);
+  UserData::DB_SelectLevel.Set(30);
+  UserData::DB_PropsSkill(kHammer, true, -UserData::DB_PropsSkill(kHammer));
+  PropsSkill& hammer = *ui().propsSkills[0];
+  hammer.RefreshCount();
+  EXPECT_TRUE(hammer.redObj->IsActive());
+  EXPECT_EQ(hammer.countText->text(), "0");
+  EXPECT_TRUE(hammer.addObj->IsActive());
+  UserData::DB_PropsSkill(kHammer, true, 3);
+  hammer.RefreshCount();
+  EXPECT_TRUE(hammer.redObj->IsActive());
+  EXPECT_EQ(hammer.countText->text(), "3");
+  EXPECT_FALSE(hammer.addObj->IsActive());
 }
 
 TEST_F(LegacyScreen, ABoosterIsLockedBeforeItsLevelAndFreeOnIt) {

@@ -7,6 +7,8 @@
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/fx/colour_beam.h"
+#include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/skills/skill_manager.h"
@@ -18,6 +20,29 @@ namespace {
 constexpr double kFrame = BlastTimeline::kFrame;
 
 using Timeline = BlastTimeline;
+
+TEST(LegacySpecials, AColourLineTurnsItsPieceOnceItsTipIsWithinAFifthOfAUnitOfIt) {
+  LegacyGame game(LevelOf(kStillRows));
+  game.Do("settle");
+  const Ref<Obj> target = game.At(0, 0);
+  Object& made = legacy::TheLevel().fxGeneration->fxParent->AddChild("line");
+  // It closes along the diagonal, where a square of a fifth each way reaches further than the distance.
+  made.SetWorldPosition(target->object().WorldPosition() + Vec2(2, 2));
+  FX_C_Skill_Line& line = made.Add<FX_C_Skill_Line>();
+  line.Init(target, SkillType::H_SKILL);
+  const auto distance = [&] {
+    return glm::distance(line.otherQImg->WorldPosition(), target->object().WorldPosition());
+  };
+  float before = distance();
+  for (int frame = 0; frame < 120 && !line.chang; ++frame) {
+    before = distance();
+    game.Run(kFrame);
+  }
+  ASSERT_TRUE(line.chang);
+  EXPECT_LT(distance(), 0.2f);
+  EXPECT_GE(before, 0.2f);
+  EXPECT_NE(target->data.skillType, SkillType::None);
+}
 
 TEST(LegacySpecials, ARowSpecialGoesAt5HundredthsAndHitsItsRowOutwardsEvery3) {
   LegacyGame game(StillLevelWith(2, 3, "A#@#1#@"));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <tuple>
 
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -94,7 +95,43 @@ TEST(LegacyTargets, LinePlanesCountGoalsAndChooseOnlyLinesWithAFloor) {
   }
 }
 
-TEST(LegacyTargets, ABombPlaneScoresTheSquareAroundACellAndFallsBackToAFloor) {
+/// A level of bow ties, "NHDJ1" open and "NHDJ2" shut, whose goal they are; cells as (row, col, key).
+Json BowTieLevel(const std::vector<std::string>& rows,
+                 std::initializer_list<std::tuple<int, int, const char*>> bow_ties) {
+  auto level = LevelOf(rows);
+  for (const auto& [row, col, key] : bow_ties) Put(level, "obj", row, col, std::string(key) + "#@#@#@");
+  level["Objective"]["target"] = Json::parse(R"([{"NHDJ1": 9}])");
+  return level;
+}
+
+TEST(LegacyTargets, CarriedBlastsCountABowTieOnlyWhileItIsOpen) {
+  {
+    // Three shut bow ties on row 2, one open on row 1.
+    LegacyGame game(BowTieLevel({"BCDB", "CDBC", "DBCD"},
+                                {{2, 0, "NHDJ2"}, {2, 1, "NHDJ2"}, {2, 2, "NHDJ2"}, {1, 1, "NHDJ1"}}));
+    game.Do("settle");
+    ASSERT_TRUE(legacy::TheLevel().levelManager->isHDJ);
+    for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(Ulti::GetObjGround_H_SkillMax(legacy::TheLevel()).x, 1);
+  }
+  {
+    // Column 0: shut on row 1 while its count is 0, open on row 2; column 1: open on row 0, then shut.
+    LegacyGame game(BowTieLevel({"BCD", "CDB", "DBC"},
+                                {{1, 0, "NHDJ2"}, {2, 0, "NHDJ1"}, {0, 1, "NHDJ1"}, {2, 1, "NHDJ2"}}));
+    game.Do("settle");
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(Ulti::GetObjGround_V_SkillMax(legacy::TheLevel()).y, 0);
+  }
+  {
+    // Round (2, 2): twenty-two plain pieces, a shut bow tie at (2, 1) and an open one at (2, 3).
+    LegacyGame game(
+        BowTieLevel({"BCDBC", "CDBCD", "DBCDB", "BCDBC", "CDBCD"}, {{2, 1, "NHDJ2"}, {2, 3, "NHDJ1"}}));
+    game.Do("settle");
+    const std::vector<std::string> goals = Ulti::getRenwuKey(legacy::TheLevel());
+    EXPECT_NEAR(Ulti::GetGroundCountTL(legacy::TheLevel(), 2, 2, goals), 2.2F + 1 + 2, 1e-4)
+        << "each a goal, and the open one one more; neither as a piece";
+  }
+}
+
+TEST(LegacyTargets, ABombPlaneScoresTheSquareAroundACellAndFallsBackToTheCorner) {
   {
     auto level = LevelOf({"BCDB", "CADA", "DBCB", "BCDB"});
     Put(level, "top", 3, 0, "NSUO1");
@@ -109,8 +146,18 @@ TEST(LegacyTargets, ABombPlaneScoresTheSquareAroundACellAndFallsBackToAFloor) {
   {
     LegacyGame game(LevelOf({"BCD", "CDB", "DBC"}, 3, 20, {"XXX", "XXX", "NXX"}));
     game.Do("settle");
-    EXPECT_EQ(Ulti::GetObjGround_TANDL_SkillMax(legacy::TheLevel()), Vec2(0, 1))
-        << "not multi-goal: the first cell with a floor";
+    EXPECT_EQ(Ulti::GetObjGround_TANDL_SkillMax(legacy::TheLevel()), Vec2(0, 0))
+        << "not multi-goal: the bottom left corner, though it has no floor";
+  }
+  {
+    auto level = LevelOf({"BCD", "CDB", "DBC"}, 9, 20, {"XXX", "XXX", "NXX"});
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) Put(level, "top", row, col, "NSUO1");
+    }
+    LegacyGame game(level);
+    game.Do("settle");
+    EXPECT_EQ(Ulti::GetObjGround_TANDL_SkillMax(legacy::TheLevel()), Vec2(0, 0))
+        << "no cell scores above -1 under the locks";
   }
 }
 

@@ -247,6 +247,10 @@ TEST_F(DebugBarTest, TheHomesCheatKeysAct) {
   game.Do("key B");
   game.Run(kRestTime);
   EXPECT_THAT(PanelNames(), Contains("BoxAnimationPanel"));
+  // The chest is given as it opens; Back leaves it before its items have flown.
+  game.Do("key Escape");
+  game.Run(kRestTime);
+  EXPECT_THAT(PanelNames(), testing::Not(Contains("BoxAnimationPanel")));
   CloseAll();
   game.Do("key D");
   game.Run(kRestTime);

@@ -113,8 +113,9 @@ TEST_F(DebugPanelTest, TheUnlockPanelGivesTheHammer) {
 }
 
 TEST_F(DebugPanelTest, TheRatingPromptComesTwoSecondsLaterWhetherThePanelStaysOrNotButNotInAnotherScene) {
+  // The press answers once the button has acted, and the panel's press rests half a second after it.
   PressOnPanel("clickhaop1");
-  game.Run(1.5);
+  game.Run(1.4);
   EXPECT_THAT(PanelNames(), Not(Contains("HaoPing1Pane")));
   game.Run(1);
   EXPECT_THAT(PanelNames(), Contains("HaoPing1Pane"));
@@ -265,6 +266,8 @@ TEST_F(DebugPanelTest, SpeedAndLives) {
     PressOnPanel(button);
     EXPECT_EQ(UserData::GetUserLoveCount(), lives);
     EXPECT_EQ(UserData::GetLoveInfinite() > 0, infinite);
+    // The heart's next tick ends the infinite lives with a full count.
+    if (button == "RemoveInfinite") game.Run(1);
   }
   PressOnPanel("InfiniteLife10");
   game.Run(6);

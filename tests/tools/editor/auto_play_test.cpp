@@ -76,12 +76,21 @@ TEST(AutoPlay, PassesEveryOneAndAHalfSecondsWithoutFallingBehind) {
   const auto moves = [] { return TheBoard().controls; };
   ASSERT_TRUE(game.RunUntil([&] { return moves() < 40; }, 1));
 
-  // Twenty passes take 1,800 frames: one that dropped the part of a frame that each check runs past the wait
-  // would take 1,820.
+  // Every pass comes 90 frames after the one before: neither the part of a frame that a check runs past the
+  // wait is dropped, nor does a wait that the frame times leave a hair above 0 cost a frame more.
   constexpr int kPasses = 20;
   const int frames_per_pass = static_cast<int>(std::lround(Editor_AutoPLay::kPassInterval / kFrameSeconds));
-  game.Step(kPasses * frames_per_pass + 2);
-  EXPECT_EQ(moves(), 39 - kPasses);
+  // The first pass has just come.
+  std::vector<int> gaps;
+  for (int frame = 1, last = 0; std::ssize(gaps) < kPasses && frame < 2 * kPasses * frames_per_pass;
+       ++frame) {
+    const int before = moves();
+    game.Step();
+    if (moves() == before) continue;
+    gaps.push_back(frame - last);
+    last = frame;
+  }
+  EXPECT_THAT(gaps, testing::Each(frames_per_pass));
   Editor_AutoPLay::self->ChangeOn(false);
   game.editor().Stop();
 }

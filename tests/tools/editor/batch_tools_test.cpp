@@ -76,7 +76,7 @@ TEST(BatchTools, TheScanStopsAtTheBadLevelAndLoadsIt) {
   game.Run(1);
   EXPECT_FALSE(game.editor().d_play);
   EXPECT_EQ(game.editor().level, 2);
-  EXPECT_THAT(game.Log(), Contains("有非法数据"));
+  EXPECT_THAT(game.Log(), Contains(testing::StartsWith("有非法数据：目标 6 (wood) 无法完成")));
 }
 
 TEST(BatchTools, TheScanSaysThatItIsDoneAfterTheLastFileAndFailsAFileThatHoldsNoLevel) {
@@ -95,7 +95,7 @@ TEST(BatchTools, TheScanSaysThatItIsDoneAfterTheLastFileAndFailsAFileThatHoldsNo
   game.editor().D_Play();
   game.Run(1);
   EXPECT_FALSE(game.editor().d_play);
-  EXPECT_THAT(game.Log(), Contains("有非法数据"));
+  EXPECT_THAT(game.Log(), Contains("有非法数据：第 3 关的文件不是关卡"));
 }
 
 TEST(BatchTools, TheScanOfGeneratorsLooksOnlyForScriptedOnes) {
@@ -124,8 +124,25 @@ TEST(BatchTools, TheScanNamesAPassThroughSquareOverAHoleOnlyWithItsToggle) {
     game.editor().D_Play();
     game.Run(1);
     EXPECT_EQ(game.editor().level, masks ? 1 : 2) << "without the toggle the square is no fault";
-    EXPECT_THAT(game.Log(), Contains(masks ? "非法数据，传递格子下为禁用格子" : "有非法数据"));
+    EXPECT_THAT(game.Log(),
+                Contains(masks ? "非法数据，传递格子下为禁用格子" : "有非法数据：目标 6 (wood) 无法完成"));
   }
+}
+
+TEST(BatchTools, TheScanNamesAPassThroughSquareOverAHoleOnABoardWithoutPieces) {
+  LevelData bare = Crates(0);
+  bare.blockData.clear();
+  bare.collects = {{IdOf(BlockType::red), 10}};
+  bare.redProbability = bare.greenProbability = 1;
+  bare.cellDatas.at(2, 1).type = CellData::kPassThrough;
+  bare.cellDatas.at(2, 0).type = CellData::kHole;
+  EditorGame game;
+  game.Put(1, bare);
+  game.editor().detectionMask->SetOn(true);
+  game.editor().D_Play();
+  game.Run(1);
+  EXPECT_EQ(game.editor().level, 1);
+  EXPECT_THAT(game.Log(), Contains("非法数据，传递格子下为禁用格子"));
 }
 
 }  // namespace

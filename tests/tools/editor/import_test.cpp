@@ -12,6 +12,7 @@
 #include "board/specials/skill_blocks.h"
 #include "devtools/bot/bot.h"
 #include "engine/ui/button.h"
+#include "legacy_board/core/level_manager.h"
 #include "tests/tools/editor/editor_fixture.h"
 #include "tools/editor/collect_target.h"
 #include "tools/editor/legacy_keys.h"
@@ -140,16 +141,20 @@ TEST_F(Import, ReadsFloorsAndPiecesByTheirKeys) {
   ASSERT_EQ(Kind(2, 3), ice);
   EXPECT_EQ(At(2, 3)->Record(), (BlockDtat{2, 3, IdOf(ice), 1, 1, 1, 2}));
 
+  // Each layer reads its keys by its own table: "D" below is sand, which a match clears as grass.
   EXPECT_EQ(Kind(0, 2, LayerType::Bottom), nianye);
-  EXPECT_EQ(Kind(1, 2, LayerType::Bottom), std::nullopt) << "D is a piece, not an under-layer";
-  EXPECT_EQ(Kind(1, 2), std::nullopt);
-  EXPECT_EQ(Kind(2, 2, LayerType::Bottom), std::nullopt) << "an unknown key is a coin, no under-layer";
+  ASSERT_EQ(Kind(1, 2, LayerType::Bottom), grass);
+  EXPECT_EQ(At(1, 2, LayerType::Bottom)->Record().form, 1);
+  EXPECT_EQ(Kind(1, 2), std::nullopt) << "no piece";
+  ASSERT_EQ(Kind(2, 2, LayerType::Bottom), grass) << "ice";
+  EXPECT_EQ(At(2, 2, LayerType::Bottom)->Record().form, 1);
   EXPECT_EQ(Kind(3, 2, LayerType::Bottom), grass);
   EXPECT_EQ(At(3, 2, LayerType::Bottom)->Record().form, 2);
   EXPECT_EQ(Kind(0, 1, LayerType::Top), honey);
   EXPECT_EQ(At(1, 1, LayerType::Top)->Record().form, 1);
   EXPECT_EQ(At(2, 1, LayerType::Top)->Record().form, 2);
   EXPECT_EQ(Kind(3, 1, LayerType::Top), std::nullopt) << "a colour is no cover";
+  EXPECT_THAT(game.Log(), testing::Contains("盖层 A 没有对应的方块，未导入"));
 
   EXPECT_EQ(editor.controlCount->text(), "20");
   EXPECT_EQ(editor.oldlist[0]->text(), "70");
@@ -158,7 +163,7 @@ TEST_F(Import, ReadsFloorsAndPiecesByTheirKeys) {
   const std::vector<std::string> weights{editor.redPro->text(),    editor.yellowPro->text(),
                                          editor.greenPro->text(),  editor.bluePro->text(),
                                          editor.purplePro->text(), editor.coinPro->text()};
-  EXPECT_THAT(weights, testing::ElementsAre("3", "2", "1", "0", "0", "0"));
+  EXPECT_THAT(weights, testing::ElementsAre("3", "1", "2", "0", "0", "0")) << "B is green, D yellow";
   std::vector<std::pair<int, int>> goals;
   for (const auto& goal : TheBoard().collectionNode->cts) goals.emplace_back(goal->id, goal->count);
   EXPECT_THAT(goals, testing::ElementsAre(std::pair(25, 5), std::pair(70, 9)));
@@ -313,13 +318,94 @@ TEST_F(Import, APackagedLevelPaintsItsPiecesCoversAndUnders) {
   ImportPackaged(game, 8);
   EXPECT_EQ(KindsOn(LayerType::Normal)[frog], 2);
   EXPECT_THAT(KindsOn(LayerType::Top),
-              testing::IsSupersetOf({std::pair(honey, 1), std::pair(tiles, 1), std::pair(chain, 2)}));
+              testing::IsSupersetOf({std::pair(honey, 3), std::pair(tiles, 1), std::pair(chain, 2)}));
   ImportPackaged(game, 4);
   EXPECT_EQ(KindsOn(LayerType::Bottom)[nianye], 2);
   ImportPackaged(game, 16);
   EXPECT_THAT(KindsOn(LayerType::Normal),
               testing::IsSupersetOf({std::pair(frog, 2), std::pair(redwood, 1), std::pair(yellowwood, 1),
                                      std::pair(pouch, 6)}));
+}
+
+/// The anchored pieces on the board's layer.
+int CountOn(LayerType layer) {
+  int count = 0;
+  for (const auto& [kind, amount] : KindsOn(layer)) count += amount;
+  return count;
+}
+
+using Reader = legacy::LevelManager;
+
+/// How many cells of a layer of the level that the reader holds have something, and those whose key the
+/// log names.
+struct LayerCount {
+  int held = 0;
+  int told = 0;
+};
+
+LayerCount CountLayer(const Reader& reader, std::string (Reader::*key_at)(int, int) const,
+                      const std::vector<std::string>& log, std::string_view name) {
+  LayerCount count;
+  for (int row = 0; row < reader.GribVisibleSize.height; ++row) {
+    for (int column = 0; column < reader.GribVisibleSize.width; ++column) {
+      const std::string key = (reader.*key_at)(row, column);
+      if (key == "N" || key.empty()) continue;
+      ++count.held;
+      if (std::ranges::count(log, fmt::format("{} {} 没有对应的方块，未导入", name, key)) > 0) ++count.told;
+    }
+  }
+  return count;
+}
+
+/// The obj cells from which a piece is placed: not random, and the anchor of a piece of several cells.
+int PiecesIn(const Reader& reader) {
+  int pieces = 0;
+  for (int row = 0; row < reader.GribVisibleSize.height; ++row) {
+    for (int column = 0; column < reader.GribVisibleSize.width; ++column) {
+      const std::string key = reader.GetObjKey_0(row, column);
+      const std::string part = reader.GetObjKey_1(row, column);
+      if (key == "@" || part == "@" || key.find("NSUO") != std::string::npos) continue;
+      const legacy_keys::ObjectKey read = legacy_keys::ReadObjectKey(key);
+      using legacy_keys::KeyShape;
+      if (read.shape == KeyShape::kLarge && part != "3") continue;
+      if (read.shape == KeyShape::kLamp && part != "7") continue;
+      pieces += static_cast<int>(read.forms.size());
+    }
+  }
+  return pieces;
+}
+
+TEST_F(Import, EveryPackagedLevelPaintsWhatItsLayersHoldOrNamesWhatItLeaves) {
+  const Reader& reader = *game.editor().object().Get<Reader>();
+  int levels = 0;
+  for (int number = 1; number <= 2000; ++number) {
+    if (!game.files.Read(fmt::format("tilvalegacy/lv{}.txt", number))) continue;
+    ++levels;
+    game.Log();
+    ImportPackaged(game, number);
+    const std::vector<std::string> log = game.Log();
+    ASSERT_TRUE(TheBoard().cellMatrix) << number;
+    EXPECT_EQ(CountOn(LayerType::Normal), PiecesIn(reader)) << "pieces of level " << number;
+    const LayerCount covers = CountLayer(reader, &Reader::GetTopKey_0, log, "盖层");
+    EXPECT_EQ(CountOn(LayerType::Top), covers.held - covers.told) << "covers of level " << number;
+    const LayerCount unders = CountLayer(reader, &Reader::GetDownKey_0, log, "底层");
+    EXPECT_EQ(CountOn(LayerType::Bottom), unders.held - unders.told) << "unders of level " << number;
+  }
+  EXPECT_GE(levels, 10);
+}
+
+TEST_F(Import, ReadsHoneySandAndIceOfThePackagedLevels) {
+  ImportPackaged(game, 12);
+  EXPECT_EQ(KindsOn(LayerType::Top)[honey], 3) << "B and B1";
+  EXPECT_THAT(game.Log(), testing::Contains("盖层 B1 有 2 层，导入为 1 层"));
+  ImportPackaged(game, 4);
+  EXPECT_EQ(KindsOn(LayerType::Bottom)[grass], 15) << "sand";
+  ImportPackaged(game, 5);
+  EXPECT_EQ(KindsOn(LayerType::Bottom)[grass], 29) << "ice";
+  EXPECT_THAT(game.Log(), testing::Contains("底层 ICE3 有 3 层，导入为 2 层"));
+  ImportPackaged(game, 8);
+  EXPECT_THAT(game.Log(), testing::Contains("盖层 NSUOXA8 没有对应的方块，未导入")) << "a lock";
+  EXPECT_EQ(KindsOn(LayerType::Top)[honey], 3) << "B, B1 and NHTOP";
 }
 
 TEST_F(Import, LeavesNoGoalOfTheLevelBeforeAndTellsOfGoalsWithoutAPiece) {

@@ -5,6 +5,7 @@
 #include "board/specials/skill_blocks.h"
 #include "board_elements/buildings/base_build.h"
 #include "engine/draw/camera.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "tests/support/test_game.h"
 #include "tests/tools/editor/editor_fixture.h"
@@ -20,9 +21,11 @@ using enum BlockType;
 
 TEST_F(Editor, FillsWithoutMatchesWhileAnotherColourIsFree) {
   Size(9, 11);
-  board().generateIDs = {0, 1, 2};
-  board().probabilityIDs = {1, 2, 3};
+  // The fill draws from the weights as painted: three colours, with no level loaded.
+  for (TextInput* weight : {editor().redPro.get(), editor().greenPro.get(), editor().bluePro.get()})
+    weight->SetText("1");
   editor().AutoFill();
+  EXPECT_EQ(board().generateIDs, (std::vector{0, 1, 2}));
   for (int y = 0; y < 11; ++y) {
     for (int x = 0; x < 9; ++x) {
       const auto same = [&](int dx, int dy) {
@@ -44,9 +47,27 @@ TEST_F(Editor, NoEliminateGivesUpOnlyWithOneColourAndLeavesOtherDrops) {
   EXPECT_EQ(editor().NoEliminate(At(2, 0), 0, 1), -1);
   const int coin = board().IndexOf(IdOf(zero));
   EXPECT_EQ(editor().NoEliminate(At(2, 0), coin, 0), coin);
-  board().probabilityIDs = {1};
+  editor().redPro->SetText("1");
   editor().AutoFill();
+  ASSERT_TRUE(At(2, 0).block);
   EXPECT_EQ(At(2, 0).block->id, red) << "the drawn piece goes in anyway";
+}
+
+TEST_F(Editor, FillsABoardNeverLoadedFromItsWeightsOrSaysWhyItCannot) {
+  Size(3, 1);
+  Place(0, 0, red);
+  Place(1, 0, wood, 1);
+  editor().AutoFill();
+  EXPECT_THAT(game.Log(), ElementsAre("无法填充：掉落权重都是 0"));
+  ASSERT_TRUE(At(0, 0).block) << "the painting stays";
+  EXPECT_EQ(At(0, 0).block->id, red);
+  EXPECT_FALSE(At(2, 0).block);
+  editor().greenPro->SetText("2");
+  editor().AutoFill();
+  ASSERT_TRUE(At(0, 0).block && At(2, 0).block);
+  EXPECT_EQ(At(0, 0).block->id, green) << "the colours are painted again";
+  EXPECT_EQ(At(2, 0).block->id, green);
+  EXPECT_EQ(At(1, 0).block->id, wood);
 }
 
 TEST_F(Editor, PlacesLargePiecesOnlyWhereTheyFit) {

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "board_elements/buildings/base_build.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/screen.h"
 #include "engine/draw/sprite.h"
 #include "engine/input/input.h"
 #include "tests/tools/editor/editor_fixture.h"
@@ -80,6 +82,38 @@ TEST_F(Editor, TheCameraZoomsWithinItsLimits) {
     input().TurnWheel(notches);
     game.Run(3);
     EXPECT_NEAR(Camera::Main()->size(), size, 0.01f);
+  }
+}
+
+TEST_F(Editor, AGoalAddedFromASquareKeepsTheOtherGoalsAndTheirSave) {
+  Size(3, 3);
+  Place(0, 0, wood, 1);
+  Editor_CollectTarget& goals = *editor().editor_CollectTarget;
+  goals.UpdateImages();
+  goals.inputTexts[IdOf(wood)]->SetText("1");
+  goals.AddID(IdOf(frog));
+  EXPECT_TRUE(goals.images[IdOf(wood)]->object().IsActive()) << "the painted crate's goal stays";
+  EXPECT_TRUE(goals.images[IdOf(frog)]->object().IsActive());
+  const LevelData level = editor().BuildLevelData();
+  EXPECT_THAT(level.collects, testing::Contains(CollectData{IdOf(wood), 1}));
+}
+
+TEST_F(Editor, TheFirstViewHoldsEveryBoardSizeWithItsBuildingMap) {
+  const Vec2 screen = ScreenSize();
+  const auto on_screen = [&screen](Vec2 world) {
+    const Vec2 point = WorldToScreen(world);
+    return point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y;
+  };
+  for (const auto& [width, height] : {std::pair(9, 11), std::pair(9, 9), std::pair(1, 1), std::pair(3, 11)}) {
+    SCOPED_TRACE(fmt::format("{} x {}", width, height));
+    Size(width, height);
+    game.Step();
+    for (const Cell* square : board().cellMatrix->cells()) {
+      for (const Vec2& corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, 0.5f}})
+        EXPECT_TRUE(on_screen(square->position() + corner))
+            << square->coordinate.x << "," << square->coordinate.y;
+    }
+    EXPECT_TRUE(on_screen(BuildMapSquarePosition(*board().cellMatrix, {width - 1, kBuildMapRows - 1})));
   }
 }
 

@@ -72,5 +72,23 @@ TEST_F(Editor, ShippedLevelsKeepTheirGoalsInTheirOrderThroughTheGoalsRefreshAndA
   }
 }
 
+TEST_F(Editor, EveryShippedLevelLoadedAndSavedUnchangedIsTheSameFile) {
+  // A zero among the old-format weights shows its default, which a save must not write back.
+  int levels = 0;
+  for (int level = 1; game.files.Read(fmt::format("{}/{}", kLevelFolder, LevelFileName(level))); ++level) {
+    game.Ship(level);
+    const auto shipped = game.folder.Read(LevelFileName(level));
+    game.Load(level);
+    game.Log();
+    editor().SaveClick();
+    ASSERT_THAT(game.Log(), Contains("保存成功")) << level;
+    const std::string saved = game.folder.Read(LevelFileName(level));
+    const auto differ = std::ranges::mismatch(saved, shipped).in1 - saved.begin();
+    ASSERT_TRUE(saved == shipped) << "level " << level << " differs from byte " << differ;
+    ++levels;
+  }
+  EXPECT_GE(levels, 1000);
+}
+
 }  // namespace
 }  // namespace tilva

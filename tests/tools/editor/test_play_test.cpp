@@ -11,11 +11,13 @@
 #include "board_elements/generators/piece_throwers.h"
 #include "devtools/bot/bot.h"
 #include "engine/draw/label.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "tests/support/board.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_game.h"
 #include "tests/tools/editor/editor_fixture.h"
+#include "tools/editor/collect_target.h"
 #include "tools/editor/level_folder.h"
 
 namespace tilva {
@@ -134,6 +136,44 @@ TEST(TestPlayOfADrawnBoard, HasNoGoalsToGoBackTo) {
   game.editor().Stop();
   EXPECT_THAT(TheBoard().collectionNode->cts, IsEmpty());
   EXPECT_THAT(game.Log(), ElementsAre("设置成功", "游戏开始", "游戏停止"));
+}
+
+TEST(TestPlayOfADrawnBoard, PlaysWhatASaveWouldWriteAndTheDriveEndsItsAutoplay) {
+  TemporaryFolder folder;
+  TestGame game({.start = {.first_scene = "fishedit", .debug = true, .editor_levels = folder.path()},
+                 .size = {1920, 1080}});
+  game.Boot();
+  // A board drawn from nothing, never saved: a row of crates under a row of generators.
+  GameEditor& editor = *GameEditor::gameEditor;
+  editor.setWidth->SetText("6");
+  editor.setHeight->SetText("6");
+  game.Do("press ApplySize");
+  for (int x = 0; x < 6; ++x) {
+    editor.CreateBlock(TheBoard().cellMatrix->At({x, 0}), TheBoard().IndexOf(IdOf(BlockType::wood)), 1, 1, 1,
+                       1);
+    TheBoard().cellMatrix->At({x, 5}).ActiveOrDeactivateGenerator(true);
+  }
+  editor.editor_CollectTarget->UpdateImages();
+  editor.controlCount->SetText("30");
+  game.Do("press DefaultGenerte");
+  game.Do("press AllAuto");
+  game.Do("press Play");
+  // The press has acted by the time that it answers.
+  nlohmann::json state = game.Ask("state");
+  ASSERT_EQ(state["editor"]["play"], true);
+  EXPECT_EQ(state["board"]["moves"], 30);
+  EXPECT_EQ(state["board"]["goals"], nlohmann::json::parse("[[6, 6]]"));
+  for (const auto& row : state["board"]["pieces"]) {
+    for (const auto& piece : row) EXPECT_TRUE(piece.is_number() && piece != IdOf(BlockType::no)) << row;
+  }
+
+  const nlohmann::json played = game.Ask("autoplay");
+  state = game.Ask("state");
+  EXPECT_TRUE(played["won"] == true || state["board"]["moves"] <= 0) << played;
+  EXPECT_EQ(played["won"], TheBoard().collectionNode->completed);
+  EXPECT_EQ(state["editor"]["play"], true) << "test play goes on until it is stopped";
+  EXPECT_THAT(state["editor"]["log"],
+              testing::Contains(played["won"] == true ? "目标完成，测试通关" : "步数用完，目标未完成"));
 }
 
 TEST(TestPlayOfBuildings, PlaysTheBuildingsOnTheBoardAsTheGameWouldPlayTheSavedLevel) {
