@@ -19,14 +19,21 @@ bool AnySquare(const LevelData& level, Test test) {
 
 }  // namespace
 
-const int* PieceTally::Placed(int id) const {
-  const auto found = placed.find(id);
-  return found != placed.end() ? &found->second : nullptr;
+int& KindAmounts::operator[](int id) {
+  const auto found = std::ranges::find(entries_, id, &Entry::first);
+  return found != entries_.end() ? found->second : entries_.emplace_back(id, 0).second;
 }
 
+const int* KindAmounts::Find(int id) const {
+  const auto found = std::ranges::find(entries_, id, &Entry::first);
+  return found != entries_.end() ? &found->second : nullptr;
+}
+
+const int* PieceTally::Placed(int id) const { return placed.Find(id); }
+
 int PieceTally::Moving(int id) const {
-  const auto found = moving.find(id);
-  return found != moving.end() ? found->second : 0;
+  const int* amount = moving.Find(id);
+  return amount ? *amount : 0;
 }
 
 PieceTally TallyPieces(const LevelData& level, const TallyRules& rules) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <initializer_list>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "board/pieces/block_type.h"
 
@@ -9,12 +10,28 @@ namespace tilva {
 
 struct LevelData;
 
+/// Amounts by kind, in the order in which the kinds first appear, which is the order of the warnings.
+class KindAmounts {
+ public:
+  using Entry = std::pair<int, int>;
+
+  int& operator[](int id);
+  /// Null where the kind has no entry.
+  const int* Find(int id) const;
+  bool contains(int id) const { return Find(id) != nullptr; }
+  std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+  std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
 /// The pieces that a level record places, by kind: the goal units that stand still on the board, and the
 /// pieces that can fall. The save check and the editor's batch scan count the same records; they differ only
 /// in which layers count and how many units an obstacle is worth.
 struct PieceTally {
-  std::map<int, int> placed;
-  std::map<int, int> moving;
+  KindAmounts placed;
+  KindAmounts moving;
 
   bool IsPlaced(BlockType type) const { return placed.contains(IdOf(type)); }
   /// Null where the kind is not placed.

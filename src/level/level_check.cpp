@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "board/goals/collection_node.h"
 #include "board/records/level_data.h"
@@ -74,11 +75,15 @@ class LevelCheck {
     }
   }
 
-  std::string CheckGoals() const {
+  std::string CheckGoals(bool building_map) const {
+    int count = std::ssize(level_.collects);
+    bool potion_met = false;
+    bool wood_met = false;
     for (const CollectData& goal : level_.collects) {
       if (IsNeverAGoal(goal.id)) return "无法保存，收集物品类型不合法！";
       const PieceKind* kind = FindKind(goal.id);
       if (kind == nullptr) return "方块与blocks数据异常";
+      count += SlotsBesideItsOwn(goal.id, potion_met, wood_met);
       if (std::string refusal = kind->Falls() ? CheckMovingGoal(goal) : CheckPlacedGoal(goal);
           !refusal.empty()) {
         return refusal;
@@ -91,12 +96,33 @@ class LevelCheck {
         (std::ranges::any_of(tally_.placed, is_floor) || std::ranges::any_of(tally_.moving, is_floor))) {
       return "非法数据,有果冻时不可有其它底层方块";
     }
-    const auto shown = std::ssize(MergeGoals(level_.collects));
-    const bool fits = shown <= CollectionNode::kMaxGoals && (shown > 0 || level_.buildLevel);
+    // With the building map shown, the buildings may be the whole of the level's goal.
+    const bool fits = count <= CollectionNode::kMaxGoals && (count > 0 || building_map);
     return fits ? "" : "非法数据，收集物超出范围";
   }
 
  private:
+  bool HasGoal(BlockType type) const {
+    return std::ranges::count(level_.collects, IdOf(type), &CollectData::id) > 0;
+  }
+
+  /// The goal panel's slots that a goal adds beyond one of its own: a flower pot, a flower bed or a bird
+  /// house brings the goal that it feeds; the potions share the paint box's slot, and the coloured woods one.
+  int SlotsBesideItsOwn(int id, bool& potion_met, bool& wood_met) const {
+    if (id == flowerpotI) return HasGoal(purplegrass) ? 0 : 1;
+    if (id == flowerbed) return HasGoal(grass) ? 0 : 1;
+    if (id == birdhouse) return HasGoal(bird) ? 0 : 1;
+    if (IsOneOf(id, {soloredpotion, sologreenpotion, solobluepotion, soloyellowpotion, solopurplepotion})) {
+      const bool shared = HasGoal(paintbox) || potion_met;
+      potion_met = true;
+      return shared ? -1 : 0;
+    }
+    if (IsOneOf(id, {redwood, greenwood, bluewood, yellowwood, purplewood})) {
+      return std::exchange(wood_met, true) ? -1 : 0;
+    }
+    return 0;
+  }
+
   std::string CheckPlacedGoal(const CollectData& goal) const {
     if (goal.id == grass && tally_.IsPlaced(grow_flowers) && goal.count % 2 == 0) return "";
     if (const int* placed = tally_.Placed(goal.id)) {
@@ -118,11 +144,17 @@ class LevelCheck {
       return drops ? "" : fmt::format("非法数据，有{0}收集目标但{0}方块永远不会被生成！", word);
     }
 
-    const bool supplied = IsSupplied(level_, id);
-    if (id == pumpkin && tally_.IsPlaced(pumpkin_jar))
-      return supplied ? "非法数据，有南瓜时时不可掉落南瓜" : "";
-    if (supplied || goal.count == tally_.Moving(id)) return "";
-    if (id == pumpkin) return "非法数据，有南瓜收集目标但南瓜方块永远不会被生成！";
+    if (id == pumpkin) {
+      // The purple weight counts for pumpkins: with a jar, which makes them, neither it nor a generator may
+      // bring them; without one, either brings them. So do a generator's list, a drop weight and pumpkins on
+      // the board enough for the goal: refusing those would refuse levels that can be won, saying wrongly
+      // that their pumpkins never come.
+      const bool drops = IsGenerated(level_, id) || level_.purpleProbability > 0;
+      if (tally_.IsPlaced(pumpkin_jar)) return drops ? "非法数据，有南瓜时时不可掉落南瓜" : "";
+      const bool comes = drops || IsSupplied(level_, id) || goal.count == tally_.Moving(id);
+      return comes ? "" : "非法数据，有南瓜收集目标但南瓜方块永远不会被生成！";
+    }
+    if (IsSupplied(level_, id) || goal.count == tally_.Moving(id)) return "";
     return id == shell ? fmt::format("{}{}", kOddCount, id) : kOddCount;
   }
 
@@ -132,11 +164,16 @@ class LevelCheck {
 
 }  // namespace
 
-std::string SaveDetection(const LevelData& level, const std::function<void(const std::string&)>& warn) {
+std::string SaveDetection(const LevelData& level, bool building_map,
+                          const std::function<void(const std::string&)>& warn) {
   const LevelCheck check(level);
   if (std::string refusal = check.CheckWeights(); !refusal.empty()) return refusal;
   if (warn) check.WarnOfMissingColours(warn);
-  return check.CheckGoals();
+  return check.CheckGoals(building_map);
+}
+
+std::string SaveDetection(const LevelData& level, const std::function<void(const std::string&)>& warn) {
+  return SaveDetection(level, level.buildLevel, warn);
 }
 
 }  // namespace tilva

@@ -12,4 +12,9 @@ struct LevelData;
 std::string SaveDetection(const LevelData& level,
                           const std::function<void(const std::string&)>& warn = nullptr);
 
+/// As above, where `building_map` says whether the editor shows its map of buildings, which lets a level
+/// have no other goal. The other form takes that from the level's own buildings.
+std::string SaveDetection(const LevelData& level, bool building_map,
+                          const std::function<void(const std::string&)>& warn = nullptr);
+
 }  // namespace tilva

@@ -74,10 +74,11 @@ void LoadLevel::OnStart() {
   level = FoldLevel(UserData::DB_SelectLevel.Get());
   if (LoadBoard()) {
     AddArbiter(TheBoard());
-    GiveOpeningGift();
   } else {
     MyUiManager::OpenUI<BrokenLevelPanel>();
   }
+  // Whatever its file holds: the booster that the level teaches is the player's from then on.
+  GiveOpeningGift();
   loaded();
 }
 

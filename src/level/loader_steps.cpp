@@ -49,6 +49,9 @@ void LoadCell(Cell& square, const LevelData& level) {
   square.SetActive(data.type != CellData::kHole);
   square.SetMask(data.type == CellData::kPassThrough);
 
+  // A count below 1 is no limit, in the editor too: the game reads it so, and the editor's save writes an
+  // endless generator so. Read as 0 there, such a generator would drop none of its kind in test play, where
+  // the game drops it without end.
   const auto& counts = level.cellFixedCounts;
   const int count = counts && Contains(*counts, x, y) ? counts->at(x, y) : 0;
   const GeneratorData& fixed = data.generatorData;

@@ -19,9 +19,9 @@ struct Extent {
   Vec2i growth{1, 1};
 };
 
-/// `form` is 1 right, 2 left, 3 up or 4 down.
+/// `form` is 1 right, 2 left, 3 up or 4 down; one below 3 lies, to the right unless it is 2, and any other
+/// stands, upward unless it is 4, as `StepOfDirection` reads it.
 Extent LineOf(int length, int form) {
-  if (form < 1 || form > 4) return {};
   return {form < 3 ? Vec2i{length, 1} : Vec2i{1, length}, {form == 2 ? -1 : 1, form == 4 ? -1 : 1}};
 }
 
@@ -32,10 +32,11 @@ Extent ExtentOf(const PieceKind& kind, const BlockDtat& record) {
     case PieceShape::kDrill:
       return LineOf(2, record.form);
     case PieceShape::kLine:
-      return record.l < 1 ? Extent{} : LineOf(bounded(record.l) + 1, record.form);
+      // A length of 0 is the machine alone.
+      return record.l < 0 ? Extent{} : LineOf(bounded(record.l) + 1, record.form);
     case PieceShape::kCurtain:
-      // Its counter needs two rows.
-      return record.h < 2 ? Extent{} : Extent{{bounded(record.w), bounded(record.h)}, {1, -1}};
+      return record.w < 1 || record.h < 1 ? Extent{}
+                                          : Extent{{bounded(record.w), bounded(record.h)}, {1, -1}};
     case PieceShape::kBox:
       break;
   }

@@ -46,11 +46,13 @@ TEST(Refill, TakesTheFixedKindThenTheListThenTheWeights) {
   }
 }
 
-TEST(Refill, StopsAGoalsKindWhenEnoughHaveDroppedEvenIfNoOtherHasAWeight) {
-  for (const int wanted : {0, 1, 4}) {
+TEST(Refill, StopsAGoalsKindWhenItDropsTheLastThatTheGoalNeedsEvenIfNoOtherHasAWeight) {
+  // One shell is on the board. A goal that it meets already leaves the shell's weight as the level gives it.
+  for (const auto& [wanted, dropped] :
+       {std::pair(4, 3), std::pair(2, 1), std::pair(1, 30), std::pair(0, 30)}) {
     Board board({"e"},
                 {.keys = "e shell; weights egg=1", .goals = fmt::format("shell={}", wanted), .refill = true});
-    EXPECT_EQ(std::ranges::count(NextDrops(board, 30), 's'), std::max(wanted - 1, 0));
+    EXPECT_EQ(std::ranges::count(NextDrops(board, 30), 's'), dropped) << wanted;
   }
 }
 

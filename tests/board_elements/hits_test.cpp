@@ -137,7 +137,8 @@ TEST(ElementHits, NumbersBeyondThePicturesAreHarmless) {
                .unders = {"....", ".g.."}});
   Blast(board, {0, 1}, 8);
   EXPECT_EQ(board.At({0, 1}), wood);
-  EXPECT_EQ(board.Count(drillred) + board.Count(redcurtain), 0);
+  EXPECT_EQ(board.Count(drillred), 0) << "standing, it would reach off the board";
+  EXPECT_EQ(board.Count(redcurtain), 2) << "one square high, over two";
 }
 
 TEST(Catalogue, HoldsEveryKindWithTheFixedOnesInTheirPlaces) {

@@ -32,6 +32,20 @@ TEST(Drill, TheLowerIsFedFirstAndRunsTheWayItFaces) {
   EXPECT_EQ(board.Picture(), (Rows{"ddw", "...", "..."}));
 }
 
+TEST(Drill, ItsFlightsSwingInFromTheSideOfTheBoardsMiddle) {
+  // A drill right of the middle, fed from its right: the flight goes round to its left side.
+  Board board({"......a+R"}, {.keys = "a drillred form=1 l=2"});
+  const float drill_x = board.Piece({6, 0}).object().WorldPosition().x;
+  Blast(board, {8, 0});
+  float leftmost = drill_x;
+  for (int frame = 0; frame < 120; ++frame) {
+    for (const Object* flyer : board.developer().collectionTransform->children())
+      leftmost = std::min(leftmost, flyer->WorldPosition().x);
+    board.Step();
+  }
+  EXPECT_LT(leftmost, drill_x - 0.2f);
+}
+
 TEST(Crusher, FreesItsFarthestSquareOnceTheBodyHasSlidPast) {
   Board board({"G...", "+++c"}, {.keys = "c ice form=2 l=3", .goals = "ice=1"});
   const Vec2i line[] = {{1, -1}, {2, -1}};

@@ -4,6 +4,7 @@
 #include "board/grid/cell.h"
 #include "board/grid/cell_matrix.h"
 #include "devtools/bot/bot.h"
+#include "devtools/bot/moves.h"
 #include "effects/booster_bar/booster_bar.h"
 #include "effects/booster_bar/booster_button.h"
 #include "effects/delivery/booster_chain.h"
@@ -155,6 +156,32 @@ TEST_F(Tutorial, ABoosterCalledOffBetweenTwoStepsCanBeChosenAgainAndNoOther) {
   bot.FollowTutorial();
   bot.FollowTutorial();
   EXPECT_FALSE(NextStep());
+}
+
+TEST_F(Tutorial, TheStepThatWaitsForABoosterLeavesTheBoardsGatesOpen) {
+  // As in the test above, the booster is called off in the pause between the two steps.
+  Start(14);
+  ASSERT_TRUE(NextStep());
+  TapBooster(Skill_UI::kArrow);
+  game.Tap({540, 1900});
+  TapBooster(Skill_UI::kHammer);
+  ASSERT_EQ(NextStep()->conditionType, useSkill);
+  ASSERT_FALSE(Skill_UI::self->useing);
+  EXPECT_TRUE(TheBoard().lawDirection({0, 0}, {1, 0}));
+  EXPECT_TRUE(TheBoard().lawClick({0, 0}));
+
+  ASSERT_TRUE(bot.Settle());
+  const std::vector<Move> moves = RankMoves(TheBoard());
+  // A swap from one of the squares that the step lights, which are those that take a touch.
+  const auto swap = std::ranges::find_if(moves, [](const Move& move) {
+    return move.from != move.to && TheBoard().cellMatrix->At(move.from).bc2d;
+  });
+  ASSERT_NE(swap, moves.end());
+  const int spent = TheBoard().movesSpent;
+  game.Drag(PointOf(swap->from), PointOf(swap->to));
+  game.Run(1);
+  EXPECT_EQ(TheBoard().movesSpent, spent + 1);
+  EXPECT_EQ(LevelGuideOperate::self->step()->conditionType, useSkill) << "it still waits for the booster";
 }
 
 TEST_F(Tutorial, SkipsTheTapOnASpecialThatIsNotThere) {

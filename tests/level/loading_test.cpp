@@ -62,6 +62,19 @@ TEST(Loading, TheLevelThatIntroducesABoosterTopsItsStockUp) {
   }
 }
 
+TEST(Loading, ABadFileStillGivesTheOpeningGift) {
+  LevelData too_wide = DecodeLevel(PlainLevel());
+  too_wide.x = 10;
+  for (const std::string& bytes : {std::string(), EncodeLevel(too_wide)}) {
+    LoadedLevel game;
+    constexpr auto kCannon = PropsSkillType::PropsSkill_2;
+    UserData::DB_PropsSkill(kCannon, true, -UserData::DB_PropsSkill(kCannon));
+    game.Load(17, bytes);
+    EXPECT_NE(MyUiManager::GetUI<BrokenLevelPanel>(), nullptr);
+    EXPECT_EQ(UserData::DB_PropsSkill(kCannon), 3);
+  }
+}
+
 TEST(Loading, ABadFileGivesANoticeAndStartsNothing) {
   LevelData too_wide = DecodeLevel(PlainLevel());
   too_wide.x = 10;
@@ -117,7 +130,11 @@ TEST(Placement, CoversItsFootprintOrPlacesNothing) {
   const Case cases[] = {
       {"a drill to the left", {1, 0, of(BlockType::drillred), 2}, {"..#", "...", "dd."}},
       {"a drill off the board", {0, 0, of(BlockType::drillred), 2}, untouched},
-      {"a drill with no direction", {1, 0, of(BlockType::drillred), 0}, untouched},
+      {"a drill with no direction goes right", {0, 0, of(BlockType::drillred), 0}, {"..#", "...", "dd."}},
+      {"a drill of a form above 4 stands", {0, 0, of(BlockType::drillred), 7}, {"..#", "d..", "d.."}},
+      {"a crusher of no length",
+       {.x = 1, .y = 1, .id = of(BlockType::ice), .form = 1, .l = 0},
+       {"..#", ".i.", "..."}},
       {"a crusher downward",
        {.x = 0, .y = 2, .id = of(BlockType::ice), .form = 4, .l = 2},
        {"i.#", "i..", "i.."}},
@@ -134,6 +151,18 @@ TEST(Placement, CoversItsFootprintOrPlacesNothing) {
     Board board(untouched);
     EXPECT_EQ(CreateBlock(board.developer(), placing.record) != nullptr, placing.after != untouched);
     EXPECT_EQ(board.Picture(), placing.after);
+  }
+}
+
+TEST(Placement, ACurtainMayBeOneSquareHighButNotNone) {
+  for (const auto& [w, h, covered] : {std::tuple(2, 1, 2), std::tuple(1, 2, 2), std::tuple(2, 0, 0)}) {
+    Board board(Rows{"...", "..."});
+    CreateBlock(board.developer(),
+                {.x = 0, .y = 1, .id = IdOf(BlockType::redcurtain), .w = w, .h = h, .l = 3});
+    const auto& cells = board.developer().cellMatrix->cells();
+    EXPECT_EQ(std::ranges::count_if(cells, [](const Cell* square) { return square->top != nullptr; }),
+              covered)
+        << w << " by " << h;
   }
 }
 

@@ -24,12 +24,16 @@ Component* FirstThatWants(const std::vector<Ref<Component>>& receivers, int colo
   return nullptr;
 }
 
-void SendTo(Component& component, CollectionInGame::Flight flight) {
+/// A curtain's counter is reached from the side that the piece comes from; a drill from the side of the
+/// board's middle, so that flights to a drill at an edge swing in over the board.
+void SendTo(Component& component, CollectionInGame::Flight flight, bool to_drill) {
   ColourReceiver& receiver = ReceiverOf(component);
   receiver.Expect();
   Object& target = receiver.FlightTarget();
-  const bool from_right = flight.from.x > target.WorldPosition().x;
-  flight.control = target.WorldPosition() + Vec2{from_right ? kSwingToReceiver : -kSwingToReceiver, -kDip};
+  const float target_x = target.WorldPosition().x;
+  const bool from_right = flight.from.x > target_x;
+  const bool swing_right = to_drill ? TheBoard().object().WorldPosition().x > target_x : from_right;
+  flight.control = target.WorldPosition() + Vec2{swing_right ? kSwingToReceiver : -kSwingToReceiver, -kDip};
   const auto side = from_right ? ColourReceiver::Side::kRight : ColourReceiver::Side::kLeft;
   CollectionInGame::To(flight, target, {&component, [&receiver, side] { receiver.Receive(side); }});
 }
@@ -40,7 +44,7 @@ Developer::Destination Developer::Collect(int colour, Vec2 from, float index) {
   CollectionInGame::Flight flight{.picture = KindOf(colour)->goal_icon, .from = from, .top = index};
   for (const auto* receivers : {&curtainTokens, &drillBlocks}) {
     if (Component* receiver = FirstThatWants(*receivers, colour)) {
-      SendTo(*receiver, flight);
+      SendTo(*receiver, flight, receivers == &drillBlocks);
       return Destination::kReceiver;
     }
   }

@@ -37,9 +37,6 @@ int AnyColourInPlay() {
 
 int DrawFromDropList() {
   Developer& board = TheBoard();
-  for (const CollectionNode::Budget& budget : board.collectionNode->generateCount) {
-    if (IsBudgetSpent(budget.id)) std::erase(board.probabilityIDs, budget.id);
-  }
   const int index =
       board.probabilityIDs.empty() ? kNone : DroppableIndex(RulesRandom().Pick(board.probabilityIDs));
   return index != kNone ? index : AnyColourInPlay();
@@ -129,8 +126,11 @@ Block& Cell::CreateBlock(int index, bool fix) {
   }
   Developer& board = TheBoard();
   const PieceKind& kind = *board.blocks[index];
-  if (auto* budget = board.collectionNode->BudgetOf(kind.id()); budget && budget->remaining > 0)
-    --budget->remaining;
+  // The last piece that a goal's budget allows takes its kind out of the drop list. A budget that the pieces
+  // on the board have already spent when the level starts leaves it there, so such a kind keeps dropping.
+  if (auto* budget = board.collectionNode->BudgetOf(kind.id()); budget && budget->remaining > 0) {
+    if (--budget->remaining == 0) std::erase(board.probabilityIDs, kind.id());
+  }
 
   Block& piece = board.MakePiece(kind);
   if (kind.type == BlockType::rocket) piece.As<RocketBlock>()->Initialize(rocketVertical);

@@ -105,6 +105,8 @@ void Switches::Arrive() {
     return;
   }
 
+  // The square that a piece has left for an empty one is refilled, special or not: a generator left empty
+  // would make nothing again, and its column would run dry.
   if (!ca->block) ca->RemoveBlock();
   FireIfSpecial(a, b);
   FireIfSpecial(b, a);

@@ -8,10 +8,12 @@
 
 namespace tilva {
 
-/// The step of a record's `form`: 1 right, 2 left, 3 up, 4 down.
+/// The step of a record's `form`: 1 right, 2 left, 3 up, 4 down. Any other below 3 goes right, and any
+/// other above it up, as the placement lays the piece out.
 inline Vec2i StepOfDirection(int direction) {
-  constexpr std::array<Vec2i, 4> kSteps{step::kRight, step::kLeft, step::kUp, step::kDown};
-  return kSteps[std::clamp(direction, 1, 4) - 1];
+  if (direction == 2) return step::kLeft;
+  if (direction < 3) return step::kRight;
+  return direction == 4 ? step::kDown : step::kUp;
 }
 
 /// "right", "left", "up" or "down"; empty for no step.

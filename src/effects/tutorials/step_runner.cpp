@@ -120,8 +120,8 @@ void LevelGuideOperate::SetReleaseSkill() {
     }
   }
   for (Cell* square : highCells) square->bc2d = true;
-  TheBoard().lawClick.Replace([](Vec2i) { return false; });
-  TheBoard().lawDirection.Replace([](Vec2i, Vec2i) { return false; });
+  // Leaving target mode has opened the board's gates: while the booster is chosen its lock holds the board,
+  // and a player who calls it off may play a move meanwhile.
   bar.radioReleaseSkill = {this, [this](int) { Completed(); }};
 }
 

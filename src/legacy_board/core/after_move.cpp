@@ -23,6 +23,7 @@ constexpr float kPraiseWait = 1;
 constexpr float kEffectLook = 0.1f;
 constexpr float kBusyFirstWait = 0.2f;
 constexpr float kBusySecondWait = 0.1f;
+constexpr float kChainLook = 0.3f;
 constexpr int kFramesHintStyle = 2;
 constexpr double kPanQuietMs = 500;
 
@@ -83,6 +84,9 @@ Sequence GameManager::IEmoveStepChangeState() {
 
 Sequence GameManager::IETiao() {
   tiao = true;
+  const Specials& skills = *ownLevel().specials;
+  while (skills.skillXFlying) co_await Seconds(kEffectLook);
+  while (skills.isCCSillIng) co_await Seconds(kChainLook);
   while (AnyPieceBusy(ownLevel())) {
     co_await Seconds(kBusyFirstWait);
     co_await Seconds(kBusySecondWait);
@@ -113,6 +117,8 @@ void GameManager::ClearWarn() {
   if (warnKuang1) warnKuang1->SetActive(false);
   if (warnKuang2) warnKuang2->SetActive(false);
   if (warnCor) warnCor->Stop();
+  // Colour bombs going off leave no hint to show; the next move or drop pass starts it again.
+  if (ownLevel().specials->isCCSillIng) return;
   warnCor = StartSequence(tiptishiie());
   for (const Ref<Obj>& piece : ownLevel().objGeneration->objArray) {
     if (piece) piece->Close_Shake();

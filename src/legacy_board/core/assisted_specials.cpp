@@ -1,6 +1,8 @@
 // Assisted specials: a struggling player's refill is arranged so that, once the new pieces have fallen, a
 // few of them line up into a special. Each placed pattern costs one unit of the assistance meter.
 
+#include <algorithm>
+
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/geometry/ulti.h"
@@ -111,8 +113,16 @@ bool ObjGeneration::createSkill() { return LevelManager::DropCreateSkill > kPatt
 
 void ObjGeneration::CreateSkill() {
   if (!createSkill()) return;
-  // One draw tells whether an "S" pattern is owed; a first "S" ends the drawing.
-  if (getRskillT() == SkillType::S_SKILL) Sskill = true;
+  // Letters are drawn until one is not "S", which is dropped; any "S" owes a pattern. Where no other letter
+  // can come, the first "S" ends the drawing, which would otherwise never end.
+  const auto others = [this] {
+    return std::ranges::any_of(ownLevel().levelManager->gemSpawnChanceSkill,
+                               [](const LevelObject& entry) { return entry.key != "S" && entry.value > 0; });
+  };
+  while (getRskillT() == SkillType::S_SKILL) {
+    Sskill = true;
+    if (!others()) break;
+  }
   const std::vector<int> columns = CentreOutColumns(cobjArry.columns());
   const auto candidate = [&](int row, int col) {
     const CObj& cell = cobjArry.at(row, col);

@@ -67,7 +67,8 @@ bool ObjGeneration::ObjInit() {
       if (planned(row, col) && ObjInstantiateInit(row, col) == kCreateError) return false;
     }
   }
-  // The plan looks at the cells where the pieces stand now; the first fall moves some of them.
+  // The plan looks at the cells where the pieces stand now; the first fall moves some of them. A line
+  // ready once they have fallen would clear itself before the player's first move.
   if (ReadyLineAtRest()) return false;
   isInitEnd = true;
   objArray = Grid<Ref<Obj>>(size.height, size.width);

@@ -60,7 +60,12 @@ class BoardScreen : public LegacyLevelScreen {
   virtual Sequence Clear() = 0;
   /// Ends the level once its goals are met.
   virtual void EndWhenWon() = 0;
+  /// The win bonus has set off what it sent and waits for the end of the last move to open the win.
+  virtual bool IsWinMoveEnd() const = 0;
+  virtual void WinNextOpenPlay() = 0;
   virtual void Lose() = 0;
+  /// The pause menu is open: the board takes no touch.
+  virtual bool IsPaused() const = 0;
 
   // The chosen booster.
   virtual PropsSkillType GetCurrentPropsSkillType() const = 0;

@@ -142,7 +142,9 @@ class GameManager final : public LegacyMoves, public tilva::GameManager, public 
   /// the board has settled.
   Sequence IECheckWinSettled();
   /// Once the board has settled after a move: the screen's count of the goal is taken again, and a running
-  /// tutorial goes on when `guide_goes_on`.
+  /// tutorial goes on when `guide_goes_on`. Not at once: the count of the building pieces on the board would
+  /// take in those that the move's lines are about to remove, and the next tutorial step would light the
+  /// cells before the pieces that it points at have fallen into them.
   Sequence WaitMoveEndIE(bool guide_goes_on);
   Sequence IECombo();
   Sequence IEmoveStepChangeState();

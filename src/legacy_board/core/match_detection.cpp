@@ -38,7 +38,9 @@ bool Holds(const std::vector<Obj*>& list, int row, int col) {
 }  // namespace
 
 bool RemoveManager::CheckObj(Obj& mObj) {
-  // The colour-bomb queue holds every match back while it runs; it comes with the special-piece engine.
+  // Matches are not held back while colour bombs go off: a piece that lands meanwhile is looked at only
+  // then, so a line that it made would stand on the settled board with nothing to take it. The bombs'
+  // pieces wait in their own state, which no run passes through.
   if (mObj.data.objState == ObjState::ReMoveIng) return false;
   // A piece that has left the board never matches from outside it.
   if (!mObj.StandsInItsCell()) return false;

@@ -34,6 +34,8 @@ constexpr float kOfferFirstWait = 1.5f;
 constexpr float kOfferSecondWait = 0.2f;
 constexpr float kOfferLookAgain = 0.5f;
 constexpr float kSettleLook = 0.1f;
+/// How often the offer looks again while colour bombs go off.
+constexpr float kOfferChainLook = 0.3f;
 /// The tutorial step that waits for a booster's piece.
 constexpr char kGuideBoosterStep[] = "6";
 /// The tutorial step number that waits a moment after a move on the level that opens the third booster.
@@ -67,7 +69,8 @@ void GameManager::OnUpdate() {
   const double now = Ulti::gethaomiao();
   if (now - uptime < kTouchPauseMs) return;
   if (Configuration::debugmode) DebugKeys();
-  if (wait || gamePaused || shufflePlayIng || skillPlayIng || IsWon()) return;
+  if (wait || gamePaused || shufflePlayIng || skillPlayIng || IsWon() || ownLevel().boardScreen->IsPaused())
+    return;
   const Input& in = input();
   if (in.WentDown()) jiaohuanstate = false;
   if (in.IsHeld() && !jiaohuanstate && !isUseskill) isUseskill = Selection(in.pointer());
@@ -121,7 +124,9 @@ bool GameManager::Selection(Vec2 pointer) {
   }
   nextObj = partner;
   // A partner that falls, merges or is being removed cannot take part in a swap, nor one that a tutorial
-  // step does not mark.
+  // step does not mark. The swap rules look at no state: a falling partner would be given another cell
+  // while its fall takes its picture to the old one, and one being removed would leave with the line that
+  // the swap made, taking the player's piece's place.
   const bool partner_moves = partner->data.b_Change && TableMovable(*partner) &&
                              !Covered(ownLevel(), *partner) && partner->data.objState == ObjState::None &&
                              GuideTakesSwapTo(ownLevel(), *partner);
@@ -275,6 +280,10 @@ void GameManager::ObjWait() {
 void GameManager::StartWait(bool isPdBz) {
   wait = true;
   ClearSelect();
+  if (ownLevel().boardScreen->IsWinMoveEnd()) {
+    ownLevel().boardScreen->WinNextOpenPlay();
+    return;
+  }
   if (isPdBz) {
     wait = false;
     return;
@@ -304,7 +313,12 @@ void GameManager::OpenLoseBuyStepPanel() {
 Sequence GameManager::IEOpenLoseBuyStepPanel() {
   co_await Seconds(kOfferFirstWait);
   co_await Seconds(kOfferSecondWait);
+  if (bwinsendskill) co_await Seconds(kOfferSecondWait);
   if (!NoBoardEffect()) co_await Seconds(kOfferLookAgain);
+  const Specials& skills = *ownLevel().specials;
+  while (skills.skillXFlying) co_await Seconds(kSettleLook);
+  while (skills.isCCSillIng) co_await Seconds(kOfferChainLook);
+  while (skills.loseCSkill) co_await Seconds(kOfferChainLook);
   while (AnyPlainPieceBusy()) co_await Seconds(kOfferLookAgain);
   // A level won by the last move's cascade gets no offer.
   if (!IsWon() && DataManager::moveStep() == 0) MyUiManager::OpenUI<LoseBuyStepPanel>();

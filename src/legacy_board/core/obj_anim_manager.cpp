@@ -193,7 +193,8 @@ void ObjAnimManager::Exchange(Vec2 towards, Vec2 home) {
 void ObjAnimManager::ExchangedBack() {
   Arrived();
   // Back at rest, it is looked at again: a jumper may have brought a piece of its colour beside it while it
-  // was away, and that piece found it on the move.
+  // was away, and that piece found it on the move. Not looked at, their line would stand on the settled
+  // board with nothing to take it.
   if (obj && obj->data.objState == ObjState::None && obj->StandsInItsCell()) {
     ownLevel().removeManager->CheckObj(*obj);
   }

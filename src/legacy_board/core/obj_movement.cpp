@@ -172,7 +172,8 @@ Sequence Obj::TryJump() {
       MoveToQW(above->CellPosition());
       above->MoveToqw2(mine);
       ownLevel().objGeneration->SwapCandyPosition(*this, *above);
-      // Both are on the move until they reach their new cells, and are then looked at as any piece at rest.
+      // Both are on the move until they reach their new cells, and are then looked at as any piece at rest:
+      // a line that the jump makes would otherwise stand on the settled board, with nothing to take it.
       const Ref<Obj> passed = above;
       data.objState = above->data.objState = ObjState::MoveIng;
       co_await Seconds(ObjAnimManager::kJumpSeconds);

@@ -102,7 +102,9 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
   if (key == "MB") {
     if (LevelManager::levelsType == LevelsType::_8) DesMBObj(row, col);
   } else if (LevelManager::levelsType == LevelsType::_7 && key == "YU1") {
+    // It flies out and leaves the board, and goes to the cat's tasks as any piece that leaves.
     DesYUObj(row, col);
+    if (piece.data.can_Des && CatTaskManager::instance) CatTaskManager::instance->RemoveObj(key);
     return;
   } else if (key == "MQ") {
     // Its ball charges; a piece without one ends as a plain piece of its key.
@@ -115,6 +117,8 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
     EndInParts(piece);
     return;
   } else if (key == "MFG1") {
+    // Its row and column are marked as a wave for the sweep, not only chosen: chosen pieces wait for a hit
+    // that nothing else sends, and the board would never come to rest.
     SweepRowAndColumn(piece, row, col);
     // The sweep's first pass runs at once and hits the neighbours of its row and column, the box among
     // them: it is asked for only once the box has left, or the box would start its wave again and again.
@@ -168,7 +172,8 @@ void RemoveManager::OpenSpecialBox(Obj& piece, int row, int col) {
   piece.data.key.assign(1, 'A');
   piece.data.b_ByGroundRemove = false;
   piece.data.b_Change = true;
-  // Out of its box the special falls like any other, into the cells that the box kept empty.
+  // Out of its box the special falls like any other, into the cells that the box kept empty: kept from
+  // falling as the box was, it would hang over cells that no refill reaches.
   piece.data.drop = DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Drop) == "1";
   const SkillType special = BoxSpecial(piece.fdconfig);
   // The box stays on the board as the special: it is no longer on its way out, or nothing would ever end

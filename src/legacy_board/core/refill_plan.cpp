@@ -161,7 +161,8 @@ bool ObjGeneration::getcrush3() const {
 std::string ObjGeneration::getKeyNoCrush(int row, int col) const {
   std::vector<std::string> keys;
   for (const LevelObject& entry : ownLevel().levelManager->gemSpawnChance) keys.push_back(entry.key);
-  // An empty table gives the colour that a weighted draw would.
+  // An empty table gives the colour that a weighted draw would. No colour at all would leave the tile
+  // without a piece, asked for again by every drop pass and never filled.
   if (keys.empty()) return "A";
   Ulti::Shuffle(keys);
   for (const std::string& key : keys) {

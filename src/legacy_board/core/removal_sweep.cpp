@@ -9,6 +9,7 @@
 #include "legacy_board/core/board_effects.h"
 #include "legacy_board/core/down_generation.h"
 #include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/grid_generation.h"
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
@@ -85,6 +86,8 @@ void RemoveManager::AddRemobeDes() {
 }
 
 Sequence RemoveManager::RemoveDes() {
+  // A skipped win bonus leaves the board as it stands behind the win panel: nothing more is swept.
+  if (ownLevel().gameManager->isSkip) co_return;
   --removeDesCountPool;
   const Grid<Ref<Obj>>& grid = Board(ownLevel()).objArray;
   for (int col = 0; col < grid.columns(); ++col) {
@@ -127,8 +130,10 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
   if (CoverTakesHit(piece, row, col, removeStr, plain_or_colour)) return false;
   if (DownAt(ownLevel(), row, col)) {
     ownLevel().downGeneration->DesDownObj(row, col);
-    // A collected piece comes free where the under-layer may no longer hold it.
-    if ((LevelManager::affect() || LevelManager::iceDown())) {
+    // A collected piece comes free where the under-layer may no longer hold it. On a level of ice this is
+    // the only way out for it: freed only as a special is made on its last ice, an animal whose ice a
+    // plain match or a blast breaks would stay on the board for good, and its level could not be won.
+    if (LevelManager::affect() || LevelManager::iceDown()) {
       if (CollectObj* item = ownLevel().gridGeneration->collectArray.at(row, col);
           item && item->PD_IsClear()) {
         DesCollectObj(row, col);

@@ -149,8 +149,9 @@ void ObjGeneration::PlaceShuffled(Obj& piece, Vec2 cell) {
 
 std::vector<Vec2> ObjGeneration::DealShuffled(std::vector<Obj*>& pieces, const std::vector<Vec2>& cells) {
   // Each cell takes the first piece that makes no line there with the pieces that stay, the junction and
-  // the pieces dealt so far. Read against the cells as they stood, the deal left lines standing until the
-  // board was looked at, and a piece still counted in the cell it was leaving.
+  // the pieces dealt so far: a shuffled board would otherwise match by itself before the player's move.
+  // Read against the cells as they stood, the deal left lines standing until the board was looked at, and a
+  // piece still counted in the cell it was leaving.
   for (const Vec2& cell : cells) ShuffledCell(cell) = nullptr;
   std::vector<Vec2> dealt;
   for (const Vec2& cell : cells) {

@@ -75,6 +75,9 @@ class Specials : public Component {
 
   /// Colour bombs' jobs are running.
   bool isCCSillIng = false;
+  /// A few seconds after the last colour bomb's job, while its pieces may still be on their way: the offer
+  /// of more moves waits for it.
+  bool loseCSkill = false;
   /// A plane has taken off; the falls wait for its end.
   bool skillXFlying = false;
 };

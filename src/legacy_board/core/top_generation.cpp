@@ -223,7 +223,10 @@ void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bo
 }
 
 bool TopGeneration::CurtainTakesHit(TopObj& cover, int row, int col, const std::string& removeStr) {
-  // A curtain gives up its parts from the bottom, one a wave, however it is hit.
+  // A curtain gives up its parts from the bottom, one a wave, however it is hit. One rig draws it whole,
+  // posed only by how many parts are left: a part taken from its middle would leave a free cell drawn as
+  // covered, and a head taken before its parts would take the rig with it and leave parts that nothing draws
+  // and that no hit beside them reaches again, for a side hit finds its curtain by its head.
   TopObj* head = RemoveChuangLian(row, col);
   Fx_ChuangLian* taking = head ? head->Curtain() : nullptr;
   if (!taking || taking->IsTaking(cover)) return false;
@@ -235,14 +238,14 @@ bool TopGeneration::CurtainTakesHit(TopObj& cover, int row, int col, const std::
 }
 
 void TopGeneration::CountLockDown(TopObj& cover) {
-  // A lock without its letter would open every lock: it takes the report and nothing more.
+  // A lock without its letter would open every lock of the board, whatever their letters: it takes the
+  // report and nothing more.
   if (cover.clearkey.empty()) return;
-  // A cell of a block with no count of its own counts the block down, rather than open it at once.
-  TopObj* counted = cover.clearcount > 0 ? &cover : clearTopSuo(cover.clearkey);
-  if (counted == nullptr) counted = &cover;
-  --counted->clearcount;
-  counted->setNumber(counted->clearcount);
-  counted->removeall();
+  // The hit counts the cell itself down. A cell of a block that has no count of its own is at 0 already,
+  // so the hit opens every lock of its letter.
+  --cover.clearcount;
+  cover.setNumber(cover.clearcount);
+  cover.removeall();
 }
 
 void TopGeneration::BreakCover(TopObj& cover, const std::string& key, int row, int col) {

@@ -104,7 +104,7 @@ class GameUI final : public BoardScreen, public LevelPart<GameUI> {
   void vantorclickSkip();
   void ClickSkip();
   void openwinui();
-  void WinNextOpenPlay() { openwinui(); }
+  void WinNextOpenPlay() override { openwinui(); }
   void Lose() override;
   /// Records the loss once a level: the lose panel, the give-up and the restart all ask for it.
   void LoseData() override;
@@ -113,7 +113,8 @@ class GameUI final : public BoardScreen, public LevelPart<GameUI> {
   bool IsWin() const;
   bool IsWon() const override;
   void WinVideoReward() override;
-  bool IsWinMoveEnd() const { return isWinMoveEnd; }
+  bool IsWinMoveEnd() const override { return isWinMoveEnd; }
+  bool IsPaused() const override { return isPaused; }
   Sequence TriggerWinObjSkill(Ref<Obj> piece);
   /// The other ending: the board goes, and the older board's own win panel shows.
   Sequence WaitOpenWinIE();

@@ -158,7 +158,6 @@ class SkillManager final : public Specials, public LevelPart<SkillManager> {
 
   std::deque<SkillQueueData> c_Skill_Queue;
   Ref<RunningSequence> cSkillCor;
-  bool loseCSkill = false;
   // Cells claimed by a plane, and cells chosen for a new "NXN" piece; bytes, so that a cell can be set in
   // place.
   Grid<char> xArray;

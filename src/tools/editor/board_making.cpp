@@ -233,7 +233,8 @@ void GameEditor::AutoFill2(const LevelData* level) {
   for (Cell* square : board.cellMatrix->cells()) {
     if (!square->IsPlayable()) continue;
     if (square->block && square->block->id == kPlaceholder) {
-      square->block->Destroy();
+      // At once, as the level's fill does: the generators start next, and one must find its square empty.
+      square->block->object().DestroyNow();
     } else if (!square->block && !weighted.empty()) {
       const int index = NoEliminate2(*square, RulesRandom().Pick(weighted));
       if (index >= 0) CreateBlock(*square, index, 0, 1, 1, 1);

@@ -1,6 +1,7 @@
 #include "tools/editor/drop_lists.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/developer.h"
 #include "board/grid/cell.h"
@@ -76,9 +77,8 @@ void Editor_Generate_List::AddID(int id, int weight, const std::string& picture)
   const auto same =
       std::ranges::find(items, id, [](const Ref<Editor_Generate_List_Item>& item) { return item->id; });
   if (same != items.end()) {
+    // One that comes back keeps its place, so that the level's extra drops keep their order in the file.
     Ref<Editor_Generate_List_Item> item = *same;
-    // One that comes back goes last, so that the list keeps the order in which kinds were added.
-    if (!item->object().IsActive()) std::rotate(same, same + 1, items.end());
     item->object().SetActive(true);
     item->pro = weight;
     item->proText->SetText(std::to_string(weight));
@@ -96,9 +96,11 @@ void Editor_Generate_List::RemoveID(Editor_Generate_List_Item& item) {
 }
 
 void Editor_Generate_List::ResetTextCount() {
-  for (const Ref<Editor_Generate_List_Item>& item : items) {
-    item->proText->SetText("");
+  // The items go, not only out of sight: one that a load brought back in the place that it had for an earlier
+  // level would put the drops of the level just loaded in another order, and its save would rewrite them.
+  for (const Ref<Editor_Generate_List_Item>& item : std::exchange(items, {})) {
     item->object().SetActive(false);
+    item->object().Destroy();
   }
 }
 
@@ -223,7 +225,8 @@ void Editor_CellOptions::SetCell(Cell* cell) {
     }
     cellSettingList->SetActive(true);
     list.ResetTextCount();
-    // A list without forms is one of plain forms.
+    // A list without forms is one of plain forms. Showing only lists with a form for every entry would show
+    // the lists of many levels as empty, and applying that would wipe the square's list.
     for (int at = 0; at < std::ssize(cell->generateList); ++at) {
       const int id = cell->generateList[at];
       const int form = at < std::ssize(cell->generateForm) ? cell->generateForm[at] : 0;

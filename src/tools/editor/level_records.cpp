@@ -233,9 +233,10 @@ LevelData GameEditor::BuildLevelData() {
 
 void GameEditor::SaveLevelData() {
   const LevelData level = BuildLevelData();
-  const std::string refusal = SaveDetection(level, [this](const std::string& warning) {
-    if (warningPanel) warningPanel->Show(warning);
-  });
+  const std::string refusal =
+      SaveDetection(level, onBuild && onBuild->IsOn(), [this](const std::string& warning) {
+        if (warningPanel) warningPanel->Show(warning);
+      });
   if (!refusal.empty()) {
     Editor_Logs::Log("无法保存," + refusal, Editor_Logs::failure);
     return;

@@ -40,7 +40,8 @@ void GameEditor::Play() {
   board.SetControls(painted.controls);
   board.collectionNode->SetTarget(painted.collects);
   board.collectionNode->RealGenerateCount();
-  tilva::AutoFill(board, painted);
+  // The editor's own fill: unlike the level's, it places no colour where the level gives none a weight.
+  AutoFill2(&painted);
   // Buildings placed or removed since the load decide whether the colours fire at them, as in the game.
   board.leveldata = std::make_shared<const LevelData>(BuildLevelData());
   playEndTold_ = false;

@@ -5,6 +5,8 @@
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/panels/panel_names.h"
 #include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "legacy_board/core/data_manager.h"
@@ -14,8 +16,10 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/remove_manager.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/legacy_level.h"
 #include "legacy_board/screen/game_ui.h"
+#include "meta/store/pay_manager.h"
 #include "tests/support/legacy_game.h"
 
 namespace tilva::legacy {
@@ -179,6 +183,17 @@ TEST(LegacyBoard, ALineOfThreeCountsItsWaveAndEachOfItsPieces) {
   EXPECT_GE(legacy::TheLevel().removeManager->comboCount, 4);
 }
 
+TEST(LegacyBoard, NothingIsSweptOnceTheWinBonusIsSkipped) {
+  LegacyGame game(LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}));
+  game.Do("settle");
+  legacy::TheLevel().gameManager->isSkip = true;
+  game.Do("swap 2 2 1 2");
+  game.Run(2);
+  // The line is marked, and stays where it stands.
+  EXPECT_EQ(game.Keys()[2], "CAAAB");
+  EXPECT_EQ(game.At(2, 2)->data.objState, ObjState::ReMoveIng);
+}
+
 TEST(LegacyBoard, ARefusedSwapBouncesAndCostsNoMove) {
   LegacyGame game(LevelOf(kStill));
   game.Do("settle");
@@ -223,6 +238,22 @@ TEST(LegacyBoard, MatchesMakeTheirSpecials) {
     game.Do("settle");
     game.ExpectWholeBoard();
   }
+}
+
+TEST(LegacyMoves, TheOpenPauseMenuTakesNoSwap) {
+  LegacyGame game(LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}));
+  game.Do("settle");
+  const auto before = game.Keys();
+  legacy::TheLevel().gameUI->ClickPaused();
+  ASSERT_TRUE(legacy::TheLevel().gameUI->isPaused);
+  game.Do("swap 2 2 1 2");
+  game.Run(1);
+  EXPECT_EQ(DataManager::moveStep(), 20);
+  EXPECT_EQ(game.Keys(), before);
+  legacy::TheLevel().gameUI->ClickPaused();
+  game.Run(0.5);
+  game.Do("swap 2 2 1 2");
+  EXPECT_EQ(DataManager::moveStep(), 19) << "closed again, the menu lets the swap through";
 }
 
 TEST(LegacyMoves, TheMeterGrowsByTheMovesLeftAndStopsAtItsCap) {
@@ -295,6 +326,45 @@ TEST(LegacyMoves, TheLastMoveOffersMoreAndBoughtMovesPlayOnWithAPlane) {
   for (const Ref<Obj>& piece : legacy::TheLevel().objGeneration->objArray)
     planes += piece && piece->data.skillType == SkillType::X_SKILL;
   EXPECT_EQ(planes, 1);
+}
+
+TEST(LegacyMoves, TheOfferOfMoreMovesWaitsForPlanesAndColourBombs) {
+  // Each flag is held well past the offer's own first wait; the offer comes once it is down.
+  for (bool Specials::*flag : {&Specials::skillXFlying, &Specials::isCCSillIng, &Specials::loseCSkill}) {
+    LegacyGame game(LevelOf(kStill, 9, 1));
+    game.Do("settle");
+    Specials& skills = *legacy::TheLevel().specials;
+    skills.*flag = true;
+    legacy::TheLevel().gameManager->ObjWait();
+    game.Run(4);
+    EXPECT_EQ(MyUiManager::GetUI(panel::kOutOfMoves), nullptr);
+    skills.*flag = false;
+    game.Run(1);
+    EXPECT_NE(MyUiManager::GetUI(panel::kOutOfMoves), nullptr);
+  }
+}
+
+TEST(LegacyMoves, NoHintStartsWhileColourBombsGoOff) {
+  LegacyGame game(LevelOf({"ABCDE", "BCDEA", "CAEAB", "DEABC", "EABCD"}));
+  game.Do("settle");
+  GameManager& board = *legacy::TheLevel().gameManager;
+  legacy::TheLevel().specials->isCCSillIng = true;
+  board.ClearWarn();
+  game.Run(PayManager::tiptimes + 1);
+  EXPECT_FALSE(board.warnKuang1->IsActive());
+  legacy::TheLevel().specials->isCCSillIng = false;
+  board.ClearWarn();
+  game.Run(PayManager::tiptimes + 1);
+  EXPECT_TRUE(board.warnKuang1->IsActive()) << "the swap of row 2 is shown";
+}
+
+TEST(LegacyMoves, AMoveEndedAfterTheWinBonusHasSetOffItsSpecialsOpensTheWin) {
+  LegacyGame game(LevelOf(kStill, 9, 20));
+  game.Do("settle");
+  legacy::TheLevel().gameUI->isWinMoveEnd = true;
+  legacy::TheLevel().gameManager->ObjWait();
+  game.Step();
+  EXPECT_NE(MyUiManager::GetUI(panel::kWin), nullptr);
 }
 
 TEST(LegacyMoves, TheDebugKeysWorkOnlyInDebugMode) {

@@ -126,17 +126,13 @@ TEST(LegacyCovers, Lv8ALockCountsDownAndOpensWithEveryLockOfItsLetter) {
   EXPECT_EQ(lock->ShownNumber(), "11");
   layer.DesTopObj(1, 4, "1", false);
   EXPECT_EQ(lock->ShownNumber(), "10");
-  // A hit on another cell of the block counts the block down too, and opens nothing yet.
-  layer.DesTopObj(0, 5, "1", false);
-  EXPECT_EQ(lock->ShownNumber(), "9");
-  EXPECT_NE(Cover(0, 5), nullptr);
   // A flight from an empty cell never leaves.
   Obj* piece = game.At(6, 3);
   legacy::TheLevel().objGeneration->ClearCell(*piece);
   piece->object().Destroy();
   layer.topflytop("A", 6, 3);
   game.Run(4);
-  EXPECT_EQ(lock->clearcount, 9);
+  EXPECT_EQ(lock->clearcount, 10);
 
   // The last one opens all four cells of the letter at once; the lock of "B" stays.
   lock->clearcount = 1;
@@ -152,6 +148,20 @@ TEST(LegacyCovers, Lv8ALockCountsDownAndOpensWithEveryLockOfItsLetter) {
   EXPECT_EQ(Cover(0, 8), other);
   EXPECT_EQ(other->clearcount, 6);
   EXPECT_EQ(layer.clearTopSuo("A"), nullptr);
+}
+
+TEST(LegacyCovers, Lv8AHitOnACellOfABlockWithoutACountOpensItsLetter) {
+  LegacyGame game(8, HeadlessOptions{});
+  game.Do("settle");
+  TopGeneration& layer = *legacy::TheLevel().topGeneration;
+  TopObj* other = Cover(0, 8);
+  ASSERT_EQ(Cover(1, 4)->clearcount, 12);
+  ASSERT_EQ(Cover(0, 5)->clearcount, 0);
+  layer.DesTopObj(0, 5, "1", false);
+  for (const auto& [row, col] : {std::pair{0, 4}, {0, 5}, {1, 4}, {1, 5}})
+    EXPECT_EQ(Cover(row, col), nullptr) << row << ", " << col;
+  EXPECT_EQ(Cover(0, 8), other);
+  EXPECT_EQ(other->clearcount, 6);
 }
 
 TEST(LegacyCovers, ALockShowsUpToThreeDigitsAndKeepsItsLastOne) {

@@ -5,6 +5,7 @@
 #include "legacy_board/core/drop_manager.h"
 #include "legacy_board/core/game_manager.h"
 #include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/core/top_generation.h"
 #include "legacy_board/legacy_level.h"
 #include "tests/support/legacy_game.h"
@@ -18,11 +19,16 @@ void EmptyCell(int row, int col) {
   piece->object().Destroy();
 }
 
-TEST(LegacyPieces, AJumperGoesUpARowInEachAfterMoveSequence) {
+/// A still board with a jumper on its bottom row, in column 2.
+nlohmann::ordered_json JumperLevel() {
   auto level = LevelOf({"ABCDE", "BCDEA", "CDEAB", "DEABC", "EAQCD"});
   level["board"]["obj"][4][2] = "NQW#@#@#@";
   level["Objective"]["target"] = nlohmann::ordered_json::parse(R"([{"NQW": 1}])");
-  LegacyGame game(level);
+  return level;
+}
+
+TEST(LegacyPieces, AJumperGoesUpARowInEachAfterMoveSequence) {
+  LegacyGame game(JumperLevel());
   game.Do("settle");
   Obj* jumper = game.At(0, 2);
   ASSERT_EQ(jumper->data.key, "NQW");
@@ -35,6 +41,25 @@ TEST(LegacyPieces, AJumperGoesUpARowInEachAfterMoveSequence) {
     EXPECT_EQ(game.At(row, 2), jumper);
   }
   game.ExpectWholeBoard();
+}
+
+TEST(LegacyPieces, JumpersWaitForPlanesAndColourBombs) {
+  for (bool Specials::*flag : {&Specials::skillXFlying, &Specials::isCCSillIng}) {
+    LegacyGame game(JumperLevel());
+    game.Do("settle");
+    Obj* jumper = game.At(0, 2);
+    Specials& skills = *legacy::TheLevel().specials;
+    skills.*flag = true;
+    legacy::TheLevel().gameManager->ObjWait();
+    game.Run(3);
+    EXPECT_EQ(jumper->data.row(), 0);
+    EXPECT_TRUE(legacy::TheLevel().gameManager->tiao);
+    skills.*flag = false;
+    game.Run(1);
+    game.Do("settle");
+    // The praise found the jumpers' sequence still waiting and started no second one.
+    EXPECT_EQ(jumper->data.row(), 1) << "it jumps as soon as the flag is down";
+  }
 }
 
 TEST(LegacyPieces, AFishIsCollectedOnRowOneOfItsLevelType) {

@@ -97,6 +97,27 @@ TEST(LegacyAssistedSpecials, AnOwedFiveLinePatternIsFreeAndATableOfOnlyFivesEnds
       << "neither it nor a drawn five in the main pass costs";
 }
 
+TEST(LegacyAssistedSpecials, LettersAreDrawnUntilOneIsNotAFive) {
+  HeadlessOptions options;
+  LegacyGame game(11, options);
+  game.Do("settle");
+  LevelManager& level = *legacy::TheLevel().levelManager;
+  // Fives all but surely, three of them, and then only squares.
+  level.gemSpawnChanceSkill = {{"S", 1'000'000}, {"X", 1}};
+  PlanTopRows(6);
+  // The draws made before the owed pattern is placed are those of the first step.
+  int draws = 0;
+  std::vector<std::string> before_the_pattern;
+  Board().skillDrawn.Connect([&](const std::string& letter) {
+    if (PatternCells() == 0) before_the_pattern.push_back(letter);
+    if (++draws == 3) level.gemSpawnChanceSkill = {{"X", 1}};
+  });
+  LevelManager::DropCreateSkill = 1.5f;
+  Board().CreateSkill();
+  EXPECT_THAT(before_the_pattern, ElementsAre("S", "S", "S", "X"));
+  EXPECT_FALSE(Board().Sskill) << "the owed pattern has been placed";
+}
+
 TEST(LegacyAssistedSpecials, ATemplateTakesOneColourOrIsSkipped) {
   HeadlessOptions options;
   LegacyGame game(11, options);

@@ -61,6 +61,23 @@ TEST_F(Editor, TheGoalsPanelKeepsFourSlotsAndCountsAnchorsOnly) {
   EXPECT_EQ(drops.items.size(), 1u);
 }
 
+TEST_F(Editor, ADropAddedAgainComesBackInItsPlace) {
+  Size(3, 3);
+  Editor_Generate_List& drops = *editor().editor_Generate_List;
+  for (const BlockType kind : {pig, bird, pumpkin}) drops.AddID(IdOf(kind), 1, "");
+  drops.items[0]->Remove();
+  drops.AddID(IdOf(pig), 3, "");
+  const auto ids = [&drops] {
+    std::vector<int> shown;
+    for (const auto& item : drops.items) {
+      if (item->object().IsActive()) shown.push_back(item->id);
+    }
+    return shown;
+  };
+  EXPECT_THAT(ids(), ElementsAre(IdOf(pig), IdOf(bird), IdOf(pumpkin)));
+  EXPECT_LT(drops.items[0]->object().LocalPosition().x, drops.items[1]->object().LocalPosition().x);
+}
+
 TEST_F(Editor, LogsStackAndAnUnknownColourIsBlue) {
   Editor_Logs& logs = *Editor_Logs::editor_Logs;
   game.Run(2.5f);

@@ -91,10 +91,12 @@ TEST_F(TestPlay, GivesTheThrowersTheirGoalsAndStopsOnThePaintingWithoutAMove) {
   EXPECT_THAT(game.Log(), testing::Contains("游戏停止"));
 }
 
-TEST_F(TestPlay, StopsOnThePaintingAfterTwentyMoves) {
+TEST_F(TestPlay, StopsOnThePaintingAfterTwelveMoves) {
   game.editor().Play();
-  Bot([this] { game.Step(); }).PlayLevel(20);
-  EXPECT_EQ(TheBoard().controls, painted.moves - 20);
+  // Fewer than its goals take: once they are met, test play spends no more moves.
+  Bot([this] { game.Step(); }).PlayLevel(12);
+  ASSERT_FALSE(TheBoard().collectionNode->completed);
+  EXPECT_EQ(TheBoard().controls, painted.moves - 12);
   game.editor().Stop();
   ExpectPaintingBack();
 }
@@ -136,6 +138,29 @@ TEST(TestPlayOfADrawnBoard, HasNoGoalsToGoBackTo) {
   game.editor().Stop();
   EXPECT_THAT(TheBoard().collectionNode->cts, IsEmpty());
   EXPECT_THAT(game.Log(), ElementsAre("设置成功", "游戏开始", "游戏停止"));
+}
+
+TEST(TestPlayOfACoinLevel, FillsNoColoursWhereTheLevelDropsNone) {
+  EditorGame game;
+  game.Put(1, LevelOf({"...", "...", "..."}, {.keys = "weights coin=5 egg=5", .goals = "zero=0"}));
+  game.Load(1);
+  game.editor().Play();
+  const auto& cells = TheBoard().cellMatrix->cells();
+  EXPECT_EQ(std::ranges::count_if(cells, [](const Cell* square) { return square->block != nullptr; }), 0);
+  game.editor().Stop();
+}
+
+TEST(TestPlayOfACoinLevel, EmptiesTheSquaresThatStartEmptyAndFillsThemFromAbove) {
+  EditorGame game;
+  game.Put(1, LevelOf({"_", "_", "_"},
+                      {.keys = "V square generator list=red,green,blue once", .cells = {"V", ".", "."}}));
+  game.Load(1);
+  game.editor().Play();
+  game.Run(3);
+  const auto& cells = TheBoard().cellMatrix->cells();
+  EXPECT_TRUE(std::ranges::all_of(
+      cells, [](const Cell* square) { return square->block && square->block->IsColour(); }));
+  game.editor().Stop();
 }
 
 TEST(TestPlayOfADrawnBoard, PlaysWhatASaveWouldWriteAndTheDriveEndsItsAutoplay) {
