@@ -94,6 +94,14 @@ class ProgramsTest(unittest.TestCase):
             ("requires --debug", "tilva", "--home", "hub"),
             ("requires --debug", "tilva", "--team-mode"),
             ("requires --debug", "tilva", "--scene", "castle"),
+            *[("--seed: expected a whole number", *program, "--seed", seed)
+              for program in (["tilva-drive"], ["tilva-levels", "generate", "1", "1"])
+              for seed in ("-1", "1" * 40, "", "1.5")],
+            ("--first-seed: expected a whole number", "tilva-levels", "check", "1", "1", "--first-seed", "-1"),
+            ("not a time", "tilva-drive", "--clock", "2027-03-02T10:00:00+99:00"),
+            ("not a time", "tilva-drive", "--clock", "2027-03-02T10:00:00-13:00"),
+            *[("not in range 1 to", "tilva-timed-game", "--data-dir", str(self.home), scene, number)
+              for scene in ("level", "editor") for number in ("0", "-3")],
             ("no scene named nosuch", "tilva-drive", "--scene", "nosuch"),
             ("no scene named nosuch", "tilva", "--debug", "--scene", "nosuch"),
             ("Klingon is not a language", "tilva-drive", "--language", "Klingon"),
@@ -109,6 +117,11 @@ class ProgramsTest(unittest.TestCase):
                 result = self.run_program(*command)
                 self.assertEqual(result.returncode, 1)
                 self.assertRegex(result.stderr, rf"\A{command[0]}: .*{complaint}.*\n\Z")
+        # A bad word of any length is quoted in part.
+        result = self.run_program("tilva-drive", "x" * 100_000)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, r"\Atilva-drive: .*x{80}\.\.\.\n\Z")
+        self.assertLess(len(result.stderr), 300)
         # A window's driver may say more before it; the program's own line is last.
         result = self.run_program("tilva-bare-loop", "a.png", "b.png")
         self.assertEqual(result.returncode, 1)
@@ -463,6 +476,15 @@ g grass form=1
         piece_lines = piece.splitlines(keepends=True)
         sign = (CONTENT / "tilvadb/tilvaDataSign.data").read_bytes()
         collect = (CONTENT / "tilvadb/tilvaDataGameCollect.data").read_bytes()
+        tables = {name: (CONTENT / f"tilvadb/tilva{name}.data").read_bytes()
+                  for name in ("DataShopProduct", "DataPropsCoin", "DataProductS", "DataCatTask")}
+
+        def heading_only(text):
+            return b"\n".join(text.split(b"\n")[:2])
+
+        def table_case(case, name, change):
+            return (case, f"tilvadb/tilva{name}.data", with_table_text(tables.get(name, sign), change),
+                    f"tilva{name}.data")
         cases = [
             *[(f"{path.name} deleted", str(path.relative_to(CONTENT)), None, path.name)
               for path in sorted(CONTENT.glob("tilvadb/*.data"))],
@@ -485,6 +507,17 @@ g grass form=1
             ("sounds emptied", "sounds.txt", b"", "sounds.txt"),
             ("a count that is text", "tilvadb/tilvaDataSign.data",
              with_table_text(sign, lambda text: text.replace(b"|100|", b"|lots|", 1)), "tilvaDataSign.data"),
+            *[table_case(f"{name} with its heading only", name, heading_only)
+              for name in ("DataShopProduct", "DataPropsCoin", "DataSign")],
+            table_case("a sign-in day missing", "DataSign", lambda text: text.replace(b"\nDay3|", b"\nDay9|", 1)),
+            table_case("a product on sale missing", "DataShopProduct",
+                       lambda text: text.replace(b"\nShop_Gold5|", b"\nShop_Gold9|", 1)),
+            table_case("a price below 0", "DataPropsCoin", lambda text: text.replace(b"|900|", b"|-900|", 1)),
+            table_case("a quantity below 0", "DataProductS",
+                       lambda text: text.replace(b"|Shop_box1|14|2500", b"|Shop_box1|14|-2500", 1)),
+            table_case("a count below 0 in a list", "DataSign", lambda text: text.replace(b"|100|", b"|-100|", 1)),
+            table_case("a reward id that no reward has", "DataProductS",
+                       lambda text: text.replace(b"|Shop_box1|14|2500", b"|Shop_box1|9999|2500", 1)),
             ("a sound that is no key", "tilvadb/tilvaDataGameCollect.data",
              with_table_text(collect, lambda text: text.replace(b"obj_animal_out", b"obj_nothing", 1)),
              "tilvaDataGameCollect.data"),

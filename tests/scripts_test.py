@@ -94,14 +94,17 @@ class DocNamesTest(ScriptTest):
             "`CellMatrix::FindFall` in `src/board/cell.h`, `board/cell.h` and `content/levels/N.level`",
             "`CellMatrix::FindFell` and `board/cells.h`, a `DropManager`",
             "```", "`NotInTree` in a block of code", "```",
-            "`tilva-drive --seed 3`, a \"Text\", a word `cell` and a key `lvN.txt`"]))
+            "`tilva-drive --seed 3`, a \"Text\", a word `cell` and a key `lvN.txt`",
+            "<<<<<<< HEAD", "=======", ">>>>>>> main"]))
         self.write("docs/glossary.md", "| `Fall`, `Rise` | what it does |\n")
         self.write("content/levels/1.level", "")
         result = self.run_script("scripts/check-doc-names")
         self.assertEqual(result.returncode, 1)
-        named = [line.split(": ")[0] + " " + line.split("`")[1] for line in result.stderr.splitlines()]
+        named = [line.split(": ")[0] + (" " + line.split("`")[1] if "`" in line else "")
+                 for line in result.stderr.splitlines()]
         self.assertEqual(named, ["docs/a.md:2 FindFell", "docs/a.md:2 board/cells.h", "docs/a.md:2 DropManager",
-                                 "docs/a.md:6 lvN.txt", "docs/glossary.md:1 Rise"])
+                                 "docs/a.md:6 lvN.txt", "docs/a.md:7", "docs/a.md:8", "docs/a.md:9",
+                                 "docs/glossary.md:1 Rise"])
 
 
 if __name__ == "__main__":

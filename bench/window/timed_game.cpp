@@ -365,7 +365,10 @@ int main(int argc, char** argv) {
   auto* panels =
       program.add_subcommand("panels", "Every panel's first opening, over the home, and then its second");
   panels->add_option("names", panel_names, "Only these panels");
-  program.add_subcommand("level", "The bot plays a level")->add_option("number", level)->required();
+  program.add_subcommand("level", "The bot plays a level")
+      ->add_option("number", level)
+      ->check(LevelNumber())
+      ->required();
   std::string map_scene;
   program.add_subcommand("scene", "One of the map scenes")
       ->add_option("name", map_scene)
@@ -374,10 +377,12 @@ int main(int argc, char** argv) {
   int editor_level = 0;
   program.add_subcommand("editor", "The editor loads and test-plays a level")
       ->add_option("level", editor_level)
+      ->check(LevelNumber())
       ->required();
   int fixture = 0;
   program.add_subcommand("legacy", "The older board plays a fixture")
       ->add_option("fixture", fixture)
+      ->check(CLI::PositiveNumber)
       ->required();
   program.add_flag("--debug", TimedGame::debugMode, "Debug mode, with its panel and the level's bar");
   std::optional<Vec2i> size;

@@ -46,7 +46,7 @@ int Main(int argc, char** argv) {
   program.add_option("--data-dir", options.data_folder, "Where the store is kept (default: in memory)");
   program.add_option("--content", options.content_folder, "Searched before the packaged files")
       ->check(CLI::ExistingDirectory);
-  program.add_option("--seed", options.seed, "Of all random numbers (default: 1)");
+  AddSeedOption(program, "--seed", options.seed, "Of all random numbers (default: 1)");
   program.add_option_function<std::string>(
       "--clock", [&](const std::string& time) { options.clock = ClockAt(time); },
       "The wall clock (default: 2027-03-02T10:00:00+00:00)");

@@ -22,6 +22,7 @@
 #include "engine/time/random.h"
 #include "platform/store/sqlite_store.h"
 #include "tests/support/foreign_database.h"
+#include "tests/support/mutations.h"
 #include "tests/support/store_files.h"
 #include "tests/support/temporary_folder.h"
 
@@ -33,8 +34,6 @@ using Damage = SqliteStore::Damage;
 
 using store_files::kFile;
 using store_files::kLog;
-using store_files::kLogFrame;
-using store_files::kLogHeader;
 /// Of its log, which the damage is to find.
 constexpr size_t kFewestFrames = 3;
 constexpr int kMostLevels = 5;
@@ -64,17 +63,12 @@ size_t DigestOfFile(const std::string& file) {
 std::string PlayTheSavedGame(int /*number*/) {
   const TemporaryFolder running;
   HeadlessGame game({.seed = 1, .data_folder = running.path()});
-  const auto log_frames = [&] {
-    std::error_code none;
-    const auto size = fs::file_size(running / kLog, none);
-    return none || size < kLogHeader ? 0 : (size - kLogHeader) / kLogFrame;
-  };
   std::vector<size_t> digests;
   bool wanted = false, taken = false;
   game.after_frame = [&] {
     if (taken) return;
     digests.push_back(Digest(game.store()));
-    if (!wanted || log_frames() < kFewestFrames) return;
+    if (!wanted || store_files::LogFrames(running.path()) < kFewestFrames) return;
     for (const auto& file : fs::directory_iterator(running.path())) fs::copy(file, saved_game.files.path());
     taken = true;
   };
@@ -85,19 +79,8 @@ std::string PlayTheSavedGame(int /*number*/) {
   wanted = true;
   for (int level = 0; level < kMostLevels && !taken; ++level) player.TryNextLevel();
   if (!taken) Fail("the game saves too little for its log to be damaged");
-  std::reverse(digests.begin(), digests.end());
-  std::ostringstream text;
-  for (const size_t digest : digests) text << digest << ' ';
-  saved_game.notes.Write("digests", text.str());
+  WriteDigests(saved_game.notes / "digests", digests);
   return "";
-}
-
-std::string Changed(std::string bytes, Random& random, int count) {
-  for (int change = 0; change < count && !bytes.empty(); ++change) {
-    const size_t at = random.Int(0, static_cast<int>(bytes.size()));
-    bytes[at] = static_cast<char>(bytes[at] ^ random.Int(1, 256));
-  }
-  return bytes;
 }
 
 /// Damages the saved game in `folder` in the way of `number`, and names the way.
@@ -111,7 +94,7 @@ std::string DamageInTheWayOf(const TemporaryFolder& folder, int number) {
       return "truncated";
     }
     case 1:
-      folder.Write(kFile, Changed(folder.Read(kFile), random, random.Int(1, 17)));
+      folder.Write(kFile, WithBytesChanged(folder.Read(kFile), random));
       return "random bytes";
     case 2:
       MakeForeignDatabase(file, "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('a', 1)");
@@ -124,18 +107,12 @@ std::string DamageInTheWayOf(const TemporaryFolder& folder, int number) {
       folder.Write(kFile, "");
       return "zero length";
     case 5: {
-      const std::string log = folder.Read(kLog);
-      std::string damaged = log;
-      const size_t at = random.Int(0, static_cast<int>(log.size()));
-      for (size_t index = at; index < std::min(at + random.Int(1, 9), log.size()); ++index) {
-        damaged[index] = static_cast<char>(damaged[index] ^ random.Int(1, 256));
-      }
-      folder.Write(kLog, damaged);
+      folder.Write(kLog, WithARunChanged(folder.Read(kLog), random));
       return "a damaged log";
     }
     default:
-      folder.Write(kFile, Changed(folder.Read(kFile), random, random.Int(1, 17)));
-      folder.Write(kFile + ".backup-1", Changed(folder.Read(kFile + ".backup-1"), random, random.Int(1, 17)));
+      folder.Write(kFile, WithBytesChanged(folder.Read(kFile), random));
+      folder.Write(kFile + ".backup-1", WithBytesChanged(folder.Read(kFile + ".backup-1"), random));
       return "random bytes in the file and its newest copy";
   }
 }
@@ -196,8 +173,7 @@ std::string OpenDamagedStore(int number) {
 
 bool RunDamagedStores(int first, int last) {
   RunOnEveryCore(0, 0, PlayTheSavedGame);
-  std::istringstream words(saved_game.notes.Read("digests"));
-  for (size_t digest = 0; words >> digest;) saved_game.digests.push_back(digest);
+  saved_game.digests = ReadDigests(saved_game.notes / "digests");
   for (int number = 1; fs::exists(saved_game.files / fmt::format("{}.backup-{}", kFile, number)); ++number) {
     saved_game.copies.push_back(DigestOfFile(saved_game.files / fmt::format("{}.backup-{}", kFile, number)));
   }

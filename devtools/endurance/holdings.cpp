@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include "engine/core/errors.h"
 #include "engine/services/settings_store.h"
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/grants.h"
@@ -58,6 +62,20 @@ size_t Digest(const SettingsStore& store) {
     digest = digest * 31 + std::hash<std::string>()(key) * 7 + std::hash<SettingsStore::Value>()(value);
   }
   return digest;
+}
+
+void WriteDigests(const std::string& file, std::vector<size_t> first_to_last) {
+  std::ranges::reverse(first_to_last);
+  std::ofstream text(file);
+  for (const size_t digest : first_to_last) text << digest << ' ';
+  if (!text.flush()) Fail("cannot write {}", file);
+}
+
+std::vector<size_t> ReadDigests(const std::string& file) {
+  std::ifstream words(file);
+  std::vector<size_t> digests;
+  for (size_t digest = 0; words >> digest;) digests.push_back(digest);
+  return digests;
 }
 
 }  // namespace tilva

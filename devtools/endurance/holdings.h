@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tilva {
 
@@ -23,5 +24,9 @@ std::string Differences(Holdings before, Holdings after);
 
 /// Tells one state of the whole store from another.
 size_t Digest(const SettingsStore& store);
+
+/// Keeps the digests of a game's frames in `file`, for another process to read, the last first.
+void WriteDigests(const std::string& file, std::vector<size_t> first_to_last);
+std::vector<size_t> ReadDigests(const std::string& file);
 
 }  // namespace tilva

@@ -9,6 +9,7 @@
 #include <array>
 #include <csignal>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 
 #include "board/developer.h"
@@ -36,6 +37,8 @@
 
 namespace tilva {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kMostFrames = 60 * 60 * kFramesPerSecond;
 /// About as long as a frame takes that saves something.
@@ -268,9 +271,12 @@ void LiveAndDie(int life, const std::string& folder, Script& script) {
 }
 
 /// The disk holds all of the last frame that was finished, or all of the next, and with it the whole result
-/// of a level that was won by then.
-void Examine(const std::string& folder, const Script& script) {
+/// of a level that was won by then. A link in the file's place still leads to the file.
+void Examine(const std::string& folder, const Script& script, const std::string& linked_file) {
   const SqliteStore disk(folder);
+  const std::string file = fmt::format("{}/{}", folder, SqliteStore::kFileName);
+  if (!linked_file.empty() && (!fs::is_symlink(file) || fs::canonical(file) != fs::canonical(linked_file)))
+    Fail("the link to {} has been put aside", linked_file);
   const size_t found = Digest(disk);
   const int lived = script.frames_lived;
   if (found != script.digests[lived] && found != script.digests[lived + 1]) {
@@ -300,8 +306,15 @@ int InOwnProcess(const std::function<void()>& work) {
 
 }  // namespace
 
-bool RunKills(int kills) {
-  const TemporaryFolder data;
+bool RunKills(int kills, bool linked) {
+  const TemporaryFolder data, elsewhere;
+  const std::string linked_file = linked ? elsewhere / SqliteStore::kFileName : "";
+  if (linked) {
+    // A player who keeps the game on another disk: the store makes its file there, and the data folder has
+    // a link to it.
+    SqliteStore{elsewhere.path()};
+    fs::create_symlink(linked_file, data / SqliteStore::kFileName);
+  }
   void* shared = mmap(nullptr, sizeof(Script), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) Fail("cannot share memory");
   Script& script = *new (shared) Script{};
@@ -312,7 +325,8 @@ bool RunKills(int kills) {
     if (life > kills) break;
     const int status = InOwnProcess([&] { LiveAndDie(life, data.path(), script); });
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) Fail("life {} did not end by the kill", life);
-    if (InOwnProcess([&] { Examine(data.path(), script); }) != 0) Fail("death {} has spoilt the store", life);
+    if (InOwnProcess([&] { Examine(data.path(), script, linked_file); }) != 0)
+      Fail("death {} has spoilt the store", life);
     ++script.deaths[static_cast<int>(script.moments[script.frames_lived])];
   }
   std::vector<std::string> moments;
@@ -320,8 +334,9 @@ bool RunKills(int kills) {
     moments.push_back(fmt::format("{} on {}", script.deaths[moment], kMomentNames[moment]));
   const int deaths = script.deaths[0];
   munmap(shared, sizeof(Script));
-  fmt::print("{} kills, {} of them at random elsewhere, {}; lost and doubled nothing; the player has {}\n",
-             kills, deaths, fmt::join(moments, ", "), Differences({}, HoldingsIn(SqliteStore(data.path()))));
+  fmt::print("{} kills{}, {} of them at random elsewhere, {}; lost and doubled nothing; the player has {}\n",
+             kills, linked ? " of a game kept behind a link" : "", deaths, fmt::join(moments, ", "),
+             Differences({}, HoldingsIn(SqliteStore(data.path()))));
   return true;
 }
 

@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
   CLI::App& kills =
       *program.add_subcommand("kills", "Kills the game at random instants and counts its rewards");
   add_number(kills, "times", deaths, "How often");
+  bool linked = false;
+  kills.add_flag("--linked", linked, "With progress.sqlite a link to a file in another folder");
   CLI::App& damage = *program.add_subcommand("damage", "Loads and plays damaged level files");
   add_number(damage, "files", files, "How many files");
   add_number(damage, "--first", first, "The number of the first file");
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
     const bool well = monkey              ? RunMonkeys(first, first + games - 1, actions, trace, start,
                                                        std::ranges::none_of(home_options, &CLI::Option::count))
                       : journey           ? RunJourney(levels, start)
-                      : kills             ? RunKills(deaths)
+                      : kills             ? RunKills(deaths, linked)
                       : damage            ? RunDamagedLevels(first, first + files - 1)
                       : editor_levels     ? RunEditorLevels(first, last_level)
                       : legacy            ? RunLegacySoak(first, first + seeds - 1)

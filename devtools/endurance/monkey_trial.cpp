@@ -103,14 +103,16 @@ void CheckStocks(const SettingsStore& store) {
 
 /// A won level hands its coins over as it is won and as its bonus counts them, and the home pays them on the
 /// way to the next level. The makers' maps, the editor and the debug bar's level buttons lead into levels
-/// past the home, which pays what is owed when it is next reached.
+/// past the home, which pays what is owed when it is next reached; so does the start of a new player's first
+/// run, which goes straight into level 1, once a maker has played from a map opened before it.
 void CheckNoCoinsAreLeftBehind(const SettingsStore& store, std::string_view came_from) {
   const bool win_panel_shown = std::ranges::count(PanelNames(), panel::kWin) > 0;
   const CompleteOrFailure* arbiter = CompleteOrFailure::self;
   const bool won_here =
       arbiter && (arbiter->IsComplete() || arbiter->verdict() == CompleteOrFailure::Verdict::kCoinLevelOver);
   const bool past_the_home = std::ranges::count(kMakersScenes, came_from) > 0 || came_from == kEditorScene ||
-                             (Configuration::debugmode && came_from == SceneName(SceneType::tilvamatch3));
+                             (Configuration::debugmode && (came_from == SceneName(SceneType::tilvamatch3) ||
+                                                           came_from == SceneName(SceneType::fishhome)));
   if (IsInLevel() && !win_panel_shown && !won_here && !past_the_home && store.GetInt(kCoinsForHomeKey) != 0)
     Fail("a level has begun before the last one's coins were paid");
 }
@@ -130,11 +132,14 @@ std::string PlayOneGame(int number, int actions, bool trace, const StartOptions&
   HeadlessGame game(machine);
   StoreAnyProgress(game.store(), random);
   std::set<std::string> seen, scenes;
-  // The scene before the one that is loaded.
+  // The scene before the one that is loaded, which may have had the same name: a level retried from a level
+  // has not passed the home.
   std::string scene, came_from;
+  Ref<Object> root;
   game.after_frame = [&] {
     for (const MyUIBase* panel : MyUiManager::ShownPanels()) seen.insert(panel->object().name());
-    if (LoadedSceneName() != scene) {
+    if (!root || root.get() != &SceneRoot()) {
+      root = SceneRoot();
       came_from = std::exchange(scene, LoadedSceneName());
       scenes.insert(scene);
     }

@@ -88,6 +88,8 @@ void Player::Repeat(void (Player::*act)(), const std::function<bool()>& done, st
 
 void Player::StepTowardsHome() {
   if (std::ranges::any_of(kWaysOn, [this](std::string_view button) { return Press(button); })) return;
+  // The debug panel can show the prompt to leave a level in a home, where Back passes it by.
+  if (!IsInLevel() && Press("ExitPanel/stay")) return;
   if (IsAppPaused() || !PanelNames().empty()) {
     // Some panels are deaf to the key, and wait for a touch.
     ++backs_ % 4 == 0 ? game_.Tap({540, 40}) : game_.PressKey(Key::kEscape);

@@ -30,6 +30,7 @@
 #include "platform/store/row_checksum.h"
 #include "platform/store/sqlite_store.h"
 #include "tests/support/foreign_database.h"
+#include "tests/support/mutations.h"
 #include "tests/support/store_files.h"
 #include "tests/support/temporary_folder.h"
 
@@ -41,8 +42,6 @@ using Damage = SqliteStore::Damage;
 
 using store_files::kFile;
 using store_files::kLog;
-using store_files::kLogFrame;
-using store_files::kLogHeader;
 
 constexpr int kLevelsPassed = 3;
 constexpr int kMostTries = 12;
@@ -52,10 +51,14 @@ constexpr char kProduct[] = "Shop_box1";
 constexpr size_t kFewestFrames = 2;
 constexpr char kSaved[] = "as saved", kRestored[] = "restored", kLogCut[] = "from the log's whole part";
 
-const char* const kWays[] = {"random bytes",    "cut short",     "a damaged log",         "damaged copies",
-                             "a table dropped", "a row changed", "a row deleted",         "a row added",
-                             "a foreign file",  "an empty file", "a folder in its place", "the file missing",
-                             "a dangling link"};
+const char* const kWays[] = {"random bytes",          "cut short",
+                             "a damaged log",         "damaged copies",
+                             "a table dropped",       "a row changed",
+                             "a row deleted",         "a row added",
+                             "a foreign file",        "an empty file",
+                             "a folder in its place", "the file missing",
+                             "a dangling link",       "a link to it elsewhere",
+                             "a link to its copy",    "a folder for its copy"};
 constexpr int kWayCount = std::size(kWays);
 
 /// The files of the saved game, what it held after each frame once it had all of its progress (the last
@@ -124,39 +127,23 @@ std::string PlayTheSavedGame(int /*number*/) {
   saved_game.progress = ProgressIn(game.store());
   if (saved_game.progress["fish in the tank"] == 0) Fail("no fish is in the tank");
 
-  const auto log_frames = [&] {
-    std::error_code none;
-    const auto size = fs::file_size(running / kLog, none);
-    return none || size < kLogHeader ? 0 : (size - kLogHeader) / kLogFrame;
-  };
   std::vector<size_t> digests = {Digest(game.store())};
   bool taken = false;
   game.after_frame = [&] {
     if (taken) return;
     digests.push_back(Digest(game.store()));
-    if (log_frames() < kFewestFrames) return;
+    if (store_files::LogFrames(running.path()) < kFewestFrames) return;
     for (const auto& file : fs::directory_iterator(running.path())) fs::copy(file, saved_game.files.path());
     taken = true;
   };
   for (int tries = 0; !taken && tries < kMostTries; ++tries) player.TryNextLevel();
   if (!taken) Fail("the game saves too little for its log to be damaged");
 
-  std::reverse(digests.begin(), digests.end());
-  std::ostringstream text;
-  for (const size_t digest : digests) text << digest << ' ';
-  saved_game.notes.Write("digests", text.str());
+  WriteDigests(saved_game.notes / "digests", digests);
   std::ostringstream progress;
   for (const auto& [key, count] : saved_game.progress) progress << key << '\n' << count << '\n';
   saved_game.notes.Write("progress", progress.str());
   return "";
-}
-
-std::string Changed(std::string bytes, Random& random, int count) {
-  for (int change = 0; change < count && !bytes.empty(); ++change) {
-    const size_t at = random.Int(0, static_cast<int>(bytes.size()));
-    bytes[at] = static_cast<char>(bytes[at] ^ random.Int(1, 256));
-  }
-  return bytes;
 }
 
 /// The key of a row of the saved game, at random.
@@ -179,23 +166,16 @@ void DamageInTheWayOf(const TemporaryFolder& folder, int number) {
   const std::string file = folder / kFile, log = folder / kLog;
   switch (number % kWayCount) {
     case 0:
-      return folder.Write(kFile, Changed(folder.Read(kFile), random, random.Int(1, 17)));
+      return folder.Write(kFile, WithBytesChanged(folder.Read(kFile), random));
     case 1: {
       const std::string bytes = folder.Read(kFile);
       return folder.Write(kFile, bytes.substr(0, random.Int(0, static_cast<int>(bytes.size()))));
     }
-    case 2: {
-      std::string damaged = folder.Read(kLog);
-      const size_t at = random.Int(0, static_cast<int>(damaged.size()));
-      for (size_t index = at; index < std::min(at + random.Int(1, 9), damaged.size()); ++index) {
-        damaged[index] = static_cast<char>(damaged[index] ^ random.Int(1, 256));
-      }
-      return folder.Write(kLog, damaged);
-    }
+    case 2:
+      return folder.Write(kLog, WithARunChanged(folder.Read(kLog), random));
     case 3:
-      folder.Write(kFile, Changed(folder.Read(kFile), random, random.Int(1, 17)));
-      return folder.Write(kFile + ".backup-1",
-                          Changed(folder.Read(kFile + ".backup-1"), random, random.Int(1, 17)));
+      folder.Write(kFile, WithBytesChanged(folder.Read(kFile), random));
+      return folder.Write(kFile + ".backup-1", WithBytesChanged(folder.Read(kFile + ".backup-1"), random));
     case 4:
       return ChangeAsAnotherProgram(file, "DROP TABLE settings");
     case 5:
@@ -222,10 +202,26 @@ void DamageInTheWayOf(const TemporaryFolder& folder, int number) {
       fs::remove(file);
       fs::remove(log);
       return;
-    default:
+    case 12:
       fs::remove(file);
       fs::remove(log);
       fs::create_symlink(folder / "elsewhere", file);
+      return;
+    case 13:
+      // As a player who keeps the game on another disk has it, with the log beside the file itself.
+      fs::create_directory(folder / "elsewhere");
+      fs::rename(file, folder / ("elsewhere/" + kFile));
+      fs::rename(log, folder / ("elsewhere/" + kLog));
+      fs::create_symlink(folder / ("elsewhere/" + kFile), file);
+      return;
+    case 14:
+      fs::remove(file);
+      fs::remove(log);
+      fs::create_symlink(fmt::format("{}.backup-{}", kFile, 1 + random.Int(0, 2)), file);
+      return;
+    default:
+      fs::remove(file + ".backup-1");
+      fs::create_directories(file + ".backup-1/inside");
   }
 }
 
@@ -325,8 +321,7 @@ std::string OpenDamagedSavedGame(int number) {
 
 bool RunDamagedSavedGames(int first, int last) {
   RunOnEveryCore(0, 0, PlayTheSavedGame);
-  std::istringstream words(saved_game.notes.Read("digests"));
-  for (size_t digest = 0; words >> digest;) saved_game.digests.push_back(digest);
+  saved_game.digests = ReadDigests(saved_game.notes / "digests");
   std::istringstream progress(saved_game.notes.Read("progress"));
   for (std::string key, count; std::getline(progress, key) && std::getline(progress, count);)
     saved_game.progress[key] = std::stoi(count);

@@ -14,8 +14,9 @@ bool RunMonkeys(int first, int last, int actions, bool trace, const StartOptions
                 bool roam = false);
 /// The bot plays from an empty store through the real screens until it has passed `last_level`.
 bool RunJourney(int last_level, const StartOptions& start = {});
-/// Kills one player's game `kills` times, and looks at what each death has left on the disk.
-bool RunKills(int kills);
+/// Kills one player's game `kills` times, and looks at what each death has left on the disk. With `linked`
+/// the store's file is a link to one in another folder.
+bool RunKills(int kills, bool linked);
 /// Loads and plays the damaged level files numbered `first` to `last`.
 bool RunDamagedLevels(int first, int last);
 /// The editor loads and saves the levels numbered `first` to `last` with its own buttons, and each saved file

@@ -15,17 +15,17 @@ int main(int argc, char** argv) {
 
   CheckOptions options{.first = 1, .last = kLastLevelFile};
   for (CLI::App* command : {&generate, &check}) {
-    command->add_option("first", options.first, "The first level")->check(CLI::Range(1, kLastLevelFile));
-    command->add_option("last", options.last, "The last level")->check(CLI::Range(1, kLastLevelFile));
+    command->add_option("first", options.first, "The first level")->check(LevelNumber());
+    command->add_option("last", options.last, "The last level")->check(LevelNumber());
   }
   std::string content = "content";
   std::uint64_t seed = 1;
   generate.add_option("--content", content, "The folder of the sources")->capture_default_str();
-  generate.add_option("--seed", seed, "Another seed makes other levels")->capture_default_str();
+  AddSeedOption(generate, "--seed", seed, "Another seed makes other levels (default: 1)");
   check.add_option("--seeds", options.seeds, "Games a level")
       ->check(CLI::Range(1, 100'000))
       ->capture_default_str();
-  check.add_option("--first-seed", options.first_seed, "The seed of the first game")->capture_default_str();
+  AddSeedOption(check, "--first-seed", options.first_seed, "The seed of the first game (default: 1)");
   check.add_option("--plot", options.plot, "Draws the win rates into this SVG file");
 
   return RunProgram(program, argc, argv, [&] {

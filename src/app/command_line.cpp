@@ -3,10 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <map>
 #include <sstream>
 
 #include "app/scene_names.h"
+#include "level/load_level.h"
 
 namespace tilva {
 namespace {
@@ -34,6 +37,23 @@ const std::map<std::string, HomeKind>& HomeNames() {
 }
 
 }  // namespace
+
+CLI::Option* AddSeedOption(CLI::App& program, const std::string& name, std::uint64_t& seed,
+                           const std::string& help) {
+  const auto read = [&seed, name](const std::string& text) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    // A sign would wrap round, and a number too long would be cut, each to another seed than was asked for.
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+      throw CLI::ValidationError(name, fmt::format("expected a whole number from 0 to {}",
+                                                   std::numeric_limits<std::uint64_t>::max()));
+    }
+    seed = number;
+  };
+  return program.add_option_function<std::string>(name, read, help)->type_name("SEED");
+}
+
+CLI::Validator LevelNumber() { return CLI::Range(1, kLastLevelFile); }
 
 std::vector<CLI::Option*> AddHomeOptions(CLI::App& program, StartOptions& options) {
   std::string kinds;

@@ -11,6 +11,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/printable.h"
 #include "engine/services/packaged_files.h"
+#include "foundation/rewards/grants.h"
 #include "foundation/tables/chest_tables.h"
 #include "foundation/tables/legacy_tables.h"
 #include "foundation/tables/my_data.h"
@@ -18,7 +19,14 @@
 #include "foundation/tables/tables.h"
 #include "foundation/text/language.h"
 #include "foundation/util/strings.h"
+#include "meta/banks/banks.h"
+#include "meta/battle_pass/pass_rules.h"
+#include "meta/offline/offline_panel.h"
+#include "meta/shops/booster_shop_panel.h"
+#include "meta/shops/coin_shop_panel.h"
+#include "meta/sign_in/sign_in_rules.h"
 #include "meta/task_events/festivals.h"
+#include "meta/vip/vip.h"
 
 namespace tilva {
 namespace {
@@ -26,7 +34,13 @@ namespace {
 /// A whole number that fits what reads it: an `int`, or a time in 64 bits.
 struct Whole {
   bool wide = false;
+  /// A count or a price, which a sign would turn against the player: 0 or more.
+  bool count = false;
 };
+/// Counts with commas between them.
+struct CountList {};
+/// The id of something that a product grants.
+struct ItemId {};
 /// A number such as a price.
 struct Decimal {};
 /// Whole numbers with commas between them.
@@ -44,7 +58,7 @@ struct ClipOf {
 
 struct Column {
   size_t index;
-  std::variant<Whole, Decimal, WholeList, KeyOf, RigName, ClipOf> kind;
+  std::variant<Whole, Decimal, WholeList, CountList, ItemId, KeyOf, RigName, ClipOf> kind;
   /// Whether an empty cell means none.
   bool may_be_empty = false;
 };
@@ -53,6 +67,8 @@ struct TableCheck {
   std::string_view name;
   size_t columns;
   std::vector<Column> typed;
+  /// The keys of the rows that the game asks for by name.
+  std::vector<std::string> named_rows = {};
 };
 
 template <auto kLast>
@@ -66,8 +82,27 @@ Column Typed(Enumeration column, decltype(Column::kind) kind, bool may_be_empty 
 }
 
 constexpr Whole kWhole;
+constexpr Whole kCount{.count = true};
+/// The offers after giving up, whose products are "HotSale1" and "HotSale2".
+constexpr int kHotSales = 2;
 constexpr size_t kLongestQuote = 40;
 constexpr char kRigFolder[] = "tilvaani123123";
+
+/// The products that the game sells by name.
+std::vector<std::string> ProductsSold() {
+  std::vector<std::string> products(BuyGoldPanel_Manager::buyKey.begin(), BuyGoldPanel_Manager::buyKey.end());
+  for (int sale = 1; sale <= kHotSales; ++sale) products.push_back(fmt::format("HotSale{}", sale));
+  for (const char* product : {tongxingzhengdata::kProduct, vipPanel::kProduct, pigbkPanel::kProduct,
+                              BuyJingZhuPanel::kProduct, lixianPanel::kProduct})
+    products.emplace_back(product);
+  return products;
+}
+
+std::vector<std::string> SignInDays() {
+  std::vector<std::string> days;
+  for (int day = 1; day <= sign_in::kDays; ++day) days.push_back(fmt::format("Day{}", day));
+  return days;
+}
 
 /// Every table that the game reads. The columns are those of each table's enumeration.
 std::vector<TableCheck> PackagedTables() {
@@ -90,29 +125,33 @@ std::vector<TableCheck> PackagedTables() {
   const KeyOf sound{"DataGameAudio"};
   const KeyOf text{kTextTableName};
   const std::vector<Column> chest{Typed(ChestColumn::Pos, kWhole), Typed(ChestColumn::Reward, kWhole),
-                                  Typed(ChestColumn::Number, kWhole), Typed(ChestColumn::Weight, kWhole)};
+                                  Typed(ChestColumn::Number, kCount), Typed(ChestColumn::Weight, kCount)};
   return {
       {"DataGameAudio", ColumnsUpTo<Audio::name>(), {}},
       {"DataShopProduct",
        ColumnsUpTo<Product::GooglePay>(),
-       {Typed(Product::name, text), Typed(Product::jiage, Decimal{})}},
+       {Typed(Product::name, text), Typed(Product::jiage, Decimal{})},
+       ProductsSold()},
       {"DataProductS",
        ColumnsUpTo<Contents::quantity>(),
-       {Typed(Contents::index, kWhole), Typed(Contents::ReardID, kWhole), Typed(Contents::quantity, kWhole)}},
+       {Typed(Contents::index, kWhole), Typed(Contents::ReardID, ItemId{}),
+        Typed(Contents::quantity, kCount)}},
       {"DataSign",
        ColumnsUpTo<Sign::r>(),
-       {Typed(Sign::RewardId, WholeList{}), Typed(Sign::RewardCount, WholeList{}),
-        Typed(Sign::AdsCount, WholeList{}), Typed(Sign::r, kWhole)}},
+       {Typed(Sign::RewardId, WholeList{}), Typed(Sign::RewardCount, CountList{}),
+        Typed(Sign::AdsCount, CountList{}), Typed(Sign::r, kWhole)},
+       SignInDays()},
       {"DataCatTask",
        ColumnsUpTo<Cat::TaskReward>(),
-       {Typed(Cat::TaskType, kWhole), Typed(Cat::TaskNum, kWhole), Typed(Cat::TaskReward, kWhole)}},
+       {Typed(Cat::TaskType, kWhole), Typed(Cat::TaskNum, kCount), Typed(Cat::TaskReward, kCount)}},
       {"DataPropsCoin",
        ColumnsUpTo<Prices::_3>(),
-       {Typed(Prices::_1, kWhole), Typed(Prices::_2, kWhole), Typed(Prices::_3, kWhole)}},
+       {Typed(Prices::_1, kCount), Typed(Prices::_2, kCount), Typed(Prices::_3, kCount)},
+       {BuyPropsSkillItem::kPriceRow}},
       {"DataMapConfig",
        ColumnsUpTo<Area::Task>(),
        {Typed(Area::MAPID, kWhole), Typed(Area::MainID, kWhole), Typed(Area::nameS, text),
-        Typed(Area::StarCount, kWhole), Typed(Area::Order, kWhole), Typed(Area::Task, kWhole)}},
+        Typed(Area::StarCount, kCount), Typed(Area::Order, kWhole), Typed(Area::Task, kWhole)}},
       {"DataMapBtnConf",
        ColumnsUpTo<Place::y>(),
        {Typed(Place::mapid, kWhole), Typed(Place::x, kWhole), Typed(Place::y, kWhole)}},
@@ -127,8 +166,8 @@ std::vector<TableCheck> PackagedTables() {
       {"DataStarBox", ColumnsUpTo<ChestColumn::Weight>(), chest},
       {"Datajieri",
        ColumnsUpTo<Festival::reward>(),
-       {Typed(Festival::time1, Whole{.wide = true}), Typed(Festival::count, kWhole),
-        Typed(Festival::reward, kWhole)}},
+       {Typed(Festival::time1, Whole{.wide = true}), Typed(Festival::count, kCount),
+        Typed(Festival::reward, kCount)}},
       {"DataGameObj",
        ColumnsUpTo<Piece::s_SoundName>(),
        {Typed(Piece::type, kWhole), Typed(Piece::fxindex, kWhole), Typed(Piece::clearorderindex, kWhole),
@@ -175,8 +214,18 @@ class CellChecker {
 
  private:
   std::optional<std::string> Fault(const TableRow&, const std::string& cell, const Whole& whole) const {
-    if (IsWhole(cell, whole.wide)) return std::nullopt;
-    return "is not a whole number";
+    if (!IsWhole(cell, whole.wide)) return "is not a whole number";
+    if (whole.count && cell.starts_with('-')) return "is a count, which is never below 0";
+    return std::nullopt;
+  }
+  std::optional<std::string> Fault(const TableRow& row, const std::string& cell, const CountList&) const {
+    if (auto fault = Fault(row, cell, WholeList{})) return fault;
+    if (cell.find('-') != std::string::npos) return "is a list of counts, which are never below 0";
+    return std::nullopt;
+  }
+  std::optional<std::string> Fault(const TableRow&, const std::string& cell, const ItemId&) const {
+    if (const std::optional<int> id = TryParseInt<int>(cell); id && IsGrantedItem(*id)) return std::nullopt;
+    return "is the id of nothing that is granted";
   }
   std::optional<std::string> Fault(const TableRow&, const std::string& cell, const Decimal&) const {
     if (IsDecimal(cell)) return std::nullopt;
@@ -218,6 +267,13 @@ void CheckPackagedTables(const PackagedFiles& files) {
                    TableRows::Parse(check.name, MyData::ReadTable(files, check.name), check.columns));
   const CellChecker checker(files, tables);
   for (const TableCheck& check : checks) {
+    // A screen that reads a row that is not there would stand empty, or give for nothing.
+    const TableRows& rows = tables.at(check.name);
+    if (rows.size() == 0) Fail("{}: the table has no rows", MyData::TablePath(check.name));
+    for (const std::string& key : check.named_rows) {
+      if (!rows.Find(key))
+        Fail("{}: the row \"{}\" that the game reads is missing", MyData::TablePath(check.name), key);
+    }
     // The packaged text has no line that is not a row.
     size_t line = MyData::kHeadingLines;
     for (const TableRow& row : tables.at(check.name)) {

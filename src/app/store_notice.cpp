@@ -1,5 +1,9 @@
 #include "app/store_notice.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/label.h"
@@ -14,6 +18,9 @@ namespace {
 constexpr double kDamageNoticeSeconds = 12;
 constexpr float kStripHeight = 52;
 constexpr Color kStripColor = Color::Hex(0xb3261e, .92f);
+/// Unicode's marks round a run that is laid out left to right whatever the direction of the text round it.
+constexpr std::string_view kLeftToRightIsolate = "\u2066";
+constexpr std::string_view kIsolateEnd = "\u2069";
 
 class StoreNotice final : public Component {
  public:
@@ -32,7 +39,11 @@ class StoreNotice final : public Component {
     label_->SetText(notice);
   }
 
-  std::string Notice() const {
+  std::string Notice() {
+    // Told once, for as long as damage is, from the first scene change that could keep no copy.
+    if (store_.CopiesHaveFailed() && !copies_failed_at_) copies_failed_at_ = UnscaledTime();
+    if (copies_failed_at_ && UnscaledTime() < *copies_failed_at_ + kDamageNoticeSeconds && store_.IsSaving())
+      return Text("No copy of your saved game can be kept. Check your disk.");
     if (UnscaledTime() < kDamageNoticeSeconds) {
       switch (store_.damage()) {
         case SqliteStore::Damage::kNone:
@@ -40,8 +51,10 @@ class StoreNotice final : public Component {
         case SqliteStore::Damage::kStartedAfresh:
           return Text("Your saved game was damaged. A new one has begun.");
         case SqliteStore::Damage::kRestored:
-          return Text("Your saved game was damaged. The copy saved at * is restored.",
-                      store_.restored_copy_time());
+          // The time keeps its own left-to-right order inside a right-to-left sentence.
+          return Text(
+              "Your saved game was damaged. The copy saved at * is restored.",
+              std::string(kLeftToRightIsolate) + store_.restored_copy_time() + std::string(kIsolateEnd));
         case SqliteStore::Damage::kLogCut:
           return Text("Your saved game was damaged. It goes on from the last whole save.");
       }
@@ -50,6 +63,7 @@ class StoreNotice final : public Component {
   }
 
   const SqliteStore& store_;
+  std::optional<double> copies_failed_at_;
   Ref<Object> strip_;
   Ref<Label> label_;
 };

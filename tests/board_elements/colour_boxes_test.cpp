@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
+#include "engine/draw/sprite.h"
 #include "tests/board_elements/strikes.h"
 
 namespace tilva {
@@ -18,6 +20,19 @@ TEST(ColourBoxes, EachColourTakesOnlyItsOwnShare) {
     Blast(board, {0, 0});
     for (const BlockType colour : {red, red}) MatchBelow({0, 0}, colour);
     EXPECT_EQ(board.Goal(box), 20 - 2 * share);
+  }
+}
+
+TEST(PotionBox, EachHitShakesTheBottlesStillStandingWithTheFirstTwitch) {
+  for (const bool blast : {false, true}) {
+    Board board({"++", "k+"}, {.keys = "k paintbox", .goals = "paintbox=4"});
+    blast ? Blast(board, {0, 0}) : MatchBelow({0, 0}, red);
+    std::vector<std::string> standing;
+    for (const Object* part : board.Piece({0, 0}).sprite->object().children()) {
+      const Animator* bottle = part->Get<Animator>();
+      if (bottle != nullptr && part->IsActive()) standing.emplace_back(bottle->state());
+    }
+    EXPECT_EQ(standing, std::vector<std::string>(3, "PotionAnimation1")) << (blast ? "a blast" : "a match");
   }
 }
 

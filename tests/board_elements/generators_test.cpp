@@ -2,6 +2,7 @@
 
 #include "board/goals/collection_node.h"
 #include "board_elements/dispensers/dispensers.h"
+#include "engine/animation/animator.h"
 #include "tests/board_elements/strikes.h"
 
 namespace tilva {
@@ -91,6 +92,17 @@ TEST(Dispensers, GiveOneForEachHitUntilTheWholeFamilyCloses) {
     EXPECT_TRUE(TheBoard().collectionNode->cts[0]->hook);
     EXPECT_EQ(board.Count(family), staying);
     EXPECT_TRUE(staying == 0 || board.Piece({1, 0}).triggered);
+  }
+}
+
+TEST(Dispensers, OnlyMailAndBoneBoxesOpenTheirFlapAsTheyGive) {
+  for (const BlockType family : {mail, jar, ufo}) {
+    const std::string name(NameOf(family));
+    SCOPED_TRACE(name);
+    Board board({"bb"}, {.keys = "b " + name + " form=1", .goals = name + "=3"});
+    Blast(board, {0, 0});
+    EXPECT_EQ(board.Goal(family), 2);
+    EXPECT_EQ(board.Piece({0, 0}).animator->state() == "MallBox_Trigger", family != ufo);
   }
 }
 

@@ -49,6 +49,16 @@ TEST(Curtains, AreFedFromTheBottomLeftBeforeDrillsAndGoalsAndFreeTheirPieces) {
   EXPECT_EQ(board.Goal(red), 8);
 }
 
+TEST(Cups, ALayerBreaksAtItsLastCupWithOneSound) {
+  Board board({"ccR"}, {.keys = "c cup l=1"});
+  Blast(board, {0, 0});
+  EXPECT_EQ(board.Heard("cupboard_container_break"), 0);
+  Blast(board, {1, 0});
+  board.Settle();
+  EXPECT_EQ(board.Count(cup), 0);
+  EXPECT_EQ(board.Heard("cupboard_container_break"), 1);
+}
+
 TEST(Jelly, IsSpreadOnceOnEverySquareThatARecordHasNotCoveredAlready) {
   Board board({"G.#", "RBY"}, {.keys = "j nianye", .goals = "nianye=4", .unders = {"...", ".j."}});
   EXPECT_EQ(board.Count(nianye), 5);

@@ -123,6 +123,10 @@ TEST_F(Animation, AFaultInAFileIsToldWithItsPlace) {
       {"clip a\nclip a", "bad.anim:2: the clip a comes twice"},
       {"bone a\nbone a", "bad.anim:2: the bone a comes twice"},
       {"clip a\n  lid x 0: 1\n  lid x 0: 2", "bad.anim:3: the clip a moves lid x twice"},
+      {"clip a\n  lid alpha 0: nan", "bad.anim:2: \"nan\" is not a number"},
+      {"clip a\n  lid x 0: 1, inf: 2", "bad.anim:2: \"inf\" is not a number"},
+      {"clip a -1", "bad.anim:1: the clip a is shorter than nothing"},
+      {"bone a alpha nan", "bad.anim:1: \"nan\" is not a number"},
   };
   for (const auto& [text, message] : cases) {
     game.files.extra["animation/bad.anim"] = text;
@@ -135,7 +139,8 @@ TEST_F(Animation, AFaultOfAnIncludedFileNamesThatFileAlone) {
   game.files.extra["animation/dangling.anim"] = "bone a on gone";
   for (const auto& [text, message] :
        {std::pair{"include cut\nclip b", "animation/cut.anim:2: the line ends too early"},
-        {"include dangling", "animation/dangling.anim: the bone a hangs on nothing"}}) {
+        {"include dangling", "animation/dangling.anim: the bone a hangs on nothing"},
+        {"clip b\ninclude gone", "animation/whole.anim:2: there is no file animation/gone.anim"}}) {
     game.files.extra["animation/whole.anim"] = text;
     EXPECT_THAT([] { ClipSet::Named("whole"); }, ThrowsMessage<GameError>(testing::StrEq(message))) << text;
   }

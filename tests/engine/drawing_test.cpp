@@ -186,7 +186,13 @@ TEST(PictureIndex, IsReadWholeAndABadLineIsNamed) {
       {"a 1 1 0 0 0 0 1 1 0 extra", "art/index.txt, line 1:"},
       {"a 1 1 0 0 0 0 1 1 2", "art/index.txt, line 1:"},
       {"a 1 1 0 0 0 0 1 1 0\na 2 2 0 0 0 0 2 2 0", "art/index.txt, line 2: the name is repeated"}};
-  for (const auto& [index, complaint] : cases) {
+  std::vector<std::pair<std::string, std::string>> all(std::begin(cases), std::end(cases));
+  // Sizes that would draw nothing, or hide what is drawn with them.
+  for (const char* size : {"nan 1", "1 inf", "0 1", "1 -2", "1e20 1", "-nan 1"})
+    all.emplace_back(fmt::format("a {} 0 0 0 0 1 1 0", size), "art/index.txt, line 1:");
+  for (const char* rims_and_texture : {"nan 0 0 0 1 1", "0 0 -1 0 1 1", "0 0 0 0 0 1", "0 0 0 0 1 -1"})
+    all.emplace_back(fmt::format("a 1 1 {} 0", rims_and_texture), "art/index.txt, line 1:");
+  for (const auto& [index, complaint] : all) {
     TestFiles files;
     files.extra["art/index.txt"] = index;
     EXPECT_THAT([&] { Picture::CheckIndex(files); }, testing::ThrowsMessage<GameError>(HasSubstr(complaint)))

@@ -148,6 +148,9 @@ TEST_F(PanelsTest, ThePagerHearsOfEachShowingAndItsEndOnce) {
   counted = 0;
   MyUiManager::CloseUI<Till>();
   EXPECT_EQ(counted, 0) << "the new scene never counted it";
+
+  MyUiManager::OpenUI<Till>().Des();
+  EXPECT_EQ(counted, 0) << "a panel destroyed while it was shown still blocks the pager";
 }
 
 TEST_F(PanelsTest, NoSecondTapPaysAgainHoweverSoonItComes) {

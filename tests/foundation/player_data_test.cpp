@@ -151,6 +151,16 @@ TEST(PlayerData, OddStoredValuesAreReadStrictly) {
   EXPECT_THROW(Configuration::Doubleing(), std::invalid_argument);
 }
 
+TEST(PlayerData, APassLevelBelowTheFirstReadsAsTheFirst) {
+  TestEngine game;
+  for (const int stored : {0, -1, std::numeric_limits<int>::min()}) {
+    game.store.SetInt(DB_PassLevel.key, stored);
+    EXPECT_EQ(DB_PassLevel.Get(), 1) << stored;
+  }
+  game.store.SetInt(DB_PassLevel.key, 7);
+  EXPECT_EQ(DB_PassLevel.Get(), 7);
+}
+
 TEST(NewDay, RollsOverOnceADayAndOnlyAsARunBegins) {
   TestEngine game;
   const auto tasks = DB_ToDayCatTask();

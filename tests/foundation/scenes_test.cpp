@@ -70,10 +70,16 @@ TEST_F(ScenesTest, ConsentOpensOnlyPagesThatAreSetAndCutsTheSplashShort) {
 }
 
 TEST_F(ScenesTest, TallScreensAndObjectsOfTheOtherRegionAreToldApart) {
-  for (const int height : {1920, 2008, 2010, 2340}) {
-    SetWindowSize({1080, height});
+  // Exactly 1.86 is not tall, although the virtual screen rounds 1000 x 1860 up to 1080 x 2009.
+  const struct {
+    Vec2i window;
+    bool tall;
+  } windows[] = {{{1080, 1920}, false}, {{1080, 2008}, false}, {{1080, 2010}, true}, {{1080, 2340}, true},
+                 {{1080, 2048}, true},  {{1000, 1860}, false}, {{1000, 1861}, true}, {{1080, 2700}, true}};
+  for (const auto& [window, tall] : windows) {
+    SetWindowSize(window);
     game.Step();
-    EXPECT_EQ(GameEntry::GetFullWindow(), height > 2008) << height;
+    EXPECT_EQ(GameEntry::GetFullWindow(), tall) << window.x << " x " << window.y;
   }
   const Ref<checkcn> chinese = SceneRoot().AddChild("chinese").Add<checkcn>(true);
   const Ref<checkcn> other = SceneRoot().AddChild("other").Add<checkcn>(false);

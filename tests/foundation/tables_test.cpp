@@ -168,9 +168,12 @@ TEST(Texts, DurationsAndLevelLabelsAreWrittenInEveryLanguage) {
 /// The notices of a damaged save and the name of a player who has chosen none are seen before any other text.
 TEST(Texts, TheSaveNoticesAndTheUnchosenNameAreWrittenInEveryLanguage) {
   using enum DataLangaugeType;
-  const std::string keys[] = {"Your saved game was damaged. A new one has begun.",
+  const std::string keys[] = {"Progress is not being saved. Check your disk.",
+                              "Your saved game was damaged. A new one has begun.",
                               "Your saved game was damaged. The copy saved at * is restored.",
-                              "Your saved game was damaged. It goes on from the last whole save.", "Player"};
+                              "Your saved game was damaged. It goes on from the last whole save.",
+                              "No copy of your saved game can be kept. Check your disk.",
+                              "Player"};
   TestEngine game;
   for (int column = static_cast<int>(English) + 1; column <= static_cast<int>(Vietnamese); ++column) {
     DataMathLangauge::Instance().SetLanguageKey(static_cast<DataLangaugeType>(column));

@@ -10,6 +10,8 @@
 namespace tilva {
 namespace {
 
+using GlobalEvent::EventHandle;
+
 TEST(WidgetsTest, ABarGlidesToItsValueAndLeavesItsTextAlone) {
   TestEngine game;
   const Ref<ProgressBar> bar = kit::Box(SceneRoot()).Bar({400, 60});
@@ -49,6 +51,20 @@ TEST(WidgetsTest, OnlyButtonsThatAreMeantToPulseAnswerTheEvent) {
   }
   EXPECT_EQ(plain.object().scale().x, 1);
   EXPECT_EQ(heard_once, 1);
+}
+
+TEST(WidgetsTest, AOnceOnlyHandlerOfTheSameOwnerIsRefusedWithTheEventsName) {
+  TestEngine game;
+  int heard = 0;
+  const EventHandle once{&SceneRoot(), [&] { ++heard; }};
+  GlobalEvent::AddEvent(GameEventEnum::GoldChange, once, true);
+  testing::internal::CaptureStderr();
+  GlobalEvent::AddEvent(GameEventEnum::GoldChange, once, true);
+  const std::string warned = testing::internal::GetCapturedStderr();
+  EXPECT_NE(warned.find("already existing EventType: GoldChange handle: "), std::string::npos) << warned;
+  GlobalEvent::DispatchEvent(GameEventEnum::GoldChange);
+  GlobalEvent::DispatchEvent(GameEventEnum::GoldChange);
+  EXPECT_EQ(heard, 1);
 }
 
 TEST(WidgetsTest, TheCataloguesAreWholeAndAgreeWithEachOther) {

@@ -207,6 +207,33 @@ TEST_F(LevelScreen, AWinIsStoredAsItIsDecidedAndOnceWhateverShowsBeforeTheHome) 
   }
 }
 
+TEST_F(LevelScreen, TheBonusCountsOnTheScreenWhatTheWinPanelShowsAndPays) {
+  const struct {
+    int pass_level;
+    bool skips;
+  } cases[] = {{kAllUnlocked, true}, {kAllUnlocked + 7, false}, {kAllUnlocked + 7, true}};
+  for (const auto& [pass_level, skips] : cases) {
+    const bool replay = pass_level != kAllUnlocked;
+    SCOPED_TRACE(testing::Message() << (replay ? "a replay" : "a first clear") << (skips ? ", skipped" : ""));
+    Restart();
+    store.RemoveAll();
+    UserData::Store().SetInt("tilvaquenbrol_MainCoin", 25);
+    Start(kAllUnlocked, Open(8));
+    UserData::DB_PassLevel.Set(pass_level);
+    TheBoard().collectionNode->DebugWin();
+    ASSERT_TRUE(RunUntil([] { return GoldCoinSkill::self.get(); }));
+    Run(1.5f);
+    if (skips) TapSquare({3, 3});
+    ASSERT_TRUE(WinPanelOpens());
+    Run(1);
+    const int counted = Coins();
+    EXPECT_EQ(counted == 0, replay) << counted;
+    EXPECT_EQ(TheBoard().collectionNode->cts.front()->targetCount, counted) << "the top bar's count";
+    EXPECT_THAT(VisibleTexts(), Contains(fmt::format("+{}", counted))) << "the win panel's";
+    EXPECT_EQ(UserData::Store().GetInt("tilvaquenbrol_MainCoin"), 25 + counted);
+  }
+}
+
 TEST_F(LevelScreen, CoinsSetOutInTurnAndCountAsTheyLand) {
   Start(kAllUnlocked, LevelOf({"RGB"}, {.goals = "zero=0"}));
   std::vector<double> landed;

@@ -20,6 +20,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kDay = 24 * 60 * 60;
 constexpr double kRevealTime = 4.2;
@@ -40,6 +41,9 @@ std::vector<int> Owned() {
 }
 
 bool IsShown(const std::string& button) { return std::ranges::count(ButtonNames(), button) > 0; }
+
+/// The last day of the calendar gives several rewards; the others one each.
+constexpr int kLastDay = 6;
 
 class EventsTest : public ScreenTest {
  protected:
@@ -80,11 +84,19 @@ class EventsTest : public ScreenTest {
     constexpr int kCalendar[7][5] = {{100}, {0, 1}, {200}, {0, 0, 1}, {}, {0, 0, 0, 1}, {500, 0, 1, 0, 1}};
     std::vector<int> owed = Owned();
     for (int kind = 0; kind < std::ssize(owed); ++kind) owed[kind] += kCalendar[day][kind] * (1 + with_video);
+    const auto chimes = [this] {
+      int times = 0;
+      for (const auto& [clip, count] : game.audio().played) times += clip.ends_with("ui_sign7") ? count : 0;
+      return times;
+    };
+    const int chimes_before = chimes();
     Press("sign_in");
     DoubleTap(with_video ? "SignDayPanel/double" : "SignDayPanel/claim");
     if (with_video) WatchVideo();
     LeavePanels();
     EXPECT_EQ(Owned(), owed);
+    // A day of one reward taken through a video is silent.
+    EXPECT_EQ(chimes() - chimes_before, with_video && day != kLastDay ? 0 : 1);
     const int bomb_seconds = UserData::GetSkillTime(static_cast<int>(RewardType::TimeSkill10));
     if (day == 4) {
       EXPECT_GT(bomb_seconds, (15 * (1 + with_video) - 1) * 60);
@@ -98,7 +110,7 @@ class EventsTest : public ScreenTest {
     Press(button);
     DoubleTap(panel + "/open");
     game.Run(kRevealTime);
-    EXPECT_THAT(VisibleTexts(), Contains("×" + std::to_string(Coins() - before)));
+    EXPECT_THAT(VisibleTexts(), Contains("x" + std::to_string(Coins() - before)));
     LeavePanels();
   }
 
@@ -244,6 +256,19 @@ TEST_F(EventsTest, AWeekOfVideosDoublesEverySignIn) {
     GoHome();
     SignIn(day, true);
   }
+}
+
+TEST_F(EventsTest, TheCalendarCountsItsRewardsWithAnXAndTakenDaysShowOnlyTheirMark) {
+  GoHome();
+  Press("sign_in");
+  EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"x100", "x200", "x500", "15m"}));
+  LeavePanels();
+  SignIn(0);
+  game.clock().Advance(kDay);
+  GoHome();
+  Open("SignDayPanel");
+  EXPECT_THAT(VisibleTexts(), Not(Contains("x100")));
+  EXPECT_THAT(VisibleTexts(), Contains("x200"));
 }
 
 TEST_F(EventsTest, AVideoThatEndsAfterAPlainSignInPaysNothing) {

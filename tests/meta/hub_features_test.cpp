@@ -226,6 +226,25 @@ TEST_F(HubFeaturesTest, TheSettingsSwitchSoundsAndShowTheDebugButtonsOnlyAfterTh
   EXPECT_EQ(game.store().GetString("tilvagamedebug"), "1");
 }
 
+TEST_F(HubFeaturesTest, OnlyTheMusicSwitchOfTheSettingsClicks) {
+  const auto clicks = [this] {
+    int times = 0;
+    for (const auto& [clip, count] : game.audio().played) times += clip.ends_with("button") ? count : 0;
+    return times;
+  };
+  const struct {
+    const char* button;
+    int clicks;
+  } kPresses[] = {{"music", 1}, {"sound", 0}, {"sound", 0}, {"contact", 0}, {"language", 0}};
+  for (const auto& [button, heard] : kPresses) {
+    SCOPED_TRACE(button);
+    Open("SettingPanel");
+    const int before = clicks();
+    Press(std::string("SettingPanel/") + button);
+    EXPECT_EQ(clicks() - before, heard);
+  }
+}
+
 /// What the hub does on its return from a won level, when the level was entered from the map.
 class HubReturnTest : public HubFeaturesTest {
  protected:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "foundation/player/configuration.h"
 #include "foundation/player/user_data.h"
 #include "foundation/rewards/grants.h"
 #include "foundation/util/ulti.h"
@@ -72,7 +73,11 @@ class SeasonsTest : public ScreenTest {
   }
 
   void NoticeNewPeriods() {
-    if (const int64_t end = Ulti::GetCurrentSecond() + hunt::SecondsLeft(); end != week_end_) {
+    const int64_t now = Ulti::GetCurrentSecond();
+    // A clock put back brings in an end that lies more than a week off, and the week goes on.
+    if (const int64_t end = now + hunt::SecondsLeft(); end < week_end_ && now < week_end_) {
+      week_end_ = end;
+    } else if (end != week_end_) {
       week_end_ = end;
       ++weeks;
       items_ = 0;
@@ -165,8 +170,26 @@ TEST_F(SeasonsTest, AClockSetBackAndAYearAwayPayNothingTwice) {
     ASSERT_NO_FATAL_FAILURE(Visit());
     EXPECT_EQ(offline_rows - before, new_offline_rows);
   }
-  EXPECT_EQ(weeks, 2);
-  EXPECT_EQ(hidden_visits, 2);
+  // A year back brings in the ends of the week and of the season, which the year forward then passes: a week
+  // and a hidden phase begin there, and the year after it ends that phase.
+  EXPECT_EQ(weeks, 3);
+  EXPECT_EQ(hidden_visits, 1);
+}
+
+TEST_F(SeasonsTest, AClockPutBackYearsShowsNoEventLongerThanItLasts) {
+  ASSERT_NO_FATAL_FAILURE(Visit());
+  constexpr int kMinute = 60;
+  for (const double days : {-20'000.0, 1.0}) {
+    SCOPED_TRACE(days);
+    game.clock().Advance(days * kDay);
+    ASSERT_NO_FATAL_FAILURE(Visit());
+    EXPECT_LE(hunt::SecondsLeft(), Configuration::bookRefreshTime);
+    EXPECT_GT(hunt::SecondsLeft(), Configuration::bookRefreshTime - kDay - kMinute);
+    EXPECT_LE(pass::SecondsLeft(), Configuration::pass_time);
+    EXPECT_GT(pass::SecondsLeft(), Configuration::pass_time - kDay - kMinute);
+  }
+  EXPECT_EQ(weeks, 1) << "the week goes on";
+  EXPECT_EQ(seasons, 1) << "the season goes on";
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <random>
 #include <string>
 
+#include "engine/time/random.h"
+
 namespace tilva {
+
+inline constexpr int kMutationSeeds = 1 << 30;
 
 /// Damages bytes in a few random places; a seed always does the same damage.
 inline std::string Mutated(std::string bytes, unsigned seed) {
@@ -34,6 +39,35 @@ inline std::string Mutated(std::string bytes, unsigned seed) {
     }
   }
   return bytes;
+}
+
+/// With `count` bytes from `at` on, or up to the end, each made another; a seed always makes the same.
+inline std::string Changed(std::string bytes, size_t at, size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  for (size_t index = at; index < std::min(at + count, bytes.size()); ++index)
+    bytes[index] = static_cast<char>(bytes[index] ^ (1 + random() % 255));
+  return bytes;
+}
+
+/// With `count` bytes in random places each made another.
+inline std::string ChangedHereAndThere(std::string bytes, size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  for (size_t change = 0; change < count && !bytes.empty(); ++change)
+    bytes = Changed(std::move(bytes), random() % bytes.size(), 1, random());
+  return bytes;
+}
+
+/// With a few bytes here and there changed, in the way that `random` picks.
+inline std::string WithBytesChanged(const std::string& bytes, Random& random) {
+  const int count = random.Int(1, 17);
+  return ChangedHereAndThere(bytes, count, random.Int(0, kMutationSeeds));
+}
+
+/// With a run of a few bytes changed, in the way that `random` picks.
+inline std::string WithARunChanged(const std::string& bytes, Random& random) {
+  const size_t at = random.Int(0, static_cast<int>(bytes.size()));
+  const size_t count = random.Int(1, 9);
+  return Changed(bytes, at, count, random.Int(0, kMutationSeeds));
 }
 
 }  // namespace tilva

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 
 #include "platform/store/database.h"
@@ -16,5 +17,12 @@ inline constexpr std::size_t kPage = 4096;
 inline constexpr std::size_t kLogHeader = 32;
 /// A frame of the log: its header and one page.
 inline constexpr std::size_t kLogFrame = 24 + kPage;
+
+/// The frames that the log of the store in `folder` holds now.
+inline std::size_t LogFrames(const std::string& folder) {
+  std::error_code none;
+  const auto size = std::filesystem::file_size(std::filesystem::path(folder) / kLog, none);
+  return none || size < kLogHeader ? 0 : (size - kLogHeader) / kLogFrame;
+}
 
 }  // namespace tilva::store_files

@@ -44,7 +44,9 @@ CompleteOrFailure::CompleteOrFailure()
       coinComplete(object().Add<CoinLevelComplete>()) {}
 
 void CompleteOrFailure::Completed() {
-  if (std::exchange(complete, true)) return;
+  // Stopping the arbiter is not enough, as the goals are met through this call and not in its update: the
+  // win would be booked on a level already counted as lost.
+  if (given_up_ || std::exchange(complete, true)) return;
   tlivamatchAPI::clogInt("WinCount", std::to_string(TheBoard().controls));
   TheBoard().AddProtect();
   SwitchHint(false);
@@ -53,11 +55,13 @@ void CompleteOrFailure::Completed() {
 }
 
 void CompleteOrFailure::NotePassLevel() {
-  if (pass_level_at_win_ == 0) pass_level_at_win_ = UserData::DB_PassLevel.Get();
+  if (pass_level_at_win_ != 0) return;
+  pass_level_at_win_ = UserData::DB_PassLevel.Get();
+  first_clear_ = UserData::DB_SelectLevel.Get() == pass_level_at_win_;
 }
 
 void CompleteOrFailure::Failure(int moves) {
-  if (moves > 0 || std::exchange(active, true)) return;
+  if (given_up_ || moves > 0 || std::exchange(active, true)) return;
   Developer& board = TheBoard();
   board.AddProtect();
   SwitchHint(false);
@@ -66,7 +70,7 @@ void CompleteOrFailure::Failure(int moves) {
 }
 
 void CompleteOrFailure::AddFive() {
-  if (verdict_ == Verdict::kWon || verdict_ == Verdict::kCoinLevelOver) return;
+  if (given_up_ || verdict_ == Verdict::kWon || verdict_ == Verdict::kCoinLevelOver) return;
   // A goal may have been met while the offer was shown; then `complete` stands, and the win runs.
   verdict_ = Verdict::kNone;
   first = false;
@@ -75,6 +79,11 @@ void CompleteOrFailure::AddFive() {
   board.SetControls(kBoughtMoves);
   SwitchHint(!complete);
   GiveFreePropeller(board);
+}
+
+void CompleteOrFailure::GiveUp() {
+  given_up_ = true;
+  SetEnabled(false);
 }
 
 void CompleteOrFailure::OnLateUpdate() {

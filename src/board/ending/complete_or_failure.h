@@ -62,6 +62,8 @@ class CompleteOrFailure final : public Component {
   void Failure(int moves);
   /// Play goes on with five moves and a free propeller.
   void AddFive();
+  /// The player has given the level up: it stays lost, whatever the pieces still moving go on to meet.
+  void GiveUp();
 
   bool IsComplete() const { return complete; }
   bool IsOutOfMoves() const { return active; }
@@ -70,6 +72,8 @@ class CompleteOrFailure final : public Component {
 
   /// The pass level as it was when the level was found won, before the win is stored; 0 before.
   int PassLevelAtWin() const { return pass_level_at_win_; }
+  /// The level found won had not been won before: only such a win pays coins.
+  bool FirstClear() const { return first_clear_; }
 
   /// Raised once, as the goals are met.
   Signal<> goalsMet;
@@ -91,6 +95,8 @@ class CompleteOrFailure final : public Component {
   /// The board has been found at rest once.
   bool first = false;
   bool isCoinLevel = false;
+  bool given_up_ = false;
+  bool first_clear_ = false;
   int pass_level_at_win_ = 0;
   float sendTime = 1;
   float wait = 0;

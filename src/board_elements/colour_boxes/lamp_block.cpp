@@ -35,6 +35,8 @@ void LampBlock::InitStart() { TheBoard().lamps.emplace_back(this); }
 
 void LampBlock::FrameUpdate() {
   LargeObstacle::FrameUpdate();
+  // A maker's key: in a player's game, Space would turn every lamp to the colour that the player wants
+  // without spending a move.
   if (Configuration::debugmode && input().WentDown(Key::kSpace)) MoveSpent();
 }
 
@@ -53,7 +55,9 @@ BlockDtat LampBlock::Record() const {
 void LampBlock::MoveSpent() { SetFrom(currentColor + 1); }
 
 bool LampBlock::ReactsTo(int colour) const {
-  // A plain three strikes after its move has been spent; it is judged by the colour that the player saw.
+  // A plain three strikes after its move has been spent, and so after the lamp has turned to its next
+  // colour: judged by that colour, a match of the colour that the lamp showed would miss it, and a match of
+  // the next colour, which it did not show, would hit it. It is judged by the colour that the player saw.
   const Developer& board = TheBoard();
   const int moves_since_match = board.movesSpent - board.strikingMatchMove.value_or(board.movesSpent);
   return colour == ColourAt(currentColor - moves_since_match);

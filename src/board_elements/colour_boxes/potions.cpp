@@ -38,12 +38,16 @@ const PotionRack::Bottle* PotionRack::FirstBottle(int colour) const {
   return found == bottles.end() ? nullptr : &*found;
 }
 
-void PotionRack::BreakBottle(const Bottle& bottle) {
+void PotionRack::BreakBottle(const Bottle& bottle, Twitch twitch) {
   ShowSplash(bottle.part->WorldPosition(), TintOfColour(bottle.colour));
   ShowChips(bottle.part->WorldPosition(), material::kIce);
   bottle.part->SetActive(false);
   Animate("PotionsShakeAnimation1");
-  for (const Bottle& other : bottles) AnimatePart(*other.part, AnyVariant("PotionAnimation", 4));
+  for (const Bottle& other : bottles) {
+    if (!other.part->IsActive()) continue;
+    AnimatePart(*other.part,
+                twitch == Twitch::kFirst ? "PotionAnimation1" : AnyVariant("PotionAnimation", 4));
+  }
 
   --hp;
   CountForGoal(*this);
@@ -58,7 +62,7 @@ void PotionBlock::ColorTrigger(int colour) {
   const Bottle* bottle = FirstBottle(colour);
   if (bottle == nullptr) return;
   PlayEither("potion_bottle_break", "potion_bottle_break2");
-  BreakBottle(*bottle);
+  BreakBottle(*bottle, Twitch::kFirst);
 }
 
 SoloPotionBlock::SoloPotionBlock(const PieceKind& kind) : SoloPotionBlock(kind, ColourOfSoloPotion(kind)) {}
@@ -70,7 +74,7 @@ void SoloPotionBlock::ColorTrigger(int colour) {
   const Bottle* bottle = FirstBottle(colour);
   if (bottle == nullptr) return;
   if (hp > 1) PlayAnyTake("cupboard_plate_", 2);
-  BreakBottle(*bottle);
+  BreakBottle(*bottle, Twitch::kAny);
 }
 
 void SoloPotionBlock::Triggered() {

@@ -21,10 +21,12 @@ class PotionRack : public LargeObstacle {
   };
 
   static constexpr int kAnyColour = 0;
+  /// How the bottles left standing twitch as one breaks: all with the first twitch, or each with any.
+  enum class Twitch { kFirst, kAny };
 
   /// The first one of that colour that is still there; or null.
   const Bottle* FirstBottle(int colour) const;
-  void BreakBottle(const Bottle& bottle);
+  void BreakBottle(const Bottle& bottle, Twitch twitch);
 
   std::vector<Bottle> bottles;
 };

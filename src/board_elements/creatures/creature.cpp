@@ -37,7 +37,9 @@ void Creature::End() {
   object().SetSorting(Layer::kFlight);
   Animate(style_.collected_state);
   PlayCollectSound();
-  // The win that its count may bring waits for it to arrive.
+  // The win that its count may bring waits for it to arrive. Counted from its start instead, a creature
+  // that never reaches the bottom, as one beyond a goal's count or on a level without its goal, would hold
+  // the win back for good.
   TheBoard().AddCollecting();
   CountForGoal(*this);
   RunAsWork(object(), Leave());

@@ -33,7 +33,8 @@ void Dispenser::Triggered() {
   if (triggered) return;
   CollectionNode& goals = *TheBoard().collectionNode;
   if (goals.Take(id) != nullptr) {
-    Animate("MallBox_Trigger");
+    // A UFO box has no flap to open.
+    if (id != BlockType::ufo) Animate("MallBox_Trigger");
     Dispense();
     PlayAudio("mail_exit");
   }

@@ -35,6 +35,8 @@ void CupBlock::Triggered() {
 void CupsBlock::UpdateState(int layer) {
   const std::vector<CupBlock*> cups = PiecesOf(layer);
   if (!std::ranges::all_of(cups, &CupBlock::triggered)) return;
+  // Played once: a second play as the cups have left, in the same frame, would fall within the time in
+  // which the board's sounds silence a name that has just played, and never be heard.
   PlayAudio("cupboard_container_break");
   for (CupBlock* cup : cups) {
     ShowBreaking(cup->position(), material::kWood);

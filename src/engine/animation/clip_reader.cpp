@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/errors.h"
@@ -101,7 +102,9 @@ class Words {
   static std::optional<float> Parse(std::string_view word) {
     float number = 0;
     const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-    return error == std::errc() && end == word.end() ? std::optional(number) : std::nullopt;
+    // No property, time or length of a clip can be "nan" or "inf", which a key would spread to all it moves.
+    return error == std::errc() && end == word.end() && std::isfinite(number) ? std::optional(number)
+                                                                              : std::nullopt;
   }
 
   std::string_view rest_;
@@ -153,6 +156,7 @@ void ReadEvent(Words& words, Clip& clip) {
 Clip ReadClipHeading(Words& words) {
   Clip clip{.name = words.Take()};
   if (words.NumberFollows()) clip.length = words.Number();
+  if (clip.length < 0) Fail("the clip {} is shorter than nothing", Named(clip.name));
   clip.loops = words.TakeIf("loop");
   if (words.TakeIf("then")) clip.next = words.Take();
   return clip;
@@ -216,7 +220,11 @@ class SetReader {
     // An included name comes from the file, which may be damaged.
     const std::string path = Printable(file);
     std::optional<std::string> text = files_.Read(file);
-    if (!text) throw FileFault(fmt::format("there is no file {}", path));
+    if (!text) {
+      // Of an included set, the line that includes it is the fault, and so is named.
+      if (depth > 0) Fail("there is no file {}", path);
+      throw FileFault(fmt::format("there is no file {}", path));
+    }
     if (depth > kDeepestInclusion) throw FileFault(fmt::format("{} includes itself", path));
     std::string_view rest = *set_.sources.emplace_back(std::make_shared<std::string>(std::move(*text)));
     paths_.push_back(path);

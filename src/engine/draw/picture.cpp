@@ -1,6 +1,7 @@
 #include "engine/draw/picture.h"
 
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <map>
 
@@ -35,6 +36,12 @@ Bitmap LoadPixels(const std::string& name) {
   return bitmap ? std::move(*bitmap) : Bitmap{};
 }
 
+/// More than any screen that a picture may fill: a size beyond it is a damaged number.
+constexpr float kLargestSize = 100'000;
+
+/// A side that draws: a NaN would hide all that is drawn with it.
+bool IsSize(float side) { return std::isfinite(side) && side > 0 && side <= kLargestSize; }
+
 /// One line of the index: the name, the size, the rims, the texture's size and whether it has a half.
 std::shared_ptr<Picture::Data> ReadIndexLine(std::string_view line) {
   auto data = std::make_shared<Picture::Data>();
@@ -46,7 +53,10 @@ std::shared_ptr<Picture::Data> ReadIndexLine(std::string_view line) {
       !name.empty() && TakeNumber(rest, size.x) && TakeNumber(rest, size.y) && TakeNumber(rest, rims.left) &&
       TakeNumber(rest, rims.top) && TakeNumber(rest, rims.right) && TakeNumber(rest, rims.bottom) &&
       TakeNumber(rest, texture.size.x) && TakeNumber(rest, texture.size.y) && TakeNumber(rest, has_half);
-  if (!read || !IsAllTaken(rest) || (has_half != 0 && has_half != 1)) {
+  const auto is_rim = [](float rim) { return std::isfinite(rim) && rim >= 0; };
+  const bool sound = IsSize(size.x) && IsSize(size.y) && is_rim(rims.left) && is_rim(rims.top) &&
+                     is_rim(rims.right) && is_rim(rims.bottom) && texture.size.x > 0 && texture.size.y > 0;
+  if (!read || !IsAllTaken(rest) || (has_half != 0 && has_half != 1) || !sound) {
     return nullptr;
   }
   texture.make_pixels = std::bind_front(LoadPixels, name);

@@ -41,6 +41,8 @@ void SetWindowSize(Vec2i pixels) {
   FitToWindow();
 }
 
+Vec2 WindowSize() { return screen.window; }
+
 float PixelScale() { return std::min(screen.window.x / screen.size.x, screen.window.y / screen.size.y); }
 
 Rect ScreenInWindow() { return Rect::Around(screen.window / 2.f, screen.size * PixelScale()); }

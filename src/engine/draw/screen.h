@@ -19,6 +19,8 @@ void SetScreenShape(const ScreenShape& shape);
 
 /// For the platform: the window's size in real pixels.
 void SetWindowSize(Vec2i pixels);
+/// The window's size in real pixels; its shape is not rounded to the virtual screen's.
+Vec2 WindowSize();
 /// Where in the window the virtual screen lies, in real pixels; what is left over is bars.
 Rect ScreenInWindow();
 /// Real pixels to one of the virtual screen.

@@ -22,8 +22,9 @@ GameEntry& GameEntry::Instance() {
 }
 
 bool GameEntry::GetFullWindow() {
-  const Vec2 screen = ScreenSize();
-  return screen.x > 0 && static_cast<double>(screen.y) / screen.x > kTallScreen;
+  // The virtual screen's height is rounded, which would make a window of exactly the ratio count as tall.
+  const Vec2 window = WindowSize();
+  return window.x > 0 && static_cast<double>(window.y) / window.x > kTallScreen;
 }
 
 void GameEntry::OnHideVantor(bool isGameShown) {

@@ -57,7 +57,9 @@ void tlivamatchAPI::update1(std::string_view event) {
 }
 
 void tlivamatchAPI::OnUpdate() {
-  // A maker's key of the homes: elsewhere, as over the editor, the Z may be typed or meant for a tool.
+  // A maker's key of the homes, in debug mode only: the key chest opens with its prizes ready, so for any
+  // player the key would be a chest for nothing. Elsewhere, as over the editor, the Z may be typed or meant
+  // for a tool.
   constexpr SceneType kHomes[] = {SceneType::fishmap, SceneType::HomeMap, SceneType::Scroll};
   const bool in_a_home = std::ranges::any_of(kHomes, [](SceneType home) { return IsSceneLoaded(home); });
   if (Configuration::debugmode && in_a_home && input().WentDown(KeyOf('Z')))

@@ -134,6 +134,8 @@ void tlivamatchAPI::GetImage(const std::string& address) {
     if (!response.ok()) return LogWarning("No avatar: {}", response.error);
     const std::optional<Bitmap> image = services().images.Decode(response.body);
     if (!image) return LogWarning("No avatar: the reply is not a picture");
+    // Kept even when no profile card is there to show it: dropping it would lose the player's picture until
+    // the next sign-in.
     SaveSprite(*image);
     avatar_known(Picture(*image));
   });

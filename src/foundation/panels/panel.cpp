@@ -107,6 +107,9 @@ Sequence MyUIBase::HideAnim() {
     tween::Kill(*bg);
     tween::Fade(*bg, 0, kCloseTime).WithEase(Ease::kLinear);
   }
+  // Twice the height of the virtual screen, whose units the panel is laid out in: twice the window's height
+  // in pixels would leave a panel in sight at the end of its slide in a window smaller than the virtual
+  // screen.
   tween::MoveLocalY(*rect, -2 * ScreenSize().y, kSlideTime);
   co_await Seconds(kCloseTime);
   co_await EndOfFrame();

@@ -151,6 +151,7 @@ void MyUiManager::CloseUI(MyUIBase& panel) {
 }
 
 void MyUiManager::DesUI(MyUIBase& panel) {
+  // A panel destroyed while shown is told to the pager too, or the home could never be swiped again.
   panel.AnnounceClosed();
   panel.open_ = false;
   panel.object().DestroyNow();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/panels/panel_manager.h"
 
@@ -24,7 +25,9 @@ void qelWarnUI::BuildView() {
 void qelWarnUI::Show(const PanelArgs& args) {
   MyUIBase::Show(args);
   text->SetText(args.String(0));
-  rectBack->SetSize({std::min(text->TextSize().x + kPadding, kLargestPlate.x), kLargestPlate.y});
+  const float width = text->TextSize().x + kPadding;
+  LogDebug("{}", width);
+  rectBack->SetSize({std::min(width, kLargestPlate.x), kLargestPlate.y});
   object().SetAlpha(1);
   Close();
 }

@@ -25,8 +25,8 @@ int CapAt(int value) {
 
 // Levels.
 
-/// The next level to beat.
-inline constexpr Value<int> DB_PassLevel{"tilvaPassLevel", 1};
+/// The next level to beat. One stored below the first level, which nothing writes, reads as the first.
+inline constexpr Value<int> DB_PassLevel{.key = "tilvaPassLevel", .fallback = 1, .lowest = 1};
 inline constexpr Value<int> DB_SelectLevel{"tilvaSelectLevel", 1};
 /// An offset that is added to shown level numbers.
 inline constexpr Value<int> PassLevelOld1{"tilvaPassLevelOld1"};

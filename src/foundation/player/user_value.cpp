@@ -19,6 +19,7 @@ T Value<T>::Get() const {
   const std::string name = FullKey(key, daily);
   if constexpr (std::is_same_v<T, int>) {
     const int value = store.GetInt(name, fallback);
+    if (value < lowest) return lowest;
     if (!stock || value >= 0) return value;
     store.SetInt(name, 0);
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -31,6 +32,8 @@ struct Value {
   bool stock = false;
   /// Whether an `int64_t` is kept as decimal text or as a number.
   bool as_text = true;
+  /// What an `int` below it reads as, such as a level number below the first level.
+  int lowest = std::numeric_limits<int>::min();
 };
 
 /// The store of the player's values. Its first use in a run rolls the day over, unless an earlier run did

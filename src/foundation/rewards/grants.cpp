@@ -1,5 +1,7 @@
 #include "foundation/rewards/grants.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/services/settings_store.h"
 #include "foundation/player/configuration.h"
@@ -27,6 +29,11 @@ constexpr ItemAsReward kItemsAsRewards[] = {
 };
 
 }  // namespace
+
+bool IsGrantedItem(int id) {
+  return std::ranges::any_of(kItemsAsRewards, [id](const ItemAsReward& row) { return row.id == id; }) ||
+         id == item::kInfiniteLives || id == item::kDoubleRewards || id == item::kPlane;
+}
 
 void GrantItem(int id, int count) {
   UserData::Store().KeepCopyAfterCommit();

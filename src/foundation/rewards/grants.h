@@ -18,6 +18,9 @@ inline constexpr int kInfiniteLives = 10, kTimedRocket = 11, kTimedBomb = 12, kT
                      kDoubleRewards = 15;
 }  // namespace item
 
+/// Whether `GrantItem` gives anything for the id.
+bool IsGrantedItem(int id);
+
 // These store what is given, and show nothing. The copies of the saved game are brought up to it as the frame
 // ends.
 

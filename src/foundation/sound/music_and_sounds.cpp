@@ -73,6 +73,8 @@ void Init() {
   for (const TableRow& row : DataGameAudio::Instance().dDataObj()) {
     Exists(kClipFolder + row[DataGameAudioType::name]);
   }
+  // The home's music only when none has been asked for: starting it under a music that is being asked for
+  // would record the home's as the last, and switching music back on would then play the wrong one.
   if (currentMg.empty()) BG_PlayLevel();
 }
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,10 @@
 namespace tilva::GlobalEvent {
 namespace {
 
+constexpr std::string_view kEventNames[] = {"LanguageChange", "GoldChange", "LifeChange", "ButtonScale",
+                                            "RefreshProp"};
+static_assert(std::size(kEventNames) == static_cast<size_t>(GameEventEnum::RefreshProp) + 1);
+
 auto& mEventDic = GameStatic<std::map<GameEventEnum, Signal<>>>();
 auto& mUseOnceEventDic = GameStatic<std::map<GameEventEnum, std::vector<EventHandle>>>();
 
@@ -23,7 +29,7 @@ void AddEvent(GameEventEnum event, EventHandle handle, bool once) {
   if (!once) return mEventDic[event].Connect(std::move(handle));
   std::vector<EventHandle>& waiting = mUseOnceEventDic[event];
   if (handle.owner() && std::ranges::count(waiting, handle.owner(), &EventHandle::owner) > 0) {
-    return LogWarning("already existing EventType: {} handle: {}", static_cast<int>(event),
+    return LogWarning("already existing EventType: {} handle: {}", kEventNames[static_cast<size_t>(event)],
                       fmt::ptr(handle.owner()));
   }
   waiting.push_back(std::move(handle));

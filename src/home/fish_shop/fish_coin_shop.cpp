@@ -52,6 +52,8 @@ FishBuyItem::FishBuyItem(int i, int coinCount, int open_level) : i(i), coinCount
   const bool is_open = UserData::DB_PassLevel.Get() >= open_level;
   const auto row = kit::Box(object().SetSize(kRowSize)).Row(kRowSize);
   row.Icon(newImagereward::GetFishIcon(i), 180).At(-350, 0)->SetColor(is_open ? kWhite : kSilhouette);
+  // The word comes before the number, as on the play button: the texts of "Level" are written to lead it, and
+  // a number glued before them would read "21Level".
   row.Heading(Text("Level") + std::to_string(open_level + UserData::PassLevelOld1.Get()), 46, 320).At(-70, 0);
   row.Icon("ui/lock", 120).At(290, 0).object().SetActive(!is_open);
   const auto button = row.Button("buy", "icons/fish_coin", std::to_string(coinCount),

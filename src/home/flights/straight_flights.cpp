@@ -98,6 +98,7 @@ void UnlockAreasBoxItmeAni::BurstIntoCoins() {
     coin.object().SetWorldPosition(image->object().WorldPosition());
     coin.target = locking_layer->goldButton;
     coin.stopTime = index * kCoinInterval;
+    // Shares of a tenth each would leave the counter short of what was paid; the rest goes to the first.
     coin.value = goldCount / kCoinsPerItem + (index < goldCount % kCoinsPerItem);
   }
   object().Destroy();

@@ -50,6 +50,7 @@ void MainPageAnimationShow::OnCreate() {
   if (!HasMap()) return;
 
   const float height = rect->Size().y;
+  viewHeight = height;
   mid = (Scale() * UI_Map::kPageHeight - height + kMapMargin) * .5f;
   ratio = mapNode->Size().x / kMapWidth;
   mapNode->SetScale(mapNode->scale() * ratio);
@@ -192,9 +193,23 @@ void MainPageAnimationShow::MoveToLevel() {
 
 void MainPageAnimationShow::OnLateUpdate() {
   if (!Configuration::mapstate || !HasMap()) return;
+  FollowViewHeight();
   StepEasedScroll();
   MoveClouds();
   DriftClouds();
+}
+
+void MainPageAnimationShow::FollowViewHeight() {
+  // `mid` is worked out once, from the height that the view had when it was made. A window that then
+  // grows or shrinks would keep the old middle, and a level placed there would stand under the counters
+  // or far below them, so the middle follows the view, and the map moves by as much to keep its place.
+  const float height = rect->Size().y;
+  if (height == viewHeight) return;
+  const float change = (viewHeight - height) * .5f;
+  viewHeight = height;
+  mid += change;
+  startHeight -= change;
+  SetContentY(std::clamp(ContentY() - change, LowestPosition(), 0.f));
 }
 
 void MainPageAnimationShow::StepEasedScroll() {

@@ -74,6 +74,8 @@ class MainPageAnimationShow final : public Component {
   float startHeight = 0;
   float moveDistance = 0;
   float mid = 0;
+  /// The view's height that `mid` was worked out for.
+  float viewHeight = 0;
   int currentMapIndex = 0;
   int currentLevelIndex = 0;
   Vec2 habStartPos{};
@@ -113,6 +115,8 @@ class MainPageAnimationShow final : public Component {
   float LowestPosition() const;
   float ContentY() const;
   void SetContentY(float y);
+  /// Keeps `mid` for the view's height as the window changes.
+  void FollowViewHeight();
   void StepEasedScroll();
   void MoveClouds();
   void DriftClouds();

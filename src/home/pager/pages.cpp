@@ -90,6 +90,8 @@ void Pages::InputMask() {
   if (inputMask) inputMask->SetActive(control > 0);
 }
 
+// A panel closed without having been counted open would leave the count below 0, and no swipe could begin
+// again: the count stops at 0.
 void Pages::ClosePanel() { allOpenedUI = std::max(allOpenedUI - 1, 0); }
 
 int Pages::GetIndeInPages(int index) {

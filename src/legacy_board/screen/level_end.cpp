@@ -71,7 +71,8 @@ std::vector<Ref<Obj>> WinSendCandidates(LegacyLevel& level) {
 }  // namespace
 
 void GameUI::TargetEnd() {
-  if (tilva::LevelManager::hd100) return;
+  // A level given up or lost stays so, whatever the pieces still moving go on to meet.
+  if (tilva::LevelManager::hd100 || lossRecorded) return;
   ownLevel().gameManager->isWin = true;
   // The board takes no more input and makes no offer of moves.
   ownLevel().gameManager->levelWon = true;

@@ -49,14 +49,19 @@ std::vector<Ref<T>> IdlePieces() {
 
 void GoldCoinSkill::Init() {
   Developer& board = TheBoard();
-  const CollectData coins[] = {{.id = IdOf(BlockType::zero), .count = -board.controls - kBaseCoins}};
+  // A replay pays no coins, so its bonus counts none: counted on the top bar and then not paid, they would
+  // be a promise broken. The specials are set off all the same.
+  const bool pays = CompleteOrFailure::self && CompleteOrFailure::self->FirstClear();
+  const CollectData coins[] = {
+      {.id = IdOf(BlockType::zero), .count = pays ? -board.controls - kBaseCoins : 0}};
   board.collectionNode->SetTarget(coins);
   board.collectionNode->cts.front()->DisplayCoin();
 
   GoldCoinSkill& bonus = board.effectTranform->AddChild("win bonus").Add<GoldCoinSkill>();
   self = bonus;
+  bonus.pays_ = pays;
   board.colourRemoved.Connect(&bonus, [&bonus](BasicBlock& piece) {
-    if (bonus.getCoin) CollectCoin::Drop(piece.position());
+    if (bonus.getCoin && bonus.pays_) CollectCoin::Drop(piece.position());
   });
   bonus.StartSequence(bonus.Run());
 }
@@ -138,7 +143,7 @@ void GoldCoinSkill::OnUpdate() {
 void GoldCoinSkill::Skip() {
   TheBoard().effectTranform->DestroyChildren();
   CollectedTarget& coins = *TheBoard().collectionNode->cts.front();
-  coins.SetCount(coins.count - RulesRandom().Int(1, kMostSkipCoins + 1));
+  if (pays_) coins.SetCount(coins.count - RulesRandom().Int(1, kMostSkipCoins + 1));
   coins.CoinTrigger();
   End();
 }

@@ -34,6 +34,8 @@ class GoldCoinSkill final : public Component {
 
   /// Removed colour pieces pay coins.
   bool getCoin = false;
+  /// The win pays the coins that the bonus counts; a replay pays none.
+  bool pays_ = false;
   /// The special pieces of the next wave.
   std::vector<Ref<SkillBlock>> skillBlocks;
 };

@@ -78,13 +78,17 @@ struct Phase {
 constexpr Phase kOpen{Configuration::pass_end, Configuration::pass_time};
 constexpr Phase kHidden{Configuration::pass_start, Configuration::pass_hide_time};
 
-/// 0 until the phase has first begun.
-int64_t EndOf(const Phase& phase) {
-  return TryParseInt<int64_t>(Store().GetString(ClockKey(phase.end))).value_or(0);
-}
-
 void StartClock(const Phase& phase) {
   Store().SetString(ClockKey(phase.end), std::to_string(Ulti::GetCurrentSecond() + phase.length));
+}
+
+/// 0 until the phase has first begun. An end further off than the whole phase, which a clock put back
+/// leaves, is brought in to a whole phase from now, as the lives' clock is.
+int64_t EndOf(const Phase& phase) {
+  const int64_t end = TryParseInt<int64_t>(Store().GetString(ClockKey(phase.end))).value_or(0);
+  if (end <= Ulti::GetCurrentSecond() + phase.length) return end;
+  StartClock(phase);
+  return Ulti::GetCurrentSecond() + phase.length;
 }
 
 }  // namespace
@@ -110,6 +114,7 @@ bool UpdateTime() {
   return false;
 }
 
+// Never below 0: until the clock notices the season's end, a count below 0 would be shown.
 int64_t SecondsLeft() {
   const int64_t end = EndOf(kOpen);
   return end == 0 ? kOpen.length : std::max<int64_t>(end - Ulti::GetCurrentSecond(), 0);

@@ -1,5 +1,6 @@
 #include "meta/language/language_panel.h"
 
+#include "engine/core/log.h"
 #include "engine/services/services.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/kit/dialog.h"
@@ -29,6 +30,7 @@ void LanguagePanel::BuildView() {
 
 void LanguagePanel::Show(const PanelArgs& args) {
   if (isOpenIng()) return;
+  LogDebug("lang Show");
   MyUIBase::Show(args);
   follow_current_ = true;
   StartSequence(MakeRows());

@@ -11,8 +11,8 @@ namespace tilva {
 void GiveUpLevel(MyUIBase& panel) {
   if (Developer::developer) TheBoard().LoseGame();
   if (LegacyLevelScreen::current) LegacyLevelScreen::current->LoseData();
-  // Pieces that are still falling must not end the level a second time.
-  if (CompleteOrFailure::self) CompleteOrFailure::self->SetEnabled(false);
+  // Pieces that are still falling must not end the level a second time, nor win it.
+  if (CompleteOrFailure::self) CompleteOrFailure::self->GiveUp();
   panel.Close();
   const bool first_offer = UserData::biftstate;
   UserData::biftstate = !first_offer;

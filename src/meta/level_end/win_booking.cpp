@@ -120,6 +120,9 @@ void WinBookkeeper::OnStart() {
 }
 
 void WinBookkeeper::Book() {
+  // A goal met while the offer of moves is shown wins only once they are bought, and then the win is decided
+  // anew; given up instead, the level is lost.
+  if (CompleteOrFailure::self->verdict() == CompleteOrFailure::Verdict::kOutOfMoves) return;
   win_booking::Book();
   // A coin level's coins are counted already.
   CountCoins();

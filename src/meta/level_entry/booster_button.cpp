@@ -94,6 +94,7 @@ Sequence PlayPropsItem::CountDown(int seconds) {
     TimeText->SetText(CountdownText(seconds));
     co_await Seconds(1);
   }
+  // Over, the button shows its stock again rather than nothing.
   Init(false);
 }
 

@@ -37,6 +37,7 @@ void Add(int lives) {
   if (GetUserLoveCount() >= iLoveMaxAll) UserData::SetNextLifeTime(0);
 }
 
+// Lives below the maximum with none on its way would never come back, so the clock starts again.
 void StartIfStopped() {
   if (Due() == 0 && GetUserLoveCount() < iLoveMaxAll) StartWaiting();
 }

@@ -61,6 +61,7 @@ void BuyLovePanelUI::OnUpdate() {
 
 void BuyLovePanelUI::ClickBuyLive1() {
   AudioManage::Bt();
+  // Lives that have filled up while the panel was open are not paid for.
   if (UserData::GetUserLoveCount() < UserData::iLoveMaxAll) {
     if (!PayOrOpenCoinShop(kRefillPrice)) return;
     Heart::Refill();

@@ -63,6 +63,7 @@ void lixianPanel::OnUpdate() {
 
 bool lixianPanel::IsUpToDate() const { return day_ == LixianData::GetNowTime_Day(); }
 
+// The rows are made again each day, as their states and taken marks are the day's.
 void lixianPanel::BuildRows() {
   day_ = LixianData::GetNowTime_Day();
   watching_ = nullptr;

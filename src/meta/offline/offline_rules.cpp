@@ -128,6 +128,7 @@ Offer OfferOf(int id) {
   return state == kFree || getPayCount() >= state ? Offer::kClaim : Offer::kAfterVideo;
 }
 
+// A claim pays only what today's state of the row offers, so a button left from another day pays nothing.
 bool Claim(const OfflineReward& reward) {
   if (OfferOf(reward.indexID) != Offer::kClaim) return false;
   Pay(reward);

@@ -42,6 +42,7 @@ bool IsTimed(int reward_type) {
   return type >= RewardType::TimeSkill10 && type <= RewardType::TimeSkill12;
 }
 
+/// Without a top bar the coins land on the home's counter, not in the middle of the screen.
 Vec2 CoinTarget() {
   if (HubDisplay::current) return HubDisplay::current->CoinTarget();
   return Gold::gold ? Gold::gold->coinNode->WorldPosition() : Vec2{};

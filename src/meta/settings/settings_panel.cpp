@@ -93,8 +93,8 @@ void SettingPanel::ClickS() {
   pausedSRed->SetActive(!on);
 }
 
+// Of the rows only the music switch clicks; the contact and language rows hand over to what they open.
 void SettingPanel::ClickUs() {
-  AudioManage::Bt();
   if (addresses.support_mail.empty()) {
     MyUiManager::OpenUI<qelWarnUI>({Text("Support is not available")});
     return;
@@ -107,10 +107,7 @@ std::string SettingPanel::MyEscapeURL(std::string_view url) {
   return ReplaceAll(PercentEncode(url), "+", "%20");
 }
 
-void SettingPanel::ClickLanguage() {
-  AudioManage::Bt();
-  MyUiManager::OpenUI(panel::kLanguage);
-}
+void SettingPanel::ClickLanguage() { MyUiManager::OpenUI(panel::kLanguage); }
 
 void SettingPanel::gmdebug1() {
   if (++gmindex <= kHiddenTaps) return;

@@ -21,8 +21,6 @@ using enum RewardType;
 
 constexpr RewardType kPlane = Ulti::PropsToRewardType(PropsSkillType::PropsSkill_4);
 
-/// Every booster has the prices of this row.
-constexpr char kPriceRow[] = "Reward044";
 constexpr DataPropsCoinType kPriceColumns[] = {DataPropsCoinType::_1, DataPropsCoinType::_2,
                                                DataPropsCoinType::_3};
 constexpr char kHalfPriceTier[] = "pianyi";

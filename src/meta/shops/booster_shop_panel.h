@@ -14,6 +14,9 @@ class Sprite;
 /// One of the booster shop's three packs.
 class BuyPropsSkillItem final : public Component {
  public:
+  /// Every booster has the prices of this row of `DataPropsCoin`.
+  static constexpr char kPriceRow[] = "Reward044";
+
   BuyPropsSkillItem(BuySkillPanel& panel, int index);
 
   void Init(RewardType type);

@@ -40,6 +40,7 @@ DayObjInit::DayObjInit(int index) {
   const std::vector<int> types = NumbersOf(index + 1, DataSignType::RewardId);
   const std::vector<int> counts = NumbersOf(index + 1, DataSignType::RewardCount);
   const int cells = static_cast<int>(types.size());
+  several_rewards_ = cells > 1;
   // A count reads as minutes by its reward's type, not by its size, so that 50 coins never show as 50m.
   for (int cell = 0; cell < cells; ++cell) {
     rewards.Item(MyImages::GetRewardSprite(types[cell]), RewardAmountText(types[cell], counts.at(cell)), 150)
@@ -49,7 +50,7 @@ DayObjInit::DayObjInit(int index) {
 }
 
 void DayObjInit::SetTaken(bool taken) {
-  rewards_->SetAlpha(taken ? .35f : 1);
+  rewards_->SetActive(!taken);
   OKobj->SetActive(taken);
 }
 
@@ -97,7 +98,7 @@ void SignDayPanel::InitSignBtn() {
 
 void SignDayPanel::ClickSignBtn() {
   AudioManage::Bt();
-  Take("sigin");
+  Take("sigin", false);
 }
 
 void SignDayPanel::ClickAdsSignBtn() {
@@ -105,13 +106,14 @@ void SignDayPanel::ClickAdsSignBtn() {
   PayManager::ShowVideoAd(kPlacement);
 }
 
-void SignDayPanel::AdsSignBtnReward() { Take("adssigin"); }
+void SignDayPanel::AdsSignBtnReward() { Take("adssigin", true); }
 
-void SignDayPanel::Take(std::string_view prefix) {
+void SignDayPanel::Take(std::string_view prefix, bool for_video) {
   const std::optional<int> day = sign_in::TakeToday();
   if (!day) return;
   const std::string product = fmt::format("{}{}", prefix, *day);
-  AudioManage::Play2DME("ui_sign7");
+  // A day of one reward chimes only when it is taken without a video; the day of several always does.
+  if (!for_video || SignList[*day - 1]->HasSeveralRewards()) AudioManage::Play2DME("ui_sign7");
   PayManager::Instance().ResultPay(product);
   MyUiManager::OpenUI<BuySuccessPanel>().SendItemForShopKey(product);
   SignList[*day - 1]->CheckIsSign();

@@ -15,10 +15,12 @@ class DayObjInit final : public Component {
   void SetTaken(bool taken);
   /// It has just been taken.
   void CheckIsSign();
+  bool HasSeveralRewards() const { return several_rewards_; }
 
  private:
   Ref<Object> rewards_;
   Ref<Object> OKobj;
+  bool several_rewards_ = false;
 };
 
 /// The daily sign-in: today's reward, or a larger one for a video.
@@ -37,7 +39,7 @@ class SignDayPanel final : public MyUIBase {
   void BuildView() override;
   void InitSignBtn();
   /// The product is `prefix` and the day.
-  void Take(std::string_view prefix);
+  void Take(std::string_view prefix, bool for_video);
 
   std::vector<Ref<DayObjInit>> SignList;
   Ref<Object> SignButton;

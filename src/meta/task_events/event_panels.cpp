@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "foundation/kit/dialog.h"
 #include "foundation/panels/panel_manager.h"
@@ -75,11 +76,13 @@ void TaskEventPanel::Claim(int times) {
 
 void TaskEventPanel::clicklingqu() {
   AudioManage::Bt();
+  LogDebug("Claim");
   Claim(1);
 }
 
 void TaskEventPanel::clicklingquAds() {
   AudioManage::Bt();
+  LogDebug("{}", event_.closes_for_video ? "Claim" : "Claimads");
   if (!event_.CanClaim()) return;
   PayManager::ShowVideoAd(event_.placement);
   if (event_.closes_for_video) Close();

@@ -120,7 +120,11 @@ void PayShownTask() {
 
 int64_t SecondsLeft() {
   const int64_t now = Ulti::GetCurrentSecond();
-  return TryParseInt<int64_t>(UserData::Store().GetString(WeekEndKey())).value_or(now) - now;
+  const int64_t end = TryParseInt<int64_t>(UserData::Store().GetString(WeekEndKey())).value_or(now);
+  if (end <= now + Configuration::bookRefreshTime) return end - now;
+  // A clock put back leaves the end further off than a whole week: it is brought in, as the lives' clock is.
+  UserData::Store().SetString(WeekEndKey(), std::to_string(now + Configuration::bookRefreshTime));
+  return Configuration::bookRefreshTime;
 }
 
 void ResetData() {

@@ -51,6 +51,17 @@ bool IsFile(const std::string& path) {
   return fs::is_regular_file(path, unreadable);
 }
 
+/// A file, and not a link to one: what alone may be one of the copies.
+bool IsFileItself(const std::string& path) {
+  std::error_code unreadable;
+  return fs::is_regular_file(fs::symlink_status(path, unreadable));
+}
+
+bool IsLink(const std::string& path) {
+  std::error_code unreadable;
+  return fs::is_symlink(fs::symlink_status(path, unreadable));
+}
+
 /// When the file was last written, in local time.
 std::string TimeOfFile(const std::string& file) {
   const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(file));
@@ -64,7 +75,7 @@ std::string TimeOfFile(const std::string& file) {
 }  // namespace
 
 SqliteStore::SqliteStore(std::string folder)
-    : folder_(std::move(folder)), file_(fs::path(folder_) / kFileName) {
+    : folder_(std::move(folder)), file_(fs::path(folder_) / kFileName), real_file_(file_) {
   std::error_code unreadable;
   if (fs::exists(folder_, unreadable) && !fs::is_directory(folder_, unreadable)) {
     Fail("{} is a file, not a folder", folder_);
@@ -87,8 +98,25 @@ SqliteStore::~SqliteStore() {
 
 std::string SqliteStore::CopyFile(int number) const { return fmt::format("{}.backup-{}", file_, number); }
 
+std::string SqliteStore::FollowLink() {
+  if (!IsLink(file_)) return "";
+  std::error_code broken;
+  const fs::path target = fs::canonical(file_, broken);
+  // One that leads nowhere is told as a missing file.
+  if (broken) return "";
+  const fs::path folder = fs::canonical(folder_, broken);
+  if (!broken && target.parent_path() == folder && target.filename().string().starts_with(kFileName)) {
+    // A copy, or what was moved aside: taken as the file, it would load with no word and be written over
+    // as the copies take turns.
+    return "it is a link to one of its own copies";
+  }
+  real_file_ = target;
+  return "";
+}
+
 void SqliteStore::Open() {
-  const std::string log_file = file_ + kLogSuffix;
+  const std::string link_fault = FollowLink();
+  const std::string log_file = real_file_ + kLogSuffix;
   bool copies_kept = false;
   for (int number = 1; number <= kCopies && !copies_kept; ++number) copies_kept = IsThere(CopyFile(number));
   if (!fs::exists(file_)) {
@@ -101,18 +129,19 @@ void SqliteStore::Open() {
     }
     return;
   }
-  std::string fault = !IsFile(file_)                           ? "it is not a file"
+  std::string fault = !link_fault.empty()                      ? link_fault
+                      : !IsFile(real_file_)                    ? "it is not a file"
                       : IsThere(log_file) && !IsFile(log_file) ? "its log is not a file"
-                      : fs::file_size(file_) == 0              ? "it is empty"
-                      : HeaderIsSound(file_)                   ? ""
+                      : fs::file_size(real_file_) == 0         ? "it is empty"
+                      : HeaderIsSound(real_file_)              ? ""
                                                                : "its header is damaged";
   // Read before any connection may take it in, and so forget what SQLite passes over.
   const std::optional<std::string> log = fault.empty() ? ReadWhole(log_file) : std::nullopt;
   if (fault.empty()) {
     try {
-      Load(Database(file_, Database::Access::kReadOnly).Read());
+      Load(Database(real_file_, Database::Access::kReadOnly).Read());
     } catch (const Database::Error& error) {
-      if (!error.is_damage) Fail("cannot read {}: {}", file_, error.what());
+      if (!error.is_damage) Fail("cannot read {}: {}", real_file_, error.what());
       fault = error.what();
     }
   }
@@ -133,7 +162,7 @@ void SqliteStore::Restore() {
     const std::string copy = CopyFile(number);
     if (!IsThere(copy)) continue;
     try {
-      if (!IsFile(copy)) throw Database::Error("it is not a file", true);
+      if (!IsFileItself(copy)) throw Database::Error("it is not a file", true);
       Load(Database(copy, Database::Access::kReadOnly).Read());
       restored_copy_time_ = TimeOfFile(copy);
       damage_ = Damage::kRestored;
@@ -181,19 +210,23 @@ void SqliteStore::Checkpoint() {
     unsound_copies_.clear();
     // The copy is made beside, so that the one that it replaces is never the only one.
     const std::string fresh = file_ + ".backup-new";
+    // Only a copy is renamed or written over, never a folder or a link that has taken a copy's name.
+    for (int number = 1; number <= kCopies; ++number) {
+      if (IsThere(CopyFile(number)) && !IsFileItself(CopyFile(number))) MoveAside(CopyFile(number));
+    }
+    if (IsThere(fresh) && !IsFileItself(fresh)) MoveAside(fresh);
     fs::remove(fresh);
     database_->CopyTo(fresh);
     for (int number = kCopies - 1; number >= 1; --number) {
-      if (!IsThere(CopyFile(number))) continue;
-      // Only a copy is written over, never a folder that has taken its name.
-      if (IsThere(CopyFile(number + 1)) && !IsFile(CopyFile(number + 1))) MoveAside(CopyFile(number + 1));
-      fs::rename(CopyFile(number), CopyFile(number + 1));
+      if (IsThere(CopyFile(number))) fs::rename(CopyFile(number), CopyFile(number + 1));
     }
     fs::rename(fresh, CopyFile(1));
     if (std::exchange(copy_failed_, false)) LogInfo("a copy of the saved game is kept again");
   } catch (const std::exception& error) {
-    if (!std::exchange(copy_failed_, true))
+    if (!std::exchange(copy_failed_, true)) {
+      copies_have_failed_ = true;
       LogWarning("no copy of the saved game can be kept: {}", error.what());
+    }
   }
 }
 
@@ -208,7 +241,7 @@ bool SqliteStore::Reconnect() {
     }
     if (file_is_damaged_) MoveDamagedFileAside();
     if (!fs::exists(file_)) MakeFile();
-    database_.emplace(file_, Database::Access::kReadWrite).Replace(values());
+    database_.emplace(real_file_, Database::Access::kReadWrite).Replace(values());
     // What was left of a damaged log must not be taken for a new one.
     database_->Checkpoint();
   } catch (const std::runtime_error& error) {
@@ -225,6 +258,7 @@ void SqliteStore::MakeFile() {
   fs::remove(fresh + kLogSuffix);
   Database(fresh, Database::Access::kReadWrite);
   fs::rename(fresh, file_);
+  real_file_ = file_;
 }
 
 void SqliteStore::LockFolder() {
@@ -248,7 +282,9 @@ std::string SqliteStore::MoveAside(const std::string& file) {
 }
 
 void SqliteStore::MoveDamagedFileAside() {
+  // A link goes aside by itself, and its target is left where it lies.
   MoveAside(file_);
+  real_file_ = file_;
   file_is_damaged_ = false;
 }
 

@@ -13,7 +13,8 @@ namespace tilva {
 /// and every row's checksum before it writes anything. A damaged file is moved aside, and the most recent
 /// sound copy of those kept at scene changes takes its place; a log that SQLite would read only in part is
 /// kept aside too. While the disk takes no writes the game plays on from memory, and everything is saved
-/// once it does.
+/// once it does. A link in the file's place is followed once, and the file that it leads to is the store,
+/// with its log beside it; a link to one of the copies is damage. Only a file is ever taken for a copy.
 class SqliteStore final : public SettingsStore {
  public:
   static constexpr char kFileName[] = "progress.sqlite";
@@ -48,12 +49,17 @@ class SqliteStore final : public SettingsStore {
 
   /// The copies, the most recent first.
   std::string CopyFile(int number) const;
+  /// A copy could not be kept at some scene change since the game started.
+  bool CopiesHaveFailed() const { return copies_have_failed_; }
 
  private:
   bool Save(const Keys& changed) override;
   void AfterCommit() override;
 
   void Open();
+  /// Takes the file that a link in the file's place leads to as the file, and gives what is wrong with the
+  /// link if it is damage.
+  std::string FollowLink();
   /// Takes the most recent copy that is sound, if there is one.
   void Restore();
   /// Connects anew and saves every value.
@@ -71,6 +77,8 @@ class SqliteStore final : public SettingsStore {
 
   std::string folder_;
   std::string file_;
+  /// What SQLite opens: the file, or the one that a link in its place leads to, with the log beside that.
+  std::string real_file_;
   std::optional<FolderLock> lock_;
   std::optional<Database> database_;
   bool file_is_damaged_ = false;
@@ -83,6 +91,7 @@ class SqliteStore final : public SettingsStore {
   bool saved_since_checkpoint_ = false;
   int commits_since_save_ = 0;
   bool copy_failed_ = false;
+  bool copies_have_failed_ = false;
 };
 
 }  // namespace tilva

@@ -163,6 +163,39 @@ TEST_F(LevelMapTest, AScrollFromTheFirstLevelToTheLastLeavesNoTileBehind) {
   EXPECT_NEAR(from_middle / Page().rect->WorldTransform().Vector({0, 1}).y, 0, 4);
 }
 
+/// Where level `level`'s stop lies from the middle of the view, in units of the map's page.
+float FromTheMiddle(int level) {
+  const auto [page, button] = MainPageAnimationShow::Locate(level);
+  const Object& stop = Page().fiveMap[page % 5]->buttons[button]->object();
+  return (stop.WorldPosition().y - Page().rect->WorldPosition().y) /
+         Page().rect->WorldTransform().Vector({0, 1}).y;
+}
+
+TEST_F(LevelMapTest, TheCurrentLevelStaysInTheMiddleWhenTheWindowChangesHeight) {
+  // Made on a tall window and then shortened, the view once kept the tall one's middle: on the short one the
+  // level stood under the counters.
+  for (const auto& [from, to] :
+       {std::pair{Vec2i{1080, 2400}, Vec2i{1080, 1920}}, {{1080, 1920}, {1080, 2400}}}) {
+    SCOPED_TRACE(from.y);
+    Open(50, 50, from);
+    ASSERT_TRUE(game->RunUntil([] { return !PanelNames().empty(); }, 5));
+    EXPECT_NEAR(FromTheMiddle(50), 0, 1);
+    SetWindowSize(to);
+    game->Step(2);
+    EXPECT_NEAR(FromTheMiddle(50), 0, 1);
+  }
+}
+
+TEST_F(LevelMapTest, AScrollUnderWayEndsInTheMiddleOfAWindowThatChangedHeight) {
+  Open(31, 14, {1080, 2400});
+  ASSERT_TRUE(Page().moveSlider);
+  game->Run(1);
+  SetWindowSize({1080, 1920});
+  game->Run(2.2);
+  EXPECT_FALSE(Page().moveSlider);
+  EXPECT_NEAR(FromTheMiddle(31), 0, 1);
+}
+
 TEST_F(LevelMapTest, TheCountersStandOnABarThatHidesTheMapOnEveryScreen) {
   for (const Vec2i& size : {Vec2i{1080, 1920}, Vec2i{1080, 2400}}) {
     SCOPED_TRACE(size.y);

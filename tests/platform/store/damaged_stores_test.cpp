@@ -11,6 +11,7 @@
 #include "platform/store/row_checksum.h"
 #include "platform/store/sqlite_store.h"
 #include "tests/support/foreign_database.h"
+#include "tests/support/mutations.h"
 #include "tests/support/store_files.h"
 #include "tests/support/temporary_folder.h"
 
@@ -50,13 +51,10 @@ void SaveAndKill(const TemporaryFolder& game, const TemporaryFolder& left) {
   for (const auto& file : fs::directory_iterator(game.path())) fs::copy(file, left.path());
 }
 
-std::string Changed(std::string bytes, size_t at, size_t count, unsigned seed) {
-  std::mt19937 random(seed);
-  for (size_t index = at; index < std::min(at + count, bytes.size()); ++index) {
-    bytes[index] = static_cast<char>(bytes[index] ^ (1 + random() % 255));
-  }
-  return bytes;
-}
+/// What a copy of the store holds.
+struct Copy : SettingsStore {
+  explicit Copy(const std::string& file) { Load(Database(file, Database::Access::kReadOnly).Read()); }
+};
 
 struct Case {
   std::string name;
@@ -85,6 +83,25 @@ std::vector<Case> Cases() {
              folder / kFile,
              "CREATE TABLE settings (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID;"
              "CREATE TABLE scores (name, points)");
+       }},
+      // A player who keeps the game on another disk; its log lies beside the file that the link leads to.
+      {"the file a link to one in another folder",
+       [](const auto& folder) {
+         fs::create_directory(folder / "elsewhere");
+         for (const std::string& name : {kFile, kLog})
+           fs::rename(folder / name, folder / ("elsewhere/" + name));
+         fs::create_symlink(folder / ("elsewhere/" + kFile), folder / kFile);
+       }},
+      {"the file a link to its own copy",
+       [](const auto& folder) {
+         fs::remove(folder / kFile);
+         fs::remove(folder / kLog);
+         fs::create_symlink(kFile + ".backup-1", folder / kFile);
+       }},
+      {"a folder in place of the newer copy",
+       [](const auto& folder) {
+         fs::rename(folder / (kFile + ".backup-1"), folder / (kFile + ".backup-2"));
+         fs::create_directories(folder / (kFile + ".backup-1/inside"));
        }},
       {"keyless table",
        [](const auto& folder) {
@@ -172,6 +189,12 @@ TEST(DamagedStores, EndInTheProgressAsSavedOrInTheLastCopyWithTheNotice) {
       case Damage::kStartedAfresh:
         ADD_FAILURE() << "a new game began though a copy was kept";
     }
+    // As at the next scene change: the copy holds what the game holds, in a file of its own.
+    store.Checkpoint();
+    const std::string copy = folder / (kFile + ".backup-1");
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(copy))) << "a copy is kept again";
+    EXPECT_EQ(Copy(copy).GetInt("coins"), coins);
+    EXPECT_EQ(Copy(copy).GetInt("coins after"), 1);
   }
 }
 

@@ -419,5 +419,26 @@ TEST_F(SqliteStoreTest, ThePlayerIsToldOfDamageAndWhileProgressIsNotSaved) {
   EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("saved"))));
 }
 
+TEST_F(SqliteStoreTest, ThePlayerIsToldOnceWhenNoCopyCanBeKept) {
+  {
+    TestGame game({.start = {.first_scene = ""}, .data_folder = folder.path()});
+    game.Step();
+    const auto& store = dynamic_cast<const SqliteStore&>(game.store());
+    // Its files may be written, but no new one made beside them.
+    const Restricted closed(folder.path(), fs::perms{0666});
+    game.store().SetInt("coins", 3);
+    game.Do("scene sampler");
+    game.Step();
+    EXPECT_TRUE(store.IsSaving());
+    EXPECT_THAT(VisibleTexts(), Contains(HasSubstr("No copy of your saved game can be kept")));
+    game.Run(15);
+    EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("No copy"))));
+    game.Do("scene sampler");
+    game.Run(1);
+    EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("No copy")))) << "it is told once";
+  }
+  EXPECT_EQ(SqliteStore(folder.path()).GetInt("coins"), 3);
+}
+
 }  // namespace
 }  // namespace tilva

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/scene.h"
 #include "engine/draw/label.h"
 #include "engine/services/settings_store.h"
@@ -34,6 +36,16 @@ class DebugPanelTest : public DebugTest {
   }
 };
 
+/// The caption of the panel's button that is named after `action`.
+std::string_view CaptionOf(std::string_view action) {
+  for (const DebugPanel::Group& group : DebugPanel::Groups()) {
+    for (const DebugPanel::Button& button : group.buttons) {
+      if (button.name == action) return button.caption;
+    }
+  }
+  return {};
+}
+
 class DebugPanelViewTest : public testing::TestWithParam<Vec2i> {};
 
 TEST_P(DebugPanelViewTest, EveryButtonCanBeScrolledToAndPressed) {
@@ -66,39 +78,40 @@ INSTANTIATE_TEST_SUITE_P(Screens, DebugPanelViewTest, testing::Values(Vec2i{1080
                            return fmt::format("Height{}", info.param.y);
                          });
 
-TEST_F(DebugPanelTest, EachPanelButtonOpensItsPanel) {
+TEST_F(DebugPanelTest, EachPanelButtonOpensThePanelThatItsCaptionNames) {
   const struct {
-    std::string button, panel;
+    std::string button, caption, panel;
   } kPanels[] = {
-      {"ClickOpenBox1", "StarBoxPanel"},
-      {"ClickOpenBox2", "LevelBoxPanel"},
-      {"ClickOpenXIPAIUI", "Skill4Panel"},
-      {"ClickBuySkillPanel", "BuySkillPanel"},
-      {"openuiBuySkillPanel", "BuySkillPanel"},
-      {"ClickLosePanel", "LosePanel"},
-      {"openuiLosePanel", "LosePanel"},
-      {"ClickWINUIPanel", "WINUIPanel"},
-      {"Clickzhenbao", "zhenbaouiPanel"},
-      {"ClicklixianPanel", "lixianPanel"},
-      {"Clickz1tongxingzhengPanel", "tongxingzhengPanel"},
-      {"clickgoumaibushu", "HaoPing1Pane"},
-      {"ClickHot1", "HotGift1Pane"},
-      {"ClickHot2", "HotGift2Pane"},
-      {"openuimapreward", "StarMapPanel"},
-      {"openuiplayui", "PlayPanel"},
-      {"openuishopui", "BuyGoldPanel"},
-      {"openuiBuyLovePanelUI", "BuyLovePanelUI"},
-      {"openuiExitGamePanel", "ExitGamePanel"},
-      {"openuiExitPanel", "ExitPanel"},
-      {"openuiFreeRewardPanel", "FreeRewardPanel"},
-      {"openuiSignDayPanel", "SignDayPanel"},
-      {"openuiVictoryGiftPanel", "VictoryGiftPanel"},
-      {"openuiLanguagePanel", "LanguagePanel"},
-      {"openuiLoseBuyStepPanel", "LoseBuyStepPanel"},
-      {"openuiUnlockPanel", "UnlockPanel"},
+      {"ClickOpenBox1", "Star chest", "StarBoxPanel"},
+      {"ClickOpenBox2", "Level chest", "LevelBoxPanel"},
+      {"ClickOpenXIPAIUI", "Shuffle", "Skill4Panel"},
+      {"ClickBuySkillPanel", "Boosters", "BuySkillPanel"},
+      {"openuiBuySkillPanel", "Boosters 2", "BuySkillPanel"},
+      {"ClickLosePanel", "Lost", "LosePanel"},
+      {"openuiLosePanel", "Lost 2", "LosePanel"},
+      {"ClickWINUIPanel", "Won", "WINUIPanel"},
+      {"Clickzhenbao", "Treasure", "zhenbaouiPanel"},
+      {"ClicklixianPanel", "Offline", "lixianPanel"},
+      {"Clickz1tongxingzhengPanel", "Pass", "tongxingzhengPanel"},
+      {"clickgoumaibushu", "Rating prompt", "HaoPing1Pane"},
+      {"ClickHot1", "Hot sale 1", "HotGift1Pane"},
+      {"ClickHot2", "Hot sale 2", "HotGift2Pane"},
+      {"openuimapreward", "Star map", "StarMapPanel"},
+      {"openuiplayui", "Play", "PlayPanel"},
+      {"openuishopui", "Coin shop", "BuyGoldPanel"},
+      {"openuiBuyLovePanelUI", "Buy lives", "BuyLovePanelUI"},
+      {"openuiExitGamePanel", "Quit game", "ExitGamePanel"},
+      {"openuiExitPanel", "Quit level", "ExitPanel"},
+      {"openuiFreeRewardPanel", "Free rewards", "FreeRewardPanel"},
+      {"openuiSignDayPanel", "Sign-in", "SignDayPanel"},
+      {"openuiVictoryGiftPanel", "Crowns", "VictoryGiftPanel"},
+      {"openuiLanguagePanel", "Language", "LanguagePanel"},
+      {"openuiLoseBuyStepPanel", "Buy moves", "LoseBuyStepPanel"},
+      {"openuiUnlockPanel", "Unlock", "UnlockPanel"},
   };
-  for (const auto& [button, panel] : kPanels) {
+  for (const auto& [button, caption, panel] : kPanels) {
     SCOPED_TRACE(button);
+    EXPECT_EQ(CaptionOf(button), caption);
     CloseAll();
     OpenPanel();
     PressOnPanel(button);
@@ -137,23 +150,29 @@ TEST_F(DebugPanelTest, TheRatingPromptComesTwoSecondsLaterWhetherThePanelStaysOr
 
 TEST_F(DebugPanelTest, CountersChangeTheirStoredValuesAndRedrawWhatShowsThem) {
   const struct {
-    std::string button, key;
+    std::string button, caption, key;
     int before, after;
   } kCounters[] = {
-      {"ClickOpenBox11", "tilvaStarBoxCount", 3, 4}, {"AddStarCount", "tilvaStarBoxCount", 3, 20},
-      {"AddKeyCount", "tilvaKeyBoxCount", 3, 20},    {"OpenKey", "tilvaKeyWinCount", 3, 20},
-      {"newaddgold", "tilvaCoin", 5, 10005},         {"newaddstar", "tilvaNewStar", 5, 1005},
-      {"clickaddnewstart", "tilvaNewStar", 5, 55},   {"ClickFish", "tilvaFishCoin", 5, 50005},
-      {"ClickJingZhu", "tilvapigbk", 9500, 10000},   {"ClickCatFood", "tilvaCatFoodCount", 5, 1005},
-      {"ClickOpenBox22", "tilvaPassLevel", 2, 1002},
+      {"ClickOpenBox11", "Star chest +1", "tilvaStarBoxCount", 3, 4},
+      {"AddStarCount", "Star chest = 20", "tilvaStarBoxCount", 3, 20},
+      {"AddKeyCount", "Keys = 20", "tilvaKeyBoxCount", 3, 20},
+      {"OpenKey", "Key wins = 20", "tilvaKeyWinCount", 3, 20},
+      {"newaddgold", "Coins +10000", "tilvaCoin", 5, 10005},
+      {"newaddstar", "Stars +1000", "tilvaNewStar", 5, 1005},
+      {"clickaddnewstart", "Stars +50", "tilvaNewStar", 5, 55},
+      {"ClickFish", "Fish coins +50000", "tilvaFishCoin", 5, 50005},
+      {"ClickJingZhu", "Piggy bank +1000", "tilvapigbk", 9500, 10000},
+      {"ClickCatFood", "Cat food +1000", "tilvaCatFoodCount", 5, 1005},
+      {"ClickOpenBox22", "Level +1000", "tilvaPassLevel", 2, 1002},
   };
   const auto sounds = [this] {
     int played = 0;
     for (const auto& [clip, times] : game.audio().played) played += times;
     return played;
   };
-  for (const auto& [button, key, before, after] : kCounters) {
+  for (const auto& [button, caption, key, before, after] : kCounters) {
     SCOPED_TRACE(button);
+    EXPECT_EQ(CaptionOf(button), caption);
     Store(key, before);
     const int sounds_before = sounds();
     PressOnPanel(button);
@@ -165,6 +184,31 @@ TEST_F(DebugPanelTest, CountersChangeTheirStoredValuesAndRedrawWhatShowsThem) {
   EXPECT_EQ(Star::star->starCountText->text(), "55");
   EXPECT_THAT(VisibleTexts(), Contains("15/20"));
   EXPECT_TRUE(StarBox::instance->object().FindDescendant("red_dot")->IsActive());
+}
+
+TEST_F(DebugPanelTest, EachHookButtonAsksThePhoneSideForWhatItsCaptionNames) {
+  const struct {
+    std::string button, caption, call;
+  } kHooks[] = {
+      {"ads1", "Interstitial, log", "tilvashowins"},
+      {"ads2", "Video, log", "showVTilva"},
+      {"ads3", "Ad screen, log", "tilvadebug"},
+      {"clickIns", "Interstitial", "tilvashowins"},
+      {"clickvideo", "Video", "showVTilva"},
+      {"clickaddebug", "Ad screen", "tilvadebug"},
+      {"clickhaop2", "Feedback flow", "fankuihaoping"},
+  };
+  for (const auto& [button, caption, call] : kHooks) {
+    SCOPED_TRACE(button);
+    EXPECT_EQ(CaptionOf(button), caption);
+    game.Ask("phone");
+    PressOnPanel(button);
+    const nlohmann::ordered_json calls = game.Ask("phone")["calls"];
+    ASSERT_EQ(calls.size(), 1u) << calls.dump();
+    EXPECT_EQ(calls[0]["call"], call);
+    // The phone side's stand-in shows its advert over the game until it is closed.
+    if (std::ranges::count(ButtonNames(), "close") > 0) Press("close");
+  }
 }
 
 TEST_F(DebugPanelTest, InTheHubTheTopBarShowsTheStars) {
