@@ -151,6 +151,9 @@ class LevelManager final : public Component, public tilva::LevelManager, public 
   void FindFeatures();
 };
 
+/// Whether the level held is of the numbered type.
+inline bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
+
 /// The '#'-separated field `index` of a cell text; empty when the text is shorter.
 std::string CellField(std::string_view text, size_t index);
 

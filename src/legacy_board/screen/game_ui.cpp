@@ -46,8 +46,6 @@ constexpr float kTallWindow = 1.86f;
 constexpr int kMostGoalCount = 999;
 constexpr int kTimedBoosterSeconds = 2;
 
-bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
-
 /// The goals whose pictures are in the goals' sheet, by their place in it.
 struct GoalPicture {
   std::string_view key;

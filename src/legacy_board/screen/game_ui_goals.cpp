@@ -20,8 +20,6 @@
 namespace tilva::legacy {
 namespace {
 
-bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
-
 /// The pieces on the board whose key is one of `keys`.
 int CountOnBoard(LegacyLevel& level, std::initializer_list<std::string_view> keys) {
   const Size size = level.levelManager->GribVisibleSize;

@@ -38,8 +38,6 @@ constexpr int kSkipCoinsEach = 5;
 constexpr int kRatingPassLevel = 10;
 constexpr float kSkipBelowBoard = 0.5f;
 
-bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
-
 /// The pieces on the board, row by row from the bottom, that stand under no cover.
 std::vector<Ref<Obj>> UncoveredPieces(LegacyLevel& level) {
   std::vector<Ref<Obj>> pieces;
