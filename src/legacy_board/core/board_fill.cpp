@@ -24,7 +24,9 @@ constexpr std::string_view kOffBoard = "ERROR";
 
 /// "A_B" to "F_B" count as their colour.
 std::string BaseColour(std::string key) {
-  if (PieceKind(key).Is(Family::LikeColour)) key.resize(1);
+  // Only a key of that length can be one; the length spares the reading of every plain colour.
+  if (key.size() == 1 + key_rules::kLikeColourMark.size() && PieceKind(key).Is(Family::LikeColour))
+    key.resize(1);
   return key;
 }
 

@@ -80,6 +80,7 @@ int LevelManager::GetTargetCount() {
             ++count;
           } else {
             obj.at(row, col) = "@#@#0#@#";
+            pieceKinds.at(row, col) = kinds::kRandom;
           }
           break;
         case LevelsType::_5:

@@ -96,7 +96,8 @@ class LevelManager final : public Component, public tilva::LevelManager, public 
   std::string GetObjKey_2(int row, int col) const;
   std::string GetObjKey_3(int row, int col) const;
   std::string GetPortalKey_0(int row, int col) const;
-  ObjKind PieceKindAt(int row, int col) const { return PieceKind(GetObjKey_0(row, col)); }
+  /// The kind of the piece that the level puts in the cell, read once with the level.
+  ObjKind PieceKindAt(int row, int col) const { return pieceKinds.at(row, col); }
   ObjKind CoverKindAt(int row, int col) const { return CoverKind(GetTopKey_0(row, col)); }
   ObjKind UnderKindAt(int row, int col) const { return UnderKind(GetDownKey_0(row, col)); }
   ObjKind FloorKindAt(int row, int col) const { return FloorKind(GetfloorKey_0(row, col)); }
@@ -123,6 +124,7 @@ class LevelManager final : public Component, public tilva::LevelManager, public 
   std::vector<LevelObjectPeople> ObjTargetPeople;
   Size GribVisibleSize;
   Grid<std::string> floor, top, down, obj, collect, chuansong;
+  Grid<ObjKind> pieceKinds;
   /// Per column, the entries "key" and "val"; a column without an override is missing.
   std::map<int, std::map<std::string, std::string>> topDownData;
   bool levelHeadRandm = false;
