@@ -37,7 +37,7 @@ bool AnyPieceBusy(LegacyLevel& level) {
 
 bool JumpBlocked(LegacyLevel& level, int row, int col) {
   const TopObj* cover = level.topGeneration->At(row, col);
-  return cover != nullptr && (cover->top.Key == "NTS" || cover->top.Key == "NTS1");
+  return cover != nullptr && (cover->top.kind == kinds::kChain || cover->top.kind == kinds::kChains);
 }
 
 }  // namespace

@@ -19,6 +19,24 @@ constexpr int kRowsAboveAnchors = 2;
 /// Columns tried on either side of the middle.
 constexpr int kColumnReach = 5;
 
+/// The letters of the level's weights of specials; any other letter is a plane.
+struct SkillLetter {
+  std::string_view letter;
+  SkillType special;
+};
+constexpr SkillLetter kSkillLetters[] = {{"C", SkillType::C_SKILL},
+                                         {"T", SkillType::T_SKILL},
+                                         {"H", SkillType::H_SKILL},
+                                         {"V", SkillType::V_SKILL},
+                                         {"S", SkillType::S_SKILL}};
+
+SkillType SkillOfLetter(std::string_view letter) {
+  for (const SkillLetter& row : kSkillLetters) {
+    if (row.letter == letter) return row.special;
+  }
+  return SkillType::X_SKILL;
+}
+
 /// Where a pending "S" pattern may go.
 const std::vector<Cells>& SList() {
   static const std::vector<Cells> kList = {
@@ -92,7 +110,7 @@ const std::vector<Cells>& TList() {
 bool Blocked(LegacyLevel& level, int row, int col) {
   const TopGeneration* covers = level.topGeneration;
   const TopObj* cover = covers->At(row, col);
-  return cover != nullptr && cover->top.Key != "B";
+  return cover != nullptr && cover->top.kind != kinds::kThinHoney;
 }
 
 }  // namespace
@@ -116,8 +134,9 @@ void ObjGeneration::CreateSkill() {
   // Letters are drawn until one is not "S", which is dropped; any "S" owes a pattern. Where no other letter
   // can come, the first "S" ends the drawing, which would otherwise never end.
   const auto others = [this] {
-    return std::ranges::any_of(ownLevel().levelManager->gemSpawnChanceSkill,
-                               [](const LevelObject& entry) { return entry.key != "S" && entry.value > 0; });
+    return std::ranges::any_of(ownLevel().levelManager->gemSpawnChanceSkill, [](const LevelObject& entry) {
+      return SkillOfLetter(entry.key) != SkillType::S_SKILL && entry.value > 0;
+    });
   };
   while (getRskillT() == SkillType::S_SKILL) {
     Sskill = true;
@@ -126,7 +145,7 @@ void ObjGeneration::CreateSkill() {
   const std::vector<int> columns = CentreOutColumns(cobjArry.columns());
   const auto candidate = [&](int row, int col) {
     const CObj& cell = cobjArry.at(row, col);
-    return cell.key == "@" && !cell.IsObj;
+    return PieceKind(cell.key) == kinds::kRandom && !cell.IsObj;
   };
   if (Sskill) {
     for (int row = 0; row < cobjArry.rows() && Sskill; ++row) {
@@ -149,12 +168,7 @@ void ObjGeneration::CreateSkill() {
 SkillType ObjGeneration::getRskillT() {
   skill = GetRSKill();
   skillDrawn(skill);
-  if (skill == "C") return SkillType::C_SKILL;
-  if (skill == "T") return SkillType::T_SKILL;
-  if (skill == "H") return SkillType::H_SKILL;
-  if (skill == "V") return SkillType::V_SKILL;
-  if (skill == "S") return SkillType::S_SKILL;
-  return SkillType::X_SKILL;
+  return SkillOfLetter(skill);
 }
 
 std::string ObjGeneration::GetRSKill() const {
@@ -232,7 +246,7 @@ std::string ObjGeneration::CheckSKillE(int row, int col, const SkillCells& cells
     if (!cobjArry.Contains(r, c) || Blocked(ownLevel(), r, c)) return "";
     const CObj& cell = cobjArry.at(r, c);
     if (cell.key.empty()) return "";
-    if (cell.key == "@") continue;
+    if (PieceKind(cell.key) == kinds::kRandom) continue;
     if (cell.bChange || cell.skill) return "";
     if (common.empty()) {
       common = cell.key;
@@ -247,7 +261,7 @@ void ObjGeneration::SetAtKey(int row, int col, const SkillCells& cells, const st
   cobjArry.at(row, col).key = colour;
   for (const Vec2i& offset : cells) {
     CObj& cell = cobjArry.at(row + offset.x, col + offset.y);
-    if (cell.key != "@") continue;
+    if (PieceKind(cell.key) != kinds::kRandom) continue;
     cell.key = colour;
     cell.bChange = true;
   }

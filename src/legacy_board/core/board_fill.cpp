@@ -24,7 +24,9 @@ constexpr std::string_view kOffBoard = "ERROR";
 
 /// "A_B" to "F_B" count as their colour.
 std::string BaseColour(std::string key) {
-  if (key.size() == 3 && key.ends_with("_B") && key[0] >= 'A' && key[0] <= 'F') key.resize(1);
+  // Only a key of that length can be one; the length spares the reading of every plain colour.
+  if (key.size() == 1 + key_rules::kLikeColourMark.size() && PieceKind(key).Is(Family::LikeColour))
+    key.resize(1);
   return key;
 }
 
@@ -60,7 +62,8 @@ bool ObjGeneration::ObjInit() {
     if (tile == nullptr) return false;
     const bool covered = ownLevel().topGeneration->At(row, col);
     if (FloorFlag(tile->floor.Key, static_cast<int>(DataGameFloorType::isnull)) && !covered) return false;
-    return !(tile->floor.Key == "K" && ownLevel().levelManager->GetObjKey_0(row, col) == "@");
+    return !(tile->floor.kind == kinds::kKeptEmpty &&
+             ownLevel().levelManager->PieceKindAt(row, col) == kinds::kRandom);
   };
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
@@ -77,8 +80,8 @@ bool ObjGeneration::ObjInit() {
       const std::string& key = _ObjArray.at(row, col);
       if (key.empty()) continue;
       const std::string field0 = ownLevel().levelManager->GetObjKey_0(row, col);
-      if (field0 == "NXN") ownLevel().levelManager->isXN = true;
-      if (Contains(field0, "NSUO")) ownLevel().levelManager->istopsuo = true;
+      if (PieceKind(field0) == kinds::kAnchor) ownLevel().levelManager->isXN = true;
+      if (CoverKind(field0).IsLock()) ownLevel().levelManager->istopsuo = true;
       ObjInstantiate(row, col, key, _objSkillArray.at(row, col),
                      ownLevel().levelManager->GetObjKey_2(row, col));
     }
@@ -91,13 +94,13 @@ std::string ObjGeneration::ObjInstantiateInit(int row, int col) {
   std::string key = ownLevel().levelManager->GetObjKey_0(row, col);
   const std::string field2 = ownLevel().levelManager->GetObjKey_2(row, col);
   const std::string field3 = ownLevel().levelManager->GetObjKey_3(row, col);
-  if (key == "@") {
+  if (PieceKind(key) == kinds::kRandom) {
     key = field3;
-    if (field3 == "@") {
+    if (PieceKind(field3) == kinds::kRandom) {
       key = RandomCandy(row, col, "");
       if (key == kCreateError) return key;
     }
-  } else if (field2 != "@" && !Contains(key, "NWJJ")) {
+  } else if (field2 != "@" && !PieceKind(key).Is(Family::Collector)) {
     // A field that is neither "@" nor a number reads as "@". A collector keeps its count there, which
     // makes no special of it.
     if (const auto id = TryParseInt(field2)) {
@@ -212,8 +215,8 @@ bool ObjGeneration::ReadyLineAtRest() const {
   Grid<char> drawn(rows, cols);
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col)
-      drawn.at(row, col) = ownLevel().levelManager->GetObjKey_0(row, col) == "@" &&
-                           ownLevel().levelManager->GetObjKey_3(row, col) == "@";
+      drawn.at(row, col) = ownLevel().levelManager->PieceKindAt(row, col) == kinds::kRandom &&
+                           PieceKind(ownLevel().levelManager->GetObjKey_3(row, col)) == kinds::kRandom;
   }
   Settle(ownLevel(), *ownLevel().gridGeneration, keys, drawn);
   for (int row = 0; row < rows; ++row) {
@@ -235,7 +238,8 @@ std::string ObjGeneration::DealtKey(int row, int col) const {
   const auto shows = [this](int r, int c) {
     if (!cobjArry.Contains(r, c)) return std::string(kOffBoard);
     const CObj& planned = cobjArry.at(r, c);
-    if (!planned.IsObj && !planned.key.empty() && planned.key != "@") return BaseColour(planned.key);
+    if (!planned.IsObj && !planned.key.empty() && PieceKind(planned.key) != kinds::kRandom)
+      return BaseColour(planned.key);
     const Obj* piece = At(r, c);
     return piece != nullptr ? BaseColour(piece->data.key) : std::string(kOffBoard);
   };

@@ -84,7 +84,7 @@ bool isDownNull(const LegacyLevel& level, int x, int y, int) {
 bool isFloorNull(const LegacyLevel& level, int x, int y) {
   if (!OnBoard(level, x, y)) return false;
   const FloorObj* tile = level.gridGeneration->floorObjArray.at(x, y).get();
-  return tile == nullptr || tile->floor.Key == "E";
+  return tile == nullptr || tile->floor.kind == kinds::kOutside;
 }
 
 bool CheckObjIsNoRemove(const LegacyLevel& level, int x, int y) {
@@ -98,14 +98,14 @@ bool checktopXN(const LegacyLevel& level, int col) { return findeTopNXN(level, 0
 
 bool findeTopNXN(const LegacyLevel& level, int row, int col) {
   for (int x = row; x < BoardSize(level).height; ++x) {
-    if (const Obj* piece = PieceAt(level, x, col); piece && piece->data.key == "NXN") return true;
+    if (const Obj* piece = PieceAt(level, x, col); piece && piece->data.kind == kinds::kAnchor) return true;
   }
   return false;
 }
 
 bool findeTopNQW(const LegacyLevel& level, int row, int col) {
   for (int x = row; x < BoardSize(level).height; ++x) {
-    if (const Obj* piece = PieceAt(level, x, col); piece && piece->data.key == "NQW") return true;
+    if (const Obj* piece = PieceAt(level, x, col); piece && piece->data.kind == kinds::kFrog) return true;
   }
   return false;
 }
@@ -119,7 +119,7 @@ bool isNotFly(const std::string& key) {
       "NDC1", "NJD",  "NCX",  "NNT",  "NNT2",  "NDL1",   "NCD1",  "NCD2",  "NCD3",   "NCD4", "NCD5", "NMBMAX",
       "NTM",  "NBP",  "NBQL", "NNW",  "NPIG",  "NPANZI", "NST1",  "NHP1",  "NWK",    "NTS",  "NTS1", "NHTOP",
       "NDJ1", "NDJ2", "NDJ3", "NDJ4", "NXDJ1", "NXDJ2",  "NXDJ3", "NXDJ4", "NZHUA1", "NYS"};
-  return Contains(key, "NMB") || std::ranges::find(kKeys, key) != kKeys.end();
+  return PieceKind(key).Is(Family::ColourCrate) || std::ranges::find(kKeys, key) != kKeys.end();
 }
 
 bool checkFind(const Obj*, const void*, int, int) { return false; }

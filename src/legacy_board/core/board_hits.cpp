@@ -45,12 +45,13 @@ std::vector<Obj*> ObjGeneration::IsObjGround(int row, int col, const std::string
     Obj* piece = At(row + side.x, col + side.y);
     if (piece == nullptr || !piece->data.b_ByGroundRemove) continue;
     if (ownLevel().topGeneration->At(row + side.x, col + side.y)) continue;
-    if (Contains(piece->data.key, "NMB")) {
+    if (piece->data.kind.Is(Family::ColourCrate)) {
       if (checkmuban(key, piece->data.key)) hit.push_back(piece);
       continue;
     }
     if (skill != SkillType::None && skill != SkillType::C_SKILL) continue;
-    if (piece->data.key == "NJD" && Ulti::gethaomiao() - piece->data.jdremovetime < kJellyPauseMs) continue;
+    if (piece->data.kind == kinds::kJelly && Ulti::gethaomiao() - piece->data.jdremovetime < kJellyPauseMs)
+      continue;
     hit.push_back(piece);
   }
   return hit;
@@ -63,7 +64,7 @@ void ObjGeneration::DesGroundObjObj(const std::string& key, const std::vector<Ob
   std::vector<Ref<Obj>> pieces(ground.begin(), ground.end());
   for (const Ref<Obj>& entry : pieces) {
     if (!Present(entry.get()) || !entry->StandsInItsCell()) continue;
-    if (entry->data.key == "NXN" || entry->data.key == "NQW") continue;
+    if (entry->data.kind == kinds::kAnchor || entry->data.kind == kinds::kFrog) continue;
     Obj* target = entry.get();
     if (ownLevel().pieceObjects->HitsThroughAnchor(entry->data.key)) {
       const Vec2 anchor = entry->GetPanziObjPos();
@@ -157,16 +158,15 @@ void ObjGeneration::AddBZAll(std::vector<Obj*>& list, Obj& piece, const std::str
 
 std::vector<Obj*> ObjGeneration::GetGroundObjs_SJ(Obj& piece) const {
   // The five parts of one piece: "SJ1" to "SJ5", or "SJ6" to "SJ10".
-  const bool first_family = piece.data.key == "SJ5";
-  const auto in_family = [first_family](const std::string& key) {
-    if (!key.starts_with("SJ")) return false;
-    const std::optional<int> part = TryParseInt(key.substr(2));
-    return part && (first_family ? *part >= 1 && *part <= 5 : *part >= 6 && *part <= 10);
+  const bool first_family = piece.data.kind == kinds::kLastSeashell;
+  const auto in_family = [first_family](ObjKind kind) {
+    if (!kind.Is(Family::Seashell)) return false;
+    return first_family ? kind.form >= 1 && kind.form <= 5 : kind.form >= 6 && kind.form <= 10;
   };
   std::vector<Obj*> group{&piece};
   for (size_t i = 0; i < group.size(); ++i) {
     for (Obj* next : Ulti::GetObjGround_NoType(ownLevel(), *group[i])) {
-      if (in_family(next->data.key) && std::ranges::find(group, next) == group.end()) group.push_back(next);
+      if (in_family(next->data.kind) && std::ranges::find(group, next) == group.end()) group.push_back(next);
     }
   }
   return group;

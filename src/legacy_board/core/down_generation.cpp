@@ -29,19 +29,20 @@ std::string DownText(const std::string& key, DataGameDownType column) {
 
 void DownObj::InitDown(int row, int col, const std::string& key, double crushtime) {
   down.Key = key;
+  down.kind = UnderKind(key);
   down.Position = {row, col};
   down.crushtime = crushtime;
   down.Type = DataGameDown::Instance().GetKeyAndType_Int(key, DataGameDownType::type);
   down.clearkey = DownText(key, DataGameDownType::clearkey);
-  down.isAffectShow = key == "NDD1";
+  down.isAffectShow = down.kind == kinds::kSpreadingJelly;
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
   object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   RefreshKeyImg(key);
-  if (key == "NZC1") object().SetScale(kSmallGoalScale);
+  if (down.kind == kinds::kShortGrass) object().SetScale(kSmallGoalScale);
 }
 
 void DownObj::InitAffect(int row, int col, const std::string& key) {
-  down = Down{.Key = key, .Position = {row, col}};
+  down = Down{.Key = key, .kind = UnderKind(key), .Position = {row, col}};
   object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
 }
 
@@ -57,6 +58,7 @@ void DownObj::ShowAffect() {
 
 void DownObj::RefreshKeyImg(const std::string& key) {
   down.Key = key;
+  down.kind = UnderKind(key);
   down.Type = DataGameDown::Instance().GetKeyAndType_Int(key, DataGameDownType::type);
   Object* picture = object().Find("Img");
   if (picture == nullptr) {
@@ -77,7 +79,7 @@ void DownGeneration::Init() {
   for (int row = 0; row < downArray.rows(); ++row) {
     for (int col = 0; col < downArray.columns(); ++col) {
       const std::string key = ownLevel().levelManager->GetDownKey_0(row, col);
-      if (key != "N") initDown(row, col, key, 0);
+      if (UnderKind(key) != kinds::kNoUnder) initDown(row, col, key, 0);
     }
   }
 }
@@ -101,6 +103,7 @@ bool DownGeneration::DesDownObj(int row, int col) {
   const double now = Ulti::gethaomiao();
   if (object_.down.crushtime != 0 && now - object_.down.crushtime < kFreshObjectMs) return false;
   const std::string key = object_.down.Key;
+  const ObjKind kind = object_.down.kind;
   if (!DownText(key, DataGameDownType::s_Anim).empty()) {
     if (const Template& effect = ownLevel().myResources->GetDown_Anim(object_.down.Type)) {
       SpawnCopy(*downParent, "down removal", effect)
@@ -108,7 +111,7 @@ bool DownGeneration::DesDownObj(int row, int col) {
           .Destroy(kAnimationSeconds);
     }
   }
-  if ((key == "NDC1" || key == "NZC1")) {
+  if (kind == kinds::kLastGrass || kind == kinds::kShortGrass) {
     ownLevel().boardScreen->RefreshTargetNumber_FlyEnd(object_.object().WorldPosition(), key);
   }
   if (const std::string sound = DownText(key, DataGameDownType::s_SoundName); !sound.empty()) {
@@ -123,7 +126,7 @@ bool DownGeneration::DesDownObj(int row, int col) {
     }
     object_.RefreshKeyImg(next);
   }
-  if (key == "NDD1") object_.ShowAffect();
+  if (kind == kinds::kSpreadingJelly) object_.ShowAffect();
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "foundation/tables/legacy_tables.h"
 #include "legacy_board/core/grid.h"
+#include "legacy_board/core/obj_kind.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
@@ -15,6 +16,7 @@ class DownObj final : public Component, public LevelPart<DownObj> {
  public:
   struct Down {
     std::string Key;
+    ObjKind kind;
     std::string clearkey;
     Vec2i Position;
     int Type = 0;

@@ -63,7 +63,7 @@ bool FloorFlag(const std::string& key, int column) {
 
 void FloorObj::InitFloorObj(int row, int col, const std::string& key) {
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
-  floor = {key, {row, col}};
+  floor = {key, FloorKind(key), {row, col}};
   object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   AddImg(object(), ownLevel().myResources->GetFloorImg((row + col) % 2));
   SetOrerinLayer(kFloorOrder);
@@ -93,7 +93,7 @@ void GridGeneration::Init() {
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       const std::string key = ownLevel().levelManager->GetfloorKey_0(row, col);
-      if (key == "D") level.IsDownFloorHasD = true;
+      if (FloorKind(key) == kinds::kSpawnHole) level.IsDownFloorHasD = true;
       if (!FloorFlag(key, static_cast<int>(DataGameFloorType::isnull))) {
         FloorObj& tile = floorParent->AddChild("floor").Add<FloorObj>();
         tile.ShareLevel(*this);
@@ -101,7 +101,8 @@ void GridGeneration::Init() {
         tile.InitFloorObj(row, col, key);
       }
       const std::string collect = level.collect.at(row, col);
-      if (CellField(collect, 0) != "N" && CellField(collect, 1) == "0") {
+      if (!KindOf(CellField(collect, 0), KeyLayer::Collect).Is(Family::Empty) &&
+          CellField(collect, 1) == "0") {
         CollectObj& piece = collectParent->AddChild("collect").Add<CollectObj>();
         piece.ShareLevel(*this);
         piece.InitCollectCream(row, col, CellField(collect, 0));
@@ -119,7 +120,7 @@ void GridGeneration::Init() {
             .object()
             .SetSorting(Layer::kGrid, kPortalOrder);
       };
-      if (Contains(text, "A") && ownLevel().levelManager->GetfloorKey_0(row, col) == "W") {
+      if (Contains(text, "A") && ownLevel().levelManager->FloorKindAt(row, col) == kinds::kExit) {
         portal_Data_A.at(row, col) = 1;
         auto& exits = portal_Dic_A[group];
         if (std::ranges::find(exits, Vec2i{row, col}) == exits.end()) exits.push_back({row, col});
@@ -159,7 +160,7 @@ bool GridGeneration::CheckFloorIs_MoveDown_(int row, int col) const {
 
 bool GridGeneration::checkD(int row, int col) const {
   return floorObjArray.Contains(row, col) && !HasTile(row, col) &&
-         ownLevel().levelManager->GetfloorKey_0(row, col) == "D";
+         ownLevel().levelManager->FloorKindAt(row, col) == kinds::kSpawnHole;
 }
 
 bool GridGeneration::checkDiaoluoD(int row, int col) const {

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "legacy_board/core/grid.h"
+#include "legacy_board/core/obj_kind.h"
 #include "legacy_board/core/refill_request.h"
 #include "legacy_board/legacy_level.h"
 
@@ -25,6 +26,7 @@ class FloorObj final : public Component, public LevelPart<FloorObj> {
  public:
   struct Floor {
     std::string Key;
+    ObjKind kind;
     Vec2i Position;
   };
 

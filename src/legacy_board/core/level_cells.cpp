@@ -11,6 +11,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr int kStarStages = 4;
+
 }  // namespace
 
 LevelManager::LevelManager() = default;
@@ -62,28 +64,30 @@ int LevelManager::GetTargetCount() {
   int count = 0;
   for (int row = 0; row < GribVisibleSize.height; ++row) {
     for (int col = 0; col < GribVisibleSize.width; ++col) {
-      const std::string key = CellField(obj.at(row, col), 0);
+      const ObjKind kind = PieceKindAt(row, col);
       switch (levelsType) {
         case LevelsType::_1:
-          count += CellField(down.at(row, col), 0) == "D";
+          count += UnderKindAt(row, col) == kinds::kSand;
           break;
         case LevelsType::_2:
           // One for each collect piece, at its anchor cell: a freed piece pays one token, whatever its size.
-          count += CellField(collect.at(row, col), 0) != "N" && CellField(collect.at(row, col), 1) == "0";
+          count += !KindOf(GetCollectKey_0(row, col), KeyLayer::Collect).Is(Family::Empty) &&
+                   CellField(collect.at(row, col), 1) == "0";
           break;
         case LevelsType::_3:
-          if (key != "J") break;
-          if (CellField(top.at(row, col), 0) != "N") {
+          if (kind != kinds::kShell) break;
+          if (CoverKindAt(row, col) != kinds::kNoCover) {
             ++count;
           } else {
             obj.at(row, col) = "@#@#0#@#";
+            pieceKinds.at(row, col) = kinds::kRandom;
           }
           break;
         case LevelsType::_5:
-          count += key == "S1" || key == "S2" || key == "S3" || key == "S4";
+          count += kind.Is(Family::Star) && kind.form >= 1 && kind.form <= kStarStages;
           break;
         case LevelsType::_6:
-          if (key == "CM" && CellField(obj.at(row, col), 1) == "1") count += 9;
+          if (kind == kinds::kBasket && CellField(obj.at(row, col), 1) == "1") count += 9;
           break;
         default:
           break;
@@ -97,8 +101,8 @@ int LevelManager::GetTotalDownAffectTargetCount() const {
   if (levelsType != LevelsType::_1) return 0;
   int count = 0;
   for (const std::string& cell : floor) {
-    const std::string key = CellField(cell, 0);
-    count += key != "N" && key != "E";
+    const ObjKind kind = FloorKind(CellField(cell, 0));
+    count += kind != kinds::kNoCell && kind != kinds::kOutside;
   }
   return count;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/game_static.h"
 #include "foundation/player/level_handover.h"
 #include "legacy_board/core/grid.h"
+#include "legacy_board/core/obj_kind.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva::legacy {
@@ -95,6 +96,11 @@ class LevelManager final : public Component, public tilva::LevelManager, public 
   std::string GetObjKey_2(int row, int col) const;
   std::string GetObjKey_3(int row, int col) const;
   std::string GetPortalKey_0(int row, int col) const;
+  /// The kind of the piece that the level puts in the cell, read once with the level.
+  ObjKind PieceKindAt(int row, int col) const { return pieceKinds.at(row, col); }
+  ObjKind CoverKindAt(int row, int col) const { return CoverKind(GetTopKey_0(row, col)); }
+  ObjKind UnderKindAt(int row, int col) const { return UnderKind(GetDownKey_0(row, col)); }
+  ObjKind FloorKindAt(int row, int col) const { return FloorKind(GetfloorKey_0(row, col)); }
 
   int iLev = 0;
   nlohmann::ordered_json dJsonData;
@@ -118,6 +124,7 @@ class LevelManager final : public Component, public tilva::LevelManager, public 
   std::vector<LevelObjectPeople> ObjTargetPeople;
   Size GribVisibleSize;
   Grid<std::string> floor, top, down, obj, collect, chuansong;
+  Grid<ObjKind> pieceKinds;
   /// Per column, the entries "key" and "val"; a column without an override is missing.
   std::map<int, std::map<std::string, std::string>> topDownData;
   bool levelHeadRandm = false;
@@ -145,6 +152,9 @@ class LevelManager final : public Component, public tilva::LevelManager, public 
   /// The portals, spreading under-layers and ice under-layers that the board holds.
   void FindFeatures();
 };
+
+/// Whether the level held is of the numbered type.
+inline bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
 
 /// The '#'-separated field `index` of a cell text; empty when the text is shorter.
 std::string CellField(std::string_view text, size_t index);

@@ -445,6 +445,11 @@ void LevelManager::TakeLayers(const Json& board, const Size& size) {
     }
     *grids[layer] = std::move(grid);
   }
+  pieceKinds = Grid<ObjKind>(size.height, size.width);
+  for (int row = 0; row < size.height; ++row) {
+    for (int col = 0; col < size.width; ++col)
+      pieceKinds.at(row, col) = PieceKind(CellField(obj.at(row, col), 0));
+  }
 }
 
 void LevelManager::TakeSpawnOverrides(const Json* overrides) {

@@ -27,7 +27,7 @@ TopObj* CoverAt(LegacyLevel& level, int row, int col) { return level.topGenerati
 /// Only the cover "B" lets a piece join a group or a square.
 bool CoverCuts(LegacyLevel& level, int row, int col) {
   const TopObj* cover = CoverAt(level, row, col);
-  return cover != nullptr && cover->top.Key != "B";
+  return cover != nullptr && cover->top.kind != kinds::kThinHoney;
 }
 
 bool Holds(const std::vector<Obj*>& list, int row, int col) {
@@ -143,7 +143,7 @@ void RemoveManager::GetSkill(Obj& obj, SkillType& nowSkillType, Obj*& nowObjs) {
     if (made <= nowSkillType) continue;
     nowSkillType = made;
     if (made == SkillType::C_SKILL) {
-      member->data.key = kColourBombKey;
+      member->data.SetKey(kColourBombKey);
       member->data.type = 6;
     }
     member->SkillTime = Ulti::gethaomiao();

@@ -44,11 +44,11 @@ void ReloadTableFlags(ObjData& data, const std::string& key) {
 }
 
 /// A key's own scale, beside the common one.
-Vec2 KeyScale(const std::string& key) {
-  if (Contains(key, "NMB")) return {1.02f, 1.02f};
-  if (Contains(key, "NST")) return {1.09f, 1.02f};
-  if (Contains(key, "NPANZI")) return {1.f, 1.04f};
-  if (Contains(key, "NZZ3")) return {1.07f, 1.1f};
+Vec2 KindScale(ObjKind kind) {
+  if (kind.Is(Family::ColourCrate)) return {1.02f, 1.02f};
+  if (kind.Is(Family::Barnacle)) return {1.09f, 1.02f};
+  if (kind == kinds::kPlates) return {1.f, 1.04f};
+  if (kind == kinds::kFullCrate) return {1.07f, 1.1f};
   return {LevelManager::candysize, LevelManager::candysize};
 }
 
@@ -82,7 +82,8 @@ bool Obj::StandsInItsCell() const {
 }
 
 void Obj::Init(int row, int col, std::string key, int iCreateSkillType, std::string_view) {
-  if (Contains(key, "NFD") && key != "NFD" && key.size() > 3) {
+  // A search box's key may carry the letter of the special that it becomes.
+  if (const ObjKind given = PieceKind(key); given.Is(Family::SearchBox) && given != kinds::kSearchBox) {
     fdconfig = key.substr(3, 1);
     key = "NFD";
   }
@@ -100,30 +101,30 @@ void Obj::Init(int row, int col, std::string key, int iCreateSkillType, std::str
 }
 
 void Obj::Init_data(const std::string& key, int row, int col, int type) {
-  data.key = key;
+  data.SetKey(key);
   data.type = type;
   data.pos = {static_cast<float>(row), static_cast<float>(col)};
   dropPath.clear();
   if (type == kColourBombType) data.skillType = SkillType::C_SKILL;
   ReloadTableFlags(data, key);
   data.b_RemoveByGroundSkill = ObjFlag(key, DataGameObjType::b_RemoveByGroundSkill);
-  data.qw = data.qwTiao = key == "NQW";
+  data.qw = data.qwTiao = data.kind == kinds::kFrog;
   LevelManager& level = *ownLevel().levelManager;
-  if (key == "NE") level.isNE = true;
-  if (key == "NGT") level.isGT = true;
-  if (key == "NMAOZI") level.isNMAOZI = true;
+  if (data.kind == kinds::kMail) level.isNE = true;
+  if (data.kind == kinds::kGift) level.isGT = true;
+  if (data.kind == kinds::kHat) level.isNMAOZI = true;
 }
 
 void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
-  object().SetScale(KeyScale(key));
+  object().SetScale(KindScale(data.kind));
   if (ownLevel().pieceObjects->InitBoardObject(ownLevel(), *this, key, row, col)) {
     if (img) img->SetPicture({});
     return;
   }
   // The special board objects draw themselves once their templates are given; until then a piece shows
   // the picture of its type.
-  if (key == "G" && ownLevel().myResources->C_ChangeAnimObj) {
+  if (data.kind == kinds::kColourBomb && ownLevel().myResources->C_ChangeAnimObj) {
     SpawnCopy(*otherObj, "colour bomb", ownLevel().myResources->C_ChangeAnimObj);
     if (img) img->SetPicture({});
     return;
@@ -159,16 +160,16 @@ void Obj::clearChild() {
 }
 
 void Obj::RefreshKeyImg(const std::string& key) {
-  if (key == "NDL2") dltime = Ulti::gethaomiao();
+  if (PieceKind(key) == kinds::kShutBowTie) dltime = Ulti::gethaomiao();
   auto& table = DataGameObj::Instance();
   if (!table.GetKeyAndType(data.key, DataGameObjType::s_Anim).empty() && otherObj) {
     ownLevel().objGeneration->FxRemoveObjEspecially(data.key, otherObj->WorldPosition());
   }
   const int type = table.GetKeyAndType_Int(key, DataGameObjType::type);
-  data.key = key;
+  data.SetKey(key);
   if (data.skillType != SkillType::None)
     ReportError("Obj::RefreshKeyImg", "data.skillType != SkillType.None");
-  if (key == "MQ") {
+  if (data.kind == kinds::kBall) {
     if (img) img->SetPicture({});
   } else {
     SetPiecePicture(ownLevel().myResources->GetObjImg(type));
@@ -176,7 +177,7 @@ void Obj::RefreshKeyImg(const std::string& key) {
   }
   if (imgTr) imgTr->SetLocalPosition({0, 0});
   data.type = type;
-  if (Contains(key, "NZZ1")) object().SetScale(1);
+  if (data.kind == kinds::kLastCrate) object().SetScale(1);
   data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
 }
 
@@ -184,7 +185,7 @@ namespace {
 
 /// A fixed conversion: the piece takes the key and type, and the key's flags from the piece table.
 void BecomeTableKey(ObjData& data, const std::string& key, int type) {
-  data.key = key;
+  data.SetKey(key);
   data.type = type;
   ReloadTableFlags(data, key);
 }
@@ -192,7 +193,7 @@ void BecomeTableKey(ObjData& data, const std::string& key, int type) {
 }  // namespace
 
 void Obj::changeZ() {
-  data.key = data.clearkey = "E";
+  data.SetKey(data.clearkey = "E");
   data.type = 4;
   ShowPicture(data.type);
 }
@@ -211,7 +212,7 @@ void Obj::changeNTGH() {
 }
 
 void Obj::changeXN() {
-  data.key = data.clearkey = "NXN";
+  data.SetKey(data.clearkey = "NXN");
   data.type = 49;
   ShowPicture(data.type);
   TriggerXNIe();

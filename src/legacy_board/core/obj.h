@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "legacy_board/core/obj_kind.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva {
@@ -72,7 +73,9 @@ struct ObjData {
   bool qwTiao = false;
   std::string clearkey;
   bool isMyObj = false;
+  /// Given by `SetKey`, which reads its kind with it.
   std::string key;
+  ObjKind kind;
   ObjState objState = ObjState::None;
   bool CXSKILL = false;
   /// x is the row and y the column.
@@ -97,6 +100,10 @@ struct ObjData {
   bool changeSkillMove = false;
   Vec2 portalPos{-1, -1};
 
+  void SetKey(std::string given) {
+    key = std::move(given);
+    kind = PieceKind(key);
+  }
   int row() const { return static_cast<int>(pos.x); }
   int col() const { return static_cast<int>(pos.y); }
 };

@@ -83,11 +83,11 @@ void Obj::DropPath(bool isNew) {
 
 void Obj::DropEnd() {
   const LevelManager* level = ownLevel().levelManager;
-  if (LevelManager::levelsType == LevelsType::_4 && data.key == "H") {
+  if (LevelManager::levelsType == LevelsType::_4 && data.kind == kinds::kFish) {
     TriggerH();
     return;
   }
-  if ((data.key == "NXN" && level->isXN) || (data.key == "NQW" && level->isNQW)) {
+  if ((data.kind == kinds::kAnchor && level->isXN) || (data.kind == kinds::kFrog && level->isNQW)) {
     TriggerXN();
     return;
   }
@@ -105,7 +105,7 @@ Sequence Obj::AfterLanding() {
 }
 
 void Obj::TriggerH() {
-  if (LevelManager::levelsType != LevelsType::_4 || data.key != "H") return;
+  if (LevelManager::levelsType != LevelsType::_4 || data.kind != kinds::kFish) return;
   if (data.row() <= kFishRows) ownLevel().removeManager->DesHObj(data.row(), data.col());
 }
 
@@ -118,7 +118,7 @@ void Obj::TriggerXN() {
   bool collected = row == 0;
   if (!collected) {
     const FloorObj* below = grid->floorObjArray.at(row - 1, col);
-    collected = below != nullptr && below->floor.Key == "D";
+    collected = below != nullptr && below->floor.kind == kinds::kSpawnHole;
   }
   if (!collected) {
     collected = true;

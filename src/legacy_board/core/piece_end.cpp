@@ -301,7 +301,7 @@ void RemoveManager::DesMBObj(int row, int col) {
 
 void RemoveManager::DesHObj(int row, int col) {
   Obj* fish = Board(ownLevel()).At(row, col);
-  if (fish == nullptr || fish->data.key != "H") return;
+  if (fish == nullptr || fish->data.kind != kinds::kFish) return;
   AudioManage::Play3DME("obj_waffle_collect");
   StartSequence(ownLevel().boardFlights->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
   TakeOff(ownLevel(), *fish);

@@ -60,15 +60,15 @@ void ObjGeneration::DebugCreateObj(const RefillRequests& requests) {
   LevelManager& level = *ownLevel().levelManager;
   for (const auto& [row, col, istate] : requests) {
     std::string key = checkTopConfig(col);
-    if (key != "NGB") {
+    if (PieceKind(key) != kinds::kCoin) {
       std::string target = GetDDOverKey(key, col);
-      if (xn_marks_[col] && target == "NXN") {
+      if (xn_marks_[col] && PieceKind(target) == kinds::kAnchor) {
         ++level.iAddXn;
         target.clear();
       }
       key = target.empty() ? "@" : target;
     }
-    if (level.isXN && key == "NXN") xn_marks_[col] = true;
+    if (level.isXN && PieceKind(key) == kinds::kAnchor) xn_marks_[col] = true;
     cobjArry.at(row, col) = CObj{.key = key, .D = istate == 1};
   }
 }
@@ -86,7 +86,7 @@ std::string ObjGeneration::checkTopConfig(int col) {
   }
   if (level.levelHeadRandm) {
     const auto entry = level.topDownData.find(col);
-    if (entry != level.topDownData.end() && entry->second.at("key") != "N") {
+    if (entry != level.topDownData.end() && PieceKind(entry->second.at("key")) != kinds::kNone) {
       const std::string& key = entry->second.at("key");
       const std::string& chance = entry->second.at("val");
       if (chance == "100") return key;
@@ -103,11 +103,11 @@ std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
     if (level.*quota.counter < kQuotaClosesBelow) return "";
     --(level.*quota.counter);
   }
-  if (level.isXN && key == "NXN") {
+  if (level.isXN && PieceKind(key) == kinds::kAnchor) {
     bool column_has_one = false;
     for (int row = 0; row < objArray.rows(); ++row) {
       const Obj* piece = At(row, col);
-      column_has_one = column_has_one || (piece && piece->data.key == "NXN");
+      column_has_one = column_has_one || (piece && piece->data.kind == kinds::kAnchor);
     }
     if (level.iAddXn < kQuotaClosesBelow || column_has_one) return "";
     --level.iAddXn;
@@ -144,7 +144,7 @@ void ObjGeneration::FullInRand(bool completes_deal) {
   for (int row = 0; row < cobjArry.rows(); ++row) {
     for (int col = 0; col < cobjArry.columns(); ++col) {
       CObj& cell = cobjArry.at(row, col);
-      if (cell.key != "@") continue;
+      if (PieceKind(cell.key) != kinds::kRandom) continue;
       if (completes_deal) {
         cell.key = DealtKey(row, col);
         continue;

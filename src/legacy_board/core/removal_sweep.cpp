@@ -118,7 +118,7 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
   const int col = piece.data.col();
   const std::string removeStr = piece.data.removeStr;
   const bool plain_or_colour = isSkill == SkillType::None || isSkill == SkillType::C_SKILL;
-  if (piece.data.key == "NXN" || piece.data.key == "NQW") {
+  if (piece.data.kind == kinds::kAnchor || piece.data.kind == kinds::kFrog) {
     StrikeJumper(piece, row, col, removeStr, plain_or_colour);
     return false;
   }
@@ -184,11 +184,11 @@ bool RemoveManager::HitPiece(Obj& piece, int row, int col, const std::string& re
     piece.data.objState = ObjState::None;
     return false;
   }
-  if (LevelManager::levelsType == LevelsType::_5 && piece.data.key == "S4") {
+  if (LevelManager::levelsType == LevelsType::_5 && piece.data.kind == kinds::kLastStar) {
     DesS4Obj(row, col);
     return false;
   }
-  if (piece.data.isMyObj || piece.data.key == "CM") {
+  if (piece.data.isMyObj || piece.data.kind == kinds::kBasket) {
     // A part of a larger piece hands the hit to the cell that owns it.
     piece.data.objState = ObjState::None;
     const Vec2 anchor = piece.GetPanziObjPos();

@@ -157,9 +157,9 @@ void ObjGeneration::SwapIntoLine(Obj& first, Obj& second, int code, std::vector<
   SwapCandyPosition(first, second);
   if (IsSpecial(&first) || IsSpecial(&second)) first.data.objState = ObjState::WaitRemove;
   if (LevelManager::levelsType == LevelsType::_4) {
-    if (first.data.key == "H") {
+    if (first.data.kind == kinds::kFish) {
       first.TriggerHIe();
-    } else if (second.data.key == "H") {
+    } else if (second.data.kind == kinds::kFish) {
       second.TriggerHIe();
     }
   }

@@ -79,7 +79,7 @@ void TopGeneration::Init() {
     std::vector<Ref<TopObj>> segments;
     for (int row = cell.x - 1; row >= 0; --row) {
       TopObj* segment = At(row, cell.y);
-      if (segment == nullptr || !Contains(segment->top.Key, "CL")) break;
+      if (segment == nullptr || !segment->top.kind.Is(Family::Curtain)) break;
       segments.emplace_back(*segment);
     }
     head->InitChuangLian(1 + static_cast<int>(segments.size()), segments);
@@ -89,13 +89,13 @@ void TopGeneration::Init() {
 
 void TopGeneration::TopInstantiate(int row, int col, std::vector<Ref<TopObj>>& heads) {
   const std::string key = ownLevel().levelManager->GetTopKey_0(row, col);
-  if (key == "N") return;
+  if (CoverKind(key) == kinds::kNoCover) return;
   TopObj& cover = TopParent->AddChild("top").Add<TopObj>();
   cover.ShareLevel(*this);
   TopObjArray.at(row, col) = cover;
   cover.InitTopObj(row, col, key);
-  if (key == "CL1") heads.emplace_back(cover);
-  if (Contains(key, "NSUOX")) ListNSUOXA.emplace_back(cover);
+  if (cover.top.kind == kinds::kCurtainHead) heads.emplace_back(cover);
+  if (cover.top.kind.Is(Family::Lock)) ListNSUOXA.emplace_back(cover);
 }
 
 void TopGeneration::RefreshTopData() {
@@ -139,7 +139,7 @@ TopObj* TopGeneration::RemoveChuangLian(int row, int col) const {
   for (int r = row; TopObjArray.Contains(r, col); ++r) {
     TopObj* cover = At(r, col);
     if (cover == nullptr) return nullptr;
-    if (cover->top.Key == "CL1") return cover;
+    if (cover->top.kind == kinds::kCurtainHead) return cover;
   }
   return nullptr;
 }
@@ -178,9 +178,8 @@ void TopGeneration::DesTopObj(const std::vector<TopObj*>& topObjs, const std::st
   std::vector<Ref<TopObj>> covers(topObjs.begin(), topObjs.end());
   for (const Ref<TopObj>& cover : covers) {
     if (!cover) continue;
-    const std::string key = cover->top.Key;
-    if (Contains(key, "NSUO")) continue;
-    if (Contains(key, "CL")) {
+    if (cover->top.kind.IsLock()) continue;
+    if (cover->top.kind.Is(Family::Curtain)) {
       TopObj* head = RemoveChuangLian(cover->top.Position.x, cover->top.Position.y);
       if (head != nullptr && Remember(*head, removeStr)) {
         head->SubChuangLian();
@@ -198,17 +197,18 @@ void TopGeneration::DesTopObj(const std::vector<TopObj*>& topObjs, const std::st
 void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bool) {
   TopObj* cover = At(row, col);
   if (cover == nullptr) return;
-  if (Obj* piece = PieceAt(ownLevel(), row, col); piece && piece->data.key == "NJD") {
+  if (Obj* piece = PieceAt(ownLevel(), row, col); piece && piece->data.kind == kinds::kJelly) {
     piece->data.jdremovetime = Ulti::gethaomiao();
   }
   const std::string key = cover->top.Key;
-  if (Contains(key, "CL") && CurtainTakesHit(*cover, row, col, removeStr)) return;
+  const ObjKind kind = cover->top.kind;
+  if (kind.Is(Family::Curtain) && CurtainTakesHit(*cover, row, col, removeStr)) return;
   if (!removeStr.empty()) {
     if (!Remember(*cover, removeStr)) return;
     RefreshTopData();
   }
   ownLevel().boardScreen->RefreshTargetNumber_FlyEnd(cover->object().LocalPosition(), key);
-  if (Contains(key, "NSUO")) {
+  if (kind.IsLock()) {
     CountLockDown(*cover);
     return;
   }
@@ -249,7 +249,7 @@ void TopGeneration::CountLockDown(TopObj& cover) {
 }
 
 void TopGeneration::BreakCover(TopObj& cover, const std::string& key, int row, int col) {
-  if (key == "B1" || key == "B" || key == "NHTOP") {
+  if (const ObjKind kind = CoverKind(key); kind.Is(Family::Honey) || kind == kinds::kTileCover) {
     const BoardEffects* effects = ownLevel().boardEffects;
     const Template& effect = ownLevel().myResources->GetTop_Anim(cover.top.type);
     if (effect && effects->fxParent) {
@@ -263,7 +263,7 @@ void TopGeneration::BreakCover(TopObj& cover, const std::string& key, int row, i
   cover.object().Destroy();
   TopObjArray.at(row, col) = nullptr;
   if (Obj* piece = PieceAt(ownLevel(), row, col)) {
-    if (LevelManager::levelsType == LevelsType::_3 && piece->data.key == "J") {
+    if (LevelManager::levelsType == LevelsType::_3 && piece->data.kind == kinds::kShell) {
       ownLevel().removeManager->DesJObj(row, col);
     } else {
       piece->data.objState = ObjState::None;

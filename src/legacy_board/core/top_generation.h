@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/grid.h"
+#include "legacy_board/core/obj_kind.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva {
@@ -26,6 +27,7 @@ class TopObj final : public Component, public LevelPart<TopObj> {
  public:
   struct Top {
     std::string Key;
+    ObjKind kind;
     Vec2i Position;
     int type = 0;
   };

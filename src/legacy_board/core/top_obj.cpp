@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kTopOrder = 0;
 constexpr int kLockInnerOrder = 1;
-constexpr int kLockBlockOrder = 2;
+constexpr int kPlainLockOrder = 2;
 constexpr int kLockBorderOrder = 3;
 constexpr int kNumberOrder = 4;
 constexpr float kOpeningSeconds = 0.8f;
@@ -56,16 +56,15 @@ int LetterIndex(const std::string& letter) {
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-/// Whether the lock goes on to the right of a cell, or down from it, by the digit in its key.
-bool GoesRight(const std::string& key) {
-  return Contains(key, "NSUO") && (Contains(key, "8") || Contains(key, "9"));
+/// Whether the lock goes on to the right of a cell, or down from it, by the way in its key.
+bool GoesRight(ObjKind kind) { return kind.IsLock() && (kind.form == 8 || kind.form == 9); }
+
+bool GoesDown(ObjKind kind) {
+  return kind.IsLock() && (kind.form == 1 || kind.form == 2 || kind.form == 8 || kind.form == 9);
 }
 
-bool GoesDown(const std::string& key) {
-  return Contains(key, "NSUO") && std::ranges::any_of(std::string_view("1289"), [&key](char digit) {
-           return key.find(digit) != std::string::npos;
-         });
-}
+/// The crust's stages, each with a picture of its own.
+constexpr int kCrustStages = 4;
 
 constexpr std::string_view kDigitNames[] = {"a1", "b1", "b2", "c1", "c2", "c3"};
 
@@ -115,21 +114,21 @@ void TopObj::InitTopObj(int row, int col, const std::string& key) {
   object().SetLocalPosition(DataManager::GetPositionByRowCol(ownLevel(), row, col));
   RefreshKeyImg(key);
   Child("Img2").object().SetSorting(Layer::kTop, kLockInnerOrder).SetActive(false);
-  if (Contains(key, "NSUOX")) {
+  if (top.kind.Is(Family::Lock)) {
     ownLevel().levelManager->isSuo = true;
     // "NSUOX" alone has no letter: it opens nothing.
     clearkey = key.size() > kLetterAt ? key.substr(kLetterAt, 1) : std::string();
-    const bool leftnull = !(col >= 1 && GoesRight(ownLevel().levelManager->GetTopKey_0(row, col - 1)));
+    const bool leftnull = !(col >= 1 && GoesRight(ownLevel().levelManager->CoverKindAt(row, col - 1)));
     const int top_row = ownLevel().levelManager->GribVisibleSize.height - 1;
-    const bool TopNull = row == top_row || !GoesDown(ownLevel().levelManager->GetTopKey_0(row + 1, col));
+    const bool TopNull = row == top_row || !GoesDown(ownLevel().levelManager->CoverKindAt(row + 1, col));
     initNSUOX(key, clearkey, leftnull, TopNull);
-  } else if (Contains(key, "NSUO")) {
+  } else if (top.kind.Is(Family::PlainLock)) {
     initNSUO(key);
   }
   const MyResources& art = *ownLevel().myResources;
-  if (key == "NTS") Child("Img").SetPicture(art.GetTopImg(kChainPicture));
-  if (key == "NTS1") Child("Img").SetPicture(art.GetTopImg(kChainsPicture));
-  if (key == "NWK") Child("Img").SetPicture(art.GetTopImg(kNetPicture));
+  if (top.kind == kinds::kChain) Child("Img").SetPicture(art.GetTopImg(kChainPicture));
+  if (top.kind == kinds::kChains) Child("Img").SetPicture(art.GetTopImg(kChainsPicture));
+  if (top.kind == kinds::kNet) Child("Img").SetPicture(art.GetTopImg(kNetPicture));
 }
 
 void TopObj::initNSUO(const std::string& key) {
@@ -163,7 +162,7 @@ void TopObj::initNSUOX(const std::string& key, const std::string& letter, bool l
   myTopSuoAddVectore = {dx * kSuoOffsetStep, dy * -kSuoOffsetStep};
   inner.object().SetLocalPosition(inner.object().LocalPosition() + myTopSuoAddVectore);
   // A block's picture lies over the block's other cells.
-  inner.object().SetSorting(Layer::kTop, kLockBlockOrder);
+  inner.object().SetSorting(Layer::kTop, kPlainLockOrder);
   if (Object* number = object().Find("Number")) number->SetLocalPosition(myTopSuoAddVectore);
 }
 
@@ -226,9 +225,9 @@ void TopObj::removeall() {
     for (int col = 0; col < layer.TopObjArray.columns(); ++col) {
       TopObj* cover = layer.At(row, col);
       if (cover == nullptr) continue;
-      if (Contains(cover->top.Key, "X")) cover->CLremovefx(cover->object());
-      if (Contains(cover->top.Key, "NSUO") && Contains(cover->top.Key, clearkey))
-        opening.emplace_back(*cover);
+      const ObjKind kind = cover->top.kind;
+      if (kind.Is(Family::Lock)) cover->CLremovefx(cover->object());
+      if (kind.IsLock() && (clearkey.empty() || kind.letter == clearkey[0])) opening.emplace_back(*cover);
     }
   }
   for (const Ref<TopObj>& cover : opening) {
@@ -253,16 +252,17 @@ void TopObj::CLremovefx(Object& obj) {
 
 void TopObj::Next() {
   const int index = TopType(top.Key);
-  if (!Contains(top.Key, "CL")) {
-    if (Contains(top.Key, "A")) {
-      static constexpr std::string_view kStaged[] = {"A1", "A2", "A3", "A4"};
-      if (std::ranges::find(kStaged, top.Key) == std::end(kStaged)) return;
+  if (!top.kind.Is(Family::Curtain)) {
+    // A lock of the letter A changes no picture here, as a crust's own stages do.
+    if (top.kind.Is(Family::Crust) || top.kind.letter == 'A') {
+      const bool staged = top.kind.Is(Family::Crust) && top.kind.form >= 1 && top.kind.form <= kCrustStages;
+      if (!staged) return;
       if (Object* animated = object().Find("currentAnim")) animated->Destroy();
     }
     Child("Img").SetPicture(ownLevel().myResources->GetTopImg(index));
     return;
   }
-  if (top.Key == "CL1" && !fxPrefab && ownLevel().myResources->topChuangLianPrefab) {
+  if (top.kind == kinds::kCurtainHead && !fxPrefab && ownLevel().myResources->topChuangLianPrefab) {
     fxPrefab = SpawnCopy(object(), "topChuangLian", ownLevel().myResources->topChuangLianPrefab);
   }
 }
@@ -284,6 +284,7 @@ void TopObj::SubChuangLian() {
 
 void TopObj::RefreshKeyImg(const std::string& key) {
   top.Key = key;
+  top.kind = CoverKind(key);
   top.type = TopType(key);
   Sprite& picture = Child("Img");
   picture.object().SetSorting(Layer::kTop, kTopOrder);

@@ -17,7 +17,7 @@ constexpr int kCrustSprites = 3;
 constexpr int kLockFrameSprite = 26;
 constexpr int kLockLetters = 4;
 constexpr int kLockInnerSprites = 27;
-constexpr int kLockBlockSprites = 31;
+constexpr int kPlainLockSprites = 31;
 constexpr int kLockPartSprites = 35;
 constexpr int kR4SpriteCount = 21;
 
@@ -174,7 +174,7 @@ MyResources::MyResources() {
   for (int letter = 0; letter < kLockLetters; ++letter) {
     const char name = static_cast<char>('a' + letter);
     topSprites[kLockInnerSprites + letter] = fmt::format("legacy/lock_inner_{}", name);
-    topSprites[kLockBlockSprites + letter] = fmt::format("legacy/lock_block_{}", name);
+    topSprites[kPlainLockSprites + letter] = fmt::format("legacy/lock_block_{}", name);
     topSprites[kLockPartSprites + letter] = fmt::format("legacy/lock_part_{}", name);
   }
   topSprites[54] = "legacy/net";

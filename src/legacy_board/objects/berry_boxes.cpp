@@ -37,7 +37,9 @@ void BuildOysterOf(Object& made, const std::string& key, std::optional<Color> ti
   oyster.fxremove22 = Burst("elements/oyster_2", 1);
 }
 
-Ref<Obj_BZ> Obj::*FieldOf(const std::string& key) { return key == "NBZ2" ? &Obj::_Obj_BZ2 : &Obj::_Obj_BZ; }
+Ref<Obj_BZ> Obj::*FieldOf(const std::string& key) {
+  return PieceKind(key) == kinds::kOyster2 ? &Obj::_Obj_BZ2 : &Obj::_Obj_BZ;
+}
 
 }  // namespace
 

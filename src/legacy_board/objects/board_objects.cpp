@@ -39,24 +39,26 @@ constexpr float kLampNudge = 0.05f;
 
 /// A kind of object: its keys, its template, and how it is bound to its piece once made.
 struct Kind {
-  std::function<bool(const std::string&)> keys;
+  std::function<bool(ObjKind)> keys;
   Template MyResources::*art;
   bool anchorOnly;
   std::function<void(LegacyLevel&, Obj&, Object&)> bind;
 };
 
-bool IsLamp(const std::string& key) { return key.starts_with("NCD") && key.size() == 4; }
+/// A lamp of any colour: one digit.
+bool IsLamp(ObjKind kind) { return kind.Is(Family::Lamp) && kind.form >= 0 && kind.form <= 9; }
 
-/// An anchor of a line: the family's letters and a direction digit 1 to 4.
-std::function<bool(const std::string&)> IsLine(std::string_view family) {
-  return [family](const std::string& key) {
-    return key.size() == family.size() + 1 && key.starts_with(family) && key.back() >= '1' &&
-           key.back() <= '4';
-  };
+/// An anchor of a line: its family and a direction 1 to 4.
+std::function<bool(ObjKind)> IsLine(Family family) {
+  return [family](ObjKind kind) { return kind.Is(family) && kind.form >= 1 && kind.form <= 4; };
 }
 
-std::function<bool(const std::string&)> Is(std::string_view key) {
-  return [key](const std::string& given) { return given == key; };
+std::function<bool(ObjKind)> Is(ObjKind kind) {
+  return [kind](ObjKind given) { return given == kind; };
+}
+
+std::function<bool(ObjKind)> Of(Family family) {
+  return [family](ObjKind given) { return given.Is(family); };
 }
 
 template <class T>
@@ -107,25 +109,25 @@ std::function<void(LegacyLevel&, Obj&, Object&)> AtCell(Ref<T> Obj::*field) {
 
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
-      {Is("NMAOZI"), &MyResources::objMAOZI, false,
+      {Is(kinds::kHat), &MyResources::objMAOZI, false,
        [](LegacyLevel& level, Obj& piece, Object& made) {
          obj_maozi* hat = made.Get<obj_maozi>();
          piece._obj_maozi = hat;
          hat->Init(piece.data.pos);
          level.objGeneration->AllMaozi.emplace_back(hat);
        }},
-      {Is("NNG"), &MyResources::Obj_NG, false,
+      {Is(kinds::kSpreader), &MyResources::Obj_NG, false,
        [](LegacyLevel& level, Obj& piece, Object& made) {
          piece.objNG = made.Get<Obj_NG>();
          level.levelManager->isNG = true;
        }},
-      {Is("NYC"), &MyResources::Obj_YC, false, Into(&Obj::objYC)},
-      {Is("MQ"), &MyResources::obj_MQ, false,
+      {Is(kinds::kGrower), &MyResources::Obj_YC, false, Into(&Obj::objYC)},
+      {Is(kinds::kBall), &MyResources::obj_MQ, false,
        [](LegacyLevel&, Obj& piece, Object& made) {
          piece.obj_MQ = made.Get<Obj_MQ>();
          piece.obj_MQ->Init(piece.data.pos);
        }},
-      {[](const std::string& key) { return Contains(key, "NWJJ"); }, &MyResources::obj_WJJ, true,
+      {Of(Family::Collector), &MyResources::obj_WJJ, true,
        [](LegacyLevel& level, Obj& piece, Object& made) {
          Obj_WJJ* collector = made.Get<Obj_WJJ>();
          piece._Obj_WJJ = collector;
@@ -138,23 +140,23 @@ const std::vector<Kind>& Kinds() {
          level.levelManager->isWJJ = true;
          level.gameManager->allwjj.emplace_back(collector);
        }},
-      {Is("CM"), &MyResources::obj_Strawberry, true, Into(&Obj::strawberryObj)},
-      {Is("NPANZI"), &MyResources::obj_Panzi, true, Into(&Obj::_Obj_panzi)},
-      {Is("NBQL"), &MyResources::obj_BLQ, true, Into(&Obj::_Obj_blp)},
-      {Is("NTM"), &MyResources::obj_TM, true, Into(&Obj::_Obj_TM)},
-      {Is("NCX"), &MyResources::obj_CX, true,
+      {Is(kinds::kBasket), &MyResources::obj_Strawberry, true, Into(&Obj::strawberryObj)},
+      {Is(kinds::kPlates), &MyResources::obj_Panzi, true, Into(&Obj::_Obj_panzi)},
+      {Is(kinds::kGlass), &MyResources::obj_BLQ, true, Into(&Obj::_Obj_blp)},
+      {Is(kinds::kPiggy), &MyResources::obj_TM, true, Into(&Obj::_Obj_TM)},
+      {Is(kinds::kGrassCrate), &MyResources::obj_CX, true,
        [](LegacyLevel&, Obj& piece, Object& made) {
          piece._Obj_CX = made.Get<Obj_CX>();
          piece._Obj_CX->x = piece.data.row();
          piece._Obj_CX->y = piece.data.col();
        }},
-      {Is("NNT"), &MyResources::obj_NT, false, AtCell(&Obj::_Obj_NT)},
-      {Is("NNT2"), &MyResources::obj_NT2, false, AtCell(&Obj::_Obj_NT2)},
-      {Is("NBZ"), &MyResources::obj_BZ, false, AtCell(&Obj::_Obj_BZ)},
-      {Is("NBZ2"), &MyResources::obj_BZ2, false, AtCell(&Obj::_Obj_BZ2)},
-      {IsLine("NDJ"), &MyResources::obj_DJ, false, Into(&Obj::_Obj_DJ)},
-      {IsLine("NXDJ"), &MyResources::obj_XDJ, false, Into(&Obj::_Obj_XDJ)},
-      {Is("NYS"), &MyResources::obj_YS, true,
+      {Is(kinds::kPan), &MyResources::obj_NT, false, AtCell(&Obj::_Obj_NT)},
+      {Is(kinds::kCopperPan), &MyResources::obj_NT2, false, AtCell(&Obj::_Obj_NT2)},
+      {Is(kinds::kOyster), &MyResources::obj_BZ, false, AtCell(&Obj::_Obj_BZ)},
+      {Is(kinds::kOyster2), &MyResources::obj_BZ2, false, AtCell(&Obj::_Obj_BZ2)},
+      {IsLine(Family::Crusher), &MyResources::obj_DJ, false, Into(&Obj::_Obj_DJ)},
+      {IsLine(Family::Pipe), &MyResources::obj_XDJ, false, Into(&Obj::_Obj_XDJ)},
+      {Is(kinds::kSlotBox), &MyResources::obj_YS, true,
        [](LegacyLevel& level, Obj& piece, Object& made) {
          Obj_YS* box = made.Get<Obj_YS>();
          piece._Obj_YS = box;
@@ -163,20 +165,21 @@ const std::vector<Kind>& Kinds() {
          const Vec2i cells[] = {{row, col}, {row, col + 1}, {row - 1, col}, {row - 1, col + 1}};
          for (int i = 0; i < 4; ++i) box->InitSetKey(i, SlotColour(level, cells[i].x, cells[i].y));
        }},
-      {Is("NBP"), &MyResources::obj_BP, true,
+      {Is(kinds::kDynamiteBox), &MyResources::obj_BP, true,
        [](LegacyLevel&, Obj& piece, Object& made) {
          piece._Obj_BP = made.Get<Obj_BP>();
          piece._Obj_BP->IntiFishBoboBp(piece.data.row(), piece.data.col());
        }},
-      {Is("NNW"), &MyResources::obj_NW, true, Into(&Obj::_Obj_NW)},
-      {Is("NTGH"), &MyResources::obj_TGH, true, Into(&Obj::_Obj_TGH)},
-      {Is("NFEID"), &MyResources::Obj_feid, false, Into(&Obj::_feidie)},
-      {Is("NE"), &MyResources::Obj_E, false, Into(&Obj::objscr)},
-      {Is("NGT"), &MyResources::Obj_GT, false, Into(&Obj::objGt)},
-      {[](const std::string& key) { return key == "NHDJ1" || key == "NHDJ2"; }, &MyResources::Obj_Hdj, false,
+      {Is(kinds::kPotion), &MyResources::obj_NW, true, Into(&Obj::_Obj_NW)},
+      {Is(kinds::kThreeStage), &MyResources::obj_TGH, true, Into(&Obj::_Obj_TGH)},
+      {Is(kinds::kUfo), &MyResources::Obj_feid, false, Into(&Obj::_feidie)},
+      {Is(kinds::kMail), &MyResources::Obj_E, false, Into(&Obj::objscr)},
+      {Is(kinds::kGift), &MyResources::Obj_GT, false, Into(&Obj::objGt)},
+      {Of(Family::BowTieBox), &MyResources::Obj_Hdj, false,
        [](LegacyLevel& level, Obj& piece, Object& made) {
          piece.objHdj = made.Get<Obj_HDJ>();
-         piece.objHdj->SetInit(piece.data.key == "NHDJ1", piece.data.row(), piece.data.col(), piece);
+         piece.objHdj->SetInit(piece.data.kind == kinds::kOpenBowTieBox, piece.data.row(), piece.data.col(),
+                               piece);
          level.levelManager->isHDJ = true;
        }},
       {IsLamp, &MyResources::obj_D, true,
@@ -200,9 +203,11 @@ std::string BlockMark(const LegacyLevel& level, int row, int col) {
   return fields.size() > kBlockField ? std::string(fields[kBlockField]) : std::string();
 }
 
-bool IsTwoByTwo(const std::string& key) {
-  constexpr std::string_view kKeys[] = {"CM", "NPANZI", "NBQL", "NYS", "NBP", "NNW", "NTM", "NCX", "NTGH"};
-  return std::ranges::find(kKeys, key) != std::end(kKeys);
+bool IsTwoByTwo(ObjKind kind) {
+  constexpr ObjKind kKinds[] = {kinds::kBasket,  kinds::kPlates,      kinds::kGlass,
+                                kinds::kSlotBox, kinds::kDynamiteBox, kinds::kPotion,
+                                kinds::kPiggy,   kinds::kGrassCrate,  kinds::kThreeStage};
+  return std::ranges::find(kKinds, kind) != std::end(kKinds);
 }
 
 }  // namespace
@@ -237,19 +242,20 @@ void FillObjectTemplates(MyResources& art) {
 
 bool InitBoardObject(LegacyLevel& level, Obj& piece, const std::string& key, int row, int col) {
   const MyResources* art = level.myResources;
-  if (IsLamp(key)) level.levelManager->isdeng = true;
+  const ObjKind given = PieceKind(key);
+  if (IsLamp(given)) level.levelManager->isdeng = true;
   for (const Kind& kind : Kinds()) {
-    if (!kind.keys(key)) continue;
+    if (!kind.keys(given)) continue;
     if (kind.anchorOnly && BlockMark(level, row, col) != "1") return true;
     const Template& build = art->*kind.art;
     if (!build || !piece.otherObj) return false;
     Object& made = SpawnCopy(*piece.otherObj, key, build);
-    if (IsLamp(key)) {
+    if (IsLamp(given)) {
       // To the middle of the 3×3 block.
       const float scale = piece.object().scale().x;
       const float reach = 1 + kLampNudge / DataManager::gridGap;
       made.SetLocalPosition({reach / scale, -reach / scale});
-    } else if (IsTwoByTwo(key)) {
+    } else if (IsTwoByTwo(given)) {
       // To the block's centre, whatever the piece's own scale.
       const float scale = piece.object().scale().x;
       made.SetLocalPosition({0.5f / scale, -0.5f / scale});

@@ -95,7 +95,7 @@ Sequence FlyCard(LegacyLevel& level, Vec2 start, Vec2 from, Ref<GoalItem> target
               tween::PathShape::kCatmullRom)
       .WithEase(Ease::kInOutSine);
   co_await Seconds(distance / kUnitsPerSecond);
-  if (key == "NHDJ1") {
+  if (PieceKind(key) == kinds::kOpenBowTieBox) {
     level.boardScreen->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
     AudioManage::Play3DME("rw0");
@@ -103,7 +103,7 @@ Sequence FlyCard(LegacyLevel& level, Vec2 start, Vec2 from, Ref<GoalItem> target
     if (Present(leaving.get()) && leaving->objHdj) level.removeManager->KillObj(*leaving);
     co_return;
   }
-  if (key == "NFEID") {
+  if (PieceKind(key) == kinds::kUfo) {
     level.boardScreen->RefreshTargetNumber_FlyEnd(from, key);
     if (flying) flying->Destroy();
   } else {
@@ -278,15 +278,15 @@ void Obj_HDJ::SetHightLayer(int i) {
 }
 
 bool OpenBoardCard(Obj& piece, GoalItem* goal) {
-  if (piece.data.key == "NE" && piece.objscr) {
+  if (piece.data.kind == kinds::kMail && piece.objscr) {
     piece.objscr->open(piece, goal);
     return true;
   }
-  if (piece.data.key == "NGT" && piece.objGt) {
+  if (piece.data.kind == kinds::kGift && piece.objGt) {
     piece.objGt->open(piece, goal);
     return true;
   }
-  if (piece.data.key.starts_with("NHDJ") && piece.objHdj) {
+  if (piece.data.kind.Is(Family::BowTieBox) && piece.objHdj) {
     // Closed, it gives nothing; "NHDJ2" counts for "NHDJ1".
     if (piece.objHdj->openstate) piece.objHdj->open(piece, goal);
     return true;

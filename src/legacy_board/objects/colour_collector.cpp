@@ -89,7 +89,7 @@ bool CollectorValuesValid(const LevelManager& level) {
   for (int row = 0; row < level.obj.rows(); ++row) {
     for (int col = 0; col < level.obj.columns(); ++col) {
       const auto fields = Split(level.obj.at(row, col), "#");
-      if (fields.size() < 4 || !Contains(fields[0], "NWJJ") || fields[1] != "1") continue;
+      if (fields.size() < 4 || !PieceKind(fields[0]).Is(Family::Collector) || fields[1] != "1") continue;
       const std::string key(fields[0]);
       const char direction = key.size() > kDirectionAt ? key[kDirectionAt] : '0';
       const auto count = TryParseInt(fields[2]);

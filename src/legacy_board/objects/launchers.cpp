@@ -155,7 +155,7 @@ void obj_maozi::closemz() {
 
 int obj_maozi::getrwcount() const {
   for (const LevelObject& goal : ownLevel().levelManager->NewTarget) {
-    if (goal.key == "E") return goal.value;
+    if (PieceKind(goal.key) == kinds::kHatColour) return goal.value;
   }
   return 0;
 }

@@ -95,7 +95,7 @@ void RemoveDeng(LegacyLevel& level, Obj& hit, const std::string& mainkey, bool s
   for (int down = 0; down < 3; ++down) {
     for (int right = 0; right < 3; ++right) {
       Obj* piece = board->At(row - down, col + right);
-      if (piece != nullptr && piece->data.key.starts_with("NCD")) {
+      if (piece != nullptr && piece->data.kind.Is(Family::Lamp)) {
         level.removeManager->KillObj(*piece);
       }
     }

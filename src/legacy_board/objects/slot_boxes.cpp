@@ -93,7 +93,7 @@ bool SlotColoursValid(const LevelManager& level) {
   for (int row = 0; row < level.obj.rows(); ++row) {
     for (int col = 0; col < level.obj.columns(); ++col) {
       const auto fields = Split(level.obj.at(row, col), "#");
-      if (fields.empty() || fields[0] != "NYS") continue;
+      if (fields.empty() || PieceKind(fields[0]) != kinds::kSlotBox) continue;
       const auto colour = fields.size() > 3 ? TryParseInt(fields[3]) : std::nullopt;
       if (!colour || *colour < 0 || *colour >= kColours) return false;
     }

@@ -46,8 +46,6 @@ constexpr float kTallWindow = 1.86f;
 constexpr int kMostGoalCount = 999;
 constexpr int kTimedBoosterSeconds = 2;
 
-bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
-
 /// The goals whose pictures are in the goals' sheet, by their place in it.
 struct GoalPicture {
   std::string_view key;
@@ -81,13 +79,16 @@ Picture GoalIcon(LegacyLevel& level, const std::string& key) {
   for (const GoalPicture& row : kGoalPictures) {
     if (row.family ? key.starts_with(row.key) : key == row.key) return r4(row.index);
   }
-  if (key == "NHP1" || key == "NHP2") return of(art.objSprites, 51);
-  if (key == "NDD1") return art.GetDownImg(8);
-  if (key == "NDL1") return of(art.objSprites, 134);
-  if (key == "NHTOP" || key == "NWK") {
+  const ObjKind piece = PieceKind(key);
+  const ObjKind cover = CoverKind(key);
+  const ObjKind under = UnderKind(key);
+  if (piece == kinds::kLastRock || piece == kinds::kRock) return of(art.objSprites, 51);
+  if (under == kinds::kSpreadingJelly) return art.GetDownImg(8);
+  if (piece == kinds::kOpenBowTie) return of(art.objSprites, 134);
+  if (cover == kinds::kTileCover || cover == kinds::kNet) {
     return of(art.topSprites, DataGameTop::Instance().GetKeyAndType_Int(key, DataGameTopType::type));
   }
-  if (key == "NDC1" || key == "NDC2" || key == "NZC1") {
+  if (under == kinds::kLastGrass || under == kinds::kGrass || under == kinds::kShortGrass) {
     return of(art.downSprites, DataGameDown::Instance().GetKeyAndType_Int(key, DataGameDownType::type));
   }
   return of(art.objSprites, DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type));
@@ -208,7 +209,7 @@ void GameUI::ShowNewTargets(LevelManager& level) {
     const LevelObject& goal = level.NewTarget[i];
     TargetItem& item = *newtargetObjList[i];
     item.object().SetActive(true);
-    item.numberint = IsLevelType(11) && goal.key == "NGB" ? 0 : goal.value;
+    item.numberint = IsLevelType(11) && PieceKind(goal.key) == kinds::kCoin ? 0 : goal.value;
     item.ShowNumber(item.numberint);
     item.key = goal.key;
     item.image->SetPicture(GoalIcon(ownLevel(), goal.key));

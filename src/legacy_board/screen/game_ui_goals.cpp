@@ -20,8 +20,6 @@
 namespace tilva::legacy {
 namespace {
 
-bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
-
 /// The pieces on the board whose key is one of `keys`.
 int CountOnBoard(LegacyLevel& level, std::initializer_list<std::string_view> keys) {
   const Size size = level.levelManager->GribVisibleSize;
@@ -62,7 +60,7 @@ void GameUI::TargetCut(const std::string& key) {
     if (!item || item->key != key) continue;
     // Several tokens can leave before the first lands, and the count goes below 0: met all the same, and
     // still met when the board grows more of its pieces.
-    const bool counts_up = IsLevelType(11) && key == "NGB";
+    const bool counts_up = IsLevelType(11) && PieceKind(key) == kinds::kCoin;
     item->RefreshCount(counts_up ? item->numberint + 1 : item->numberint - 1);
     return;
   }
@@ -143,8 +141,9 @@ void GameUI::YUBuild() {
 int GameUI::CalcFuncTion(const std::string& goalKey, const std::string& boardKey) const {
   const TargetItem* item = FindTarget(goalKey);
   const int wanted = item ? item->numberint : 0;
-  const int on_board = goalKey == "NHDJ1" ? CountOnBoard(ownLevel(), {"NHDJ1", "NHDJ2"})
-                                          : CountOnBoard(ownLevel(), {boardKey});
+  const int on_board = PieceKind(goalKey) == kinds::kOpenBowTieBox
+                           ? CountOnBoard(ownLevel(), {"NHDJ1", "NHDJ2"})
+                           : CountOnBoard(ownLevel(), {boardKey});
   return std::max(wanted - on_board, 0);
 }
 

@@ -38,8 +38,6 @@ constexpr int kSkipCoinsEach = 5;
 constexpr int kRatingPassLevel = 10;
 constexpr float kSkipBelowBoard = 0.5f;
 
-bool IsLevelType(int type) { return static_cast<int>(LevelManager::levelsType) == type; }
-
 /// The pieces on the board, row by row from the bottom, that stand under no cover.
 std::vector<Ref<Obj>> UncoveredPieces(LegacyLevel& level) {
   std::vector<Ref<Obj>> pieces;
@@ -62,7 +60,7 @@ std::vector<Ref<Obj>> WinSendCandidates(LegacyLevel& level) {
   for (const Ref<Obj>& piece : UncoveredPieces(level)) {
     const Obj::Data& data = piece->data;
     const bool plain = data.skillType == SkillType::None && data.objState == ObjState::None && data.type <= 5;
-    if (plain || data.key == "NGB") candidates.push_back(piece);
+    if (plain || data.kind == kinds::kCoin) candidates.push_back(piece);
   }
   Ulti::UpsetArr(candidates);
   return candidates;

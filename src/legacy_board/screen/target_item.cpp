@@ -117,12 +117,13 @@ void TargetItem::yesok() {
 
 void TargetItem::ClearNow(const std::string& clearKey) {
   LevelManager& level = *ownLevel().levelManager;
-  if (level.isNQW && clearKey == "NQW") level.isNQW = false;
-  if (level.isdeng && clearKey == "NCD1") level.isdeng = false;
-  if (level.isHDJ && clearKey == "NHDJ1") level.isHDJ = false;
-  if (level.isDL && clearKey == "NDL1") level.isDL = false;
-  // The hats have made all the "E" pieces the level wants.
-  if (level.isNMAOZI && clearKey == "E") ownLevel().objGeneration->closeMaoziAll();
+  const ObjKind cleared = PieceKind(clearKey);
+  if (level.isNQW && cleared == kinds::kFrog) level.isNQW = false;
+  if (level.isdeng && cleared == kinds::kFirstLamp) level.isdeng = false;
+  if (level.isHDJ && cleared == kinds::kOpenBowTieBox) level.isHDJ = false;
+  if (level.isDL && cleared == kinds::kOpenBowTie) level.isDL = false;
+  // The hats have made all the pieces of their colour that the level wants.
+  if (level.isNMAOZI && cleared == kinds::kHatColour) ownLevel().objGeneration->closeMaoziAll();
   for (const Sweep& sweep : kSweeps) {
     if (std::ranges::find(sweep.met, clearKey) == sweep.met.end()) continue;
     for (const std::string_view swept : sweep.swept) {

@@ -147,7 +147,7 @@ Sequence SkillManager::IERemoveX4(std::vector<Ref<Obj>> groundObjs) {
     // A piece that has gone meanwhile, or come out of the pool elsewhere, is passed over; so is one already
     // on its way out, such as the other plane of a pair, which would otherwise be ended twice.
     if (!piece || !piece->IsOnBoard() || piece->data.objState == ObjState::ReMoveIng) continue;
-    if (piece->data.key == "NXN" || piece->data.key == "NQW") continue;
+    if (piece->data.kind == kinds::kAnchor || piece->data.kind == kinds::kFrog) continue;
     RemoveObj(piece.get(), nullptr, SkillType::X_SKILL,
               std::to_string(static_cast<long long>(Ulti::gethaomiao())));
   }
@@ -239,19 +239,20 @@ bool SkillManager::checkRenwu(Vec2i vs, int bcount) const {
   for (int up = row; up < height; ++up) {
     const Obj* above = PieceAt(ownLevel(), up, col);
     if (above == nullptr) continue;
-    if (ownLevel().levelManager->isXN && above->data.key == "NXN") return false;
-    if (ownLevel().levelManager->isNQW && above->data.key == "NQW") return false;
+    if (ownLevel().levelManager->isXN && above->data.kind == kinds::kAnchor) return false;
+    if (ownLevel().levelManager->isNQW && above->data.kind == kinds::kFrog) return false;
   }
   if (HasDown(ownLevel(), row, col)) return false;
   if (const TopObj* cover = CoverAt(ownLevel(), row, col)) {
-    const std::string& key = cover->top.Key;
-    if (key == "NHTOP" || key == "NWK" || key == "NTS" || key == "NTS1") return false;
+    const ObjKind kind = cover->top.kind;
+    if (kind == kinds::kTileCover || kind == kinds::kNet || kind == kinds::kChain || kind == kinds::kChains)
+      return false;
   }
   return true;
 }
 
 void SkillManager::AddFindX(int row, int col) {
-  if (Obj* piece = PieceAt(ownLevel(), row, col); piece && piece->data.key == "NYS") {
+  if (Obj* piece = PieceAt(ownLevel(), row, col); piece && piece->data.kind == kinds::kSlotBox) {
     if (piece->_Obj_YS) {
       piece->_Obj_YS->findRemove();
     } else {
@@ -294,10 +295,11 @@ void SkillManager::Land(Object& plane, Vec2i topos, SkillType kind, int flycount
 bool SkillManager::PlaneFliesOn(const Obj* piece, Vec2i topos, bool down, bool cover, int flycount) {
   const int limit = FlyOnLimit();
   if (piece == nullptr || flycount >= limit) return !down && flycount < limit;
-  const std::string& key = piece->data.key;
-  const bool may = (checkRenwu(topos, flycount) && key != "NGB" && key != "NMAOZI" &&
-                    key.find("DJ") == std::string::npos) ||
-                   key == "NXN" || key == "NQW";
+  const ObjKind kind = piece->data.kind;
+  // The crushers, the pipes and the bow tie boxes keep a plane back, as the coins and the hat do.
+  const bool held = kind.Is(Family::Crusher) || kind.Is(Family::Pipe) || kind.Is(Family::BowTieBox);
+  const bool may = (checkRenwu(topos, flycount) && kind != kinds::kCoin && kind != kinds::kHat && !held) ||
+                   kind == kinds::kAnchor || kind == kinds::kFrog;
   return may && !down && !cover;
 }
 

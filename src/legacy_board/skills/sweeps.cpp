@@ -63,7 +63,8 @@ Vec2i WholeCell(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(
 
 void SkillManager::ChangeHDJ() {
   for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
-    if (piece && (piece->data.key == "NHDJ1" || piece->data.key == "NHDJ2") && piece->objHdj) {
+    if (piece && (piece->data.kind == kinds::kOpenBowTieBox || piece->data.kind == kinds::kShutBowTieBox) &&
+        piece->objHdj) {
       piece->objHdj->MoveChange();
     }
   }
@@ -71,7 +72,7 @@ void SkillManager::ChangeHDJ() {
 
 void SkillManager::ChangeDL() {
   for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
-    if (!piece || piece->data.key != "NDL2") continue;
+    if (!piece || piece->data.kind != kinds::kShutBowTie) continue;
     const double now = Ulti::gethaomiao();
     const double old = piece->dltime;
     piece->dltime = kTimedPieceReset;
@@ -85,20 +86,20 @@ void SkillManager::ChangeDL() {
 
 void SkillManager::CloseAllEmail() {
   for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
-    if (piece && piece->data.key == "NE" && piece->objscr) piece->objscr->closestate();
+    if (piece && piece->data.kind == kinds::kMail && piece->objscr) piece->objscr->closestate();
   }
 }
 
 void SkillManager::CloseAllGT() {
   for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
-    if (piece && piece->data.key == "NGT" && piece->objGt) BurstOff(ownLevel(), *piece);
+    if (piece && piece->data.kind == kinds::kGift && piece->objGt) BurstOff(ownLevel(), *piece);
   }
   ownLevel().dropManager->StartDetectDrop(false);
 }
 
 void SkillManager::CloseAllFEID() {
   for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
-    if (piece && piece->data.key == "NFEID" && piece->_feidie) BurstOff(ownLevel(), *piece);
+    if (piece && piece->data.kind == kinds::kUfo && piece->_feidie) BurstOff(ownLevel(), *piece);
   }
   // It asks for no refill: the board fills at the next request from elsewhere.
 }
@@ -120,7 +121,7 @@ void SkillManager::XNFlyTOp() {
     moveto(copy, start, cell);
   }
   for (const Ref<GoalItem>& goal : ownLevel().boardScreen->Goals()) {
-    if (!goal || goal->numberint <= 0 || goal->key != "NNW") continue;
+    if (!goal || goal->numberint <= 0 || PieceKind(goal->key) != kinds::kPotion) continue;
     flights->NewFlyObj(LevelManager::levelsType, start, {}, "NNW", goal.get(), nullptr, 0);
     break;
   }
@@ -156,7 +157,7 @@ void SkillManager::XNFlightLanded(Ref<Object> flight, Vec2i target, Vec2 goal) {
   if (XNArray.Contains(target.x, target.y)) XNArray.at(target.x, target.y) = false;
   AudioManage::Play3DME("rw0");
   Obj* piece = ownLevel().objGeneration->At(target.x, target.y);
-  if (piece != nullptr && piece->data.type <= 5 && piece->data.key != "NXN" &&
+  if (piece != nullptr && piece->data.type <= 5 && piece->data.kind != kinds::kAnchor &&
       piece->data.objState == ObjState::None) {
     ownLevel().fxGeneration->RangeChangeSkillFx_Skill(goal);
     piece->changeXN();

@@ -45,10 +45,12 @@ bool Claimed(LegacyLevel& level, int x, int y) { return level.skillManager->Chec
 void Claim(LegacyLevel& level, Vec2 cell) {
   level.skillManager->AddFindX(static_cast<int>(cell.x), static_cast<int>(cell.y));
 }
-bool IsKey(const std::string& key, std::initializer_list<std::string_view> keys) {
-  return std::ranges::find(keys, key) != keys.end();
+/// A chain or a net, which a plane opens.
+bool IsChainOrNet(ObjKind cover) {
+  return cover == kinds::kChain || cover == kinds::kChains || cover == kinds::kNet;
 }
-bool IsOpenCover(const std::string& key) { return IsKey(key, {"NHTOP", "NWK", "NTS", "NTS1"}); }
+bool IsOpenCover(ObjKind cover) { return cover == kinds::kTileCover || IsChainOrNet(cover); }
+bool IsCarried(ObjKind kind) { return kind == kinds::kAnchor || kind == kinds::kFrog; }
 
 /// A berry box that has opened is spent: nothing aims at it.
 bool isbzSate(LegacyLevel& level, const Obj* piece) {
@@ -57,7 +59,8 @@ bool isbzSate(LegacyLevel& level, const Obj* piece) {
 }
 /// A bow tie of a bow-tie level, which counts for a plane only while open.
 bool IsBowTie(LegacyLevel& level, const Obj& piece) {
-  return Level(level).isHDJ && (piece.data.key == "NHDJ1" || piece.data.key == "NHDJ2");
+  return Level(level).isHDJ &&
+         (piece.data.kind == kinds::kOpenBowTieBox || piece.data.kind == kinds::kShutBowTieBox);
 }
 bool OpenBowTie(const Obj& piece) { return piece.objHdj && piece.objHdj->openstate; }
 /// A bow tie that is shut gives nothing to a plane.
@@ -65,8 +68,19 @@ bool ClosedBowTie(LegacyLevel& level, const Obj& piece) {
   return IsBowTie(level, piece) && piece.objHdj && !piece.objHdj->openstate;
 }
 
-bool IsCarriedGoal(LegacyLevel& level, const std::string& key) {
-  return (Level(level).isXN && key == "NXN") || (Level(level).isNQW && key == "NQW");
+/// The cells below a carried goal piece that a plane may take, as the plane target counts them.
+void CellsBelow(LegacyLevel& level, int x, int y, Positions& into) {
+  for (int below = x - 1; below >= 0; --below) {
+    const Obj* under = PieceAt(level, below, y);
+    const TopObj* cover = CoverAt(level, below, y);
+    if (Claimed(level, below, y) || under == nullptr || IsSpecial(*under)) continue;
+    if (cover != nullptr && !IsOpenCover(cover->top.kind)) continue;
+    into.push_back(Cell(below, y));
+  }
+}
+
+bool IsCarriedGoal(LegacyLevel& level, ObjKind kind) {
+  return (Level(level).isXN && kind == kinds::kAnchor) || (Level(level).isNQW && kind == kinds::kFrog);
 }
 
 /// The first cell with a floor, rows from 0 and columns from 0, or (0, 0) on a board without one.
@@ -122,11 +136,10 @@ std::vector<std::string> getRenwuKey(LegacyLevel& level) {
     for (int x = 0; x < board.rows; ++x) {
       for (int y = 0; y < board.cols; ++y) {
         const TopObj* cover = CoverAt(level, x, y);
-        if (cover == nullptr || IsOpenCover(cover->top.Key)) continue;
-        const std::string& key = cover->top.Key;
-        const size_t at = key.find("NSUOX");
-        // A lock key that stops at "NSUOX" names no colour, so it adds no goal.
-        if (at != std::string::npos && at + 5 < key.size()) keys.emplace_back(1, key[at + 5]);
+        if (cover == nullptr || IsOpenCover(cover->top.kind)) continue;
+        // A lock without a letter names no colour, so it adds no goal.
+        const ObjKind kind = cover->top.kind;
+        if (kind.Is(Family::Lock) && kind.letter != 0) keys.emplace_back(1, kind.letter);
       }
     }
   }
@@ -173,36 +186,34 @@ Vec2 GetObjGround_X_Skill(LegacyLevel& level) {
       Obj* piece = PieceAt(level, x, y);
       if (isbzSate(level, piece) || Claimed(level, x, y)) continue;
       if (const TopObj* cover = CoverAt(level, x, y)) {
-        const std::string& key = cover->top.Key;
-        // Plain locks are never targets; "NSUOX" locks are.
-        if (Contains(key, "NSUO") && key.find('X', 1) == std::string::npos) continue;
-        buckets[getOrderIndex(key)].push_back(Cell(x, y));
+        // Blocks of locks are never targets; single locks are.
+        if (cover->top.kind.Is(Family::PlainLock)) continue;
+        buckets[getOrderIndex(cover->top.Key)].push_back(Cell(x, y));
         continue;
       }
       if (const DownObj* down = DownAt(level, x, y))
         buckets[getOrderIndex(down->down.Key)].push_back(Cell(x, y));
       if (piece == nullptr || IsSpecial(*piece)) continue;
-      const std::string& key = piece->data.key;
-      if (key == "NYS" && CheckFindYS(level, *piece, x, y)) continue;
+      const ObjKind kind = piece->data.kind;
+      if (kind == kinds::kSlotBox && CheckFindYS(level, *piece, x, y)) continue;
       if (ClosedBowTie(level, *piece)) continue;
-      int priority = getOrderIndex(key);
-      if (IsCarriedGoal(level, key)) {
-        for (int below = x - 1; below >= 0; --below) {
-          const Obj* under = PieceAt(level, below, y);
-          const TopObj* cover = CoverAt(level, below, y);
-          if (Claimed(level, below, y) || under == nullptr || IsSpecial(*under)) continue;
-          if (cover != nullptr && !IsOpenCover(cover->top.Key)) continue;
-          buckets[priority].push_back(Cell(below, y));
-        }
+      int priority = getOrderIndex(piece->data.key);
+      if (IsCarriedGoal(level, kind)) {
+        // Only a tier that has cells exists.
+        Positions below;
+        CellsBelow(level, x, y, below);
+        if (!below.empty()) buckets[priority].insert(buckets[priority].end(), below.begin(), below.end());
         continue;
       }
-      if (Level(level).isNMAOZI && key == "NMAOZI" && Level(level).iAddcolorZ < 1) continue;
+      if (Level(level).isNMAOZI && kind == kinds::kHat && Level(level).iAddcolorZ < 1) continue;
       if ((piece->objscr && !piece->objscr->openstate) || (piece->objNG && !piece->objNG->openstate))
         continue;
       if (piece->_Obj_NT) priority += piece->_Obj_NT->max - kPanLayers;
       if (piece->_Obj_NT2) priority += piece->_Obj_NT2->max - kPanLayers;
       priority -= static_cast<int>(std::ranges::count(goals, piece->data.clearkey));
-      if ((Level(level).isWJJ && Contains(key, "NWJJ")) || (key == "NNG" && !Level(level).isNG)) continue;
+      if ((Level(level).isWJJ && kind.Is(Family::Collector)) ||
+          (kind == kinds::kSpreader && !Level(level).isNG))
+        continue;
       buckets[priority].push_back(Cell(x, y));
       if (Level(level).isNMAOZI && piece->data.type == 4) buckets[kCollectorBucket].push_back(Cell(x, y));
     }
@@ -213,21 +224,6 @@ Vec2 GetObjGround_X_Skill(LegacyLevel& level) {
   Claim(level, target);
   return target;
 }
-
-namespace {
-
-/// The cells below a carried goal piece that a plane may take, as the plane target counts them.
-void CellsBelow(LegacyLevel& level, int x, int y, Positions& into) {
-  for (int below = x - 1; below >= 0; --below) {
-    const Obj* under = PieceAt(level, below, y);
-    const TopObj* cover = CoverAt(level, below, y);
-    if (Claimed(level, below, y) || under == nullptr || IsSpecial(*under)) continue;
-    if (cover != nullptr && !IsOpenCover(cover->top.Key)) continue;
-    into.push_back(Cell(below, y));
-  }
-}
-
-}  // namespace
 
 namespace {
 
@@ -243,9 +239,8 @@ class GroundTiers {
     Obj* piece = PieceAt(level_, x, y);
     if (isbzSate(level_, piece) || Claimed(level_, x, y)) return;
     if (const TopObj* cover = CoverAt(level_, x, y)) {
-      const std::string& key = cover->top.Key;
-      if (IsKey(key, {"NTS", "NTS1", "NWK"})) open_covers_.push_back(Cell(x, y));
-      if (key == "NHTOP") honey_.push_back(Cell(x, y));
+      if (IsChainOrNet(cover->top.kind)) open_covers_.push_back(Cell(x, y));
+      if (cover->top.kind == kinds::kTileCover) honey_.push_back(Cell(x, y));
       return;
     }
     if (const DownObj* down = DownAt(level_, x, y); down != nullptr && IsGoal(down->down.clearkey)) {
@@ -256,13 +251,13 @@ class GroundTiers {
       specials_.push_back(Cell(x, y));
       return;
     }
-    const std::string& key = piece->data.key;
+    const ObjKind kind = piece->data.kind;
     if (IsGoal(piece->data.clearkey)) SortGoalPiece(*piece, x, y);
-    if (Level(level_).isXN && key == "NXN") CellsBelow(level_, x, y, below_xn_);
-    if (Level(level_).isNQW && key == "NQW") CellsBelow(level_, x, y, below_qw_);
-    if (key == "NXN" || key == "NQW") return;
+    if (Level(level_).isXN && kind == kinds::kAnchor) CellsBelow(level_, x, y, below_xn_);
+    if (Level(level_).isNQW && kind == kinds::kFrog) CellsBelow(level_, x, y, below_qw_);
+    if (IsCarried(kind)) return;
     // On a single-goal level_ the pieces of that goal are no fallback.
-    if (!goals_apply_ && key == Level(level_).ObjTarget_Queue.key) return;
+    if (!goals_apply_ && piece->data.key == Level(level_).ObjTarget_Queue.key) return;
     plain_.push_back(Cell(x, y));
   }
 
@@ -291,19 +286,18 @@ class GroundTiers {
   /// A piece of a goal: a pan by its layers, an open bow tie, a piggy, a slot box still to fill, and the
   /// goal's own cells (below a carried piece, the cells under it).
   void SortGoalPiece(const Obj& piece, int x, int y) {
-    const std::string& key = piece.data.key;
+    const ObjKind kind = piece.data.kind;
     const Ref<Obj_NT>& pan = piece._Obj_NT ? piece._Obj_NT : piece._Obj_NT2;
     if (Level(level_).isNT && pan && pan->max >= 1)
       pans_[std::min(pan->max - 1, kPanStages - 1)].push_back(Cell(x, y));
-    if (Level(level_).isHDJ && (key == "NHDJ1" || key == "NHDJ2") && piece.objHdj &&
-        piece.objHdj->openstate) {
+    if (Level(level_).isHDJ && kind.Is(Family::BowTieBox) && piece.objHdj && piece.objHdj->openstate) {
       bow_ties_.push_back(Cell(x, y));
     }
-    if (key == "NTM") piggies_.push_back(Cell(x, y));
-    if (key == "NYS" && !CheckFindYS(level_, piece, x, y)) slot_boxes_.push_back(Cell(x, y));
-    if (key == "NXN" || key == "NQW") {
+    if (kind == kinds::kPiggy) piggies_.push_back(Cell(x, y));
+    if (kind == kinds::kSlotBox && !CheckFindYS(level_, piece, x, y)) slot_boxes_.push_back(Cell(x, y));
+    if (IsCarried(kind)) {
       CellsBelow(level_, x, y, by_goal_[piece.data.clearkey]);
-    } else if (key != "NTM") {
+    } else if (kind != kinds::kPiggy) {
       by_goal_[piece.data.clearkey].push_back(Cell(x, y));
     }
   }
@@ -349,7 +343,7 @@ std::vector<int> LineCounters(LegacyLevel& level, bool rows) {
     for (int y = 0; y < board.cols; ++y) {
       const Obj* piece = PieceAt(level, x, y);
       const TopObj* cover = CoverAt(level, x, y);
-      if (isbzSate(level, piece) || (cover != nullptr && !IsOpenCover(cover->top.Key))) continue;
+      if (isbzSate(level, piece) || (cover != nullptr && !IsOpenCover(cover->top.kind))) continue;
       int& line = counters[static_cast<size_t>(rows ? x : y)];
       if (piece != nullptr && IsBowTie(level, *piece)) {
         // Open it counts one; shut, a column takes one off, down to 0.
@@ -359,7 +353,7 @@ std::vector<int> LineCounters(LegacyLevel& level, bool rows) {
           --line;
         }
       } else if (piece != nullptr && checkRewu(goals, piece->data.clearkey)) {
-        if (!IsCarriedGoal(level, piece->data.key)) {
+        if (!IsCarriedGoal(level, piece->data.kind)) {
           ++line;
         } else if (rows) {
           counters[0] += kCarriedGoalWeight;
@@ -391,24 +385,24 @@ float GetGroundCountTL(LegacyLevel& level, int x, int y, const std::vector<std::
       if (CheckObjNull_Skill(level, cx, cy)) {
         const Obj* piece = PieceAt(level, cx, cy);
         if (isbzSate(level, piece)) continue;
-        const std::string& clear = piece->data.clearkey;
-        if (checkRewu(goals, clear)) {
+        const ObjKind clear = PieceKind(piece->data.clearkey);
+        if (checkRewu(goals, piece->data.clearkey)) {
           score += 1;
-          if (Level(level).isXN && clear == "NXN") score -= 1;
-          if (Level(level).isNQW && clear == "NQW") score -= 1;
+          if (Level(level).isXN && clear == kinds::kAnchor) score -= 1;
+          if (Level(level).isNQW && clear == kinds::kFrog) score -= 1;
         }
         // A bow tie adds one more while open, and nothing else of its cell counts.
         if (IsBowTie(level, *piece)) {
           if (OpenBowTie(*piece)) score += 1;
           continue;
         }
-        if (Level(level).isXN && clear != "NXN" && findeTopNXN(level, cx, cy)) score += 1;
-        if (Level(level).isNQW && clear != "NQW" && findeTopNQW(level, cx, cy)) score += 1;
+        if (Level(level).isXN && clear != kinds::kAnchor && findeTopNXN(level, cx, cy)) score += 1;
+        if (Level(level).isNQW && clear != kinds::kFrog && findeTopNQW(level, cx, cy)) score += 1;
         score += 0.1F;
       }
       if (OnBoard(level, cx, cy) && DownAt(level, cx, cy) != nullptr) score += 1;
       if (const TopObj* cover = OnBoard(level, cx, cy) ? CoverAt(level, cx, cy) : nullptr) {
-        score += IsOpenCover(cover->top.Key) ? 1.0F : -3.0F;
+        score += IsOpenCover(cover->top.kind) ? 1.0F : -3.0F;
       }
     }
   }

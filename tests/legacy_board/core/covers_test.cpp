@@ -24,7 +24,7 @@ TopObj* Cover(int row, int col) { return legacy::TheLevel().topGeneration->At(ro
 
 /// Gives a piece another plain colour, for a test that needs a line.
 void Paint(Obj& piece, char key) {
-  piece.data.key = std::string(1, key);
+  piece.data.SetKey(std::string(1, key));
   piece.data.type = key - 'A';
 }
 

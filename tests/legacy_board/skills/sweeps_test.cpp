@@ -52,7 +52,7 @@ TEST(LegacySweeps, ATimedPieceTurnsBackAtTheFirstMoveMoreThanFiveSecondsAfterIts
   game.Do("settle");
   Obj& recent = *game.At(0, 0);
   Obj& old = *game.At(0, 1);
-  for (Obj* piece : {&recent, &old}) piece->data.key = "NDL2";
+  for (Obj* piece : {&recent, &old}) piece->data.SetKey("NDL2");
   recent.dltime = Ulti::gethaomiao() - 2000;
   old.dltime = Ulti::gethaomiao() - 6000;
   legacy::TheLevel().skillManager->ChangeDL();
