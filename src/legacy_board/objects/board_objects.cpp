@@ -14,20 +14,13 @@
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
 #include "legacy_board/legacy_level.h"
-#include "legacy_board/objects/berry_boxes.h"
-#include "legacy_board/objects/bubble_box.h"
 #include "legacy_board/objects/card_openers.h"
 #include "legacy_board/objects/charging_ball.h"
 #include "legacy_board/objects/colour_collector.h"
 #include "legacy_board/objects/lamp_block.h"
 #include "legacy_board/objects/launchers.h"
-#include "legacy_board/objects/layer_stacks.h"
-#include "legacy_board/objects/layered_pan.h"
 #include "legacy_board/objects/line_objects.h"
-#include "legacy_board/objects/obj_strawberry.h"
 #include "legacy_board/objects/object_table.h"
-#include "legacy_board/objects/potion_bottle.h"
-#include "legacy_board/objects/slot_boxes.h"
 
 namespace tilva::legacy {
 namespace {
