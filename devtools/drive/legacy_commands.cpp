@@ -39,7 +39,6 @@ namespace {
 using legacy::Obj;
 using legacy::ObjGeneration;
 
-constexpr double kMostSettleSeconds = 120;
 constexpr double kMostStartSeconds = 30;
 
 bool HasLegacyBoard() { return legacy::TheLevel().gameManager && legacy::TheLevel().objGeneration; }
@@ -264,9 +263,7 @@ void command::Legacy(const CommandCall& call) {
   if (!started) Fail("level {} does not start", level);
 }
 
-void LegacySettle(const CommandCall& call) {
-  if (!call.game.RunUntil(LegacyBoardSettled, kMostSettleSeconds)) Fail("the board does not settle");
-}
+void LegacySettle(const CommandCall& call) { SettleLegacyBoard(call.game); }
 
 void LegacyPoke(const CommandCall& call) {
   const Vec2i cell = Cell(call.arguments);

@@ -38,10 +38,6 @@ constexpr int kMostMoves = 1000;
 /// How far a drawn piece may be from its cell's centre.
 constexpr float kDrawnSlack = 1e-3f;
 
-void Settle(HeadlessGame& game) {
-  if (!game.RunUntil(LegacyBoardSettled, kMostSettleSeconds)) Fail("the board does not settle");
-}
-
 Vec2 PointOf(int row, int col) {
   return WorldToScreen(legacy::DataManager::GetPositionByRowCol(legacy::TheLevel(), row, col));
 }
@@ -172,10 +168,14 @@ std::vector<std::string> LegacyBoardFaults(bool lines) {
   return faults;
 }
 
+void SettleLegacyBoard(HeadlessGame& game) {
+  if (!game.RunUntil(LegacyBoardSettled, kMostSettleSeconds)) Fail("the board does not settle");
+}
+
 LegacyPlay PlayLegacyLevel(HeadlessGame& game, const std::function<void()>& settled) {
   LegacyPlay play;
   for (; play.moves < kMostMoves; ++play.moves) {
-    Settle(game);
+    SettleLegacyBoard(game);
     // A panel that ends the level may show while the win bonus still plays on the board.
     if (MyUiManager::GetUICount() > 0) break;
     if (settled) settled();
@@ -203,7 +203,7 @@ LegacyPlay PlayLegacyLevel(HeadlessGame& game, const std::function<void()>& sett
         break;
       }
       ++play.shuffles;
-      Settle(game);
+      SettleLegacyBoard(game);
       if (MyUiManager::GetUI(panel::kLose) != nullptr) {
         play.stopped = "shuffle failed";
         break;

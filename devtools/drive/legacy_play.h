@@ -23,6 +23,9 @@ struct LegacyPlay {
 /// Fails when the board does not settle.
 LegacyPlay PlayLegacyLevel(HeadlessGame& game, const std::function<void()>& settled = {});
 
+/// Runs the game until the older board has settled. Fails when it has not within two minutes of game time.
+void SettleLegacyBoard(HeadlessGame& game);
+
 /// Whether the older board has come to rest: every piece at rest, no effect and input taken, or a panel
 /// shows, or the moves are spent.
 bool LegacyBoardSettled();

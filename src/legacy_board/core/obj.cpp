@@ -55,8 +55,9 @@ Vec2 KindScale(ObjKind kind) {
 }  // namespace
 
 std::string_view SkillName(SkillType type) {
-  constexpr std::string_view kNames[] = {"None",    "X_SKILL", "H_SKILL", "V_SKILL",  "L_SKILL",
-                                         "T_SKILL", "C_SKILL", "S_SKILL", "CC_SKILL", "WJJ_SKILL"};
+  constexpr std::string_view kNames[] = {"None",     "X_SKILL",  "H_SKILL",  "V_SKILL",  "L_SKILL",
+                                         "T_SKILL",  "C_SKILL",  "S_SKILL",  "CC_SKILL", "WJJ_SKILL",
+                                         "HH_Skill", "VV_Skill", "TT_Skill", "TH_Skill", "TV_Skill"};
   return kNames[static_cast<int>(type)];
 }
 

@@ -20,7 +20,9 @@ class ObjAnimManager;
 
 enum class ObjState { None, MoveIng, Drop, ReMoveIng, WaitRemove, WaitSkillTwoRemove, RemoveOK, Finding };
 
-/// The special a piece carries. `X_SKILL` launches a plane, `H_SKILL` blasts a row, `V_SKILL` a column.
+/// The special a piece carries, and the effect a blast shows. `X_SKILL` launches a plane, `H_SKILL` blasts a
+/// row, `V_SKILL` a column. A blast shows the effect of its special's own kind; the kinds from `HH_Skill` on
+/// are the effects of two swapped specials, which no piece carries.
 enum class SkillType {
   None,
   X_SKILL,
@@ -31,7 +33,12 @@ enum class SkillType {
   C_SKILL,
   S_SKILL,
   CC_SKILL,
-  WJJ_SKILL
+  WJJ_SKILL,
+  HH_Skill,
+  VV_Skill,
+  TT_Skill,
+  TH_Skill,
+  TV_Skill
 };
 
 std::string_view SkillName(SkillType type);

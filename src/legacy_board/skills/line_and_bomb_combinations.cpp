@@ -64,9 +64,9 @@ Sequence SkillManager::Skill_LittleHV(Ref<Obj> obj1, Ref<Obj> obj2) {
   if (obj1) RemoveAs(ownLevel(), *obj1, SkillType::H_SKILL);
   AudioManage::Play3DME("hvhit");
   StartSequence(SkillRemoveIE_THVBIG(world, cell, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), cell.x, cell.y),
-                                     AllSkillType::H_SKILL, id));
+                                     SkillType::H_SKILL, id));
   StartSequence(SkillRemoveIE_THVBIG(world, cell, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), cell.x, cell.y),
-                                     AllSkillType::V_SKILL, id));
+                                     SkillType::V_SKILL, id));
 }
 
 Sequence SkillManager::Skill_BigHV(Ref<Obj> obj1, Ref<Obj> obj2) {
@@ -82,7 +82,7 @@ Sequence SkillManager::Skill_BigHV(Ref<Obj> obj1, Ref<Obj> obj2) {
   Lift(*obj2);
   RemoveAs(ownLevel(), *obj2, SkillType::T_SKILL);
   RemoveAs(ownLevel(), *obj1, SkillType::T_SKILL);
-  BuildSkillFx(w, cell2, row ? AllSkillType::TH_Skill : AllSkillType::TV_Skill, type, direction);
+  BuildSkillFx(w, cell2, row ? SkillType::TH_Skill : SkillType::TV_Skill, type, direction);
   AudioManage::Play3DME("tnt1");
   co_await Seconds(kBlastLead);
   ObjDeviationAnim(w);
@@ -92,20 +92,20 @@ Sequence SkillManager::Skill_BigHV(Ref<Obj> obj1, Ref<Obj> obj2) {
   const int r = cell1.x;
   const int c = cell1.y;
   struct Line {
-    AllSkillType kind;
+    SkillType kind;
     Ulti::Positions cells;
     std::pair<Vec2, Vec2i> start;
   };
   const Line lines[] = {
-      {AllSkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), r, c), {world1, cell1}},
-      {AllSkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), r, c), {world1, cell1}},
-      {AllSkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), r - 1, c),
+      {SkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), r, c), {world1, cell1}},
+      {SkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), r, c), {world1, cell1}},
+      {SkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), r - 1, c),
        LineStart(ownLevel(), world1, {r - 1, c}, {0, -kCell})},
-      {AllSkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), r + 1, c),
+      {SkillType::H_SKILL, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), r + 1, c),
        LineStart(ownLevel(), world1, {r + 1, c}, {0, kCell})},
-      {AllSkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), r, c - 1),
+      {SkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), r, c - 1),
        LineStart(ownLevel(), world1, {r, c - 1}, {-kCell, 0})},
-      {AllSkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), r, c + 1),
+      {SkillType::V_SKILL, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), r, c + 1),
        LineStart(ownLevel(), world1, {r, c + 1}, {kCell, 0})},
   };
   for (const Line& line : lines) {
@@ -138,7 +138,7 @@ Sequence SkillManager::Skill_Big_Tian(Ref<Obj> obj1, Ref<Obj> obj2) {
   if (obj2) RemoveAs(ownLevel(), *obj2, SkillType::T_SKILL);
   if (obj1) RemoveAs(ownLevel(), *obj1, SkillType::T_SKILL);
   if (LevelManager::affect()) SetDownAffect(Ulti::getObjforList(ownLevel(), cells), {p1, p2});
-  BuildSkillFx(w, p2, AllSkillType::TT_Skill, type, 1);
+  BuildSkillFx(w, p2, SkillType::TT_Skill, type, 1);
   const std::string id = fmt::format("TT{}", static_cast<long long>(Ulti::gethaomiao()));
   co_await Seconds(0.1f);
   for (const Vec2& cell : cells) HitCell(cell, nullptr, SkillType::L_SKILL, id);

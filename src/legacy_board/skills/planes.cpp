@@ -131,7 +131,7 @@ void SkillManager::SkillXplayNoFlay(Obj& obj, int row, int col) {
 }
 
 void SkillManager::SkillXplayNoFlay(Vec2 world, Vec2i cell, int type, int row, int col) {
-  BuildSkillFx(world, cell, AllSkillType::X_SKILL, type, 1);
+  BuildSkillFx(world, cell, SkillType::X_SKILL, type, 1);
   const std::optional<std::vector<Obj*>> found = ownLevel().objGeneration->IsObjGroundAllforX(row, col);
   if (!found || found->empty()) return;
   const std::vector<Obj*>& neighbours = *found;
@@ -353,15 +353,15 @@ void SkillManager::LandCarried(Object& plane, Vec2i topos, SkillType kind) {
     AudioManage::Play3DME("tnt3");
     Ulti::Positions cells = Ulti::GetObjGround_L_Skill_Pos(ownLevel(), row, col);
     cells.push_back(Vec2(row, col));
-    StartSequence(FlaySkillRemoveIE_LT(floor, topos, std::move(cells), AllSkillType::T_SKILL));
+    StartSequence(FlaySkillRemoveIE_LT(floor, topos, std::move(cells), SkillType::T_SKILL));
   } else if (kind == SkillType::H_SKILL) {
     AudioManage::Play3DME("hvhit");
     StartSequence(SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), row, col),
-                                      AllSkillType::H_SKILL));
+                                      SkillType::H_SKILL));
   } else if (kind == SkillType::V_SKILL) {
     AudioManage::Play3DME("hvhit");
     StartSequence(SkillRemoveIE_HVFly(floor, topos, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), row, col),
-                                      AllSkillType::V_SKILL));
+                                      SkillType::V_SKILL));
   }
 }
 

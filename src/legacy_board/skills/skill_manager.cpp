@@ -66,18 +66,18 @@ void SkillManager::Skill_Trigger(Obj& obj) {
     case SkillType::H_SKILL:
       AudioManage::Play3DME("hvhit");
       StartSequence(
-          SkillRemoveIE_HV(obj, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), row, col), AllSkillType::H_SKILL));
+          SkillRemoveIE_HV(obj, Ulti::GetObjLittleH_Skill_Pos(ownLevel(), row, col), SkillType::H_SKILL));
       break;
     case SkillType::V_SKILL:
       AudioManage::Play3DME("hvhit");
       StartSequence(
-          SkillRemoveIE_HV(obj, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), row, col), AllSkillType::V_SKILL));
+          SkillRemoveIE_HV(obj, Ulti::GetObjLittleV_Skill_Pos(ownLevel(), row, col), SkillType::V_SKILL));
       break;
     case SkillType::L_SKILL:
     case SkillType::T_SKILL:
       AudioManage::Play3DME("tnt3");
-      StartSequence(SkillRemoveIE_LT(obj, Ulti::GetObjGround_L_Skill_Pos(ownLevel(), row, col),
-                                     static_cast<AllSkillType>(obj.data.skillType)));
+      StartSequence(
+          SkillRemoveIE_LT(obj, Ulti::GetObjGround_L_Skill_Pos(ownLevel(), row, col), obj.data.skillType));
       break;
     default: {
       std::vector<Ref<Obj>> targets;
@@ -190,33 +190,33 @@ void SkillManager::SetDownAffect(const std::vector<Obj*>& desObjs, const std::ve
   ownLevel().removeManager->SetDownAffect(cells, vector2s);
 }
 
-void SkillManager::BuildSkillFx(Vec2 worldPos, Vec2i pos, AllSkillType skillType, int type, int path) {
+void SkillManager::BuildSkillFx(Vec2 worldPos, Vec2i pos, SkillType skillType, int type, int path) {
   FxGeneration* fx = ownLevel().fxGeneration;
   switch (skillType) {
-    case AllSkillType::X_SKILL:
+    case SkillType::X_SKILL:
       fx->Fx_Up_X_Skill(worldPos);
       break;
-    case AllSkillType::H_SKILL:
+    case SkillType::H_SKILL:
       ObjDeviationAnim_Hv(pos, true);
       fx->Fx_H_Skill(worldPos, type);
       break;
-    case AllSkillType::V_SKILL:
+    case SkillType::V_SKILL:
       ObjDeviationAnim_Hv(pos, false);
       fx->Fx_V_Skill(worldPos, type);
       break;
-    case AllSkillType::L_SKILL:
-    case AllSkillType::T_SKILL:
+    case SkillType::L_SKILL:
+    case SkillType::T_SKILL:
       ObjDeviationAnim_T(pos, worldPos);
       fx->Fx_T_Skill(worldPos, type);
       SkillUse_FX();
       break;
-    case AllSkillType::TT_Skill:
+    case SkillType::TT_Skill:
       ObjDeviationAnim(worldPos);
       fx->Fx_TT_Skill(worldPos, type);
       SkillUse_FX();
       break;
-    case AllSkillType::TH_Skill:
-    case AllSkillType::TV_Skill: {
+    case SkillType::TH_Skill:
+    case SkillType::TV_Skill: {
       static constexpr Vec2 kShifts[] = {
           {0, 0}, {-kDirectedShift, 0}, {kDirectedShift, 0}, {0, -kDirectedShift}, {0, kDirectedShift}};
       fx->Fx_TH_Skill(worldPos + (path >= 1 && path <= 4 ? kShifts[path] : Vec2()), path);

@@ -15,22 +15,6 @@ namespace tilva::legacy {
 
 class DownObj;
 
-/// The effects that a blast shows.
-enum class AllSkillType {
-  None,
-  X_SKILL,
-  H_SKILL,
-  V_SKILL,
-  L_SKILL,
-  T_SKILL,
-  C_SKILL,
-  HH_Skill,
-  VV_Skill,
-  TT_Skill,
-  TH_Skill,
-  TV_Skill
-};
-
 /// A colour bomb's job: the bomb, the colour it takes (-1 for its own choice), the special its partner was,
 /// and that partner.
 struct SkillQueueData {
@@ -64,7 +48,7 @@ class SkillManager final : public Specials, public LevelPart<SkillManager> {
   std::vector<Obj*> FindSkillRemoveTarget(SkillType skillType, Obj* obj, int c_type);
   std::vector<DownObj*> FindSkillRemoveTargetDown(SkillType skillType, Obj* obj, int c_type);
   void SetDownAffect(const std::vector<Obj*>& desObjs, const std::vector<Vec2i>& vector2s);
-  void BuildSkillFx(Vec2 worldPos, Vec2i pos, AllSkillType skillType, int type, int path);
+  void BuildSkillFx(Vec2 worldPos, Vec2i pos, SkillType skillType, int type, int path);
   void SkillUse_FX();
   // The recoil of the pieces around a blast, which the board plays.
   void ObjDeviationAnim_Hv(Vec2i pos, bool isH);
@@ -74,12 +58,12 @@ class SkillManager final : public Specials, public LevelPart<SkillManager> {
   Sequence Skill_TriggerIE2(std::vector<Ref<Obj>> targetObjs, Ref<Obj> obj);
 
   // The waves.
-  Sequence SkillRemoveIE_HV(Ref<Obj> obj, Ulti::Positions targetObjs, AllSkillType skillType);
-  Sequence SkillRemoveIE_THVBIG(Vec2 pos3, Vec2i pos, Ulti::Positions targetObjs, AllSkillType skillType,
+  Sequence SkillRemoveIE_HV(Ref<Obj> obj, Ulti::Positions targetObjs, SkillType skillType);
+  Sequence SkillRemoveIE_THVBIG(Vec2 pos3, Vec2i pos, Ulti::Positions targetObjs, SkillType skillType,
                                 std::string skillid);
-  Sequence SkillRemoveIE_HVFly(Vec2 worldPos, Vec2i pos, Ulti::Positions targetObjs, AllSkillType skillType);
-  Sequence SkillRemoveIE_LT(Ref<Obj> obj, Ulti::Positions targetObjs, AllSkillType skillType);
-  Sequence FlaySkillRemoveIE_LT(Vec2 worldPos, Vec2i pos, Ulti::Positions targetObjs, AllSkillType skillType);
+  Sequence SkillRemoveIE_HVFly(Vec2 worldPos, Vec2i pos, Ulti::Positions targetObjs, SkillType skillType);
+  Sequence SkillRemoveIE_LT(Ref<Obj> obj, Ulti::Positions targetObjs, SkillType skillType);
+  Sequence FlaySkillRemoveIE_LT(Vec2 worldPos, Vec2i pos, Ulti::Positions targetObjs, SkillType skillType);
 
   // Planes.
   void StartPlane(Obj& obj);
@@ -182,7 +166,7 @@ class SkillManager final : public Specials, public LevelPart<SkillManager> {
   void RemoveSource(Obj& obj, SkillType kind, const std::string& skillid);
   /// A line's blast, from `worldPos`: each cell 0.03 s after the last. A source still on the board goes
   /// first.
-  Sequence LineWave(Vec2 worldPos, Vec2i cell, Ulti::Positions targetObjs, AllSkillType skillType,
+  Sequence LineWave(Vec2 worldPos, Vec2i cell, Ulti::Positions targetObjs, SkillType skillType,
                     std::string skillid, Ref<Obj> source);
   static Sequence Ended();
   void Land(Object& plane, Vec2i topos, SkillType kind, int flycount);

@@ -374,6 +374,37 @@ std::vector<int> LineCounters(LegacyLevel& level, bool rows) {
   return counters;
 }
 
+// Adds what the piece of (x, y) is worth to a bomb's blast. False when nothing else of its cell counts.
+// The score is added to step by step, as the sum of floats depends on its order.
+bool AddPieceScoreTL(LegacyLevel& level, int x, int y, const std::vector<std::string>& goals, float& score) {
+  const Obj* piece = PieceAt(level, x, y);
+  if (isbzSate(level, piece)) return false;
+  const ObjKind clear = PieceKind(piece->data.clearkey);
+  if (checkRewu(goals, piece->data.clearkey)) {
+    score += 1;
+    if (Level(level).isXN && clear == kinds::kAnchor) score -= 1;
+    if (Level(level).isNQW && clear == kinds::kFrog) score -= 1;
+  }
+  // A bow tie adds one more while open, and nothing else of its cell counts.
+  if (IsBowTie(level, *piece)) {
+    if (OpenBowTie(*piece)) score += 1;
+    return false;
+  }
+  if (Level(level).isXN && clear != kinds::kAnchor && findeTopNXN(level, x, y)) score += 1;
+  if (Level(level).isNQW && clear != kinds::kFrog && findeTopNQW(level, x, y)) score += 1;
+  score += 0.1F;
+  return true;
+}
+
+// Adds what the cell (x, y) is worth to a bomb's blast: its piece, the square under it and its cover.
+void AddCellScoreTL(LegacyLevel& level, int x, int y, const std::vector<std::string>& goals, float& score) {
+  if (CheckObjNull_Skill(level, x, y) && !AddPieceScoreTL(level, x, y, goals, score)) return;
+  if (OnBoard(level, x, y) && DownAt(level, x, y) != nullptr) score += 1;
+  if (const TopObj* cover = OnBoard(level, x, y) ? CoverAt(level, x, y) : nullptr) {
+    score += IsOpenCover(cover->top.kind) ? 1.0F : -3.0F;
+  }
+}
+
 }  // namespace
 
 Vec2 GetObjGround_H_SkillMax(LegacyLevel& level) { return BestLine(level, LineCounters(level, true), true); }
@@ -385,31 +416,7 @@ float GetGroundCountTL(LegacyLevel& level, int x, int y, const std::vector<std::
   float score = 0;
   for (int dx = -2; dx <= 2; ++dx) {
     for (int dy = -2; dy <= 2; ++dy) {
-      if (dx == 0 && dy == 0) continue;
-      const int cx = x + dx;
-      const int cy = y + dy;
-      if (CheckObjNull_Skill(level, cx, cy)) {
-        const Obj* piece = PieceAt(level, cx, cy);
-        if (isbzSate(level, piece)) continue;
-        const ObjKind clear = PieceKind(piece->data.clearkey);
-        if (checkRewu(goals, piece->data.clearkey)) {
-          score += 1;
-          if (Level(level).isXN && clear == kinds::kAnchor) score -= 1;
-          if (Level(level).isNQW && clear == kinds::kFrog) score -= 1;
-        }
-        // A bow tie adds one more while open, and nothing else of its cell counts.
-        if (IsBowTie(level, *piece)) {
-          if (OpenBowTie(*piece)) score += 1;
-          continue;
-        }
-        if (Level(level).isXN && clear != kinds::kAnchor && findeTopNXN(level, cx, cy)) score += 1;
-        if (Level(level).isNQW && clear != kinds::kFrog && findeTopNQW(level, cx, cy)) score += 1;
-        score += 0.1F;
-      }
-      if (OnBoard(level, cx, cy) && DownAt(level, cx, cy) != nullptr) score += 1;
-      if (const TopObj* cover = OnBoard(level, cx, cy) ? CoverAt(level, cx, cy) : nullptr) {
-        score += IsOpenCover(cover->top.kind) ? 1.0F : -3.0F;
-      }
+      if (dx != 0 || dy != 0) AddCellScoreTL(level, x + dx, y + dy, goals, score);
     }
   }
   return score;

@@ -47,7 +47,7 @@ void SkillManager::StampCells(const Ulti::Positions& cells, const std::vector<Ve
   SetDownAffect(Ulti::getObjforList(ownLevel(), inside), heads);
 }
 
-Sequence SkillManager::SkillRemoveIE_HV(Ref<Obj> obj, Ulti::Positions targetObjs, AllSkillType skillType) {
+Sequence SkillManager::SkillRemoveIE_HV(Ref<Obj> obj, Ulti::Positions targetObjs, SkillType skillType) {
   if (!obj || !obj->IsOnBoard()) {
     // The wave was counted as busy when the special fired.
     TriggerSkillEnd();
@@ -60,14 +60,14 @@ Sequence SkillManager::SkillRemoveIE_HV(Ref<Obj> obj, Ulti::Positions targetObjs
 }
 
 Sequence SkillManager::SkillRemoveIE_THVBIG(Vec2 pos3, Vec2i pos, Ulti::Positions targetObjs,
-                                            AllSkillType skillType, std::string skillid) {
+                                            SkillType skillType, std::string skillid) {
   if (targetObjs.empty()) return Ended();
   return LineWave(pos3, pos, std::move(targetObjs), skillType, std::move(skillid), nullptr);
 }
 
 Sequence SkillManager::Ended() { co_return; }
 
-Sequence SkillManager::LineWave(Vec2 worldPos, Vec2i cell, Ulti::Positions targetObjs, AllSkillType skillType,
+Sequence SkillManager::LineWave(Vec2 worldPos, Vec2i cell, Ulti::Positions targetObjs, SkillType skillType,
                                 std::string skillid, Ref<Obj> source) {
   BuildSkillFx(worldPos, cell, skillType, 1, 1);
   co_await Seconds(kLineStart);
@@ -90,7 +90,7 @@ Sequence SkillManager::LineWave(Vec2 worldPos, Vec2i cell, Ulti::Positions targe
 }
 
 Sequence SkillManager::SkillRemoveIE_HVFly(Vec2 worldPos, Vec2i pos, Ulti::Positions targetObjs,
-                                           AllSkillType skillType) {
+                                           SkillType skillType) {
   const std::string id = NewSkillId("FHV");
   BuildSkillFx(worldPos, pos, skillType, 1, 1);
   co_await Seconds(kLineStart);
@@ -105,7 +105,7 @@ Sequence SkillManager::SkillRemoveIE_HVFly(Vec2 worldPos, Vec2i pos, Ulti::Posit
   TriggerSkillEnd();
 }
 
-Sequence SkillManager::SkillRemoveIE_LT(Ref<Obj> obj, Ulti::Positions targetObjs, AllSkillType skillType) {
+Sequence SkillManager::SkillRemoveIE_LT(Ref<Obj> obj, Ulti::Positions targetObjs, SkillType skillType) {
   if (!obj || !obj->IsOnBoard()) {
     TriggerSkillEnd();
     co_return;
@@ -125,7 +125,7 @@ Sequence SkillManager::SkillRemoveIE_LT(Ref<Obj> obj, Ulti::Positions targetObjs
 }
 
 Sequence SkillManager::FlaySkillRemoveIE_LT(Vec2 worldPos, Vec2i pos, Ulti::Positions targetObjs,
-                                            AllSkillType skillType) {
+                                            SkillType skillType) {
   const std::string id = NewSkillId("LT");
   BuildSkillFx(worldPos, pos, skillType, 1, 1);
   co_await Seconds(kBombDelay);

@@ -1,6 +1,7 @@
 // Rebuilding an old-format level on the editor's board, through the older engine's reader.
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "board/developer.h"
@@ -58,6 +59,38 @@ int Number(const std::string& text) {
 int SpecialOf(const std::string& field) {
   if (Number(field) <= 0) return 0;
   return field.size() == 1 && field[0] >= '1' && field[0] <= '4' ? field[0] - '0' : 0;
+}
+
+/// A layer of an old-format level: the reader's key of a cell there, how its text reads, and its name in the
+/// log.
+struct ImportedLayer {
+  std::string (Reader::*key)(int row, int column) const;
+  LayerKey (*read)(std::string_view key);
+  std::string_view name;
+};
+
+constexpr ImportedLayer kImportedLayers[] = {
+    {&Reader::GetDownKey_0, ReadUnderKey, "底层"},
+    {&Reader::GetTopKey_0, ReadCoverKey, "盖层"},
+};
+
+/// The piece that the text of a cell of `layer` places, or none. A key that comes otherwise than it stands
+/// is told once, by `told`.
+std::optional<LayerKey> LayerToPlace(const Developer& board, const ImportedLayer& layer,
+                                     const std::string& text, std::set<std::string>& told) {
+  if (text.empty() || text == "N") return std::nullopt;
+  const LayerKey key = layer.read(text);
+  if (!key.known || !board.KindOf(IdOf(key.kind))) {
+    if (told.insert(text).second)
+      Editor_Logs::Log(fmt::format("{} {} 没有对应的方块，未导入", layer.name, text), Editor_Logs::failure);
+    return std::nullopt;
+  }
+  if (key.stages > 0 && told.insert(text).second) {
+    Editor_Logs::Log(
+        fmt::format("{} {} 有 {} 层，导入为 {} 层", layer.name, text, key.stages, std::max(key.form, 1)),
+        Editor_Logs::orange);
+  }
+  return key;
 }
 
 }  // namespace
@@ -291,36 +324,15 @@ void GameEditor::ImportPiece(Vec2i at, const ObjectKey& key, const std::string& 
 }
 
 void GameEditor::ImportLayers(int width, int height) {
-  struct Layer {
-    std::string (Reader::*key)(int row, int column) const;
-    LayerKey (*read)(std::string_view key);
-    std::string_view name;
-  };
-  const Layer layers[] = {
-      {&Reader::GetDownKey_0, ReadUnderKey, "底层"},
-      {&Reader::GetTopKey_0, ReadCoverKey, "盖层"},
-  };
   const Reader& reader = *ownLevel().levelManager;
   // Each key that comes otherwise than it stands is told once.
   std::set<std::string> told;
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
-      for (const Layer& layer : layers) {
+      for (const ImportedLayer& layer : kImportedLayers) {
         const std::string text = (reader.*layer.key)(r, c);
-        if (text.empty() || text == "N") continue;
-        const LayerKey key = layer.read(text);
-        if (!key.known || !board.KindOf(IdOf(key.kind))) {
-          if (told.insert(text).second)
-            Editor_Logs::Log(fmt::format("{} {} 没有对应的方块，未导入", layer.name, text),
-                             Editor_Logs::failure);
-          continue;
-        }
-        if (key.stages > 0 && told.insert(text).second) {
-          Editor_Logs::Log(fmt::format("{} {} 有 {} 层，导入为 {} 层", layer.name, text, key.stages,
-                                       std::max(key.form, 1)),
-                           Editor_Logs::orange);
-        }
-        PlaceImported({c, r}, IdOf(key.kind), key.form, {1, 1}, 0, false);
+        if (const std::optional<LayerKey> key = LayerToPlace(board, layer, text, told))
+          PlaceImported({c, r}, IdOf(key->kind), key->form, {1, 1}, 0, false);
       }
     }
   }
