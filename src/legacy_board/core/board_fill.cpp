@@ -151,9 +151,7 @@ namespace {
 
 bool Covered(LegacyLevel& level, int row, int col) { return level.topGeneration->At(row, col) != nullptr; }
 
-bool Drops(const std::string& key) {
-  return DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::b_Drop) == "1";
-}
+bool Drops(const std::string& key) { return DataGameObj::Instance().Flag(key, DataGameObjType::b_Drop); }
 
 /// The row that the piece at (row, col) falls to, straight down over empty tiles and the holes that let
 /// pieces through, as it does in play; -1 if it stays.

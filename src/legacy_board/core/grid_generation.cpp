@@ -57,8 +57,7 @@ void ShowSpecialPicture(LegacyLevel& level, Obj& piece) {
 }  // namespace
 
 bool FloorFlag(const std::string& key, int column) {
-  const auto& table = DataGameFloor::Instance();
-  return table.HasRow(key) && table.GetKeyAndType(key, static_cast<DataGameFloorType>(column)) == "Y";
+  return DataGameFloor::Instance().Flag(key, static_cast<DataGameFloorType>(column));
 }
 
 void FloorObj::InitFloorObj(int row, int col, const std::string& key) {

@@ -42,7 +42,7 @@ constexpr char kGuideBoosterStep[] = "6";
 constexpr int kGuideWaitingStep = 4;
 
 bool TableMovable(const Obj& piece) {
-  return DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Change) == "1";
+  return DataGameObj::Instance().Flag(piece.data.key, DataGameObjType::b_Change);
 }
 
 bool GuideTakesSwapTo(const LegacyLevel& level, const Obj& piece) {

@@ -26,7 +26,7 @@ constexpr int kSpecialLight = 6;
 constexpr float kPieceArt = 110;
 
 /// A flag of the piece table's row; false for a key that the table does not know.
-bool RowFlag(const TableRow* row, DataGameObjType column) { return row != nullptr && (*row)[column] == "1"; }
+bool RowFlag(const TableRow* row, DataGameObjType column) { return row != nullptr && row->Flag(column); }
 
 bool ObjFlag(const std::string& key, DataGameObjType column) {
   return RowFlag(DataGameObj::Instance().dDataObj().Find(key), column);
@@ -84,7 +84,7 @@ bool Obj::StandsInItsCell() const {
 void Obj::Init(int row, int col, std::string key, int iCreateSkillType, std::string_view) {
   // A search box's key may carry the letter of the special that it becomes.
   if (const ObjKind given = PieceKind(key); given.Is(Family::SearchBox) && given != kinds::kSearchBox) {
-    fdconfig = key.substr(3, 1);
+    fdconfig = given.letter;
     key = "NFD";
   }
   // A fresh record, whatever the object carried in its last use.
