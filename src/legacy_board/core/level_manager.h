@@ -36,6 +36,16 @@ struct LevelObjectPeople {
   std::string key;
 };
 
+/// The piece that a column's refill spawns in place of a random one, and how likely it is.
+struct SpawnOverride {
+  std::string key;
+  ObjKind kind;
+  /// It comes every time, without a draw.
+  bool always = false;
+  /// Out of a hundred.
+  int chance = 0;
+};
+
 struct Size {
   int width = 0;
   int height = 0;
@@ -125,8 +135,8 @@ class LevelManager final : public Component, public tilva::LevelManager, public 
   Size GribVisibleSize;
   Grid<std::string> floor, top, down, obj, collect, chuansong;
   Grid<ObjKind> pieceKinds;
-  /// Per column, the entries "key" and "val"; a column without an override is missing.
-  std::map<int, std::map<std::string, std::string>> topDownData;
+  /// Per column, the piece that its refill spawns; a column without an override is missing.
+  std::map<int, SpawnOverride> topDownData;
   bool levelHeadRandm = false;
   std::vector<std::vector<std::string>> dropData;
   bool dropdatastate = false;

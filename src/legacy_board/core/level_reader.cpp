@@ -38,6 +38,8 @@ constexpr int kFewerMoves = 2;
 constexpr int kDefaultGamend = 30;
 constexpr int kDefaultCrush3 = 5;
 constexpr int kObjFields = 4;
+/// The chance of a refill override that comes every time.
+constexpr std::string_view kCertainSpawn = "100";
 
 constexpr std::string_view kLayers[] = {"floor", "top", "down", "obj", "collect", "chuansong"};
 
@@ -461,7 +463,10 @@ void LevelManager::TakeSpawnOverrides(const Json* overrides) {
     const auto fields = Split((*overrides)[col].get_ref<const std::string&>(), "#");
     if (fields.size() < 2) break;
     const std::string key(fields[0]);
-    topDownData[col] = {{"key", key}, {"val", std::string(fields[1])}};
+    topDownData[col] = {.key = key,
+                        .kind = PieceKind(key),
+                        .always = fields[1] == kCertainSpawn,
+                        .chance = TryParseInt(fields[1]).value_or(0)};
     levelHeadRandm = true;
     RaiseFlags(*this, kDroppedKeyFlags, key);
   }

@@ -89,6 +89,12 @@ enum class Family : uint8_t {
   FallThrough,
   // Collect pieces.
   Animal,
+  // What a refill spawns in place of a piece, which becomes a special as it comes in.
+  AnySpecial,
+  CrossOrBomb,
+  AnyLine,
+  /// The special of its form.
+  SpecialOfForm,
 };
 
 /// A key as the board understands it. Every key that the rules read has one kind of its own, so two kinds
@@ -170,6 +176,10 @@ constexpr Rule kRules[] = {
     {KeyLayer::Piece, "NDL", Family::BowTie},
     {KeyLayer::Piece, "NGB", Family::Coin},
     {KeyLayer::Piece, "NST", Family::Barnacle},
+    {KeyLayer::Piece, "SKILL", Family::AnySpecial},
+    {KeyLayer::Piece, "SKILLX", Family::CrossOrBomb},
+    {KeyLayer::Piece, "SKILLHV", Family::AnyLine},
+    {KeyLayer::Piece, "SKILL_", Family::SpecialOfForm},
     {KeyLayer::Cover, "N", Family::Empty},
     {KeyLayer::Cover, "B", Family::Honey},
     {KeyLayer::Cover, "NHTOP", Family::TileCover},
@@ -315,6 +325,9 @@ inline constexpr ObjKind kLastSecondSeashell = PieceKind("SJ10");
 inline constexpr ObjKind kOpenBowTie = PieceKind("NDL1");
 inline constexpr ObjKind kShutBowTie = PieceKind("NDL2");
 inline constexpr ObjKind kCoin = PieceKind("NGB");
+/// What a refill spawns in place of a piece.
+inline constexpr ObjKind kAnySpecial = PieceKind("SKILL");
+inline constexpr ObjKind kCrossOrBomb = PieceKind("SKILLX");
 
 // Covers.
 inline constexpr ObjKind kNoCover = CoverKind("N");

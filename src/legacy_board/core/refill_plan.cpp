@@ -17,6 +17,10 @@ constexpr std::string_view kNoCrush = "ERROR";
 constexpr int kSpecialLevel = 100;
 constexpr int kQuotaClosesBelow = -4;
 constexpr int kPercent = 100;
+/// The keys that the special level's two columns spawn, and the last special that a key names by number.
+constexpr std::string_view kAnySpecialKey = "SKILL";
+constexpr std::string_view kCrossOrBombKey = "SKILLX";
+constexpr int kLastSpawnForm = 4;
 
 struct Quota {
   bool LevelManager::*flag;
@@ -81,16 +85,15 @@ std::string ObjGeneration::checkTopConfig(int col) {
     return key;
   }
   if (level.iLev == kSpecialLevel) {
-    if (col == 7) return "SKILL";
-    if (col == 6) return "SKILLX";
+    if (col == 7) return std::string(kAnySpecialKey);
+    if (col == 6) return std::string(kCrossOrBombKey);
   }
   if (level.levelHeadRandm) {
     const auto entry = level.topDownData.find(col);
-    if (entry != level.topDownData.end() && PieceKind(entry->second.at("key")) != kinds::kNone) {
-      const std::string& key = entry->second.at("key");
-      const std::string& chance = entry->second.at("val");
-      if (chance == "100") return key;
-      return RandomInt(0, kPercent) <= TryParseInt(chance).value_or(0) ? key : "";
+    if (entry != level.topDownData.end() && entry->second.kind != kinds::kNone) {
+      const SpawnOverride& spawn = entry->second;
+      if (spawn.always) return spawn.key;
+      return RandomInt(0, kPercent) <= spawn.chance ? spawn.key : "";
     }
   }
   return "";
@@ -191,16 +194,22 @@ void ObjGeneration::CreateTopDropKey() {
 
 namespace {
 
-/// The special that a spawned key stands for, drawn where it is random.
-int CreateIdOf(const std::string& key) {
-  if (key == "SKILL") return Ulti::RandomInt(1, 10) < 3 ? 5 : Ulti::RandomInt(1, 4);
-  if (key == "SKILLX") return Ulti::RandomInt(1, 10) > 7 ? 5 : 4;
-  if (key == "SKILLHV") {
-    const int r = Ulti::RandomInt(1, 10);
-    return r < 4 ? 1 : r < 8 ? 2 : 3;
+/// The special that a spawned key stands for, drawn where it is random; -1 for a plain key.
+int CreateIdOf(ObjKind kind) {
+  switch (kind.family) {
+    case Family::AnySpecial:
+      return Ulti::RandomInt(1, 10) < 3 ? 5 : Ulti::RandomInt(1, 4);
+    case Family::CrossOrBomb:
+      return Ulti::RandomInt(1, 10) > 7 ? 5 : 4;
+    case Family::AnyLine: {
+      const int r = Ulti::RandomInt(1, 10);
+      return r < 4 ? 1 : r < 8 ? 2 : 3;
+    }
+    case Family::SpecialOfForm:
+      return kind.form >= 1 && kind.form <= kLastSpawnForm ? kind.form : -1;
+    default:
+      return -1;
   }
-  if (key.starts_with("SKILL_") && key.size() == 7 && key[6] >= '1' && key[6] <= '4') return key[6] - '0';
-  return -1;
 }
 
 }  // namespace
@@ -210,7 +219,7 @@ Obj& ObjGeneration::ObjInstantiate_Top2(int row, int col, const std::string& key
   game.SetScale(1);
   Obj& piece = *game.Get<Obj>();
   objArray.at(row, col) = piece;
-  const int id = CreateIdOf(key);
+  const int id = CreateIdOf(PieceKind(key));
   piece.Init(row, col, id == -1 ? key : "A", id, "0");
   if (std::ranges::find(kNoSecondDrop, key) != std::end(kNoSecondDrop)) piece.data.drop2 = false;
   const float offset = GetTopBuildPos(col, piece);

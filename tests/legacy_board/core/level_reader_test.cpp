@@ -161,8 +161,11 @@ TEST_F(LevelReader, ReadsTheSpawnOverridesAndTheFeaturesOfTheBoard) {
   text["board"]["chuansong"] = Json::array({Json::array({"N", "B#1", "N"})});
   Read(text);
   EXPECT_TRUE(reader.levelHeadRandm);
-  EXPECT_EQ(reader.topDownData.at(0).at("val"), "100");
-  EXPECT_EQ(reader.topDownData.at(2).at("key"), "NZZ3");
+  EXPECT_TRUE(reader.topDownData.at(0).always);
+  EXPECT_EQ(reader.topDownData.at(0).kind, kinds::kJelly);
+  EXPECT_EQ(reader.topDownData.at(2).key, "NZZ3");
+  EXPECT_FALSE(reader.topDownData.at(2).always);
+  EXPECT_EQ(reader.topDownData.at(2).chance, 30);
   // The entry without '#' ends the overrides quietly.
   EXPECT_FALSE(reader.topDownData.contains(3));
   EXPECT_TRUE(reader.isJD);
