@@ -221,11 +221,16 @@ void Obj::changeXN() {
 Vec2 Obj::GetPanziObjPos() const {
   const int row = data.row();
   const int col = data.col();
-  const std::string part = ownLevel().levelManager->GetObjKey_1(row, col);
-  if (part == "2") return {row, col - 1};
-  if (part == "3") return {row + 1, col};
-  if (part == "4") return {row + 1, col - 1};
-  return {row, col};
+  switch (ownLevel().levelManager->PiecePartAt(row, col)) {
+    case CellPart::RightOfAnchor:
+      return {row, col - 1};
+    case CellPart::BelowAnchor:
+      return {row + 1, col};
+    case CellPart::BelowRightOfAnchor:
+      return {row + 1, col - 1};
+    default:
+      return {row, col};
+  }
 }
 
 Vec2 Obj::GetImgPostion() const { return object().LocalPosition(); }

@@ -33,7 +33,6 @@
 namespace tilva::legacy {
 namespace {
 
-constexpr int kBlockField = 1;
 /// How far past one cell the lamp block's middle sits, in world units.
 constexpr float kLampNudge = 0.05f;
 
@@ -89,7 +88,7 @@ CollectorFields ReadCollector(const LegacyLevel& level, int row, int col) {
     const int count = TryParseInt(fields[2]).value_or(0);
     read.count = count == 0 ? 10 : count;
   }
-  if (fields.size() > 3 && fields[3] != "@") read.order = TryParseInt(fields[3]).value_or(1);
+  if (fields.size() > 3) read.order = CollectorOrderOf(fields[3]).value_or(1);
   return read;
 }
 
@@ -195,14 +194,6 @@ const std::vector<Kind>& Kinds() {
   return kinds;
 }
 
-/// The mark of a cell in a 2×2 block, read safely: "1" is the anchor.
-std::string BlockMark(const LegacyLevel& level, int row, int col) {
-  const auto* cell = level.levelManager->obj.Find(row, col);
-  if (cell == nullptr) return {};
-  const auto fields = Split(*cell, "#");
-  return fields.size() > kBlockField ? std::string(fields[kBlockField]) : std::string();
-}
-
 bool IsTwoByTwo(ObjKind kind) {
   constexpr ObjKind kKinds[] = {kinds::kBasket,  kinds::kPlates,      kinds::kGlass,
                                 kinds::kSlotBox, kinds::kDynamiteBox, kinds::kPotion,
@@ -246,7 +237,7 @@ bool InitBoardObject(LegacyLevel& level, Obj& piece, const std::string& key, int
   if (IsLamp(given)) level.levelManager->isdeng = true;
   for (const Kind& kind : Kinds()) {
     if (!kind.keys(given)) continue;
-    if (kind.anchorOnly && BlockMark(level, row, col) != "1") return true;
+    if (kind.anchorOnly && level.levelManager->PiecePartAt(row, col) != CellPart::Anchor) return true;
     const Template& build = art->*kind.art;
     if (!build || !piece.otherObj) return false;
     Object& made = SpawnCopy(*piece.otherObj, key, build);
