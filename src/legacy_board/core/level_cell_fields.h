@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "foundation/util/strings.h"
+#include "legacy_board/core/obj_kind.h"
 
 namespace tilva::legacy {
 
@@ -60,7 +61,7 @@ struct PortalCell {
 
 inline PortalCell PortalOf(std::string_view cell) {
   const std::string_view key = cell.substr(0, cell.find('#'));
-  if (key == "N") return {};
+  if (key == key_rules::kEmptyKey) return {};
   const size_t mark = cell.find('#');
   const std::string_view rest = mark == cell.npos ? std::string_view() : cell.substr(mark + 1);
   return {.any = true,

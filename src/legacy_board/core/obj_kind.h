@@ -207,6 +207,8 @@ constexpr Rule kRules[] = {
     {KeyLayer::Collect, "N", Family::Empty},
 };
 
+/// The key of an empty cell on every layer; on the collect layer, the one key that is no animal.
+constexpr std::string_view kEmptyKey = "N";
 /// The suffix by which a piece counts as the colour before it.
 constexpr std::string_view kLikeColourMark = "_B";
 /// A collect piece: "C", its number of cells and, for some, the way it lies.
@@ -242,7 +244,7 @@ constexpr ObjKind AnimalOf(std::string_view key) {
 /// The kind of `key`, read from a cell of `layer`.
 constexpr ObjKind KindOf(std::string_view key, KeyLayer layer) {
   using namespace key_rules;
-  if (layer == KeyLayer::Collect && key != "N") return AnimalOf(key);
+  if (layer == KeyLayer::Collect && key != kEmptyKey) return AnimalOf(key);
   const ObjKind unknown{.layer = layer};
   if (layer == KeyLayer::Piece && key.size() == 1 + kLikeColourMark.size() && IsColour(key[0]) &&
       key.ends_with(kLikeColourMark)) {

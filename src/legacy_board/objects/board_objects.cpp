@@ -12,6 +12,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/spawn.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
@@ -313,7 +314,7 @@ void ShowEffect(const LegacyLevel& level, const Template& effect, Vec2 position,
 }
 
 bool SeenBlast(std::string& removeIDstr, bool skillRemove, const std::string& skillid) {
-  if (!skillRemove || skillid.empty() || skillid == "0") return false;
+  if (!skillRemove || !NamesSkill(skillid)) return false;
   if (Contains(removeIDstr, skillid)) return true;
   removeIDstr += skillid;
   return false;
