@@ -286,7 +286,11 @@ void GuideUI::Next() {
                    {static_cast<float>(PanelPosX), static_cast<float>(PanelPosY) * kPanelYScale},
                    kPanelSeconds);
   guiWarnText->SetText(PanelText);
+  PresentStep();
+  tween::MoveAnchored(*guiWarnBt, {kContinueAt.x, kContinueRise}, kPanelSeconds);
+}
 
+void GuideUI::PresentStep() {
   switch (GuideType) {
     case GuideStep::Swap:
       PresentSwap();
@@ -313,7 +317,6 @@ void GuideUI::Next() {
     case GuideStep::Text:
       break;
   }
-  tween::MoveAnchored(*guiWarnBt, {kContinueAt.x, kContinueRise}, kPanelSeconds);
 }
 
 void GuideUI::PresentSwap() {

@@ -59,6 +59,8 @@ class GuideUI final : public BoardGuide, public LevelPart<GuideUI> {
   bool ReadGrid(const nlohmann::json& cells);
   /// Reads what the step of the tutorial's `number` shows.
   void ReadStep(std::string_view number);
+  /// Shows what the step asks for: the hand, the lit cells or the goals.
+  void PresentStep();
   void PresentSwap();
   void PresentBooster(int index);
   void PlayHand(std::string_view clip);
