@@ -1,4 +1,4 @@
-"""The sound builder and the check of the floors."""
+"""The sound builder, the checks of the floors and the docs, and the sanitized runner."""
 
 import shutil
 import subprocess
@@ -105,6 +105,39 @@ class DocNamesTest(ScriptTest):
         self.assertEqual(named, ["docs/a.md:2 FindFell", "docs/a.md:2 board/cells.h", "docs/a.md:2 DropManager",
                                  "docs/a.md:6 lvN.txt", "docs/a.md:7", "docs/a.md:8", "docs/a.md:9",
                                  "docs/glossary.md:1 Rise"])
+
+
+class RunSanitizedTest(ScriptTest):
+    # Fails with the line that a run's crash prints, until it has run `runs` times.
+    PROGRAM = """#!/usr/bin/env bash
+count=$(( $(cat runs 2>/dev/null || echo 0) + 1 )); echo "$count" > runs
+echo "out $count"
+if (( count < $1 )); then echo "$2" >&2; exit 23; fi
+echo "done"
+"""
+
+    def run_sanitized(self, passes_on, complaint):
+        self.write("program", self.PROGRAM)
+        (self.root / "program").chmod(0o755)
+        result = subprocess.run([SCRIPTS / "run-sanitized", "./program", str(passes_on), complaint], cwd=self.root,
+                                capture_output=True, text=True)
+        return result, int((self.root / "runs").read_text())
+
+    def test_runs_again_only_when_the_leak_checks_tracer_crashed(self):
+        tracer = "Tracer caught signal 11: addr=0x3fb0"
+        for passes_on, complaint, status, runs in [
+            (2, tracer, 0, 2),
+            (9, tracer, 23, 3),
+            (2, "ERROR: LeakSanitizer: detected memory leaks", 23, 1),
+            (2, "ERROR: AddressSanitizer: heap-use-after-free", 23, 1),
+            (1, tracer, 0, 1),
+        ]:
+            with self.subTest(complaint=complaint, passes_on=passes_on):
+                (self.root / "runs").unlink(missing_ok=True)
+                result, ran = self.run_sanitized(passes_on, complaint)
+                self.assertEqual((result.returncode, ran), (status, runs))
+                self.assertEqual(result.stdout.count("out "), runs)
+                self.assertEqual(result.stderr.count("running it again"), runs - 1)
 
 
 if __name__ == "__main__":
