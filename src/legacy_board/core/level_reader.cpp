@@ -187,10 +187,10 @@ void CheckCell(const Refusal& refuse, std::string_view layer, const std::string&
         refuse.AtCell(layer, row, col, "the order of \"{}\" is not a number", text);
       }
     }
-    if (fields[0] == "NYS" && !IsInteger(fields[3])) {
+    if (PieceKind(fields[0]) == kinds::kSlotBox && !IsInteger(fields[3])) {
       refuse.AtCell(layer, row, col, "the colour slot of \"{}\" is not a number", text);
     }
-  } else if (layer == "collect" && fields[0] != "N") {
+  } else if (layer == "collect" && !KindOf(fields[0], KeyLayer::Collect).Is(Family::Empty)) {
     if (fields.size() < 2) refuse.AtCell(layer, row, col, "\"{}\" has not two fields", text);
     if (AnchorsAnimal(fields[1])) {
       for (const auto& [r, c] : CollectCells(fields[0], row, col)) {
@@ -252,7 +252,7 @@ const Json* CheckSpawnOverrides(const Refusal& refuse, const Json& board) {
     if (!entry.is_string()) break;
     const auto fields = Split(entry.get_ref<const std::string&>(), "#");
     if (fields.size() < 2) break;
-    if (fields[0] != "N" && !IsInteger(fields[1]))
+    if (PieceKind(fields[0]) != kinds::kNone && !IsInteger(fields[1]))
       refuse("the spawn chance \"{}\" is not a number", fields[1]);
   }
   return &overrides;
@@ -513,7 +513,8 @@ void LevelManager::FindFeatures() {
     for (int col = 0; col < GribVisibleSize.width; ++col) {
       if (PortalOf(chuansong.at(row, col)).any) _portal = true;
       const std::string down_key = CellField(down.at(row, col), 0);
-      if (down_key == "NDD1" || Contains(CellField(obj.at(row, col), 0), "MFG")) _affect = true;
+      if (UnderKind(down_key) == kinds::kSpreadingJelly || Contains(CellField(obj.at(row, col), 0), "MFG"))
+        _affect = true;
       if (Contains(down_key, "ICE")) _iceDown = true;
     }
   }
