@@ -21,30 +21,34 @@ constexpr int kPercent = 100;
 constexpr std::string_view kAnySpecialKey = "SKILL";
 constexpr std::string_view kCrossOrBombKey = "SKILLX";
 constexpr int kLastSpawnForm = 4;
+/// The pig and the pearl oyster that a refill brings, which the board's rules name nowhere else.
+constexpr ObjKind kPig = PieceKind("NPIG");
+constexpr ObjKind kPearlOyster = PieceKind("NBS2");
 
 struct Quota {
   bool LevelManager::*flag;
-  std::vector<std::string_view> keys;
+  std::vector<ObjKind> kinds;
   int LevelManager::*counter;
 };
 
 const std::vector<Quota>& Quotas() {
   static const std::vector<Quota> kQuotas = {
-      {&LevelManager::isHDJ, {"NHDJ2", "NHDJ1"}, &LevelManager::iaddHDJ},
-      {&LevelManager::isDL, {"NDL2"}, &LevelManager::iaddDL},
-      {&LevelManager::isJD, {"NJD"}, &LevelManager::iAddJD},
-      {&LevelManager::isNHP1, {"NHP2"}, &LevelManager::iAddNHP1},
-      {&LevelManager::isNPIG, {"NPIG"}, &LevelManager::iAddNPIG},
-      {&LevelManager::isNBS1, {"NBS2"}, &LevelManager::iAddNBS1},
-      {&LevelManager::isNZHUA1, {"NZHUA2"}, &LevelManager::iAddNZHUA1},
-      {&LevelManager::isNZZ1, {"NZZ3"}, &LevelManager::iAddNZZ1},
+      {&LevelManager::isHDJ, {kinds::kShutBowTieBox, kinds::kOpenBowTieBox}, &LevelManager::iaddHDJ},
+      {&LevelManager::isDL, {kinds::kShutBowTie}, &LevelManager::iaddDL},
+      {&LevelManager::isJD, {kinds::kJelly}, &LevelManager::iAddJD},
+      {&LevelManager::isNHP1, {kinds::kRock}, &LevelManager::iAddNHP1},
+      {&LevelManager::isNPIG, {kPig}, &LevelManager::iAddNPIG},
+      {&LevelManager::isNBS1, {kPearlOyster}, &LevelManager::iAddNBS1},
+      {&LevelManager::isNZHUA1, {kinds::kFlowerBed}, &LevelManager::iAddNZHUA1},
+      {&LevelManager::isNZZ1, {kinds::kFullCrate}, &LevelManager::iAddNZZ1},
   };
   return kQuotas;
 }
 
-/// Keys that fall only as far as their column lets them.
-constexpr std::string_view kNoSecondDrop[] = {"NJD",  "NHP2",   "NPIG", "NBS2",
-                                              "NZZ3", "NZHUA2", "NDL2", "NHDJ2"};
+/// Kinds that fall only as far as their column lets them.
+constexpr ObjKind kNoSecondDrop[] = {kinds::kJelly,      kinds::kRock,         kPig,
+                                     kPearlOyster,       kinds::kFullCrate,    kinds::kFlowerBed,
+                                     kinds::kShutBowTie, kinds::kShutBowTieBox};
 
 }  // namespace
 
@@ -101,12 +105,13 @@ std::string ObjGeneration::checkTopConfig(int col) {
 
 std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
   LevelManager& level = *ownLevel().levelManager;
+  const ObjKind kind = PieceKind(key);
   for (const Quota& quota : Quotas()) {
-    if (!(level.*quota.flag) || std::ranges::find(quota.keys, key) == quota.keys.end()) continue;
+    if (!(level.*quota.flag) || std::ranges::find(quota.kinds, kind) == quota.kinds.end()) continue;
     if (level.*quota.counter < kQuotaClosesBelow) return "";
     --(level.*quota.counter);
   }
-  if (level.isXN && PieceKind(key) == kinds::kAnchor) {
+  if (level.isXN && kind == kinds::kAnchor) {
     bool column_has_one = false;
     for (int row = 0; row < objArray.rows(); ++row) {
       const Obj* piece = At(row, col);
@@ -219,9 +224,10 @@ Obj& ObjGeneration::ObjInstantiate_Top2(int row, int col, const std::string& key
   game.SetScale(1);
   Obj& piece = *game.Get<Obj>();
   objArray.at(row, col) = piece;
-  const int id = CreateIdOf(PieceKind(key));
+  const ObjKind kind = PieceKind(key);
+  const int id = CreateIdOf(kind);
   piece.Init(row, col, id == -1 ? key : "A", id, "0");
-  if (std::ranges::find(kNoSecondDrop, key) != std::end(kNoSecondDrop)) piece.data.drop2 = false;
+  if (std::ranges::find(kNoSecondDrop, kind) != std::end(kNoSecondDrop)) piece.data.drop2 = false;
   const float offset = GetTopBuildPos(col, piece);
   const Vec2 top = DataManager::GetPositionByRowCol(ownLevel(), objArray.rows() - 1, col);
   game.SetLocalPosition({top.x, top.y + offset + 2 * DataManager::gridGap});
