@@ -34,15 +34,18 @@ nlohmann::ordered_json RowLevel(const std::vector<std::string>& keys, const std:
 int LayersLeft(LegacyGame& game) {
   Obj* anchor = game.At(kAnchorRow, kAnchorCol);
   if (anchor == nullptr) return -1;
-  if (anchor->strawberryObj) return static_cast<int>(anchor->strawberryObj->strawberryObjs.size());
-  if (anchor->_Obj_panzi) return static_cast<int>(anchor->_Obj_panzi->layers.Obj_panzis.size());
-  if (anchor->_Obj_blp) return static_cast<int>(anchor->_Obj_blp->layers.Obj_panzis.size());
-  if (anchor->_Obj_TM) return static_cast<int>(anchor->_Obj_TM->layers.Obj_panzis.size());
-  if (anchor->_Obj_CX) return static_cast<int>(anchor->_Obj_CX->layers.Obj_panzis.size());
-  if (anchor->_Obj_YS) return anchor->_Obj_YS->max;
-  if (anchor->_Obj_BP) return anchor->_Obj_BP->max;
-  if (anchor->_Obj_NW) return anchor->_Obj_NW->max;
-  if (anchor->_Obj_TGH) return 4 - anchor->_Obj_TGH->index;
+  if (anchor->Carried<Obj_Strawberry>())
+    return static_cast<int>(anchor->Carried<Obj_Strawberry>()->strawberryObjs.size());
+  if (anchor->Carried<LayerStack>())
+    return static_cast<int>(anchor->Carried<LayerStack>()->layers.Obj_panzis.size());
+  if (anchor->Carried<LayerStack>())
+    return static_cast<int>(anchor->Carried<LayerStack>()->layers.Obj_panzis.size());
+  if (anchor->Carried<Obj_TM>()) return static_cast<int>(anchor->Carried<Obj_TM>()->layers.Obj_panzis.size());
+  if (anchor->Carried<Obj_CX>()) return static_cast<int>(anchor->Carried<Obj_CX>()->layers.Obj_panzis.size());
+  if (anchor->Carried<Obj_YS>()) return anchor->Carried<Obj_YS>()->max;
+  if (anchor->Carried<Obj_BP>()) return anchor->Carried<Obj_BP>()->max;
+  if (anchor->Carried<Obj_NW>()) return anchor->Carried<Obj_NW>()->max;
+  if (anchor->Carried<obj_tgh>()) return 4 - anchor->Carried<obj_tgh>()->index;
   return -1;
 }
 

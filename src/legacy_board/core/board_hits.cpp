@@ -68,7 +68,7 @@ void ObjGeneration::DesGroundObjObj(const std::string& key, const std::vector<Ob
     if (!Present(entry.get()) || !entry->StandsInItsCell()) continue;
     if (entry->data.kind == kinds::kAnchor || entry->data.kind == kinds::kFrog) continue;
     Obj* target = entry.get();
-    if (ownLevel().pieceObjects->HitsThroughAnchor(entry->data.key)) {
+    if (ownLevel().pieceObjects->HitsThroughAnchor(entry->data.kind)) {
       const Vec2 anchor = entry->GetPanziObjPos();
       target = At(static_cast<int>(anchor.x), static_cast<int>(anchor.y));
       if (target == nullptr) continue;
@@ -93,7 +93,7 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
     AudioManage::Play3DME(sound);
   }
   // The special board objects take these hits; a piece without its object lets the hit pass.
-  if (PieceObjects& objects = *ownLevel().pieceObjects; objects.TakesOwnHits(key)) {
+  if (PieceObjects& objects = *ownLevel().pieceObjects; objects.TakesOwnHits(piece.data.kind)) {
     objects.DesBoardObject(ownLevel(), mainkey, piece, skill, skillid);
     return false;
   }

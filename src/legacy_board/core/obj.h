@@ -15,31 +15,8 @@ class Sprite;
 
 namespace tilva::legacy {
 
+class BoardObject;
 class ObjAnimManager;
-// The special board objects that a piece may carry.
-class Obj_Strawberry;
-class Obj_panzi;
-class obj_blq;
-class Obj_YS;
-class Obj_BP;
-class Obj_NW;
-class Obj_TM;
-class Obj_CX;
-class obj_tgh;
-class Obj_NT;
-class Obj_BZ;
-class obj_deng;
-class Obj_WJJ;
-class Obj_DJ;
-class Obj_XDJ;
-class Obj_EScript;
-class ob_feid;
-class obj_GT;
-class Obj_NG;
-class Obj_YC;
-class Obj_HDJ;
-class Obj_MQ;
-class obj_maozi;
 
 enum class ObjState { None, MoveIng, Drop, ReMoveIng, WaitRemove, WaitSkillTwoRemove, RemoveOK, Finding };
 
@@ -211,33 +188,17 @@ class Obj final : public Component, public LevelPart<Obj> {
   /// A jumper waits for the piece above it, or is on its way.
   bool jumping = false;
 
-  Ref<Obj_Strawberry> strawberryObj;
-  Ref<Obj_panzi> _Obj_panzi;
-  Ref<obj_blq> _Obj_blp;
-  Ref<Obj_YS> _Obj_YS;
-  Ref<Obj_BP> _Obj_BP;
-  Ref<Obj_NW> _Obj_NW;
-  Ref<Obj_TM> _Obj_TM;
-  Ref<Obj_CX> _Obj_CX;
-  Ref<obj_tgh> _Obj_TGH;
-  Ref<Obj_NT> _Obj_NT;
-  Ref<Obj_NT> _Obj_NT2;
-  Ref<Obj_BZ> _Obj_BZ;
-  Ref<Obj_BZ> _Obj_BZ2;
-  Ref<obj_deng> _obj_deng;
-  Ref<Obj_WJJ> _Obj_WJJ;
-  Ref<Obj_DJ> _Obj_DJ;
-  Ref<Obj_DJ> MainDJ;
-  Ref<Obj_XDJ> _Obj_XDJ;
-  Ref<Obj_XDJ> MainXDJ;
-  Ref<Obj_EScript> objscr;
-  Ref<ob_feid> _feidie;
-  Ref<obj_GT> objGt;
-  Ref<Obj_NG> objNG;
-  Ref<Obj_YC> objYC;
-  Ref<Obj_HDJ> objHdj;
-  Ref<Obj_MQ> obj_MQ;
-  Ref<obj_maozi> _obj_maozi;
+  /// The special object that the piece carries, made with its key; null for most pieces.
+  Ref<BoardObject> carried;
+  /// A segment of a line object belongs to the line that its anchor carries. It carries nothing itself, and
+  /// the hits on it go to that line.
+  Ref<BoardObject> line;
+  /// The carried object as its own class, or null when it is another or none (`board_object.h`).
+  template <class T>
+  T* Carried() const;
+  /// The line of a segment as its own class, or null.
+  template <class T>
+  T* Line() const;
 
  private:
   void OnCreate() override;

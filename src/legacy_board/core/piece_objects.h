@@ -10,6 +10,9 @@ namespace tilva::legacy {
 
 class GoalItem;
 class ObjGeneration;
+class Obj_WJJ;
+class obj_deng;
+class obj_maozi;
 
 /// What the board asks of the special objects that its pieces carry. The kinds stand above the board, one
 /// family a file of `objects/`, which answers for them all (`BoardObjectKinds`); the level holds that answer
@@ -28,10 +31,10 @@ class PieceObjects {
   virtual void SetBoardObjectsOrder(Obj& piece, int order) = 0;
 
   // Hits.
-  /// Whether the hits on a piece of `key` go to the object it carries, as `DesBoardObject` sends them.
-  virtual bool TakesOwnHits(const std::string& key) const = 0;
-  /// Whether a wave beside a block of `key` is sent to the block's anchor first.
-  virtual bool HitsThroughAnchor(const std::string& key) const = 0;
+  /// Whether the hits on a piece of `kind` go to the object it carries, as `DesBoardObject` sends them.
+  virtual bool TakesOwnHits(ObjKind kind) const = 0;
+  /// Whether a wave beside a block of `kind` is sent to the block's anchor first.
+  virtual bool HitsThroughAnchor(ObjKind kind) const = 0;
   /// A removal wave reaches a piece whose key has an object of its own: the hit goes to that object.
   /// `mainkey` is the key of the group whose removal hit it.
   virtual void DesBoardObject(LegacyLevel& level, const std::string& mainkey, Obj& piece, SkillType skill,

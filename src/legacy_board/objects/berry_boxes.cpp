@@ -37,10 +37,6 @@ void BuildOysterOf(Object& made, const std::string& key, std::optional<Color> ti
   oyster.fxremove22 = Burst("elements/oyster_2", 1);
 }
 
-Ref<Obj_BZ> Obj::*FieldOf(const std::string& key) {
-  return PieceKind(key) == kinds::kOyster2 ? &Obj::_Obj_BZ2 : &Obj::_Obj_BZ;
-}
-
 }  // namespace
 
 void BuildOyster(Object& made) { BuildOysterOf(made, "NBZ", std::nullopt); }
@@ -63,11 +59,10 @@ void Obj_BZ::ddall() {
   ObjGeneration* board = ownLevel().objGeneration;
   std::vector<Obj*> group;
   board->IsGroundBZ(group, x, y, mykey);
-  const auto field = FieldOf(mykey);
   bool all_open = true;
   std::vector<Ref<Obj>> members;
   for (Obj* member : group) {
-    Ref<Obj_BZ> box = member->*field;
+    Ref<Obj_BZ> box = member->Carried<Obj_BZ>();
     if (!box) continue;
     box->dd();
     all_open = all_open && box->removestate;
@@ -79,7 +74,7 @@ void Obj_BZ::ddall() {
   if (members.empty()) return;
   for (const Ref<Obj>& member : members) {
     if (!member) continue;
-    if (Ref<Obj_BZ> box = member.get()->*field)
+    if (Ref<Obj_BZ> box = member->Carried<Obj_BZ>())
       ShowEffect(ownLevel(), box->fxremove22, box->object().WorldPosition());
     ownLevel().removeManager->KillObj(*member);
   }
@@ -93,7 +88,7 @@ void Obj_BZ::dd() {
   });
 }
 
-void Obj_BZ::SetHightLayer(int i) {
+void Obj_BZ::SetOrder(int i) {
   for (const Ref<Sprite>& sprite : bz) {
     if (sprite) sprite->object().SetSorting(Layer::kNormal, i);
   }

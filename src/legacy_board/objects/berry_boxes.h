@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "legacy_board/core/board_object.h"
 #include "legacy_board/legacy_level.h"
 
 namespace tilva {
@@ -15,12 +15,12 @@ namespace tilva::legacy {
 
 /// "NBZ" and "NBZ2": an oyster that opens at its one hit and credits "NBZ". Oysters of one key side by side
 /// are a group, which leaves together once every one of them is open.
-class Obj_BZ final : public Component, public LevelPart<Obj_BZ> {
+class Obj_BZ final : public BoardObject, public LevelPart<Obj_BZ> {
  public:
   void Remove(bool skillRemove, const std::string& skillid);
-  /// Never finished: the group takes itself off.
-  bool PD_Count() const { return true; }
-  void SetHightLayer(int i);
+  /// It never answers finished: its group takes itself off.
+  void Hit(const ObjectHit& hit) override { Remove(hit.BySkill(), hit.skillid); }
+  void SetOrder(int i) override;
   void ddall();
   void dd();
 

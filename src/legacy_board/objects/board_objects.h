@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
+#include "legacy_board/core/board_object.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/piece_objects.h"
 
@@ -11,6 +12,18 @@ namespace tilva::legacy {
 
 class MyResources;
 class ObjGeneration;
+
+/// Takes the pieces of a 2×2 block, those that still carry the key of `anchor`, off the board, and lets the
+/// emptied cells fill from above.
+void EndBlock(LegacyLevel& level, Obj& anchor);
+
+/// An object over a 2×2 block that leaves with its block once it is used up.
+class BlockObject : public BoardObject {
+ public:
+  void Count(LegacyLevel& level, Obj& holder) override {
+    if (Finished()) EndBlock(level, holder);
+  }
+};
 
 /// What the kinds of board object answer to the board, for the level's `pieceObjects`.
 PieceObjects& BoardObjectKinds();
@@ -22,14 +35,12 @@ void FillObjectTemplates(MyResources& art);
 /// the object draws the piece, whose own picture then gives way.
 bool InitBoardObject(LegacyLevel& level, Obj& piece, const std::string& key, int row, int col);
 
-/// A removal wave reaches a piece whose key has an object of its own: the hit goes to that object. `mainkey`
-/// is the key of the group whose removal hit it.
-void DesBoardObject(LegacyLevel& level, const std::string& mainkey, Obj& piece, SkillType skill,
-                    const std::string& skillid);
-/// Whether the hits on a piece of `key` go to the object it carries, as `DesBoardObject` sends them.
-bool TakesOwnHits(const std::string& key);
-/// Whether a wave beside a block of `key` is sent to the block's anchor first.
-bool HitsThroughAnchor(const std::string& key);
+/// A removal wave reaches a piece whose kind has an object of its own: the hit goes to that object.
+void DesBoardObject(const ObjectHit& hit);
+/// Whether the hits on a piece of `kind` go to the object it carries, as `DesBoardObject` sends them.
+bool TakesOwnHits(ObjKind kind);
+/// Whether a wave beside a block of `kind` is sent to the block's anchor first.
+bool HitsThroughAnchor(ObjKind kind);
 
 /// The line objects gather their segments, once every piece of the board exists.
 void InitBoardLines(ObjGeneration& board);

@@ -47,7 +47,7 @@ constexpr BlinkStep kBlink[] = {{true, false, .2f},  {false, true, .2f},  {true,
 Sequence Fuse(LegacyLevel& level, Ref<Obj> anchor) {
   co_await Seconds(kFuseSeconds);
   if (!Present(anchor.get())) co_return;
-  if (Ref<Obj_BP> box = anchor->_Obj_BP) box->RemoveOK();
+  if (Ref<Obj_BP> box = anchor->Carried<Obj_BP>()) box->RemoveOK();
   AudioManage::Play3DME("obj_berrybox");
   const ObjGeneration* board = level.objGeneration;
   const int row = anchor->data.row();
@@ -130,7 +130,7 @@ void Obj_BP::Remove(const std::string& mainkey, bool skillRemove, const std::str
   }
 }
 
-bool Obj_BP::PD_Count() {
+bool Obj_BP::Finished() {
   if (removeok) {
     for (int i = 0; i < kSticks; ++i) {
       if (!dKey[i].empty()) ClearSlot(i);
@@ -169,17 +169,16 @@ void Obj_BP::RemoveOK() {
   ownLevel().specials->skillall(row, col);
 }
 
-void Obj_BP::SetHightLayer(int i) {
+void Obj_BP::SetOrder(int i) {
   for (const Ref<Sprite>& sprite : bp) {
     if (sprite) sprite->object().SetSorting(Layer::kNormal, i);
   }
 }
 
-void DP_RemoveBPCount(LegacyLevel& level, Obj& anchor) {
-  Ref<Obj_BP> box = anchor._Obj_BP;
-  if (!box || anchor.bremove || !box->PD_Count()) return;
-  anchor.bremove = true;
-  level.objGeneration->StartSequence(Fuse(level, &anchor));
+void Obj_BP::Count(LegacyLevel& level, Obj& holder) {
+  if (holder.bremove || !Finished()) return;
+  holder.bremove = true;
+  level.objGeneration->StartSequence(Fuse(level, &holder));
 }
 
 }  // namespace tilva::legacy

@@ -100,7 +100,7 @@ Sequence FlyCard(LegacyLevel& level, Vec2 start, Vec2 from, Ref<GoalItem> target
     if (flying) flying->Destroy();
     AudioManage::Play3DME("rw0");
     // It asks for no refill: its cell fills at the next request from elsewhere.
-    if (Present(leaving.get()) && leaving->objHdj) level.removeManager->KillObj(*leaving);
+    if (Present(leaving.get()) && leaving->Carried<Obj_HDJ>()) level.removeManager->KillObj(*leaving);
     co_return;
   }
   if (PieceKind(key) == kinds::kUfo) {
@@ -239,7 +239,7 @@ void CardBox::closestate() {
   if (box) box->SetPicture(Picture(kind_.closed_look));
 }
 
-void CardBox::SetHightLayer(int i) {
+void CardBox::OrderLooks(int i) {
   if (box) box->object().SetSorting(Layer::kNormal, i);
 }
 
@@ -273,22 +273,22 @@ void Obj_HDJ::open(Obj&, GoalItem* goal) {
                                "elements/bowtie", anchor));
 }
 
-void Obj_HDJ::SetHightLayer(int i) {
+void Obj_HDJ::SetOrder(int i) {
   if (box) box->object().SetSorting(Layer::kNormal, i);
 }
 
 bool OpenBoardCard(Obj& piece, GoalItem* goal) {
-  if (piece.data.kind == kinds::kMail && piece.objscr) {
-    piece.objscr->open(piece, goal);
+  if (auto* mail = piece.Carried<Obj_EScript>(); piece.data.kind == kinds::kMail && mail) {
+    mail->open(piece, goal);
     return true;
   }
-  if (piece.data.kind == kinds::kGift && piece.objGt) {
-    piece.objGt->open(piece, goal);
+  if (auto* gift = piece.Carried<obj_GT>(); piece.data.kind == kinds::kGift && gift) {
+    gift->open(piece, goal);
     return true;
   }
-  if (piece.data.kind.Is(Family::BowTieBox) && piece.objHdj) {
+  if (auto* bow = piece.Carried<Obj_HDJ>(); piece.data.kind.Is(Family::BowTieBox) && bow) {
     // Closed, it gives nothing; "NHDJ2" counts for "NHDJ1".
-    if (piece.objHdj->openstate) piece.objHdj->open(piece, goal);
+    if (bow->openstate) bow->open(piece, goal);
     return true;
   }
   return false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "legacy_board/core/board_object.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/legacy_level.h"
 
@@ -18,10 +18,9 @@ struct CardBoxKind;
 /// A box that flies a card of its kind to its goal while the goal still needs cards: the mail box, the gift
 /// box and the UFO box, which differ only in their row of the kinds' table. The last card closes every box
 /// of the kind on the board.
-class CardBox : public Component, public LevelPart<CardBox> {
+class CardBox : public BoardObject, public LevelPart<CardBox> {
  public:
   void closestate();
-  void SetHightLayer(int i);
 
   bool openstate = true;
   /// Where the card starts.
@@ -30,6 +29,8 @@ class CardBox : public Component, public LevelPart<CardBox> {
 
  protected:
   explicit CardBox(const CardBoxKind& kind) : kind_(kind) {}
+  /// Draws its box in `order`, for the kinds that draw in their piece's order.
+  void OrderLooks(int order);
   /// One opening by a hit of `skill`, `goal` the goal item that counts the card.
   void Open(GoalItem* goal, SkillType skill);
 
@@ -46,6 +47,7 @@ class ob_feid final : public CardBox {
  public:
   ob_feid();
   void open(Obj& piece, SkillType skill);
+  void Hit(const ObjectHit& hit) override { open(hit.piece, hit.skill); }
 };
 
 /// "NE": a mail box that its piece's removal opens; closed, every mail box stays on the board.
@@ -53,6 +55,7 @@ class Obj_EScript final : public CardBox {
  public:
   Obj_EScript();
   void open(Obj& piece, GoalItem* goal);
+  void SetOrder(int i) override { OrderLooks(i); }
 };
 
 /// "NGT": a gift box, the mail box's kin with a counter of its own; its last card, 1.5 s on, bursts every
@@ -61,16 +64,17 @@ class obj_GT final : public CardBox {
  public:
   obj_GT();
   void open(Obj& piece, GoalItem* goal);
+  void SetOrder(int i) override { OrderLooks(i); }
 };
 
 /// "NHDJ1" and "NHDJ2": a bow tie that opens and closes after every move. Removed while open, it flies its
 /// card to the "NHDJ1" goal and leaves when the card arrives; while closed it gives nothing.
-class Obj_HDJ final : public Component, public LevelPart<Obj_HDJ> {
+class Obj_HDJ final : public BoardObject, public LevelPart<Obj_HDJ> {
  public:
   void SetInit(bool state, int row, int col, Obj& piece);
   void open(Obj& piece, GoalItem* goal);
   void MoveChange();
-  void SetHightLayer(int i);
+  void SetOrder(int i) override;
 
   bool openstate = true;
   /// One card at a time.

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "legacy_board/core/board_object.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/legacy_level.h"
 
@@ -16,7 +16,7 @@ namespace tilva::legacy {
 /// "MQ": a ball that charges at each removal of its piece. The charge after the third fires a colour-bomb
 /// volley: lines run to every piece of one colour, and a moment later they go as one removal wave. The ball
 /// stays on the board.
-class Obj_MQ final : public Component, public LevelPart<Obj_MQ> {
+class Obj_MQ final : public BoardObject, public LevelPart<Obj_MQ> {
  public:
   static constexpr int kFullCharge = 4;
 

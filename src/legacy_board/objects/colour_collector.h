@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "legacy_board/core/board_object.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/legacy_level.h"
 
@@ -21,7 +21,7 @@ struct CollectorFlight;
 /// "NWJJ", a colour letter and a direction digit: a drill over two cells that collects removed pieces of its
 /// colour. When the last piece it needs has arrived it fires along its direction, hitting every piece there
 /// as a collector hit, and leaves the board.
-class Obj_WJJ final : public Component, public LevelPart<Obj_WJJ> {
+class Obj_WJJ final : public BoardObject, public LevelPart<Obj_WJJ> {
  public:
   /// The most a count shows.
   static constexpr int kMostCount = 999;
@@ -33,7 +33,6 @@ class Obj_WJJ final : public Component, public LevelPart<Obj_WJJ> {
   void ReadRemove();
   /// A reserved piece has arrived.
   void Remove();
-  void SetHightLayer(int order);
   /// The second cell, beside the anchor: below it for directions 1 and 2, to its right for 3 and 4.
   Vec2i SecondCell() const;
 

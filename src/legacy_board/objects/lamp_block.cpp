@@ -4,6 +4,9 @@
 #include "engine/draw/sprite.h"
 #include "foundation/sound/music_and_sounds.h"
 #include "legacy_board/core/board_screen.h"
+#include "legacy_board/core/drop_manager.h"
+#include "legacy_board/core/obj_generation.h"
+#include "legacy_board/core/remove_manager.h"
 #include "legacy_board/geometry/steady_pace.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
@@ -125,11 +128,25 @@ void obj_deng::Remove(const std::string& mainkey, bool skillRemove, const std::s
   }
 }
 
-bool obj_deng::PD_Count() {
+bool obj_deng::Finished() {
   if (max > 0) return false;
   ShowEffect(ownLevel(), YSREMOVE, object().WorldPosition(), false, kYsRemoveSeconds);
   AudioManage::Play3DME("obj_berrybox");
   return true;
+}
+
+void obj_deng::Count(LegacyLevel& level, Obj& holder) {
+  if (!Finished()) return;
+  const ObjGeneration* board = level.objGeneration;
+  const int row = holder.data.row();
+  const int col = holder.data.col();
+  for (int down = 0; down < 3; ++down) {
+    for (int right = 0; right < 3; ++right) {
+      Obj* piece = board->At(row - down, col + right);
+      if (piece != nullptr && piece->data.kind.Is(Family::Lamp)) level.removeManager->KillObj(*piece);
+    }
+  }
+  level.dropManager->StartDetectDrop(false);
 }
 
 }  // namespace tilva::legacy

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/legacy_level.h"
+#include "legacy_board/objects/board_objects.h"
 
 namespace tilva {
 class Sprite;
@@ -16,13 +16,16 @@ namespace tilva::legacy {
 
 /// "NCD1" to "NCD4": a 3×3 block of nine lamps of one colour, which turns to the next colour after every
 /// move. A special's hit, or a match of its colour beside it, puts a lamp out and credits "NCD1".
-class obj_deng final : public Component, public LevelPart<obj_deng> {
+class obj_deng final : public BoardObject, public LevelPart<obj_deng> {
  public:
   void initData(const std::string& key);
   void changecolor();
   void Remove(const std::string& mainkey, bool skillRemove, const std::string& skillid, SkillType type);
-  /// Finished: every lamp is out.
-  bool PD_Count();
+  void Hit(const ObjectHit& hit) override { Remove(hit.mainkey, hit.BySkill(), hit.skillid, hit.skill); }
+  /// Every lamp is out.
+  bool Finished() override;
+  /// Once every lamp is out, the nine cells empty together.
+  void Count(LegacyLevel& level, Obj& holder) override;
   void ChangeColorInit(const std::string& c);
 
   int max = 9;

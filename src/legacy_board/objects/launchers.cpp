@@ -66,12 +66,6 @@ Vec2 Launcher::GetCenterPost(Vec2 from, Vec2 to, int r, bool orientation) {
                      : Vec2(middle.x + d.y / rf, middle.y - d.x / rf);
 }
 
-void Launcher::SetHightLayer(int i) {
-  for (const Ref<Sprite>& look : looks) {
-    if (look) look->object().SetSorting(Layer::kNormal, i);
-  }
-}
-
 Sequence Launcher::MaoziSKill(Ulti::Positions targets) {
   ++volleys;
   while (targets.empty()) {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/board_geometry.h"
+#include "legacy_board/core/board_object.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/legacy_level.h"
@@ -21,14 +21,13 @@ class GoalItem;
 /// What the hat, the spreader and the grass grower share: each charges in three steps and then throws three
 /// items across the board; each item lands on a plain piece and changes it. The kinds differ only in what
 /// charges them, what their budget is and what a landing makes of the piece.
-class Launcher : public Component, public LevelPart<Launcher> {
+class Launcher : public BoardObject, public LevelPart<Launcher> {
  public:
   /// The items thrown at a charge.
   static constexpr int kThrows = 3;
 
   /// A point beside the middle of the way from `from` to `to`, on its left when `orientation` is set.
   static Vec2 GetCenterPost(Vec2 from, Vec2 to, int r, bool orientation);
-  void SetHightLayer(int i);
   /// Volleys under way.
   int volleys = 0;
   /// Every picture it draws with.
@@ -104,6 +103,7 @@ class Obj_YC final : public StagedLauncher {
  public:
   Obj_YC();
   void open(Obj& piece);
+  void Hit(const ObjectHit& hit) override { open(hit.piece); }
 };
 
 void BuildHat(Object& made);

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kPlates = 11;
 constexpr int kPanes = 11;
+// A stack counts its layers in `imax`, which starts at 11 for both.
+static_assert(kPlates == kPanes);
 constexpr int kStraps = 3;
 constexpr int kCrateLayers = 4;
 /// How far each plate or pane stands above the one below it, in cells.
@@ -80,7 +82,7 @@ void Layers::SetOrder(int order, const std::vector<Ref<Sprite>>& frames) {
 // Plates.
 
 void BuildPlateStack(Object& made) {
-  auto& stack = made.Add<Obj_panzi>();
+  auto& stack = made.Add<LayerStack>(kPlateStack);
   stack.r = &AddLook(made, "tray", "legacy/plate_tray", kBlockScale);
   for (int i = 0; i < kPlates; ++i) {
     Sprite& plate = AddLook(made, "plate", "elements/plate", kPlateScale);
@@ -91,23 +93,10 @@ void BuildPlateStack(Object& made) {
                      Burst("legacy/plate_tray", kBlockScale)};
 }
 
-void Obj_panzi::Remove(bool, const std::string&, SkillType type) {
-  if (layers.empty()) return;
-  if (type == SkillType::WJJ_SKILL) {
-    for (int i = 0; i < imax - 1; ++i) {
-      ownLevel().boardScreen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), "NPANZI");
-    }
-    imax = 0;
-  }
-  PeelTop(ownLevel(), *this, "NPANZI");
-}
-
-bool Obj_panzi::PD_Count() { return StillStanding(ownLevel(), *this, !layers.empty() && imax > 0); }
-
 // Glass.
 
 void BuildGlassStack(Object& made) {
-  auto& stack = made.Add<obj_blq>();
+  auto& stack = made.Add<LayerStack>(kGlassStack);
   stack.r = &AddLook(made, "frame", "legacy/glass_frame", 1);
   for (int i = 0; i < kPanes; ++i) {
     Sprite& pane = AddLook(made, "pane", "legacy/glass_pane", 1);
@@ -118,15 +107,27 @@ void BuildGlassStack(Object& made) {
                      Burst("legacy/glass_frame", 1)};
 }
 
-void obj_blq::Remove(bool, const std::string& skillid, SkillType type) {
-  if (type == SkillType::None && first) return;
+// Either stack.
+
+void LayerStack::Hit(const ObjectHit& hit) {
+  const SkillType type = hit.skill;
+  if (rules_.specialsOnly && type == SkillType::None && first) return;
   if (layers.empty()) return;
-  if (IsSpecialHit(type) && skillid == lastskill) return;
-  lastskill = skillid;
-  PeelTop(ownLevel(), *this, "NBQL");
+  if (rules_.specialsOnly) {
+    if (IsSpecialHit(type) && hit.skillid == lastskill) return;
+    lastskill = hit.skillid;
+  }
+  if (rules_.collectorTakesAll && type == SkillType::WJJ_SKILL) {
+    for (int i = 0; i < imax - 1; ++i) {
+      ownLevel().boardScreen->RefreshTargetNumber_FlyEnd(object().WorldPosition(), std::string(rules_.key));
+    }
+    imax = 0;
+  }
+  PeelTop(ownLevel(), *this, std::string(rules_.key));
 }
 
-bool obj_blq::PD_Count() { return StillStanding(ownLevel(), *this, !layers.empty()); }
+// The glass has as many panes as the plates, so that the count of layers left stands for both.
+bool LayerStack::Finished() { return !StillStanding(ownLevel(), *this, !layers.empty() && imax > 0); }
 
 // The piggy.
 
@@ -163,10 +164,10 @@ void Obj_TM::Remove(bool skillRemove, const std::string& skillid, SkillType type
   if (layers.empty()) GoalFlight(ownLevel(), "NTM", at);
 }
 
-bool Obj_TM::PD_Count() {
-  if (!removeok && !layers.empty()) return true;
+bool Obj_TM::Finished() {
+  if (!removeok && !layers.empty()) return false;
   ShowEffect(ownLevel(), removetm, object().WorldPosition());
-  return false;
+  return true;
 }
 
 // The grass crate.
@@ -204,10 +205,10 @@ void Obj_CX::Remove(bool skillRemove, const std::string& skillid, SkillType type
   GoalFlight(ownLevel(), "NCX", lastLayer_);
 }
 
-bool Obj_CX::PD_Count() {
-  if (!layers.empty()) return true;
+bool Obj_CX::Finished() {
+  if (!layers.empty()) return false;
   createcx();
-  return false;
+  return true;
 }
 
 void Obj_CX::createcx() {

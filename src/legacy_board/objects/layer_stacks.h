@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "legacy_board/core/board_object.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/legacy_level.h"
+#include "legacy_board/objects/board_objects.h"
 
 namespace tilva {
 class Sprite;
@@ -26,45 +27,50 @@ struct Layers {
   void SetOrder(int order, const std::vector<Ref<Sprite>>& frames);
 };
 
-/// "NPANZI": a 2×2 stack of plates. The first plate brings no goal, every later one a goal flight.
-class Obj_panzi final : public Component, public LevelPart<Obj_panzi> {
- public:
-  void Remove(bool skillRemove, const std::string& skillid, SkillType type);
-  /// Standing: plates remain.
-  bool PD_Count();
-  void SetHightLayer(int i) { layers.SetOrder(i, {r}); }
-
-  Layers layers;
-  Ref<Sprite> r;
-  bool first = true;
-  int imax = 11;
-  /// [0] shown for the first plate, [1] a plate's effect, [2] the break.
-  std::vector<Template> obj_Anims;
-  Ref<Object> firstShown;
+/// What tells the stacks of plates and of glass apart.
+struct LayerStackRules {
+  /// The goal that each layer after the first counts for.
+  std::string_view key;
+  /// A collector's hit counts every plate left at once.
+  bool collectorTakesAll = false;
+  /// Only a special starts it, and one blast takes one layer.
+  bool specialsOnly = false;
 };
 
+/// "NPANZI": a 2×2 stack of plates. The first plate brings no goal, every later one a goal flight.
+inline constexpr LayerStackRules kPlateStack{.key = "NPANZI", .collectorTakesAll = true};
 /// "NBQL": a 2×2 stack of glass panes that only a special can start; matches count once it is broken.
-class obj_blq final : public Component, public LevelPart<obj_blq> {
+inline constexpr LayerStackRules kGlassStack{.key = "NBQL", .specialsOnly = true};
+
+/// A 2×2 stack whose hits peel its layers off one at a time, by its rules.
+class LayerStack final : public BlockObject, public LevelPart<LayerStack> {
  public:
-  void Remove(bool skillRemove, const std::string& skillid, SkillType type);
-  bool PD_Count();
-  void SetHightLayer(int i) { layers.SetOrder(i, {r}); }
+  explicit LayerStack(const LayerStackRules& rules) : rules_(rules) {}
+  void Hit(const ObjectHit& hit) override;
+  /// Shows its break once the last layer has gone.
+  bool Finished() override;
+  void SetOrder(int i) override { layers.SetOrder(i, {r}); }
 
   Layers layers;
   Ref<Sprite> r;
   bool first = true;
   int imax = 11;
+  /// The blast that took the last layer.
   std::string lastskill = "-1";
+  /// [0] shown for the first layer, [1] a layer's effect, [2] the break.
   std::vector<Template> obj_Anims;
   Ref<Object> firstShown;
+
+ private:
+  const LayerStackRules& rules_;
 };
 
 /// "NTM": a 2×2 piggy with three straps that only specials break; a collector ends it at once.
-class Obj_TM final : public Component, public LevelPart<Obj_TM> {
+class Obj_TM final : public BlockObject, public LevelPart<Obj_TM> {
  public:
-  void Remove(bool skillRemove, const std::string& skillid, SkillType type);
-  bool PD_Count();
-  void SetHightLayer(int i) { layers.SetOrder(i, {r, rr}); }
+  void Hit(const ObjectHit& hit) override { Remove(hit.BySkill(), hit.skillid, hit.skill); }
+  bool Finished() override;
+  void SetOrder(int i) override { layers.SetOrder(i, {r, rr}); }
 
   Layers layers;
   Ref<Sprite> r, rr;
@@ -73,14 +79,17 @@ class Obj_TM final : public Component, public LevelPart<Obj_TM> {
   bool removeok = false;
   std::vector<Template> obj_Anims;
   Template removetm;
+
+ private:
+  void Remove(bool skillRemove, const std::string& skillid, SkillType type);
 };
 
 /// "NCX": a 2×2 grass crate that, once empty, spreads grass ("NDC2") round itself.
-class Obj_CX final : public Component, public LevelPart<Obj_CX> {
+class Obj_CX final : public BlockObject, public LevelPart<Obj_CX> {
  public:
-  void Remove(bool skillRemove, const std::string& skillid, SkillType type);
-  bool PD_Count();
-  void SetHightLayer(int i) { layers.SetOrder(i, {r, rr}); }
+  void Hit(const ObjectHit& hit) override { Remove(hit.BySkill(), hit.skillid, hit.skill); }
+  bool Finished() override;
+  void SetOrder(int i) override { layers.SetOrder(i, {r, rr}); }
   void createcx();
 
   Layers layers;
@@ -93,6 +102,7 @@ class Obj_CX final : public Component, public LevelPart<Obj_CX> {
   Template mu_Anims;
 
  private:
+  void Remove(bool skillRemove, const std::string& skillid, SkillType type);
   void LayerStep();
   void createdownani(Object& node, int k);
   Vec2 lastLayer_{0, 0};

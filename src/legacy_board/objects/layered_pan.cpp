@@ -37,12 +37,19 @@ void BuildPanOf(Object& made, std::string_view base, std::string_view layer_look
   pan.fxbpremove = Burst("effects/shard", 1);
 }
 
-Sequence BreakPan(LegacyLevel& level, Ref<Obj> piece, Ref<Obj_NT> Obj::*field, float delay);
+/// The pan of `kind` ("NNT" or "NNT2") that `piece` carries, or null: a break passes only between pans of
+/// one kind.
+Obj_NT* PanOf(const Obj& piece, const std::string& kind) {
+  Obj_NT* pan = piece.Carried<Obj_NT>();
+  return pan != nullptr && pan->mykey == kind ? pan : nullptr;
+}
+
+Sequence BreakPan(LegacyLevel& level, Ref<Obj> piece, std::string kind, float delay);
 
 /// The pan leaves, and passes the break to the pans of its key beside it.
-void EndPan(LegacyLevel& level, Obj& piece, Ref<Obj_NT> Obj::*field) {
+void EndPan(LegacyLevel& level, Obj& piece, const std::string& kind) {
   ObjGeneration* board = level.objGeneration;
-  if (Ref<Obj_NT> pan = piece.*field) pan->RemoveOK();
+  if (Ref<Obj_NT> pan = PanOf(piece, kind)) pan->RemoveOK();
   AudioManage::Play3DME("obj_berrybox");
   const int row = piece.data.row();
   const int col = piece.data.col();
@@ -52,19 +59,19 @@ void EndPan(LegacyLevel& level, Obj& piece, Ref<Obj_NT> Obj::*field) {
   board->IsGroundNT(beside, row, col, key);
   int k = 0;
   for (Obj* next : beside) {
-    if (!(next->*field) || next->bremove) continue;
+    if (PanOf(*next, kind) == nullptr || next->bremove) continue;
     next->bremove = true;
-    board->StartSequence(BreakPan(level, next, field, kChainStep * static_cast<float>(k + 1)));
+    board->StartSequence(BreakPan(level, next, kind, kChainStep * static_cast<float>(k + 1)));
     ++k;
   }
   level.dropManager->StartDetectDrop(false);
 }
 
-Sequence BreakPan(LegacyLevel& level, Ref<Obj> piece, Ref<Obj_NT> Obj::*field, float delay) {
+Sequence BreakPan(LegacyLevel& level, Ref<Obj> piece, std::string kind, float delay) {
   level.gameManager->nttime = Ulti::gethaomiao();
   co_await Seconds(delay);
-  if (!Present(piece.get()) || !(piece.get()->*field)) co_return;
-  EndPan(level, *piece, field);
+  if (!Present(piece.get()) || PanOf(*piece, kind) == nullptr) co_return;
+  EndPan(level, *piece, kind);
 }
 
 }  // namespace
@@ -106,10 +113,10 @@ void Obj_NT::Remove(bool skillRemove, const std::string& skillid, SkillType type
   if (max != 0) AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0 ? "caocrush1" : "caocrush2");
 }
 
-bool Obj_NT::PD_Count() {
-  if (max != 0) return true;
+bool Obj_NT::Finished() {
+  if (max != 0) return false;
   RemoveAni();
-  return false;
+  return true;
 }
 
 void Obj_NT::RemoveAni() {
@@ -123,18 +130,17 @@ void Obj_NT::RemoveOK() {
   ShowEffect(ownLevel(), fxbpremove, object().WorldPosition());
 }
 
-void Obj_NT::SetHightLayer(int i) {
+void Obj_NT::SetOrder(int i) {
   for (const Ref<Sprite>& sprite : ntsp) {
     if (sprite) sprite->object().SetSorting(Layer::kNormal, i);
   }
 }
 
-void DP_RemoveNTCount(LegacyLevel& level, Obj& piece, Ref<Obj_NT> Obj::*field) {
-  Ref<Obj_NT> pan = piece.*field;
+void Obj_NT::Count(LegacyLevel& level, Obj& holder) {
   // Every hit on a broken pan answers "finished" again; it breaks once.
-  if (!pan || piece.bremove || pan->PD_Count()) return;
-  piece.bremove = true;
-  level.objGeneration->StartSequence(BreakPan(level, &piece, field, kBreakSeconds));
+  if (holder.bremove || !Finished()) return;
+  holder.bremove = true;
+  level.objGeneration->StartSequence(BreakPan(level, &holder, mykey, kBreakSeconds));
 }
 
 }  // namespace tilva::legacy

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/legacy_level.h"
+#include "legacy_board/objects/board_objects.h"
 
 namespace tilva {
 class Sprite;
@@ -16,14 +16,17 @@ namespace tilva::legacy {
 
 /// "NNT" and "NNT2": a one-cell pan of four layers. Emptied, it breaks, credits "NNT" and takes the pans of
 /// its key beside it along in a chain.
-class Obj_NT final : public Component, public LevelPart<Obj_NT> {
+class Obj_NT final : public BoardObject, public LevelPart<Obj_NT> {
  public:
   void Remove(bool skillRemove, const std::string& skillid, SkillType type);
-  /// Standing: layers remain. At 0 it starts its break.
-  bool PD_Count();
+  void Hit(const ObjectHit& hit) override { Remove(hit.BySkill(), hit.skillid, hit.skill); }
+  /// No layer remains; it then starts its break.
+  bool Finished() override;
+  /// Emptied, it breaks a moment later and takes the pans of its key beside it along.
+  void Count(LegacyLevel& level, Obj& holder) override;
   void RemoveOK();
   void RemoveAni();
-  void SetHightLayer(int i);
+  void SetOrder(int i) override;
 
   int max = 4;
   std::string removeIDstr;
@@ -44,7 +47,6 @@ class Obj_NT final : public Component, public LevelPart<Obj_NT> {
 
 /// The end of a pan that has answered "finished": half a second later it breaks and leaves, and the pans of
 /// its key beside it follow, each a tenth of a second after the one before. A pan breaks once.
-void DP_RemoveNTCount(LegacyLevel& level, Obj& piece, Ref<Obj_NT> Obj::*field);
 
 void BuildPan(Object& made);
 void BuildPan2(Object& made);

@@ -66,7 +66,7 @@ void LineObject::InitSetKey(Obj& anchor) {
     if (piece != nullptr && piece->data.key == segment_) RemoveListObj.emplace_back(piece);
   }
   object().SetRotation(direction.turn);
-  for (const Ref<Obj>& segment : RemoveListObj) PointBack(*segment);
+  for (const Ref<Obj>& segment : RemoveListObj) segment->line = this;
   ilen = static_cast<int>(RemoveListObj.size());
   if (skeletonAnimation) {
     skeletonAnimation->event.Connect(this, &LineObject::OnMoved);
@@ -74,7 +74,7 @@ void LineObject::InitSetKey(Obj& anchor) {
   }
 }
 
-void LineObject::SetHightLayer(int i) {
+void LineObject::OrderLooks(int i) {
   if (skeletonAnimation) skeletonAnimation->object().SetSorting(Layer::kNormal, i);
 }
 
@@ -129,6 +129,10 @@ void Obj_XDJ::Remove(bool skillRemove, const std::string& skillid) {
   --ilen;
   AudioManage::Play3DME("djzhuan");
   Shorten();
+}
+
+void Obj_XDJ::Count(LegacyLevel& /*level*/, Obj& /*holder*/) {
+  if (Finished()) AudioManage::Play3DME("obj_berrybox");
 }
 
 }  // namespace tilva::legacy

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "legacy_board/core/board_object.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/legacy_level.h"
 
@@ -16,11 +16,10 @@ namespace tilva::legacy {
 
 /// What the crusher and the pipe share: an anchor and a line of segment pieces in one direction, shortened
 /// by one segment from its far end at each accepted hit. When none is left the anchor leaves.
-class LineObject : public Component, public LevelPart<LineObject> {
+class LineObject : public BoardObject, public LevelPart<LineObject> {
  public:
   /// Finds the segments once every piece of the board exists.
   void InitSetKey(Obj& anchor);
-  void SetHightLayer(int i);
 
   Ref<Obj> obj;
   std::string key;
@@ -32,8 +31,8 @@ class LineObject : public Component, public LevelPart<LineObject> {
  protected:
   LineObject(std::string_view segment, bool emptyShowsStatic)
       : segment_(segment), empty_shows_static_(emptyShowsStatic) {}
-  /// The segment piece points back to this object.
-  virtual void PointBack(Obj& segment) = 0;
+  /// Draws its rig in `order`, for the kind that draws in its piece's order.
+  void OrderLooks(int order);
   /// One segment shorter: the look draws the farthest one in, which leaves half a second later.
   void Shorten();
   Sequence IERemove();
@@ -49,13 +48,14 @@ class Obj_DJ final : public LineObject {
  public:
   Obj_DJ();
   void Remove();
-  bool PD_Count() const { return ilen <= 0; }
+  void Hit(const ObjectHit& /*hit*/) override { Remove(); }
+  bool Finished() override { return ilen <= 0; }
+  void SetOrder(int i) override { OrderLooks(i); }
   bool checktime();
 
   double lasttime = 0;
 
  private:
-  void PointBack(Obj& segment) override { segment.MainDJ = this; }
   Sequence IERemoveSound();
 };
 
@@ -64,12 +64,12 @@ class Obj_XDJ final : public LineObject {
  public:
   Obj_XDJ();
   void Remove(bool skillRemove, const std::string& skillid);
-  bool PD_Count() const { return ilen == 0; }
+  void Hit(const ObjectHit& hit) override { Remove(hit.BySkill(), hit.skillid); }
+  bool Finished() override { return ilen == 0; }
+  /// Its last segment gone, it sounds the break.
+  void Count(LegacyLevel& level, Obj& holder) override;
 
   std::string removeIDstr;
-
- private:
-  void PointBack(Obj& segment) override { segment.MainXDJ = this; }
 };
 
 void BuildCrusher(Object& made);

@@ -37,7 +37,7 @@ Object* Obj_Strawberry::Remove() {
   return &berry.object();
 }
 
-void Obj_Strawberry::SetHightLayer(int i) {
+void Obj_Strawberry::SetOrder(int i) {
   for (const Ref<Sprite>& berry : strawberryObjs) {
     if (berry) berry->object().SetSorting(Layer::kNormal, i);
   }

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 #include "foundation/sound/music_and_sounds.h"
+#include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/specials.h"
 #include "legacy_board/geometry/ulti.h"
 #include "legacy_board/legacy_level.h"
@@ -51,14 +52,14 @@ void Obj_NW::Remove(const std::string&, bool skillRemove, const std::string& ski
   if (max > 0 && posSPR[max - 1]) posSPR[max - 1]->object().Destroy();
 }
 
-bool Obj_NW::PD_Count() {
+bool Obj_NW::Finished() {
   if (max > 0) return false;
   ownLevel().specials->XNFlyTOp();
   AudioManage::Play3DME("guizipotion_container_break");
   return true;
 }
 
-void Obj_NW::SetHightLayer(int i) {
+void Obj_NW::SetOrder(int i) {
   for (const Ref<Sprite>& sprite : nwsp) {
     if (sprite) sprite->object().SetSorting(Layer::kNormal, i);
   }
@@ -79,8 +80,10 @@ void obj_tgh::Remove(bool, const std::string&) {
   if (index <= kStages && ngimg) ngimg->SetPicture(Picture(splist[index - 1]));
 }
 
-void obj_tgh::SetHightLayer(int i) {
-  if (r) r->object().SetSorting(Layer::kNormal, i);
+void obj_tgh::Count(LegacyLevel& level, Obj& holder) {
+  if (!Finished()) return;
+  level.objGeneration->tghfly(object().WorldPosition());
+  EndBlock(level, holder);
 }
 
 }  // namespace tilva::legacy

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "legacy_board/core/obj.h"
 #include "legacy_board/legacy_level.h"
+#include "legacy_board/objects/board_objects.h"
 
 namespace tilva {
 class Sprite;
@@ -16,12 +16,12 @@ class Sprite;
 namespace tilva::legacy {
 
 /// "NNW": a 2×2 rack of four potions. Four hits take them from the top down, the fifth empties it.
-class Obj_NW final : public Component, public LevelPart<Obj_NW> {
+class Obj_NW final : public BlockObject, public LevelPart<Obj_NW> {
  public:
-  void Remove(const std::string& mainkey, bool skillRemove, const std::string& skillid, SkillType type);
-  /// Finished: the rack is empty.
-  bool PD_Count();
-  void SetHightLayer(int i);
+  void Hit(const ObjectHit& hit) override { Remove(hit.mainkey, hit.BySkill(), hit.skillid, hit.skill); }
+  /// The rack is empty.
+  bool Finished() override;
+  void SetOrder(int i) override;
 
   int max = 5;
   std::string removeIDstr;
@@ -31,16 +31,19 @@ class Obj_NW final : public Component, public LevelPart<Obj_NW> {
   std::vector<Ref<Sprite>> nwsp;
 
  private:
+  void Remove(const std::string& mainkey, bool skillRemove, const std::string& skillid, SkillType type);
   bool checktime();
 };
 
 /// "NTGH": a 2×2 obstacle of three stages that its fourth hit, a tenth of a second after the last, ends.
-class obj_tgh final : public Component {
+class obj_tgh final : public BoardObject {
  public:
   void Remove(bool skillRemove, const std::string& skillid);
-  /// Finished after the fourth accepted hit.
-  bool PD_Count() const { return index > 3; }
-  void SetHightLayer(int i);
+  void Hit(const ObjectHit& hit) override { Remove(hit.BySkill(), hit.skillid); }
+  /// After the fourth accepted hit.
+  bool Finished() override { return index > 3; }
+  /// Used up, it throws its four shards from where it stood, and its block leaves.
+  void Count(LegacyLevel& level, Obj& holder) override;
 
   int index = 0;
   double lasttime = 0;

@@ -74,14 +74,14 @@ void Obj_YS::Remove(const std::string& mainkey, bool skillRemove, const std::str
   posSPR[slot]->SetPicture({});
 }
 
-bool Obj_YS::PD_Count() {
+bool Obj_YS::Finished() {
   if (max > 0) return false;
   ShowEffect(ownLevel(), YSREMOVE, object().WorldPosition());
   AudioManage::Play3DME("guizipotion_container_break");
   return true;
 }
 
-void Obj_YS::SetHightLayer(int i) {
+void Obj_YS::SetOrder(int i) {
   for (const Ref<Sprite>& slot : posSPR) {
     if (slot) slot->object().SetSorting(Layer::kNormal, i);
   }

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "engine/draw/picture.h"
 #include "legacy_board/legacy_level.h"
+#include "legacy_board/objects/board_objects.h"
 
 namespace tilva {
 class Sprite;
@@ -19,14 +19,15 @@ class LevelManager;
 
 /// "NYS": a 2×2 box with four slots of the level's colours. A match of a slot's colour beside it, or any
 /// special, clears a slot, which sends an "NYS" goal flight; the empty box leaves.
-class Obj_YS final : public Component, public LevelPart<Obj_YS> {
+class Obj_YS final : public BlockObject, public LevelPart<Obj_YS> {
  public:
   /// Slot 0 the anchor, 1 to its right, 2 below, 3 below right; colour 0 to 4 is "A" to "E".
   void InitSetKey(int i, int k);
   void Remove(const std::string& mainkey, bool skillRemove, const std::string& skillid);
-  /// Finished: every slot is clear.
-  bool PD_Count();
-  void SetHightLayer(int i);
+  void Hit(const ObjectHit& hit) override { Remove(hit.mainkey, hit.BySkill(), hit.skillid); }
+  /// Every slot is clear.
+  bool Finished() override;
+  void SetOrder(int i) override;
   /// A plane has booked one of its slots.
   void findRemove() { --removeingmax; }
   /// Every full slot is booked.

@@ -253,13 +253,13 @@ bool SkillManager::checkRenwu(Vec2i vs, int bcount) const {
 
 void SkillManager::AddFindX(int row, int col) {
   if (Obj* piece = PieceAt(ownLevel(), row, col); piece && piece->data.kind == kinds::kSlotBox) {
-    if (piece->_Obj_YS) {
-      piece->_Obj_YS->findRemove();
+    if (auto* box = piece->Carried<Obj_YS>()) {
+      box->findRemove();
     } else {
       for (const Vec2i& near : {Vec2i{row, col - 1}, Vec2i{row + 1, col - 1}, Vec2i{row + 1, col}}) {
         Obj* holder =
             Ulti::OnBoard(ownLevel(), near.x, near.y) ? PieceAt(ownLevel(), near.x, near.y) : nullptr;
-        if (holder && holder->_Obj_YS) holder->_Obj_YS->findRemove();
+        if (auto* box = holder ? holder->Carried<Obj_YS>() : nullptr) box->findRemove();
       }
     }
   }

@@ -64,8 +64,8 @@ Vec2i WholeCell(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(
 void SkillManager::ChangeHDJ() {
   for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
     if (piece && (piece->data.kind == kinds::kOpenBowTieBox || piece->data.kind == kinds::kShutBowTieBox) &&
-        piece->objHdj) {
-      piece->objHdj->MoveChange();
+        piece->Carried<Obj_HDJ>()) {
+      piece->Carried<Obj_HDJ>()->MoveChange();
     }
   }
 }
@@ -86,20 +86,22 @@ void SkillManager::ChangeDL() {
 
 void SkillManager::CloseAllEmail() {
   for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
-    if (piece && piece->data.kind == kinds::kMail && piece->objscr) piece->objscr->closestate();
+    if (piece && piece->data.kind == kinds::kMail && piece->Carried<Obj_EScript>()) {
+      piece->Carried<Obj_EScript>()->closestate();
+    }
   }
 }
 
 void SkillManager::CloseAllGT() {
   for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
-    if (piece && piece->data.kind == kinds::kGift && piece->objGt) BurstOff(ownLevel(), *piece);
+    if (piece && piece->data.kind == kinds::kGift && piece->Carried<obj_GT>()) BurstOff(ownLevel(), *piece);
   }
   ownLevel().dropManager->StartDetectDrop(false);
 }
 
 void SkillManager::CloseAllFEID() {
   for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
-    if (piece && piece->data.kind == kinds::kUfo && piece->_feidie) BurstOff(ownLevel(), *piece);
+    if (piece && piece->data.kind == kinds::kUfo && piece->Carried<ob_feid>()) BurstOff(ownLevel(), *piece);
   }
   // It asks for no refill: the board fills at the next request from elsewhere.
 }

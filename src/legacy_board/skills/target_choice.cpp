@@ -55,17 +55,22 @@ bool IsCarried(ObjKind kind) { return kind == kinds::kAnchor || kind == kinds::k
 /// A berry box that has opened is spent: nothing aims at it.
 bool isbzSate(LegacyLevel& level, const Obj* piece) {
   if (piece == nullptr || !Level(level).isBz) return false;
-  return (piece->_Obj_BZ && piece->_Obj_BZ->removestate) || (piece->_Obj_BZ2 && piece->_Obj_BZ2->removestate);
+  const Obj_BZ* box = piece->Carried<Obj_BZ>();
+  return box != nullptr && box->removestate;
 }
 /// A bow tie of a bow-tie level, which counts for a plane only while open.
 bool IsBowTie(LegacyLevel& level, const Obj& piece) {
   return Level(level).isHDJ &&
          (piece.data.kind == kinds::kOpenBowTieBox || piece.data.kind == kinds::kShutBowTieBox);
 }
-bool OpenBowTie(const Obj& piece) { return piece.objHdj && piece.objHdj->openstate; }
+bool OpenBowTie(const Obj& piece) {
+  const Obj_HDJ* bow = piece.Carried<Obj_HDJ>();
+  return bow != nullptr && bow->openstate;
+}
 /// A bow tie that is shut gives nothing to a plane.
 bool ClosedBowTie(LegacyLevel& level, const Obj& piece) {
-  return IsBowTie(level, piece) && piece.objHdj && !piece.objHdj->openstate;
+  const Obj_HDJ* bow = piece.Carried<Obj_HDJ>();
+  return IsBowTie(level, piece) && bow != nullptr && !bow->openstate;
 }
 
 /// The cells below a carried goal piece that a plane may take, as the plane target counts them.
@@ -169,7 +174,9 @@ Positions GetMinList(const Buckets& buckets) {
 }
 
 bool CheckFindYS(LegacyLevel& level, const Obj& obj, int h, int w) {
-  auto found = [](const Obj* piece) { return piece && piece->_Obj_YS && piece->_Obj_YS->CheckFind(); };
+  auto found = [](const Obj* piece) {
+    return piece && piece->Carried<Obj_YS>() && piece->Carried<Obj_YS>()->CheckFind();
+  };
   const int rows = BoardExtent(level).rows;
   if (found(&obj)) return true;
   if (w >= 1 && found(PieceAt(level, h, w - 1))) return true;
@@ -206,10 +213,9 @@ Vec2 GetObjGround_X_Skill(LegacyLevel& level) {
         continue;
       }
       if (Level(level).isNMAOZI && kind == kinds::kHat && Level(level).iAddcolorZ < 1) continue;
-      if ((piece->objscr && !piece->objscr->openstate) || (piece->objNG && !piece->objNG->openstate))
-        continue;
-      if (piece->_Obj_NT) priority += piece->_Obj_NT->max - kPanLayers;
-      if (piece->_Obj_NT2) priority += piece->_Obj_NT2->max - kPanLayers;
+      if (const auto* mail = piece->Carried<Obj_EScript>(); mail && !mail->openstate) continue;
+      if (const auto* spreader = piece->Carried<Obj_NG>(); spreader && !spreader->openstate) continue;
+      if (const auto* pan = piece->Carried<Obj_NT>()) priority += pan->max - kPanLayers;
       priority -= static_cast<int>(std::ranges::count(goals, piece->data.clearkey));
       if ((Level(level).isWJJ && kind.Is(Family::Collector)) ||
           (kind == kinds::kSpreader && !Level(level).isNG))
@@ -287,10 +293,10 @@ class GroundTiers {
   /// goal's own cells (below a carried piece, the cells under it).
   void SortGoalPiece(const Obj& piece, int x, int y) {
     const ObjKind kind = piece.data.kind;
-    const Ref<Obj_NT>& pan = piece._Obj_NT ? piece._Obj_NT : piece._Obj_NT2;
+    const Obj_NT* pan = piece.Carried<Obj_NT>();
     if (Level(level_).isNT && pan && pan->max >= 1)
       pans_[std::min(pan->max - 1, kPanStages - 1)].push_back(Cell(x, y));
-    if (Level(level_).isHDJ && kind.Is(Family::BowTieBox) && piece.objHdj && piece.objHdj->openstate) {
+    if (Level(level_).isHDJ && kind.Is(Family::BowTieBox) && OpenBowTie(piece)) {
       bow_ties_.push_back(Cell(x, y));
     }
     if (kind == kinds::kPiggy) piggies_.push_back(Cell(x, y));

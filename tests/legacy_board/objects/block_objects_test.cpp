@@ -164,7 +164,7 @@ TEST(LegacyStacks, AnEmptyBasketTakesItsBlockOff) {
 TEST(LegacyPans, FourHitsBreakAPanWhichTakesItsNeighboursAlongAndEachCreditsOnce) {
   LegacyGame game(RowLevel({"NNT", "NNT", "NNT2"}, "NNT"));
   game.Do("settle");
-  Ref<Obj_NT> pan = game.At(kAnchorRow, 2)->_Obj_NT;
+  Ref<Obj_NT> pan = game.At(kAnchorRow, 2)->Carried<Obj_NT>();
   for (int i = 0; i < 3; ++i) HitAt(game, 2, SkillType::H_SKILL, fmt::format("b{}-", i));
   EXPECT_EQ(pan->max, 1);
   HitAt(game, 2, SkillType::H_SKILL, "b2-");
@@ -188,7 +188,7 @@ TEST(LegacyPans, ACollectorLineEmptiesAPanInOneHit) {
   LegacyGame game(RowLevel({"NNT2"}, "NNT"));
   game.Do("settle");
   HitAt(game, 2, SkillType::WJJ_SKILL, "");
-  EXPECT_EQ(game.At(kAnchorRow, 2)->_Obj_NT2->max, 0);
+  EXPECT_EQ(game.At(kAnchorRow, 2)->Carried<Obj_NT>()->max, 0);
   game.Do("settle");
   EXPECT_EQ(GoalLeft("NNT"), 8) << "an \"NNT2\" pan credits \"NNT\"";
   EXPECT_NE(game.At(kAnchorRow, 2)->data.key, "NNT2");
@@ -201,7 +201,7 @@ TEST(LegacyOysters, AGroupLeavesWithItsLastOpeningAndEachOysterCreditsOnce) {
   HitAt(game, 2, SkillType::None, "");
   HitAt(game, 3, SkillType::H_SKILL, "x");
   EXPECT_EQ(GoalLeft("NBZ"), 7);
-  EXPECT_TRUE(game.At(kAnchorRow, 2)->_Obj_BZ->removestate);
+  EXPECT_TRUE(game.At(kAnchorRow, 2)->Carried<Obj_BZ>()->removestate);
   HitAt(game, 4, SkillType::None, "");
   EXPECT_EQ(GoalLeft("NBZ"), 6);
   game.Do("settle");
@@ -214,7 +214,7 @@ TEST(LegacyOysters, AGroupLeavesWithItsLastOpeningAndEachOysterCreditsOnce) {
   game.Do("settle");
   EXPECT_EQ(GoalLeft("NBZ"), 5);
   EXPECT_EQ(game.At(kAnchorRow, 5)->data.key, "NBZ2");
-  EXPECT_TRUE(game.At(kAnchorRow, 5)->_Obj_BZ2->removestate);
+  EXPECT_TRUE(game.At(kAnchorRow, 5)->Carried<Obj_BZ>()->removestate);
   game.ExpectWholeBoard();
 }
 
@@ -232,7 +232,7 @@ nlohmann::ordered_json LampLevel(const std::string& key) {
 TEST(LegacyLamps, AMatchOfItsColourOrAnyBlastPutsALampOutAndTheColourTurnsEachMove) {
   LegacyGame game(LampLevel("NCD3"));
   game.Do("settle");
-  Ref<obj_deng> lamp = game.At(3, 2)->_obj_deng;
+  Ref<obj_deng> lamp = game.At(3, 2)->Carried<obj_deng>();
   ASSERT_TRUE(lamp);
   EXPECT_EQ(lamp->mycolor, 3);
   EXPECT_EQ(lamp->mykey, "C");
@@ -264,11 +264,11 @@ TEST(LegacyLamps, AMatchOfItsColourOrAnyBlastPutsALampOutAndTheColourTurnsEachMo
 TEST(LegacyLamps, APutOutBlockLeavesItsEffectForThreeSeconds) {
   LegacyGame game(LampLevel("NCD1"));
   game.Do("settle");
-  Ref<obj_deng> lamp = game.At(3, 2)->_obj_deng;
+  Ref<obj_deng> lamp = game.At(3, 2)->Carried<obj_deng>();
   ASSERT_TRUE(lamp);
   const int before = ObjectEffects();
   lamp->max = 0;
-  ASSERT_TRUE(lamp->PD_Count());
+  ASSERT_TRUE(lamp->Finished());
   EXPECT_EQ(ObjectEffects(), before + 1);
   game.Run(2.9);
   EXPECT_EQ(ObjectEffects(), before + 1);
@@ -291,11 +291,11 @@ nlohmann::ordered_json LineLevel(const std::string& family) {
 TEST(LegacyLines, TheCrusherGivesUpItsFarthestSegmentAtEachHitAndLeavesWithItsLast) {
   LegacyGame game(LineLevel("NDJ"));
   game.Do("settle");
-  Ref<Obj_DJ> line = game.At(2, 4)->_Obj_DJ;
+  Ref<Obj_DJ> line = game.At(2, 4)->Carried<Obj_DJ>();
   ASSERT_TRUE(line);
   EXPECT_EQ(line->ilen, 3) << "the plain piece at (5, 4) is passed over";
   EXPECT_EQ(line->skeletonAnimation->Current(0), "static3");
-  EXPECT_EQ(game.At(6, 4)->MainDJ.get(), line.get());
+  EXPECT_EQ(game.At(6, 4)->Line<Obj_DJ>(), line.get());
   Obj* segment = game.At(3, 4);
   legacy::TheLevel().objGeneration->DesObjObj("A", *segment, "", SkillType::None, "");
   game.Run(0.05);
@@ -319,7 +319,7 @@ TEST(LegacyLines, TheCrusherGivesUpItsFarthestSegmentAtEachHitAndLeavesWithItsLa
 TEST(LegacyLines, ThePipeYieldsToSpecialsOnlyAndOnceABlast) {
   LegacyGame game(LineLevel("NXDJ"));
   game.Do("settle");
-  Ref<Obj_XDJ> line = game.At(2, 4)->_Obj_XDJ;
+  Ref<Obj_XDJ> line = game.At(2, 4)->Carried<Obj_XDJ>();
   ASSERT_TRUE(line);
   legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 4), "", SkillType::None, "");
   EXPECT_EQ(line->ilen, 3) << "a match";
@@ -351,7 +351,7 @@ TEST(LegacySlotBoxes, MatchesClearTheFirstSlotOfTheirColourAndSpecialsAnySlot) {
   // Slots A, B, B, C.
   LegacyGame game(SlotLevel({"0", "1", "1", "2"}));
   game.Do("settle");
-  Ref<Obj_YS> box = game.At(kAnchorRow, kAnchorCol)->_Obj_YS;
+  Ref<Obj_YS> box = game.At(kAnchorRow, kAnchorCol)->Carried<Obj_YS>();
   ASSERT_TRUE(box);
   EXPECT_EQ(box->dKey[1], "B");
   legacy::TheLevel().objGeneration->DesObjObj("B", *game.At(3, 3), "", SkillType::None, "");
@@ -387,7 +387,7 @@ TEST(LegacySlotBoxes, ASlotColourOutsideTheFiveRefusesTheLevel) {
 TEST(LegacyBubbleBoxes, SticksGoByColourOnceInATimeAndTheEmptyBoxClearsTheBoardTwoSecondsLater) {
   LegacyGame game(BlockLevel("NBP", "NBP"));
   game.Do("settle");
-  Ref<Obj_BP> box = game.At(kAnchorRow, kAnchorCol)->_Obj_BP;
+  Ref<Obj_BP> box = game.At(kAnchorRow, kAnchorCol)->Carried<Obj_BP>();
   ASSERT_TRUE(box);
   legacy::TheLevel().objGeneration->DesObjObj("E", *game.At(3, 3), "", SkillType::None, "");
   EXPECT_EQ(box->max, 8) << "no stick is E";
@@ -413,7 +413,7 @@ TEST(LegacyBubbleBoxes, SticksGoByColourOnceInATimeAndTheEmptyBoxClearsTheBoardT
 TEST(LegacyCountdownBlocks, ARackTakesFiveHitsAndPlainOnesAFifthOfASecondApart) {
   LegacyGame game(BlockLevel("NNW", "NNW"));
   game.Do("settle");
-  Ref<Obj_NW> rack = game.At(kAnchorRow, kAnchorCol)->_Obj_NW;
+  Ref<Obj_NW> rack = game.At(kAnchorRow, kAnchorCol)->Carried<Obj_NW>();
   ASSERT_TRUE(rack);
   legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
   legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 2), "", SkillType::None, "");
@@ -435,7 +435,7 @@ TEST(LegacyCountdownBlocks, ARackTakesFiveHitsAndPlainOnesAFifthOfASecondApart) 
 TEST(LegacyCountdownBlocks, TheThreeStageBlockCountsHitsATenthOfASecondApartAndEndsAtTheFourth) {
   LegacyGame game(BlockLevel("NTGH", "NTGH"));
   game.Do("settle");
-  Ref<obj_tgh> block = game.At(kAnchorRow, kAnchorCol)->_Obj_TGH;
+  Ref<obj_tgh> block = game.At(kAnchorRow, kAnchorCol)->Carried<obj_tgh>();
   ASSERT_TRUE(block);
   legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 3), "", SkillType::None, "");
   legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(3, 2), "", SkillType::H_SKILL, "r-");

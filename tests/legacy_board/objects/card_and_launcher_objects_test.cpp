@@ -38,7 +38,7 @@ TEST(LegacyCards, ASpecialOpensAUfoBoxWhoseCardCountsOnArrivalAndTheLastClosesTh
   level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NFEID", 2}}});
   LegacyGame game(level);
   game.Do("settle");
-  ASSERT_TRUE(game.At(kAnchorRow, 2)->_feidie);
+  ASSERT_TRUE(game.At(kAnchorRow, 2)->Carried<ob_feid>());
   EXPECT_EQ(legacy::TheLevel().levelManager->iFEIDCount, 2);
   legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
   EXPECT_EQ(legacy::TheLevel().levelManager->iFEIDCount, 2) << "a match beside it opens nothing";
@@ -48,7 +48,7 @@ TEST(LegacyCards, ASpecialOpensAUfoBoxWhoseCardCountsOnArrivalAndTheLastClosesTh
   game.Run(1.5);
   EXPECT_EQ(GoalLeft("NFEID"), 1) << "the card has arrived";
   legacy::TheLevel().objGeneration->DesObjObj("NFEID", *game.At(kAnchorRow, 3), "", SkillType::V_SKILL, "c-");
-  EXPECT_FALSE(game.At(kAnchorRow, 3)->_feidie->openstate);
+  EXPECT_FALSE(game.At(kAnchorRow, 3)->Carried<ob_feid>()->openstate);
   game.Run(2.5);
   EXPECT_EQ(game.At(kAnchorRow, 4)->data.key, "NFEID") << "three seconds after the last request";
   game.Run(1);
@@ -62,7 +62,7 @@ TEST(LegacyCards, EachRemovalOfAMailBoxFliesALetterTillTheGoalHasThemAndThenAllS
   level["Objective"]["target"] = nlohmann::ordered_json::array({{{"NE", 2}}});
   LegacyGame game(level);
   game.Do("settle");
-  Ref<Obj_EScript> mail = game.At(kAnchorRow, 2)->objscr;
+  Ref<Obj_EScript> mail = game.At(kAnchorRow, 2)->Carried<Obj_EScript>();
   ASSERT_TRUE(mail);
   EXPECT_EQ(legacy::TheLevel().levelManager->iNeCount, 2);
   legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
@@ -73,7 +73,7 @@ TEST(LegacyCards, EachRemovalOfAMailBoxFliesALetterTillTheGoalHasThemAndThenAllS
   EXPECT_EQ(GoalLeft("NE"), 0) << "both letters arrived";
   for (int col : {2, 3, 4}) {
     ASSERT_EQ(game.At(kAnchorRow, col)->data.key, "NE") << "the boxes stay";
-    EXPECT_FALSE(game.At(kAnchorRow, col)->objscr->openstate) << col;
+    EXPECT_FALSE(game.At(kAnchorRow, col)->Carried<Obj_EScript>()->openstate) << col;
   }
   legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 4), "", SkillType::None, "");
   EXPECT_EQ(legacy::TheLevel().levelManager->iNeCount, 0) << "a spent goal flies nothing";
@@ -139,8 +139,8 @@ TEST(LegacyCards, ABowTieGivesItsCardOnlyWhileOpenOnceAndLeavesWhenItArrives) {
   auto level = RowLevel({"NHDJ1", "NHDJ2"}, "NHDJ1");
   LegacyGame game(level);
   game.Do("settle");
-  Ref<Obj_HDJ> open = game.At(kAnchorRow, 2)->objHdj;
-  Ref<Obj_HDJ> closed = game.At(kAnchorRow, 3)->objHdj;
+  Ref<Obj_HDJ> open = game.At(kAnchorRow, 2)->Carried<Obj_HDJ>();
+  Ref<Obj_HDJ> closed = game.At(kAnchorRow, 3)->Carried<Obj_HDJ>();
   ASSERT_TRUE(open && closed);
   EXPECT_TRUE(open->openstate);
   EXPECT_FALSE(closed->openstate);
@@ -187,7 +187,7 @@ TEST(LegacyLaunchers, AHatFiresAtItsThirdChargeTurningThreePlainPiecesIntoE) {
   level["gemSpawnChance"] = {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}};
   LegacyGame game(level);
   game.Do("settle");
-  Ref<obj_maozi> hat = game.At(kAnchorRow, 2)->_obj_maozi;
+  Ref<obj_maozi> hat = game.At(kAnchorRow, 2)->Carried<obj_maozi>();
   ASSERT_TRUE(hat);
   const int es = CountKey("E");
   const int budget = legacy::TheLevel().levelManager->iAddcolorZ;
@@ -216,7 +216,8 @@ TEST(LegacyLaunchers, MeetingTheEGoalClosesEveryHatForGoodAndSweepsTheEPiecesLef
   level["Objective"]["target"] = nlohmann::ordered_json::array({{{"E", 1}}});
   LegacyGame game(level);
   game.Do("settle");
-  std::vector<Ref<obj_maozi>> hats = {game.At(kAnchorRow, 2)->_obj_maozi, game.At(kAnchorRow, 3)->_obj_maozi};
+  std::vector<Ref<obj_maozi>> hats = {game.At(kAnchorRow, 2)->Carried<obj_maozi>(),
+                                      game.At(kAnchorRow, 3)->Carried<obj_maozi>()};
   ASSERT_EQ(legacy::TheLevel().objGeneration->AllMaozi.size(), 2u);
   ASSERT_GT(CountKey("E"), 0);
   for (int i = 0; i < 2; ++i) HitAt(game, 2);
@@ -245,7 +246,7 @@ TEST(LegacyLaunchers, MeetingTheEGoalClosesEveryHatForGoodAndSweepsTheEPiecesLef
 TEST(LegacyLaunchers, ASpreaderThrowsWhileItsBudgetLastsAndThenStopsForGood) {
   LegacyGame game(RowLevel({"NNG"}, "NNG"));
   game.Do("settle");
-  Ref<Obj_NG> spreader = game.At(kAnchorRow, 2)->objNG;
+  Ref<Obj_NG> spreader = game.At(kAnchorRow, 2)->Carried<Obj_NG>();
   ASSERT_TRUE(spreader);
   EXPECT_EQ(legacy::TheLevel().levelManager->iAddNG, 9) << "the goal's count";
   for (int stage : {2, 3}) {
@@ -278,7 +279,7 @@ TEST(LegacyLaunchers, ASpreaderThrowsWhileItsBudgetLastsAndThenStopsForGood) {
 TEST(LegacyLaunchers, AGrowerLaysGrassUnderThreePiecesAtEveryThirdHitAndNeverWhereGrassIs) {
   LegacyGame game(RowLevel({"NYC"}, "A"));
   game.Do("settle");
-  Ref<Obj_YC> grower = game.At(kAnchorRow, 2)->objYC;
+  Ref<Obj_YC> grower = game.At(kAnchorRow, 2)->Carried<Obj_YC>();
   ASSERT_TRUE(grower);
   for (int volley = 1; volley <= 2; ++volley) {
     for (int i = 0; i < 3; ++i) {
@@ -296,7 +297,7 @@ TEST(LegacyLaunchers, AGrowerLaysGrassUnderThreePiecesAtEveryThirdHitAndNeverWhe
 TEST(LegacyChargingBall, TheFourthChargeFiresAVolleyThatIgnoresChargesAndSkipsPiecesGoneMeanwhile) {
   LegacyGame game(RowLevel({"MQ"}, "A"));
   game.Do("settle");
-  Ref<Obj_MQ> ball = game.At(kAnchorRow, 2)->obj_MQ;
+  Ref<Obj_MQ> ball = game.At(kAnchorRow, 2)->Carried<Obj_MQ>();
   ASSERT_TRUE(ball);
   for (int charge : {1, 2, 3}) {
     HitAt(game, 2);
@@ -342,8 +343,8 @@ TEST(LegacyCollectors, PiecesGoToTheFirstOrderTillItHasReservedAllAndTheCountSho
   LegacyGame game(CollectorLevel("12"));
   game.Do("settle");
   ASSERT_EQ(legacy::TheLevel().gameManager->allwjj.size(), 2u);
-  Ref<Obj_WJJ> second = game.At(3, 1)->_Obj_WJJ;
-  Ref<Obj_WJJ> first = game.At(3, 5)->_Obj_WJJ;
+  Ref<Obj_WJJ> second = game.At(3, 1)->Carried<Obj_WJJ>();
+  Ref<Obj_WJJ> first = game.At(3, 5)->Carried<Obj_WJJ>();
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->mykey, "B");
   EXPECT_EQ(first->mydir, 1);
@@ -360,7 +361,7 @@ TEST(LegacyCollectors, PiecesGoToTheFirstOrderTillItHasReservedAllAndTheCountSho
 TEST(LegacyCollectors, TheLastArrivalFiresOnceLineHitsAndBothCellsLeave) {
   LegacyGame game(CollectorLevel("2"));
   game.Do("settle");
-  Ref<Obj_WJJ> collector = game.At(3, 5)->_Obj_WJJ;
+  Ref<Obj_WJJ> collector = game.At(3, 5)->Carried<Obj_WJJ>();
   ASSERT_TRUE(collector) << "a count of 2 is the collector's, not a special's";
   // Reservations lower the count at once; pieces reserved after it reached 0 still land.
   collector->ReadRemove();
@@ -389,7 +390,7 @@ TEST(LegacyCollectors, ALineDownwardsBeginsAtTheCollectorsOwnSecondCell) {
   level["board"]["obj"][3][5] = "NWJJB2#3#@#@";
   LegacyGame game(level);
   game.Do("settle");
-  Ref<Obj_WJJ> collector = game.At(3, 5)->_Obj_WJJ;
+  Ref<Obj_WJJ> collector = game.At(3, 5)->Carried<Obj_WJJ>();
   ASSERT_TRUE(collector);
   ASSERT_EQ(collector->SecondCell(), Vec2i(2, 5));
   collector->ReadRemove();
@@ -407,7 +408,7 @@ TEST(LegacyCollectors, ALineDownwardsBeginsAtTheCollectorsOwnSecondCell) {
 TEST(LegacyCollectors, ARemovedPieceOfItsColourFliesInAndCounts) {
   LegacyGame game(CollectorLevel("3"));
   game.Do("settle");
-  Ref<Obj_WJJ> collector = game.At(3, 5)->_Obj_WJJ;
+  Ref<Obj_WJJ> collector = game.At(3, 5)->Carried<Obj_WJJ>();
   for (int row = 0; row < 6; ++row) {
     for (int col : {0, 3}) {
       if (Obj* piece = game.At(row, col); piece && piece->data.key == "B")
@@ -453,7 +454,7 @@ TEST(LegacyThrows, TwoItemsThrownAtOnePieceChangeItAndAnotherOne) {
 TEST(LegacyChargingBall, ABallTakenOffMidVolleyLetsItsTargetsGo) {
   LegacyGame game(RowLevel({"MQ"}, "A"));
   game.Do("settle");
-  Ref<Obj_MQ> ball = game.At(kAnchorRow, 2)->obj_MQ;
+  Ref<Obj_MQ> ball = game.At(kAnchorRow, 2)->Carried<Obj_MQ>();
   for (int i = 0; i < 4; ++i) HitAt(game, 2);
   ASSERT_TRUE(ball->skillIng);
   const std::vector<Ref<Obj>> targets = ball->targets;

@@ -56,12 +56,16 @@ void Hit(LegacyGame& game, int top, int left, const std::string& key, int state,
   }
 }
 
-/// Calls `act` on the object in `field` of the piece there, while it is still on the board.
+/// The class of object that `On` acts on.
+template <class T>
+constexpr std::type_identity<T> Of{};
+
+/// Calls `act` on the `T` that the piece there carries, while it is still on the board.
 template <class T, class Act>
-std::function<void(LegacyGame&, int)> On(int top, int left, Ref<T> Obj::*field, Act act) {
+std::function<void(LegacyGame&, int)> On(int top, int left, std::type_identity<T> /*of*/, Act act) {
   return [=](LegacyGame& game, int state) {
     Obj* piece = Piece(game, top, left);
-    if (piece != nullptr && piece->*field) act(*(piece->*field), *piece, state);
+    if (T* object = piece != nullptr ? piece->Carried<T>() : nullptr) act(*object, *piece, state);
   };
 }
 
@@ -105,36 +109,36 @@ std::vector<Kind> Kinds() {
       {"plates", 0, 2, 2, 2, Hits("NPANZI", 0, 2, 3)},
       {"glass", 0, 4, 2, 2, Hits("NBQL", 0, 4, 3)},
       {"piggy", 0, 6, 2, 2, Hits("NTM", 0, 6)},
-      {"mail box", 0, 8, 1, 1, On(0, 8, &Obj::objscr, [](Obj_EScript& box, Obj&, int) { box.closestate(); }),
-       2},
-      {"gift box", 1, 8, 1, 1, On(1, 8, &Obj::objGt, [](obj_GT& box, Obj&, int) { box.closestate(); }), 2},
+      {"mail box", 0, 8, 1, 1,
+       On(0, 8, Of<Obj_EScript>, [](Obj_EScript& box, Obj&, int) { box.closestate(); }), 2},
+      {"gift box", 1, 8, 1, 1, On(1, 8, Of<obj_GT>, [](obj_GT& box, Obj&, int) { box.closestate(); }), 2},
       {"crate", 2, 0, 2, 2, Hits("NCX", 2, 0)},
       {"slot box", 2, 2, 2, 2, Hits("NYS", 2, 2)},
       {"dynamite box", 2, 4, 2, 2, Hits("NBP", 2, 4, 2)},
       {"potion rack", 2, 6, 2, 2, Hits("NNW", 2, 6)},
       // Its card flies off and it stays as it was: one look.
       {"UFO box", 2, 8, 1, 1, [](LegacyGame&, int) {}, 1},
-      {"bow tie", 3, 8, 1, 1, On(3, 8, &Obj::objHdj, [](Obj_HDJ& bow, Obj&, int) { bow.MoveChange(); })},
+      {"bow tie", 3, 8, 1, 1, On(3, 8, Of<Obj_HDJ>, [](Obj_HDJ& bow, Obj&, int) { bow.MoveChange(); })},
       {"three-stage", 4, 0, 2, 2, Hits("NTGH", 4, 0)},
       {"lamp", 4, 2, 3, 3, Hits("NCD1", 4, 2, 2)},
       {"pan", 4, 5, 1, 1, Hits("NNT", 4, 5)},
       {"copper pan", 4, 6, 1, 1, Hits("NNT2", 4, 6)},
       {"oyster", 4, 7, 1, 1, Hits("NBZ", 4, 7), 2},
       {"pink oyster", 4, 8, 1, 1, Hits("NBZ2", 4, 8), 2},
-      {"charging ball", 5, 5, 1, 1, On(5, 5, &Obj::obj_MQ, [](Obj_MQ& ball, Obj&, int) { ball.Add(); })},
+      {"charging ball", 5, 5, 1, 1, On(5, 5, Of<Obj_MQ>, [](Obj_MQ& ball, Obj&, int) { ball.Add(); })},
       {"hat", 5, 6, 1, 1,
-       On(5, 6, &Obj::_obj_maozi,
+       On(5, 6, Of<obj_maozi>,
           [](obj_maozi& hat, Obj&, int state) { state < 3 ? hat.Add(0, 1) : hat.closemz(); })},
       {"spreader", 5, 7, 1, 1,
-       On(5, 7, &Obj::objNG, [](Obj_NG& spreader, Obj& piece, int) { spreader.open(piece, nullptr); })},
+       On(5, 7, Of<Obj_NG>, [](Obj_NG& spreader, Obj& piece, int) { spreader.open(piece, nullptr); })},
       {"grass grower", 5, 8, 1, 1,
-       On(5, 8, &Obj::objYC, [](Obj_YC& grower, Obj& piece, int) { grower.open(piece); })},
-      {"crusher", 6, 0, 1, 2, On(7, 0, &Obj::_Obj_DJ, [](Obj_DJ& line, Obj&, int) { line.Remove(); })},
+       On(5, 8, Of<Obj_YC>, [](Obj_YC& grower, Obj& piece, int) { grower.open(piece); })},
+      {"crusher", 6, 0, 1, 2, On(7, 0, Of<Obj_DJ>, [](Obj_DJ& line, Obj&, int) { line.Remove(); })},
       {"pipe", 6, 1, 1, 2,
-       On(7, 1, &Obj::_Obj_XDJ,
+       On(7, 1, Of<Obj_XDJ>,
           [](Obj_XDJ& line, Obj&, int state) { line.Remove(true, fmt::format("sheetpipe{}-", state)); })},
       {"collector", 6, 5, 1, 2,
-       On(6, 5, &Obj::_Obj_WJJ,
+       On(6, 5, Of<Obj_WJJ>,
           [](Obj_WJJ& collector, Obj&, int state) {
             constexpr int kCounts[] = {12, 345};
             if (state < 2) {
@@ -147,7 +151,7 @@ std::vector<Kind> Kinds() {
             }
           })},
       {"closed bow tie", 6, 8, 1, 1,
-       On(6, 8, &Obj::objHdj, [](Obj_HDJ& bow, Obj&, int) { bow.MoveChange(); })},
+       On(6, 8, Of<Obj_HDJ>, [](Obj_HDJ& bow, Obj&, int) { bow.MoveChange(); })},
   };
 }
 

@@ -44,7 +44,7 @@ namespace {
 TEST(LegacyPlaneTargets, ClosedBowTiesAreNoTargetAndTheTiersTakeAnOpenOneFirst) {
   LegacyGame game(RowLevel({"NHDJ2", "NHDJ1"}, "NHDJ1"));
   game.Do("settle");
-  ASSERT_FALSE(game.At(kAnchorRow, 2)->objHdj->openstate);
+  ASSERT_FALSE(game.At(kAnchorRow, 2)->Carried<Obj_HDJ>()->openstate);
   const Vec2 closed(kAnchorRow, 2);
   const Vec2 open(kAnchorRow, 3);
   EXPECT_EQ(Ulti::GetObjGround_X_Skillbak(legacy::TheLevel()), open)
@@ -224,11 +224,12 @@ nlohmann::ordered_json KindLevel(const KindCase& c) {
   return level;
 }
 
+/// What `read` makes of the `T` that the piece carries; nothing when it carries none.
 template <class T>
-std::function<Signature(Obj&)> Field(Ref<T> Obj::*field, std::function<Signature(T&)> read) {
-  return [field, read](Obj& piece) -> Signature {
-    if (!(piece.*field)) return {};
-    return read(*(piece.*field));
+std::function<Signature(Obj&)> Field(std::function<Signature(T&)> read) {
+  return [read](Obj& piece) -> Signature {
+    T* object = piece.Carried<T>();
+    return object != nullptr ? read(*object) : Signature{};
   };
 }
 
@@ -237,53 +238,36 @@ Signature Counter(int LevelManager::*counter) { return {legacy::TheLevel().level
 std::vector<KindCase> Cases() {
   const auto layers = [](auto& stack) { return Signature{static_cast<int>(stack.layers.Obj_panzis.size())}; };
   return {
-      {"NE", "NE", 0, "111111",
-       Field<Obj_EScript>(&Obj::objscr, [](auto&) { return Counter(&LevelManager::iNeCount); })},
-      {"NGT", "NGT", 0, "111111",
-       Field<obj_GT>(&Obj::objGt, [](auto&) { return Counter(&LevelManager::iNGTCount); })},
+      {"NE", "NE", 0, "111111", Field<Obj_EScript>([](auto&) { return Counter(&LevelManager::iNeCount); })},
+      {"NGT", "NGT", 0, "111111", Field<obj_GT>([](auto&) { return Counter(&LevelManager::iNGTCount); })},
       {"NFEID", "NFEID", 0, "011111",
-       Field<ob_feid>(&Obj::_feidie, [](auto&) { return Counter(&LevelManager::iFEIDCount); })},
-      {"NHDJ1", "NHDJ1", 0, "111111",
-       Field<Obj_HDJ>(&Obj::objHdj, [](auto& bow) { return Signature{bow.flying}; })},
-      {"NMAOZI", "E", 0, "111111",
-       Field<obj_maozi>(&Obj::_obj_maozi,
-                        [](auto& hat) {
-                          return Signature{hat.number, hat.volleys};
-                        })},
-      {"NNG", "NNG", 0, "111111",
-       Field<Obj_NG>(&Obj::objNG, [](auto& spreader) { return Signature{spreader.index}; })},
-      {"NYC", "A", 0, "111111",
-       Field<Obj_YC>(&Obj::objYC, [](auto& grower) { return Signature{grower.index}; })},
-      {"NDJ1", "NDJ1", 0, "111111",
-       Field<Obj_DJ>(&Obj::_Obj_DJ, [](auto& line) { return Signature{line.ilen}; })},
-      {"NXDJ1", "NXDJ1", 0, "011111",
-       Field<Obj_XDJ>(&Obj::_Obj_XDJ, [](auto& line) { return Signature{line.ilen}; })},
-      {"MQ", "A", 0, "111111",
-       Field<Obj_MQ>(&Obj::obj_MQ, [](auto& ball) { return Signature{ball.number}; })},
-      {"CM", "A", 1, "111111",
-       Field<Obj_Strawberry>(
-           &Obj::strawberryObj,
-           [](auto& basket) { return Signature{static_cast<int>(basket.strawberryObjs.size())}; })},
-      {"NPANZI", "NPANZI", 1, "111111", Field<Obj_panzi>(&Obj::_Obj_panzi, layers)},
-      {"NBQL", "NBQL", 1, "011111", Field<obj_blq>(&Obj::_Obj_blp, layers)},
-      {"NTM", "NTM", 1, "011111", Field<Obj_TM>(&Obj::_Obj_TM, layers)},
-      {"NCX", "NCX", 1, "111111", Field<Obj_CX>(&Obj::_Obj_CX, layers)},
-      {"NNT", "NNT", 0, "111111", Field<Obj_NT>(&Obj::_Obj_NT, [](auto& pan) { return Signature{pan.max}; })},
-      {"NNW", "NNW", 1, "111111",
-       Field<Obj_NW>(&Obj::_Obj_NW, [](auto& rack) { return Signature{rack.max}; })},
-      {"NTGH", "NTGH", 1, "111111",
-       Field<obj_tgh>(&Obj::_Obj_TGH, [](auto& block) { return Signature{block.index}; })},
-      {"NBZ", "NBZ", 0, "111111",
-       Field<Obj_BZ>(&Obj::_Obj_BZ, [](auto& oyster) { return Signature{oyster.removestate}; })},
-      {"NCD1", "NCD1", 3, "111111",
-       Field<obj_deng>(&Obj::_obj_deng, [](auto& lamp) { return Signature{lamp.max}; })},
-      {"NYS", "NYS", 1, "111111", Field<Obj_YS>(&Obj::_Obj_YS, [](auto& box) { return Signature{box.max}; })},
-      {"NBP", "NBP", 1, "111111", Field<Obj_BP>(&Obj::_Obj_BP, [](auto& box) { return Signature{box.max}; })},
-      {"NWJJB1", "B", 2, "000000",
-       Field<Obj_WJJ>(&Obj::_Obj_WJJ,
-                      [](auto& collector) {
-                        return Signature{collector.max, collector.fired};
-                      })},
+       Field<ob_feid>([](auto&) { return Counter(&LevelManager::iFEIDCount); })},
+      {"NHDJ1", "NHDJ1", 0, "111111", Field<Obj_HDJ>([](auto& bow) { return Signature{bow.flying}; })},
+      {"NMAOZI", "E", 0, "111111", Field<obj_maozi>([](auto& hat) {
+         return Signature{hat.number, hat.volleys};
+       })},
+      {"NNG", "NNG", 0, "111111", Field<Obj_NG>([](auto& spreader) { return Signature{spreader.index}; })},
+      {"NYC", "A", 0, "111111", Field<Obj_YC>([](auto& grower) { return Signature{grower.index}; })},
+      {"NDJ1", "NDJ1", 0, "111111", Field<Obj_DJ>([](auto& line) { return Signature{line.ilen}; })},
+      {"NXDJ1", "NXDJ1", 0, "011111", Field<Obj_XDJ>([](auto& line) { return Signature{line.ilen}; })},
+      {"MQ", "A", 0, "111111", Field<Obj_MQ>([](auto& ball) { return Signature{ball.number}; })},
+      {"CM", "A", 1, "111111", Field<Obj_Strawberry>([](auto& basket) {
+         return Signature{static_cast<int>(basket.strawberryObjs.size())};
+       })},
+      {"NPANZI", "NPANZI", 1, "111111", Field<LayerStack>(layers)},
+      {"NBQL", "NBQL", 1, "011111", Field<LayerStack>(layers)},
+      {"NTM", "NTM", 1, "011111", Field<Obj_TM>(layers)},
+      {"NCX", "NCX", 1, "111111", Field<Obj_CX>(layers)},
+      {"NNT", "NNT", 0, "111111", Field<Obj_NT>([](auto& pan) { return Signature{pan.max}; })},
+      {"NNW", "NNW", 1, "111111", Field<Obj_NW>([](auto& rack) { return Signature{rack.max}; })},
+      {"NTGH", "NTGH", 1, "111111", Field<obj_tgh>([](auto& block) { return Signature{block.index}; })},
+      {"NBZ", "NBZ", 0, "111111", Field<Obj_BZ>([](auto& oyster) { return Signature{oyster.removestate}; })},
+      {"NCD1", "NCD1", 3, "111111", Field<obj_deng>([](auto& lamp) { return Signature{lamp.max}; })},
+      {"NYS", "NYS", 1, "111111", Field<Obj_YS>([](auto& box) { return Signature{box.max}; })},
+      {"NBP", "NBP", 1, "111111", Field<Obj_BP>([](auto& box) { return Signature{box.max}; })},
+      {"NWJJB1", "B", 2, "000000", Field<Obj_WJJ>([](auto& collector) {
+         return Signature{collector.max, collector.fired};
+       })},
   };
 }
 
@@ -307,7 +291,7 @@ TEST_P(LegacyObjectHits, TheWayTakesAStepOfTheObjectOrNone) {
   ASSERT_FALSE(before.empty()) << "the object is made";
   // The lamp's colour decides which matches put it out.
   std::string mainkey = "A";
-  if (anchor->_obj_deng) mainkey = anchor->_obj_deng->mykey;
+  if (anchor->Carried<obj_deng>()) mainkey = anchor->Carried<obj_deng>()->mykey;
   if (c.way == Way::kMatch) {
     // A match to its left: the wave hits what stands beside it and takes such hits.
     const auto ground = legacy::TheLevel().objGeneration->IsObjGround(kAnchorRow, kAnchorCol - 1, mainkey,
