@@ -70,6 +70,23 @@ TEST(Tables, LookupsAreStrictOrLenientByTable) {
   EXPECT_EQ(DataGameAudio::Instance().GetKeyAndType("b", DataGameAudioType::name), "");
 }
 
+TEST(Tables, AYesOrNoColumnIsYesOnlyAsItsTableWritesIt) {
+  TestEngine game;
+  SetTableRows(game, "DataGameDown", "a|1|0|a|1|Y|||\nb|1|0|b|0|1 |||");
+  SetTableRows(game, "DataGameFloor", "a|x|0|Y|1|N");
+  const DataGameDown& downs = DataGameDown::Instance();
+  EXPECT_TRUE(downs.Flag("a", DataGameDownType::b_RemoveByObj));
+  EXPECT_FALSE(downs.Flag("a", DataGameDownType::b_AffectByObj)) << "this table's yes is 1";
+  EXPECT_FALSE(downs.Flag("b", DataGameDownType::b_RemoveByObj));
+  EXPECT_FALSE(downs.Flag("b", DataGameDownType::b_AffectByObj)) << "only the whole cell counts";
+  EXPECT_FALSE(downs.Flag("c", DataGameDownType::b_RemoveByObj)) << "a key that the table lacks is no";
+  const DataGameFloor& floors = DataGameFloor::Instance();
+  EXPECT_TRUE(floors.Flag("a", DataGameFloorType::iseffect)) << "the floor table's yes is Y";
+  EXPECT_FALSE(floors.Flag("a", DataGameFloorType::isnull));
+  EXPECT_FALSE(floors.Flag("a", DataGameFloorType::ismovedown));
+  EXPECT_FALSE(floors.Flag("b", DataGameFloorType::iseffect));
+}
+
 TEST(Tables, AProductListsItsItemsInTableOrder) {
   TestEngine game;
   SetTableRows(game, "DataProductS", "9|box|14|500\n2|other|1|1\n1|box|6|2");

@@ -10,10 +10,15 @@
 
 namespace tilva {
 
+/// How most tables write yes in a yes-or-no column.
+inline constexpr std::string_view kFlagYes = "1";
+
 /// One row of a table; a column enumeration's values are the positions of its cells.
 struct TableRow {
   const std::string& Key() const { return cells.front(); }
   const std::string& operator[](auto column) const { return cells.at(static_cast<size_t>(column)); }
+  /// A yes-or-no cell, which reads `yes` for yes and anything else for no.
+  bool Flag(auto column, std::string_view yes = kFlagYes) const { return (*this)[column] == yes; }
 
   std::vector<std::string> cells;
 };
@@ -68,6 +73,12 @@ class DataTable {
       return row != nullptr ? (*row)[column] : std::string();
     }
     return rows_.At(id)[column];
+  }
+
+  /// A yes-or-no column; no for a key that the table does not have.
+  bool Flag(std::string_view id, Column column, std::string_view yes = kFlagYes) const {
+    const TableRow* row = rows_.Find(id);
+    return row != nullptr && row->Flag(column, yes);
   }
 
   int GetKeyAndType_Int(std::string_view id, Column column) const {

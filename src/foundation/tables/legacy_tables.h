@@ -73,6 +73,8 @@ enum class DataGameFloorType { key, name, resType, iseffect, isnull, ismovedown 
 struct DataGameFloor final : DataTable<DataGameFloorType::ismovedown, Lookups::kLenientNumbers>,
                              Singleton<DataGameFloor> {
   void Init() override { Load("DataGameFloor"); }
+  /// The floor table writes yes as "Y".
+  bool Flag(std::string_view id, DataGameFloorType column) const { return DataTable::Flag(id, column, "Y"); }
 };
 
 enum class DataGameCollectType { key, type, i_Num, i_Direction, s_SoundName };

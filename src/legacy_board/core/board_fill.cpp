@@ -100,14 +100,14 @@ std::string ObjGeneration::ObjInstantiateInit(int row, int col) {
       key = RandomCandy(row, col, "");
       if (key == kCreateError) return key;
     }
-  } else if (field2 != "@" && !PieceKind(key).Is(Family::Collector)) {
-    // A field that is neither "@" nor a number reads as "@". A collector keeps its count there, which
-    // makes no special of it.
+  } else if (!PieceKind(key).Is(Family::Collector)) {
+    // The special that the level gives the piece: a field that is no number ("@" where the level gives
+    // none) gives none. A collector keeps its count there, which makes no special of it.
     if (const auto id = TryParseInt(field2)) {
       _objSkillArray.at(row, col) = static_cast<int>(LevelManager::GetCreateSkillTypeForID(*id));
     }
   }
-  if (field3 != "G") _ObjArray.at(row, col) = key;
+  if (PieceKind(field3) != kinds::kColourBomb) _ObjArray.at(row, col) = key;
   return key;
 }
 
@@ -151,9 +151,7 @@ namespace {
 
 bool Covered(LegacyLevel& level, int row, int col) { return level.topGeneration->At(row, col) != nullptr; }
 
-bool Drops(const std::string& key) {
-  return DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::b_Drop) == "1";
-}
+bool Drops(const std::string& key) { return DataGameObj::Instance().Flag(key, DataGameObjType::b_Drop); }
 
 /// The row that the piece at (row, col) falls to, straight down over empty tiles and the holes that let
 /// pieces through, as it does in play; -1 if it stays.

@@ -90,8 +90,9 @@ bool isFloorNull(const LegacyLevel& level, int x, int y) {
 bool CheckObjIsNoRemove(const LegacyLevel& level, int x, int y) {
   const Obj* piece = PieceAt(level, x, y);
   if (piece == nullptr) return true;
-  constexpr std::string_view kKept[] = {"NE", "NMAOZI", "NNG", "NNG1", "NFEID", "NYC"};
-  return std::ranges::find(kKept, piece->data.key) == std::end(kKept);
+  constexpr ObjKind kKept[] = {kinds::kMail,      kinds::kHat, kinds::kSpreader,
+                               PieceKind("NNG1"), kinds::kUfo, kinds::kGrower};
+  return std::ranges::find(kKept, piece->data.kind) == std::end(kKept);
 }
 
 bool checktopXN(const LegacyLevel& level, int col) { return findeTopNXN(level, 0, col); }

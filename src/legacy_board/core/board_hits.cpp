@@ -26,6 +26,8 @@ constexpr double kSparedSpecialAgeMs = 1000;
 constexpr double kJellyPauseMs = 100;
 constexpr float kEffectSeconds = 2;
 constexpr size_t kBoundKeyLength = 5;
+/// The removal effects, named by the piece table, that show one of their layers for each variant.
+constexpr std::string_view kLayeredEffects[] = {"mb", "mbc", "st"};
 
 std::string ObjText(const std::string& key, DataGameObjType column) {
   return DataGameObj::Instance().GetKeyAndType(key, column);
@@ -188,7 +190,7 @@ void ObjGeneration::FxRemoveObjEspecially(const std::string& key, Vec2 position)
   Object& copy = SpawnCopy(*ownLevel().boardEffects->fxParent, "removal", effect).SetWorldPosition(position);
   const int variant = DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::fxindex);
   const std::string name = ObjText(key, DataGameObjType::aniname);
-  if (variant > 0 && (name == "mb" || name == "mbc" || name == "st")) {
+  if (variant > 0 && std::ranges::find(kLayeredEffects, name) != std::end(kLayeredEffects)) {
     if (auto* layers = copy.Get<fxLayer>()) layers->ShowIndex(variant - 1);
   }
   copy.Destroy(kEffectSeconds);

@@ -117,7 +117,7 @@ bool DownGeneration::DesDownObj(int row, int col) {
   if (const std::string sound = DownText(key, DataGameDownType::s_SoundName); !sound.empty()) {
     AudioManage::Play3DME(sound);
   }
-  if (DownText(key, DataGameDownType::b_RemoveByObj) == "1") {
+  if (DataGameDown::Instance().Flag(key, DataGameDownType::b_RemoveByObj)) {
     const std::string next = DownText(key, DataGameDownType::s_NextLevelKey);
     if (next.empty()) {
       object_.object().Destroy();

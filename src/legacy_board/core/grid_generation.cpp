@@ -57,8 +57,7 @@ void ShowSpecialPicture(LegacyLevel& level, Obj& piece) {
 }  // namespace
 
 bool FloorFlag(const std::string& key, int column) {
-  const auto& table = DataGameFloor::Instance();
-  return table.HasRow(key) && table.GetKeyAndType(key, static_cast<DataGameFloorType>(column)) == "Y";
+  return DataGameFloor::Instance().Flag(key, static_cast<DataGameFloorType>(column));
 }
 
 void FloorObj::InitFloorObj(int row, int col, const std::string& key) {
@@ -102,7 +101,7 @@ void GridGeneration::Init() {
       }
       const std::string collect = level.collect.at(row, col);
       if (!KindOf(CellField(collect, 0), KeyLayer::Collect).Is(Family::Empty) &&
-          CellField(collect, 1) == "0") {
+          AnchorsAnimal(CellField(collect, 1))) {
         CollectObj& piece = collectParent->AddChild("collect").Add<CollectObj>();
         piece.ShareLevel(*this);
         piece.InitCollectCream(row, col, CellField(collect, 0));
@@ -111,22 +110,22 @@ void GridGeneration::Init() {
   }
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
-      const std::string text = level.chuansong.at(row, col);
-      if (CellField(text, 0) == "N") continue;
-      const int group = TryParseInt(CellField(text, 1)).value_or(0);
+      const PortalCell portal = PortalOf(level.chuansong.at(row, col));
+      if (!portal.any) continue;
+      const int group = portal.group;
       const Vec2 position = DataManager::GetPositionByRowCol(ownLevel(), row, col);
       const auto mark = [&](std::string_view picture) {
         AddImg(chuansongParent->AddChild("portal").SetLocalPosition(position), Picture(picture))
             .object()
             .SetSorting(Layer::kGrid, kPortalOrder);
       };
-      if (Contains(text, "A") && ownLevel().levelManager->FloorKindAt(row, col) == kinds::kExit) {
+      if (portal.exit && ownLevel().levelManager->FloorKindAt(row, col) == kinds::kExit) {
         portal_Data_A.at(row, col) = 1;
         auto& exits = portal_Dic_A[group];
         if (std::ranges::find(exits, Vec2i{row, col}) == exits.end()) exits.push_back({row, col});
         mark("legacy/portal_out");
       }
-      if (Contains(text, "B")) {
+      if (portal.entry) {
         portal_Data_B.at(row, col) = group;
         auto& entries = portal_Dic_B[group];
         if (std::ranges::find(entries, Vec2i{row, col}) == entries.end()) entries.push_back({row, col});

@@ -72,7 +72,7 @@ int LevelManager::GetTargetCount() {
         case LevelsType::_2:
           // One for each collect piece, at its anchor cell: a freed piece pays one token, whatever its size.
           count += !KindOf(GetCollectKey_0(row, col), KeyLayer::Collect).Is(Family::Empty) &&
-                   CellField(collect.at(row, col), 1) == "0";
+                   AnchorsAnimal(CellField(collect.at(row, col), 1));
           break;
         case LevelsType::_3:
           if (kind != kinds::kShell) break;
@@ -81,13 +81,14 @@ int LevelManager::GetTargetCount() {
           } else {
             obj.at(row, col) = "@#@#0#@#";
             pieceKinds.at(row, col) = kinds::kRandom;
+            pieceParts.at(row, col) = CellPart::None;
           }
           break;
         case LevelsType::_5:
           count += kind.Is(Family::Star) && kind.form >= 1 && kind.form <= kStarStages;
           break;
         case LevelsType::_6:
-          if (kind == kinds::kBasket && CellField(obj.at(row, col), 1) == "1") count += 9;
+          if (kind == kinds::kBasket && PiecePartAt(row, col) == CellPart::Anchor) count += 9;
           break;
         default:
           break;

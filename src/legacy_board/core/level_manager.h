@@ -10,6 +10,7 @@
 #include "engine/core/game_static.h"
 #include "foundation/player/level_handover.h"
 #include "legacy_board/core/grid.h"
+#include "legacy_board/core/level_cell_fields.h"
 #include "legacy_board/core/obj_kind.h"
 #include "legacy_board/legacy_level.h"
 
@@ -34,6 +35,16 @@ struct LevelSuoConfig {
 
 struct LevelObjectPeople {
   std::string key;
+};
+
+/// The piece that a column's refill spawns in place of a random one, and how likely it is.
+struct SpawnOverride {
+  std::string key;
+  ObjKind kind;
+  /// It comes every time, without a draw.
+  bool always = false;
+  /// Out of a hundred.
+  int chance = 0;
 };
 
 struct Size {
@@ -98,6 +109,11 @@ class LevelManager final : public Component, public tilva::LevelManager, public 
   std::string GetPortalKey_0(int row, int col) const;
   /// The kind of the piece that the level puts in the cell, read once with the level.
   ObjKind PieceKindAt(int row, int col) const { return pieceKinds.at(row, col); }
+  /// Which cell of its piece the level's object cell is, read once with the level; none outside the board.
+  CellPart PiecePartAt(int row, int col) const {
+    const CellPart* part = pieceParts.Find(row, col);
+    return part != nullptr ? *part : CellPart::None;
+  }
   ObjKind CoverKindAt(int row, int col) const { return CoverKind(GetTopKey_0(row, col)); }
   ObjKind UnderKindAt(int row, int col) const { return UnderKind(GetDownKey_0(row, col)); }
   ObjKind FloorKindAt(int row, int col) const { return FloorKind(GetfloorKey_0(row, col)); }
@@ -125,8 +141,9 @@ class LevelManager final : public Component, public tilva::LevelManager, public 
   Size GribVisibleSize;
   Grid<std::string> floor, top, down, obj, collect, chuansong;
   Grid<ObjKind> pieceKinds;
-  /// Per column, the entries "key" and "val"; a column without an override is missing.
-  std::map<int, std::map<std::string, std::string>> topDownData;
+  Grid<CellPart> pieceParts;
+  /// Per column, the piece that its refill spawns; a column without an override is missing.
+  std::map<int, SpawnOverride> topDownData;
   bool levelHeadRandm = false;
   std::vector<std::vector<std::string>> dropData;
   bool dropdatastate = false;

@@ -38,6 +38,8 @@ constexpr int kFewerMoves = 2;
 constexpr int kDefaultGamend = 30;
 constexpr int kDefaultCrush3 = 5;
 constexpr int kObjFields = 4;
+/// The chance of a refill override that comes every time.
+constexpr std::string_view kCertainSpawn = "100";
 
 constexpr std::string_view kLayers[] = {"floor", "top", "down", "obj", "collect", "chuansong"};
 
@@ -174,29 +176,29 @@ void CheckCell(const Refusal& refuse, std::string_view layer, const std::string&
   }
   if (layer == "obj") {
     if (fields.size() < kObjFields) refuse.AtCell(layer, row, col, "\"{}\" has not four fields", text);
-    const std::string_view part = fields[1];
-    const bool left = part == "2" || part == "4";
-    const bool below = part == "3" || part == "4";
-    if ((left && col == 0) || (below && row + 1 >= size.height)) {
-      refuse.AtCell(layer, row, col, "part {} of \"{}\" has its anchor outside the board", part, fields[0]);
+    const CellPart part = PartOf(fields[1]);
+    if ((LeftOfItIsTheAnchor(part) && col == 0) || (AboveItIsTheAnchor(part) && row + 1 >= size.height)) {
+      refuse.AtCell(layer, row, col, "part {} of \"{}\" has its anchor outside the board", fields[1],
+                    fields[0]);
     }
-    if (Contains(fields[0], "NWJJ") && part == "1") {
+    if (Contains(fields[0], "NWJJ") && part == CellPart::Anchor) {
       if (!IsInteger(fields[2])) refuse.AtCell(layer, row, col, "the count of \"{}\" is not a number", text);
       if (fields[3] != "@" && !IsInteger(fields[3])) {
         refuse.AtCell(layer, row, col, "the order of \"{}\" is not a number", text);
       }
     }
-    if (fields[0] == "NYS" && !IsInteger(fields[3])) {
+    if (PieceKind(fields[0]) == kinds::kSlotBox && !IsInteger(fields[3])) {
       refuse.AtCell(layer, row, col, "the colour slot of \"{}\" is not a number", text);
     }
-  } else if (layer == "collect" && fields[0] != "N") {
+  } else if (layer == "collect" && !KindOf(fields[0], KeyLayer::Collect).Is(Family::Empty)) {
     if (fields.size() < 2) refuse.AtCell(layer, row, col, "\"{}\" has not two fields", text);
-    if (fields[1] == "0") {
+    if (AnchorsAnimal(fields[1])) {
       for (const auto& [r, c] : CollectCells(fields[0], row, col)) {
         if (!in_board(r, c)) refuse.AtCell(layer, row, col, "\"{}\" reaches outside the board", fields[0]);
       }
     }
-  } else if (layer == "chuansong" && fields[0] != "N" && (Contains(text, "A") || Contains(text, "B"))) {
+  } else if (const PortalCell portal = PortalOf(text);
+             layer == "chuansong" && portal.any && (portal.exit || portal.entry)) {
     if (fields.size() < 2 || !IsInteger(fields[1])) {
       refuse.AtCell(layer, row, col, "the portal \"{}\" has no group number", text);
     }
@@ -250,7 +252,7 @@ const Json* CheckSpawnOverrides(const Refusal& refuse, const Json& board) {
     if (!entry.is_string()) break;
     const auto fields = Split(entry.get_ref<const std::string&>(), "#");
     if (fields.size() < 2) break;
-    if (fields[0] != "N" && !IsInteger(fields[1]))
+    if (PieceKind(fields[0]) != kinds::kNone && !IsInteger(fields[1]))
       refuse("the spawn chance \"{}\" is not a number", fields[1]);
   }
   return &overrides;
@@ -446,9 +448,12 @@ void LevelManager::TakeLayers(const Json& board, const Size& size) {
     *grids[layer] = std::move(grid);
   }
   pieceKinds = Grid<ObjKind>(size.height, size.width);
+  pieceParts = Grid<CellPart>(size.height, size.width);
   for (int row = 0; row < size.height; ++row) {
-    for (int col = 0; col < size.width; ++col)
+    for (int col = 0; col < size.width; ++col) {
       pieceKinds.at(row, col) = PieceKind(CellField(obj.at(row, col), 0));
+      pieceParts.at(row, col) = PartOf(CellField(obj.at(row, col), 1));
+    }
   }
 }
 
@@ -461,7 +466,10 @@ void LevelManager::TakeSpawnOverrides(const Json* overrides) {
     const auto fields = Split((*overrides)[col].get_ref<const std::string&>(), "#");
     if (fields.size() < 2) break;
     const std::string key(fields[0]);
-    topDownData[col] = {{"key", key}, {"val", std::string(fields[1])}};
+    topDownData[col] = {.key = key,
+                        .kind = PieceKind(key),
+                        .always = fields[1] == kCertainSpawn,
+                        .chance = TryParseInt(fields[1]).value_or(0)};
     levelHeadRandm = true;
     RaiseFlags(*this, kDroppedKeyFlags, key);
   }
@@ -503,9 +511,10 @@ void LevelManager::TakeSingleGoals(const Json& targets) {
 void LevelManager::FindFeatures() {
   for (int row = 0; row < GribVisibleSize.height; ++row) {
     for (int col = 0; col < GribVisibleSize.width; ++col) {
-      if (CellField(chuansong.at(row, col), 0) != "N") _portal = true;
+      if (PortalOf(chuansong.at(row, col)).any) _portal = true;
       const std::string down_key = CellField(down.at(row, col), 0);
-      if (down_key == "NDD1" || Contains(CellField(obj.at(row, col), 0), "MFG")) _affect = true;
+      if (UnderKind(down_key) == kinds::kSpreadingJelly || Contains(CellField(obj.at(row, col), 0), "MFG"))
+        _affect = true;
       if (Contains(down_key, "ICE")) _iceDown = true;
     }
   }

@@ -157,7 +157,7 @@ bool RemoveManager::NewCheckObj(Obj& obj) {
   const int t = obj.data.type;
   if (CoverAt(ownLevel(), r, c) != nullptr) return false;
   if (obj.data.buildNotDrop || t > kMatchTypes) return false;
-  if (DataGameObj::Instance().GetKeyAndType(obj.data.key, DataGameObjType::b_Change) != "1") return false;
+  if (!DataGameObj::Instance().Flag(obj.data.key, DataGameObjType::b_Change)) return false;
   Vec2 diagonal{-1, -1};
   const bool square = Pd_FSkill(r, c, t, kNoVacatedCell, kNoVacatedCell, diagonal);
   const size_t least = square ? 2 : 3;
@@ -205,12 +205,12 @@ void RemoveManager::HitBesideNewSpecial(Obj& made) {
   DownGeneration& downs = *ownLevel().downGeneration;
   const auto down_at = [&]() -> DownObj* { return downs.downArray.at(br, bc).get(); };
   if (LevelManager::affect() && down_at() &&
-      DownText(down_at()->down.Key, DataGameDownType::b_AffectByObj) == "1") {
+      DataGameDown::Instance().Flag(down_at()->down.Key, DataGameDownType::b_AffectByObj)) {
     downs.Affect(br, bc, "NDD1", false);
     downs.DesDownObj(br, bc);
   }
   if (LevelManager::iceDown() && down_at() &&
-      DownText(down_at()->down.Key, DataGameDownType::b_RemoveByObj) == "1") {
+      DataGameDown::Instance().Flag(down_at()->down.Key, DataGameDownType::b_RemoveByObj)) {
     downs.DesDownObj(br, bc);
     if (CollectObj* item = ownLevel().gridGeneration->collectArray.at(br, bc); item && item->PD_IsClear()) {
       DesCollectObj(br, bc);

@@ -37,12 +37,11 @@ constexpr float kSettleLook = 0.1f;
 /// How often the offer looks again while colour bombs go off.
 constexpr float kOfferChainLook = 0.3f;
 /// The tutorial step that waits for a booster's piece.
-constexpr char kGuideBoosterStep[] = "6";
 /// The tutorial step number that waits a moment after a move on the level that opens the third booster.
 constexpr int kGuideWaitingStep = 4;
 
 bool TableMovable(const Obj& piece) {
-  return DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Change) == "1";
+  return DataGameObj::Instance().Flag(piece.data.key, DataGameObjType::b_Change);
 }
 
 bool GuideTakesSwapTo(const LegacyLevel& level, const Obj& piece) {
@@ -196,8 +195,8 @@ bool GameManager::BoosterStep(Obj& piece) {
     return true;
   }
   if (BoardGuide::isGuideIng && ownLevel().boardGuide &&
-      ownLevel().boardGuide->GuideType == kGuideBoosterStep &&
-      ownLevel().boardGuide->CellMark(piece.data.row(), piece.data.col()) == "1") {
+      ownLevel().boardGuide->GuideType == GuideStep::BoosterOnBoard &&
+      ownLevel().boardGuide->CellMark(piece.data.row(), piece.data.col()) == GuideMark::Tap) {
     ownLevel().boardGuide->ClickNextStep();
   }
   const PropsSkillType type = ui.GetCurrentPropsSkillType();

@@ -26,7 +26,7 @@ constexpr int kSpecialLight = 6;
 constexpr float kPieceArt = 110;
 
 /// A flag of the piece table's row; false for a key that the table does not know.
-bool RowFlag(const TableRow* row, DataGameObjType column) { return row != nullptr && (*row)[column] == "1"; }
+bool RowFlag(const TableRow* row, DataGameObjType column) { return row != nullptr && row->Flag(column); }
 
 bool ObjFlag(const std::string& key, DataGameObjType column) {
   return RowFlag(DataGameObj::Instance().dDataObj().Find(key), column);
@@ -85,7 +85,7 @@ bool Obj::StandsInItsCell() const {
 void Obj::Init(int row, int col, std::string key, int iCreateSkillType, std::string_view) {
   // A search box's key may carry the letter of the special that it becomes.
   if (const ObjKind given = PieceKind(key); given.Is(Family::SearchBox) && given != kinds::kSearchBox) {
-    fdconfig = key.substr(3, 1);
+    fdconfig = given.letter;
     key = "NFD";
   }
   // A fresh record, whatever the object carried in its last use.
@@ -222,11 +222,16 @@ void Obj::changeXN() {
 Vec2 Obj::GetPanziObjPos() const {
   const int row = data.row();
   const int col = data.col();
-  const std::string part = ownLevel().levelManager->GetObjKey_1(row, col);
-  if (part == "2") return {row, col - 1};
-  if (part == "3") return {row + 1, col};
-  if (part == "4") return {row + 1, col - 1};
-  return {row, col};
+  switch (ownLevel().levelManager->PiecePartAt(row, col)) {
+    case CellPart::RightOfAnchor:
+      return {row, col - 1};
+    case CellPart::BelowAnchor:
+      return {row + 1, col};
+    case CellPart::BelowRightOfAnchor:
+      return {row + 1, col - 1};
+    default:
+      return {row, col};
+  }
 }
 
 Vec2 Obj::GetImgPostion() const { return object().LocalPosition(); }

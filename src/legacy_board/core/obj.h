@@ -185,7 +185,8 @@ class Obj final : public Component, public LevelPart<Obj> {
   std::vector<PathPoint> dropPath;
   double SkillTime = 0;
   double dltime = -20000;
-  std::string fdconfig = "R";
+  /// The letter of the special that a search box holds; a box without one holds one at random.
+  char fdconfig = 'R';
   bool bremove = false;
   /// The scale at which its picture fills its cell.
   float imgScale = 0.76f;

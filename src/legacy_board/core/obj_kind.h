@@ -89,6 +89,12 @@ enum class Family : uint8_t {
   FallThrough,
   // Collect pieces.
   Animal,
+  // What a refill spawns in place of a piece, which becomes a special as it comes in.
+  AnySpecial,
+  CrossOrBomb,
+  AnyLine,
+  /// The special of its form.
+  SpecialOfForm,
 };
 
 /// A key as the board understands it. Every key that the rules read has one kind of its own, so two kinds
@@ -170,6 +176,10 @@ constexpr Rule kRules[] = {
     {KeyLayer::Piece, "NDL", Family::BowTie},
     {KeyLayer::Piece, "NGB", Family::Coin},
     {KeyLayer::Piece, "NST", Family::Barnacle},
+    {KeyLayer::Piece, "SKILL", Family::AnySpecial},
+    {KeyLayer::Piece, "SKILLX", Family::CrossOrBomb},
+    {KeyLayer::Piece, "SKILLHV", Family::AnyLine},
+    {KeyLayer::Piece, "SKILL_", Family::SpecialOfForm},
     {KeyLayer::Cover, "N", Family::Empty},
     {KeyLayer::Cover, "B", Family::Honey},
     {KeyLayer::Cover, "NHTOP", Family::TileCover},
@@ -197,6 +207,8 @@ constexpr Rule kRules[] = {
     {KeyLayer::Collect, "N", Family::Empty},
 };
 
+/// The key of an empty cell on every layer; on the collect layer, the one key that is no animal.
+constexpr std::string_view kEmptyKey = "N";
 /// The suffix by which a piece counts as the colour before it.
 constexpr std::string_view kLikeColourMark = "_B";
 /// A collect piece: "C", its number of cells and, for some, the way it lies.
@@ -232,7 +244,7 @@ constexpr ObjKind AnimalOf(std::string_view key) {
 /// The kind of `key`, read from a cell of `layer`.
 constexpr ObjKind KindOf(std::string_view key, KeyLayer layer) {
   using namespace key_rules;
-  if (layer == KeyLayer::Collect && key != "N") return AnimalOf(key);
+  if (layer == KeyLayer::Collect && key != kEmptyKey) return AnimalOf(key);
   const ObjKind unknown{.layer = layer};
   if (layer == KeyLayer::Piece && key.size() == 1 + kLikeColourMark.size() && IsColour(key[0]) &&
       key.ends_with(kLikeColourMark)) {
@@ -315,6 +327,9 @@ inline constexpr ObjKind kLastSecondSeashell = PieceKind("SJ10");
 inline constexpr ObjKind kOpenBowTie = PieceKind("NDL1");
 inline constexpr ObjKind kShutBowTie = PieceKind("NDL2");
 inline constexpr ObjKind kCoin = PieceKind("NGB");
+/// What a refill spawns in place of a piece.
+inline constexpr ObjKind kAnySpecial = PieceKind("SKILL");
+inline constexpr ObjKind kCrossOrBomb = PieceKind("SKILLX");
 
 // Covers.
 inline constexpr ObjKind kNoCover = CoverKind("N");

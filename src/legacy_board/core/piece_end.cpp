@@ -39,12 +39,22 @@ constexpr float kJamRaise = 0.2f;
 
 ObjGeneration& Board(LegacyLevel& level) { return *level.objGeneration; }
 
-SkillType BoxSpecial(const std::string& letter) {
-  if (letter == "A") return SkillType::H_SKILL;
-  if (letter == "B") return SkillType::V_SKILL;
-  if (letter == "C") return SkillType::X_SKILL;
-  if (letter == "D") return SkillType::T_SKILL;
-  if (letter == "E") return SkillType::C_SKILL;
+/// The special that a search box of `letter` holds; a box of no letter of these holds one at random.
+SkillType BoxSpecial(char letter) {
+  switch (letter) {
+    case 'A':
+      return SkillType::H_SKILL;
+    case 'B':
+      return SkillType::V_SKILL;
+    case 'C':
+      return SkillType::X_SKILL;
+    case 'D':
+      return SkillType::T_SKILL;
+    case 'E':
+      return SkillType::C_SKILL;
+    default:
+      break;
+  }
   const int r = Ulti::RandomInt(1, 100);
   if (r < 20) return SkillType::V_SKILL;
   if (r < 40) return SkillType::H_SKILL;
@@ -66,11 +76,10 @@ void TakeOff(LegacyLevel& level, Obj& piece) {
   piece.object().Destroy(kShrinkSeconds);
 }
 
-/// A collected piece of `key` flies out of its cell and leaves the board.
-void FlyOut(LegacyLevel& level, int row, int col, const std::string& key, const std::string& sound,
-            LevelsType type) {
+/// A collected piece of `kind` flies out of its cell and leaves the board.
+void FlyOut(LegacyLevel& level, int row, int col, ObjKind kind, const std::string& sound, LevelsType type) {
   Obj* piece = Board(level).At(row, col);
-  if (piece == nullptr || piece->data.key != key) return;
+  if (piece == nullptr || piece->data.kind != kind) return;
   if (!sound.empty()) AudioManage::Play3DME(sound);
   level.boardFlights->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
   TakeOff(level, *piece);
@@ -95,28 +104,31 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
   const int row = piece.data.row();
   const int col = piece.data.col();
   const std::string key = piece.data.key;
+  const ObjKind kind = piece.data.kind;
   bool sweep_after = false;
   if (ownLevel().levelManager->isNQW) ClearQW(row, col);
-  if (key == "NZHUA1" || (isSkill == SkillType::WJJ_SKILL && key == "NZHUA2")) DesNZHUA1Obj(piece, row, col);
+  if (kind == kinds::kLastFlowerBed || (isSkill == SkillType::WJJ_SKILL && kind == kinds::kFlowerBed)) {
+    DesNZHUA1Obj(piece, row, col);
+  }
   RenwuNewFly(piece, crushindex);
-  if (key == "MB") {
+  if (kind == kinds::kMud) {
     if (LevelManager::levelsType == LevelsType::_8) DesMBObj(row, col);
-  } else if (LevelManager::levelsType == LevelsType::_7 && key == "YU1") {
+  } else if (LevelManager::levelsType == LevelsType::_7 && kind == kinds::kLastUrchin) {
     // It flies out and leaves the board, and goes to the cat's tasks as any piece that leaves.
     DesYUObj(row, col);
     if (piece.data.can_Des && CatTaskManager::instance) CatTaskManager::instance->RemoveObj(key);
     return;
-  } else if (key == "MQ") {
+  } else if (kind == kinds::kBall) {
     // Its ball charges; a piece without one ends as a plain piece of its key.
     ownLevel().boardEffects->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
     ownLevel().pieceObjects->ChargeBall(piece);
-  } else if (key == "NMAOZI") {
+  } else if (kind == kinds::kHat) {
     // A collector's line charges a hat all at once.
     ownLevel().pieceObjects->ChargeHat(piece, crushindex, isSkill == SkillType::WJJ_SKILL ? 3 : 1);
-  } else if (key == "SJ5" || key == "SJ10") {
+  } else if (kind == kinds::kLastSeashell || kind == kinds::kLastSecondSeashell) {
     EndInParts(piece);
     return;
-  } else if (key == "MFG1") {
+  } else if (kind == kinds::kBlaster) {
     // Its row and column are marked as a wave for the sweep, not only chosen: chosen pieces wait for a hit
     // that nothing else sends, and the board would never come to rest.
     SweepRowAndColumn(piece, row, col);
@@ -129,7 +141,7 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
     if (sweep_after) AddRemobeDes();
     return;
   }
-  if (key != "NFD2") {
+  if (kind != kinds::kOpenSearchBox) {
     if (CatTaskManager::instance) CatTaskManager::instance->RemoveObj(key);
     TakeOff(ownLevel(), piece);
     if (sweep_after) AddRemobeDes();
@@ -142,7 +154,7 @@ void RemoveManager::EndInParts(Obj& piece) {
   // The parts go one after the other; none of them ends again as a part.
   std::vector<Ref<Obj>> group;
   for (Obj* member : Board(ownLevel()).GetGroundObjs_SJ(piece)) {
-    member->data.key.clear();
+    member->data.SetKey({});
     group.emplace_back(member);
   }
   StartSequence(SjRemoveIE(std::move(group)));
@@ -169,12 +181,12 @@ void RemoveManager::SweepRowAndColumn(Obj& piece, int row, int col) {
 }
 
 void RemoveManager::OpenSpecialBox(Obj& piece, int row, int col) {
-  piece.data.key.assign(1, 'A');
+  piece.data.SetKey("A");
   piece.data.b_ByGroundRemove = false;
   piece.data.b_Change = true;
   // Out of its box the special falls like any other, into the cells that the box kept empty: kept from
   // falling as the box was, it would hang over cells that no refill reaches.
-  piece.data.drop = DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Drop) == "1";
+  piece.data.drop = DataGameObj::Instance().Flag(piece.data.key, DataGameObjType::b_Drop);
   const SkillType special = BoxSpecial(piece.fdconfig);
   // The box stays on the board as the special: it is no longer on its way out, or nothing would ever end
   // it and the board would wait for it for good.
@@ -243,6 +255,7 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   }
   if (crushindex == -1 || !LevelManager::checkNew()) return;
   const std::string key = piece.data.clearkey;
+  const ObjKind kind = PieceKind(key);
   // A collector of its colour takes it first; a piece that none takes flies into a lock that wants it.
   const bool collected =
       ownLevel().levelManager->isWJJ && Board(ownLevel()).WJJfly(key, piece.data.row(), piece.data.col());
@@ -252,10 +265,10 @@ void RemoveManager::RenwuNewFly(Obj& piece, int crushindex) {
   // Walk a copy: a flight can change the list.
   const auto goals = screen->Goals();
   for (const Ref<GoalItem>& goal : goals) {
-    if (!goal || goal->key != key || (goal->numberint <= 0 && key != "NGB")) continue;
+    if (!goal || goal->key != key || (goal->numberint <= 0 && kind != kinds::kCoin)) continue;
     // A card object flies its own card.
     if (ownLevel().pieceObjects->OpenBoardCard(piece, goal.get())) return;
-    if (key == "NNG" && ownLevel().pieceObjects->OpenSpreader(piece, goal.get())) continue;
+    if (kind == kinds::kSpreader && ownLevel().pieceObjects->OpenSpreader(piece, goal.get())) continue;
     const Obj* standing = Board(ownLevel()).At(piece.data.row(), piece.data.col());
     if (standing == nullptr) return;
     flights->NewFlyObj(LevelManager::levelsType, standing->GetImgPostion(), {}, key, goal.get(), &piece,
@@ -282,14 +295,16 @@ void RemoveManager::DesCollectObj(int row, int col) {
   item->object().Destroy();
 }
 
-void RemoveManager::DesS4Obj(int row, int col) { FlyOut(ownLevel(), row, col, "S4", "", LevelsType::_5); }
+void RemoveManager::DesS4Obj(int row, int col) {
+  FlyOut(ownLevel(), row, col, kinds::kLastStar, "", LevelsType::_5);
+}
 
 void RemoveManager::DesYUObj(int row, int col) {
-  FlyOut(ownLevel(), row, col, "YU1", "obj_fish_out", LevelsType::_7);
+  FlyOut(ownLevel(), row, col, kinds::kLastUrchin, "obj_fish_out", LevelsType::_7);
 }
 
 void RemoveManager::DesJObj(int row, int col) {
-  FlyOut(ownLevel(), row, col, "J", "obj_cherry_out", LevelsType::_3);
+  FlyOut(ownLevel(), row, col, kinds::kShell, "obj_cherry_out", LevelsType::_3);
 }
 
 void RemoveManager::DesMBObj(int row, int col) {
@@ -319,7 +334,7 @@ void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
   for (const Ref<GoalItem>& goal : goals) {
     if (!goal || goal->key != key || goal->numberint <= 0) continue;
     flights->NewFlyObj(LevelManager::levelsType, piece->GetImgPostion(), {}, key, goal.get(), nullptr, 0);
-    if (key == "NXN") ++ownLevel().levelManager->DropXn;
+    if (piece->data.kind == kinds::kAnchor) ++ownLevel().levelManager->DropXn;
   }
   TakeOff(ownLevel(), *piece);
   JamAt(ownLevel(), col);

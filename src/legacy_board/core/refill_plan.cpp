@@ -17,30 +17,38 @@ constexpr std::string_view kNoCrush = "ERROR";
 constexpr int kSpecialLevel = 100;
 constexpr int kQuotaClosesBelow = -4;
 constexpr int kPercent = 100;
+/// The keys that the special level's two columns spawn, and the last special that a key names by number.
+constexpr std::string_view kAnySpecialKey = "SKILL";
+constexpr std::string_view kCrossOrBombKey = "SKILLX";
+constexpr int kLastSpawnForm = 4;
+/// The pig and the pearl oyster that a refill brings, which the board's rules name nowhere else.
+constexpr ObjKind kPig = PieceKind("NPIG");
+constexpr ObjKind kPearlOyster = PieceKind("NBS2");
 
 struct Quota {
   bool LevelManager::*flag;
-  std::vector<std::string_view> keys;
+  std::vector<ObjKind> kinds;
   int LevelManager::*counter;
 };
 
 const std::vector<Quota>& Quotas() {
   static const std::vector<Quota> kQuotas = {
-      {&LevelManager::isHDJ, {"NHDJ2", "NHDJ1"}, &LevelManager::iaddHDJ},
-      {&LevelManager::isDL, {"NDL2"}, &LevelManager::iaddDL},
-      {&LevelManager::isJD, {"NJD"}, &LevelManager::iAddJD},
-      {&LevelManager::isNHP1, {"NHP2"}, &LevelManager::iAddNHP1},
-      {&LevelManager::isNPIG, {"NPIG"}, &LevelManager::iAddNPIG},
-      {&LevelManager::isNBS1, {"NBS2"}, &LevelManager::iAddNBS1},
-      {&LevelManager::isNZHUA1, {"NZHUA2"}, &LevelManager::iAddNZHUA1},
-      {&LevelManager::isNZZ1, {"NZZ3"}, &LevelManager::iAddNZZ1},
+      {&LevelManager::isHDJ, {kinds::kShutBowTieBox, kinds::kOpenBowTieBox}, &LevelManager::iaddHDJ},
+      {&LevelManager::isDL, {kinds::kShutBowTie}, &LevelManager::iaddDL},
+      {&LevelManager::isJD, {kinds::kJelly}, &LevelManager::iAddJD},
+      {&LevelManager::isNHP1, {kinds::kRock}, &LevelManager::iAddNHP1},
+      {&LevelManager::isNPIG, {kPig}, &LevelManager::iAddNPIG},
+      {&LevelManager::isNBS1, {kPearlOyster}, &LevelManager::iAddNBS1},
+      {&LevelManager::isNZHUA1, {kinds::kFlowerBed}, &LevelManager::iAddNZHUA1},
+      {&LevelManager::isNZZ1, {kinds::kFullCrate}, &LevelManager::iAddNZZ1},
   };
   return kQuotas;
 }
 
-/// Keys that fall only as far as their column lets them.
-constexpr std::string_view kNoSecondDrop[] = {"NJD",  "NHP2",   "NPIG", "NBS2",
-                                              "NZZ3", "NZHUA2", "NDL2", "NHDJ2"};
+/// Kinds that fall only as far as their column lets them.
+constexpr ObjKind kNoSecondDrop[] = {kinds::kJelly,      kinds::kRock,         kPig,
+                                     kPearlOyster,       kinds::kFullCrate,    kinds::kFlowerBed,
+                                     kinds::kShutBowTie, kinds::kShutBowTieBox};
 
 }  // namespace
 
@@ -81,16 +89,15 @@ std::string ObjGeneration::checkTopConfig(int col) {
     return key;
   }
   if (level.iLev == kSpecialLevel) {
-    if (col == 7) return "SKILL";
-    if (col == 6) return "SKILLX";
+    if (col == 7) return std::string(kAnySpecialKey);
+    if (col == 6) return std::string(kCrossOrBombKey);
   }
   if (level.levelHeadRandm) {
     const auto entry = level.topDownData.find(col);
-    if (entry != level.topDownData.end() && PieceKind(entry->second.at("key")) != kinds::kNone) {
-      const std::string& key = entry->second.at("key");
-      const std::string& chance = entry->second.at("val");
-      if (chance == "100") return key;
-      return RandomInt(0, kPercent) <= TryParseInt(chance).value_or(0) ? key : "";
+    if (entry != level.topDownData.end() && entry->second.kind != kinds::kNone) {
+      const SpawnOverride& spawn = entry->second;
+      if (spawn.always) return spawn.key;
+      return RandomInt(0, kPercent) <= spawn.chance ? spawn.key : "";
     }
   }
   return "";
@@ -98,12 +105,13 @@ std::string ObjGeneration::checkTopConfig(int col) {
 
 std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
   LevelManager& level = *ownLevel().levelManager;
+  const ObjKind kind = PieceKind(key);
   for (const Quota& quota : Quotas()) {
-    if (!(level.*quota.flag) || std::ranges::find(quota.keys, key) == quota.keys.end()) continue;
+    if (!(level.*quota.flag) || std::ranges::find(quota.kinds, kind) == quota.kinds.end()) continue;
     if (level.*quota.counter < kQuotaClosesBelow) return "";
     --(level.*quota.counter);
   }
-  if (level.isXN && PieceKind(key) == kinds::kAnchor) {
+  if (level.isXN && kind == kinds::kAnchor) {
     bool column_has_one = false;
     for (int row = 0; row < objArray.rows(); ++row) {
       const Obj* piece = At(row, col);
@@ -191,16 +199,22 @@ void ObjGeneration::CreateTopDropKey() {
 
 namespace {
 
-/// The special that a spawned key stands for, drawn where it is random.
-int CreateIdOf(const std::string& key) {
-  if (key == "SKILL") return Ulti::RandomInt(1, 10) < 3 ? 5 : Ulti::RandomInt(1, 4);
-  if (key == "SKILLX") return Ulti::RandomInt(1, 10) > 7 ? 5 : 4;
-  if (key == "SKILLHV") {
-    const int r = Ulti::RandomInt(1, 10);
-    return r < 4 ? 1 : r < 8 ? 2 : 3;
+/// The special that a spawned key stands for, drawn where it is random; -1 for a plain key.
+int CreateIdOf(ObjKind kind) {
+  switch (kind.family) {
+    case Family::AnySpecial:
+      return Ulti::RandomInt(1, 10) < 3 ? 5 : Ulti::RandomInt(1, 4);
+    case Family::CrossOrBomb:
+      return Ulti::RandomInt(1, 10) > 7 ? 5 : 4;
+    case Family::AnyLine: {
+      const int r = Ulti::RandomInt(1, 10);
+      return r < 4 ? 1 : r < 8 ? 2 : 3;
+    }
+    case Family::SpecialOfForm:
+      return kind.form >= 1 && kind.form <= kLastSpawnForm ? kind.form : -1;
+    default:
+      return -1;
   }
-  if (key.starts_with("SKILL_") && key.size() == 7 && key[6] >= '1' && key[6] <= '4') return key[6] - '0';
-  return -1;
 }
 
 }  // namespace
@@ -210,9 +224,10 @@ Obj& ObjGeneration::ObjInstantiate_Top2(int row, int col, const std::string& key
   game.SetScale(1);
   Obj& piece = *game.Get<Obj>();
   objArray.at(row, col) = piece;
-  const int id = CreateIdOf(key);
+  const ObjKind kind = PieceKind(key);
+  const int id = CreateIdOf(kind);
   piece.Init(row, col, id == -1 ? key : "A", id, "0");
-  if (std::ranges::find(kNoSecondDrop, key) != std::end(kNoSecondDrop)) piece.data.drop2 = false;
+  if (std::ranges::find(kNoSecondDrop, kind) != std::end(kNoSecondDrop)) piece.data.drop2 = false;
   const float offset = GetTopBuildPos(col, piece);
   const Vec2 top = DataManager::GetPositionByRowCol(ownLevel(), objArray.rows() - 1, col);
   game.SetLocalPosition({top.x, top.y + offset + 2 * DataManager::gridGap});

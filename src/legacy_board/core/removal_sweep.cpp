@@ -62,7 +62,7 @@ void RemoveManager::SetDownAffect(const std::vector<Vec2i>& vsPos, const std::ve
   for (const Vec2i& head : headPos) {
     const DownObj* down = DownAt(ownLevel(), head.x, head.y);
     if (down == nullptr) continue;
-    if (DownText(down->down.Key, DataGameDownType::b_AffectByObj) == "1") {
+    if (DataGameDown::Instance().Flag(down->down.Key, DataGameDownType::b_AffectByObj)) {
       const std::string key = down->down.Key;
       for (const Vec2i& cell : vsPos) ownLevel().downGeneration->Affect(cell.x, cell.y, key, false);
     }

@@ -26,6 +26,11 @@ enum class SkillTypeMax {
 
 }  // namespace Ulti
 
+/// The skill id of a removal that belongs to no skill.
+inline constexpr std::string_view kNoSkillId = "0";
+/// Whether `id` names a skill, as `Specials::NewSkillId` makes them.
+inline bool NamesSkill(std::string_view id) { return !id.empty() && id != kNoSkillId; }
+
 /// What the core and the objects ask of the special pieces, which stand above them (`SkillManager`). The
 /// special pieces take their place in the level as `specials`.
 class Specials : public Component {

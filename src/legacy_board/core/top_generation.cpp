@@ -35,7 +35,7 @@ std::string TopText(const std::string& key, DataGameTopType column) {
 }
 
 bool Drops(const std::string& piece_key) {
-  return DataGameObj::Instance().GetKeyAndType(piece_key, DataGameObjType::b_Drop) == "1";
+  return DataGameObj::Instance().Flag(piece_key, DataGameObjType::b_Drop);
 }
 
 constexpr Vec2i kSides[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
@@ -48,7 +48,7 @@ Obj* PieceAt(const LegacyLevel& level, int row, int col) {
 }  // namespace
 
 bool TopFlag(const std::string& key, int column) {
-  return TopText(key, static_cast<DataGameTopType>(column)) == "1";
+  return DataGameTop::Instance().Flag(key, static_cast<DataGameTopType>(column));
 }
 
 Obj* FreePieceUnder(const LegacyLevel& level, int row, int col) {

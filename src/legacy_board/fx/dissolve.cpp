@@ -4,6 +4,12 @@
 #include "engine/time/game_time.h"
 
 namespace tilva::legacy {
+namespace {
+
+/// The event of the art as the special that it brings is ready to go.
+constexpr std::string_view kReadyEvent = "Endreadgo";
+
+}  // namespace
 
 void Dissolve::OnStart() {
   material = object().Get<Sprite>();
@@ -26,7 +32,7 @@ void animaEvent::Endreadgo() {
 }
 
 void animaEvent::OnEvent(std::string_view name) {
-  if (name == "Endreadgo") Endreadgo();
+  if (name == kReadyEvent) Endreadgo();
 }
 
 }  // namespace tilva::legacy

@@ -10,6 +10,7 @@
 #include "legacy_board/core/level_manager.h"
 #include "legacy_board/core/obj_generation.h"
 #include "legacy_board/core/spawn.h"
+#include "legacy_board/core/specials.h"
 #include "legacy_board/fx/fly_generation.h"
 #include "legacy_board/fx/fx_generation.h"
 #include "legacy_board/geometry/my_resources.h"
@@ -25,17 +26,8 @@
 namespace tilva::legacy {
 namespace {
 
-constexpr int kBlockField = 1;
 /// How far past one cell the lamp block's middle sits, in world units.
 constexpr float kLampNudge = 0.05f;
-
-/// The mark of a cell in a 2×2 block, read safely: "1" is the anchor.
-std::string BlockMark(const LegacyLevel& level, int row, int col) {
-  const auto* cell = level.levelManager->obj.Find(row, col);
-  if (cell == nullptr) return {};
-  const auto fields = Split(*cell, "#");
-  return fields.size() > kBlockField ? std::string(fields[kBlockField]) : std::string();
-}
 
 /// Puts a new object where its kind stands on its piece, whatever the piece's own scale.
 void PlaceObject(Object& made, const Obj& piece, Place place) {
@@ -57,7 +49,7 @@ bool InitBoardObject(LegacyLevel& level, Obj& piece, const std::string& key, int
     if (!kind.Makes(given)) continue;
     // Every cell of a lamp block tells the level that it has lamps, the anchor or not.
     if (kind.place == Place::kLampCentre) level.levelManager->isdeng = true;
-    if (kind.anchorOnly && BlockMark(level, row, col) != "1") return true;
+    if (kind.anchorOnly && level.levelManager->PiecePartAt(row, col) != CellPart::Anchor) return true;
     const Template& build = art->*kind.art;
     if (!build || !piece.otherObj) return false;
     Object& made = SpawnCopy(*piece.otherObj, key, build);
@@ -105,7 +97,7 @@ void ShowEffect(const LegacyLevel& level, const Template& effect, Vec2 position,
 }
 
 bool SeenBlast(std::string& removeIDstr, bool skillRemove, const std::string& skillid) {
-  if (!skillRemove || skillid.empty() || skillid == "0") return false;
+  if (!skillRemove || !NamesSkill(skillid)) return false;
   if (Contains(removeIDstr, skillid)) return true;
   removeIDstr += skillid;
   return false;

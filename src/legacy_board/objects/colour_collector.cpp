@@ -89,11 +89,14 @@ bool CollectorValuesValid(const LevelManager& level) {
   for (int row = 0; row < level.obj.rows(); ++row) {
     for (int col = 0; col < level.obj.columns(); ++col) {
       const auto fields = Split(level.obj.at(row, col), "#");
-      if (fields.size() < 4 || !PieceKind(fields[0]).Is(Family::Collector) || fields[1] != "1") continue;
+      if (fields.size() < 4 || !PieceKind(fields[0]).Is(Family::Collector) ||
+          PartOf(fields[1]) != CellPart::Anchor) {
+        continue;
+      }
       const std::string key(fields[0]);
       const char direction = key.size() > kDirectionAt ? key[kDirectionAt] : '0';
       const auto count = TryParseInt(fields[2]);
-      const auto order = fields[3] == "@" ? std::optional<int>(1) : TryParseInt(fields[3]);
+      const auto order = CollectorOrderOf(fields[3]);
       if (CollectorColour(key).empty() || direction < '1' || direction > '4' || !count || *count < 0 ||
           *count > Obj_WJJ::kMostCount || !order || *order < 1 || *order > Obj_WJJ::kOrders) {
         return false;

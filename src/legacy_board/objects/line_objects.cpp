@@ -18,6 +18,8 @@ constexpr int kReach = 9;
 constexpr double kDebounceMs = 100;
 constexpr float kSegmentSeconds = 0.5f;
 constexpr float kCloseSoundSeconds = 1;
+/// The event of a line's art as its line has moved to its end.
+constexpr std::string_view kMovedEvent = "moved";
 
 struct Direction {
   Vec2i step;
@@ -86,7 +88,7 @@ void LineObject::Shorten() {
 }
 
 void LineObject::OnMoved(std::string_view event) {
-  if (event != "moved" || ilen > 0 || !obj) return;
+  if (event != kMovedEvent || ilen > 0 || !obj) return;
   ownLevel().removeManager->DesObjGame(*obj, 0, SkillType::None);
   ownLevel().dropManager->StartDetectDrop(false);
 }

@@ -54,7 +54,7 @@ CollectorFields ReadCollector(const LegacyLevel& level, int row, int col) {
     const int count = TryParseInt(fields[2]).value_or(0);
     read.count = count == 0 ? 10 : count;
   }
-  if (fields.size() > 3 && fields[3] != "@") read.order = TryParseInt(fields[3]).value_or(1);
+  if (fields.size() > 3) read.order = CollectorOrderOf(fields[3]).value_or(1);
   return read;
 }
 

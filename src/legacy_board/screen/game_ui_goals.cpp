@@ -20,14 +20,14 @@
 namespace tilva::legacy {
 namespace {
 
-/// The pieces on the board whose key is one of `keys`.
-int CountOnBoard(LegacyLevel& level, std::initializer_list<std::string_view> keys) {
+/// The pieces on the board of one of the `wanted` kinds.
+int CountOnBoard(LegacyLevel& level, std::initializer_list<ObjKind> wanted) {
   const Size size = level.levelManager->GribVisibleSize;
   int count = 0;
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
       const Ref<Obj>* cell = level.objGeneration->objArray.Find(row, col);
-      if (cell != nullptr && *cell && std::ranges::find(keys, (*cell)->data.key) != keys.end()) ++count;
+      if (cell != nullptr && *cell && std::ranges::find(wanted, (*cell)->data.kind) != wanted.end()) ++count;
     }
   }
   return count;
@@ -118,7 +118,8 @@ bool GameUI::checkwinstate() const {
 
 void GameUI::VNewObj() {
   if (!IsLevelType(4)) return;
-  if (currentTarget.value - CountOnBoard(ownLevel(), {"H"}) > 0) ownLevel().poolManager->AddObjKey("H");
+  if (currentTarget.value - CountOnBoard(ownLevel(), {kinds::kFish}) > 0)
+    ownLevel().poolManager->AddObjKey("H");
 }
 
 Sequence GameUI::Clear() {
@@ -129,7 +130,8 @@ Sequence GameUI::Clear() {
 
 void GameUI::YUBuild() {
   if (ownLevel().poolManager->PDCon("YU")) return;
-  const int need = currentCountLs - CountOnBoard(ownLevel(), {"YU1", "YU2", "YU3"});
+  const int need =
+      currentCountLs - CountOnBoard(ownLevel(), {kinds::kLastUrchin, PieceKind("YU2"), PieceKind("YU3")});
   LogInfo("YU还差 生成 {}", need);
   for (int made = 0; made < need;) {
     const int kind = RulesRandom().Int(1, 7);
@@ -141,9 +143,14 @@ void GameUI::YUBuild() {
 int GameUI::CalcFuncTion(const std::string& goalKey, const std::string& boardKey) const {
   const TargetItem* item = FindTarget(goalKey);
   const int wanted = item ? item->numberint : 0;
-  const int on_board = PieceKind(goalKey) == kinds::kOpenBowTieBox
-                           ? CountOnBoard(ownLevel(), {"NHDJ1", "NHDJ2"})
-                           : CountOnBoard(ownLevel(), {boardKey});
+  int on_board = 0;
+  if (PieceKind(goalKey) == kinds::kOpenBowTieBox) {
+    on_board = CountOnBoard(ownLevel(), {kinds::kOpenBowTieBox, kinds::kShutBowTieBox});
+  } else if (const ObjKind board = PieceKind(boardKey); !board.Is(Family::Unknown)) {
+    // A board key that names no piece ("XXXNE") counts none: every such key reads as the one unknown
+    // kind, which a piece whose key has been cleared has too.
+    on_board = CountOnBoard(ownLevel(), {board});
+  }
   return std::max(wanted - on_board, 0);
 }
 

@@ -32,10 +32,17 @@ constexpr float kContinueRise = -160;
 constexpr float kAdvanceDelay = 0.3f;
 constexpr float kWaitSeconds = 1.2f;
 constexpr int kMaskOrder = 1000;
-/// The cell marks of a step's grid: the pieces of the guided swap, and the cell for a booster.
-constexpr char kSwapMark[] = "2";
-constexpr char kBoosterMark[] = "1";
-constexpr char kBoosterOnBoardStep[] = "6";
+/// What the tutorial's number of a step shows, and for a booster step, which booster.
+struct StepOfNumber {
+  int number;
+  GuideStep step;
+  int booster = -1;
+};
+constexpr StepOfNumber kSteps[] = {
+    {1, GuideStep::Swap},        {11, GuideStep::TapCells},      {2, GuideStep::Goals},
+    {3, GuideStep::Booster, 0},  {4, GuideStep::Booster, 1},     {5, GuideStep::Booster, 2},
+    {14, GuideStep::Booster, 3}, {6, GuideStep::BoosterOnBoard},
+};
 
 std::string Field(std::string_view id) { return DataKey::Instance().GetKeyAndType(id, DataKeyType::OutKey); }
 
@@ -204,34 +211,45 @@ Sequence GuideUI::ShowLater(float seconds) {
   Next();
 }
 
+void GuideUI::ReadStep(std::string_view number) {
+  GuideType = GuideStep::Text;
+  guideBooster = -1;
+  // The number as the tutorial writes it: a step of "06" or " 6" shows text alone.
+  for (const StepOfNumber& known : kSteps) {
+    if (std::to_string(known.number) != number) continue;
+    GuideType = known.step;
+    guideBooster = known.booster;
+  }
+}
+
 bool GuideUI::ReadGrid(const nlohmann::json& cells) {
   const Size size = BoardSize(ownLevel());
   if (static_cast<int>(cells.size()) < size.height) return false;
-  Grid<std::string> grid(size.height, size.width, "0");
+  Grid<GuideMark> grid(size.height, size.width, GuideMark::None);
   for (int i = 0; i < size.height; ++i) {
     const nlohmann::json& line = cells[i];
     if (!line.is_array() || static_cast<int>(line.size()) < size.width) return false;
     for (int col = 0; col < size.width; ++col)
-      grid.at(size.height - 1 - i, col) = std::to_string(IntOf(line[col]));
+      grid.at(size.height - 1 - i, col) = static_cast<GuideMark>(IntOf(line[col]));
   }
   GuideObj = std::move(grid);
   return true;
 }
 
-std::string GuideUI::CellMark(int row, int col) const {
-  if (!GuideObj) return "0";
-  const std::string* cell = GuideObj->Find(row, col);
-  return cell ? *cell : "0";
+GuideMark GuideUI::CellMark(int row, int col) const {
+  if (!GuideObj) return GuideMark::None;
+  const GuideMark* cell = GuideObj->Find(row, col);
+  return cell ? *cell : GuideMark::None;
 }
 
 bool GuideUI::TakesTouch(int row, int col) const {
   if (!GuideObj || GuideObj->rows() == 0) return false;
-  const std::string mark = CellMark(row, col);
-  return mark == kSwapMark || (mark == kBoosterMark && GuideType == kBoosterOnBoardStep);
+  const GuideMark mark = CellMark(row, col);
+  return mark == GuideMark::Swap || (mark == GuideMark::Tap && GuideType == GuideStep::BoosterOnBoard);
 }
 
 bool GuideUI::TakesSwapTo(int row, int col) const {
-  return !GuideObj || GuideObj->rows() == 0 || CellMark(row, col) == kSwapMark;
+  return !GuideObj || GuideObj->rows() == 0 || CellMark(row, col) == GuideMark::Swap;
 }
 
 void GuideUI::Next() {
@@ -247,7 +265,7 @@ void GuideUI::Next() {
   ownLevel().gameManager->ClearWarn();
   const nlohmann::json& step =
       Member(Member(guideJsonData, Field("Guide_3")), fmt::format("Step{}", stepNumber));
-  GuideType = TextOf(Member(step, Field("Guide_4")));
+  ReadStep(TextOf(Member(step, Field("Guide_4"))));
   PanelText = Text(TextOf(Member(step, Field("Guide_6"))));
   PanelPosX = IntOf(Member(step, Field("Guide_7")));
   PanelPosY = IntOf(Member(step, Field("Guide_8")));
@@ -268,26 +286,37 @@ void GuideUI::Next() {
                    {static_cast<float>(PanelPosX), static_cast<float>(PanelPosY) * kPanelYScale},
                    kPanelSeconds);
   guiWarnText->SetText(PanelText);
-
-  if (GuideType == "1") {
-    PresentSwap();
-  } else if (GuideType == "11") {
-    click11 = true;
-    if (GuideObj) {
-      guiWarnBt->SetActive(false);
-      HightLayerShow(false);
-    }
-  } else if (GuideType == "2") {
-    fishui_hand->SetLocalPosition({20, -70});
-    ownLevel().gameUI->SetTargetHightLayer();
-  } else if (GuideType == "3" || GuideType == "4" || GuideType == "5" || GuideType == "14") {
-    PresentBooster(GuideType == "14" ? 3 : std::stoi(GuideType) - 3);
-  } else if (GuideType == "6") {
-    fishui_hand->SetLocalPosition({20, -70});
-    guiWarnBt->SetActive(false);
-    HightLayerShow(true);
-  }
+  PresentStep();
   tween::MoveAnchored(*guiWarnBt, {kContinueAt.x, kContinueRise}, kPanelSeconds);
+}
+
+void GuideUI::PresentStep() {
+  switch (GuideType) {
+    case GuideStep::Swap:
+      PresentSwap();
+      break;
+    case GuideStep::TapCells:
+      click11 = true;
+      if (GuideObj) {
+        guiWarnBt->SetActive(false);
+        HightLayerShow(false);
+      }
+      break;
+    case GuideStep::Goals:
+      fishui_hand->SetLocalPosition({20, -70});
+      ownLevel().gameUI->SetTargetHightLayer();
+      break;
+    case GuideStep::Booster:
+      PresentBooster(guideBooster);
+      break;
+    case GuideStep::BoosterOnBoard:
+      fishui_hand->SetLocalPosition({20, -70});
+      guiWarnBt->SetActive(false);
+      HightLayerShow(true);
+      break;
+    case GuideStep::Text:
+      break;
+  }
 }
 
 void GuideUI::PresentSwap() {
@@ -297,7 +326,7 @@ void GuideUI::PresentSwap() {
   std::vector<Vec2i> marked;
   for (int row = 0; row < GuideObj->rows(); ++row) {
     for (int col = 0; col < GuideObj->columns(); ++col) {
-      if (GuideObj->at(row, col) == "2") marked.push_back({row, col});
+      if (GuideObj->at(row, col) == GuideMark::Swap) marked.push_back({row, col});
     }
   }
   if (marked.size() >= 2) {
@@ -343,9 +372,9 @@ void GuideUI::HightLayerShow(bool click) {
   guiWarnBt->SetActive(false);
   for (int row = 0; row < GuideObj->rows(); ++row) {
     for (int col = 0; col < GuideObj->columns(); ++col) {
-      const std::string& mark = GuideObj->at(row, col);
-      if (mark != "0") ownLevel().gridGeneration->SetGridHightLayer(row, col);
-      if (mark == "1" && click && PieceAt(ownLevel(), row, col)) {
+      const GuideMark mark = GuideObj->at(row, col);
+      if (mark != GuideMark::None) ownLevel().gridGeneration->SetGridHightLayer(row, col);
+      if (mark == GuideMark::Tap && click && PieceAt(ownLevel(), row, col)) {
         const Vec2 at = DataManager::GetPositionByRowCol(ownLevel(), row, col);
         const Vec2 world = ownLevel().objGeneration->object().WorldTransform().Point(at);
         HandClickAnim(world.x, world.y);

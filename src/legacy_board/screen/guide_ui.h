@@ -34,7 +34,7 @@ class GuideUI final : public BoardGuide, public LevelPart<GuideUI> {
   void Close();
   void HandClickAnim(float x, float y);
   void HightLayerShow(bool click);
-  std::string CellMark(int row, int col) const override;
+  GuideMark CellMark(int row, int col) const override;
   bool TakesTouch(int row, int col) const override;
   bool TakesSwapTo(int row, int col) const override;
 
@@ -42,7 +42,7 @@ class GuideUI final : public BoardGuide, public LevelPart<GuideUI> {
   nlohmann::json guideJsonData;
   std::string PanelText;
   int PanelPosX = 0, PanelPosY = 0;
-  std::optional<Grid<std::string>> GuideObj;
+  std::optional<Grid<GuideMark>> GuideObj;
   int propsIndex = -1;
   Ref<RunningSequence> nextCor;
 
@@ -57,6 +57,10 @@ class GuideUI final : public BoardGuide, public LevelPart<GuideUI> {
   Sequence ShowLater(float seconds);
   void Next();
   bool ReadGrid(const nlohmann::json& cells);
+  /// Reads what the step of the tutorial's `number` shows.
+  void ReadStep(std::string_view number);
+  /// Shows what the step asks for: the hand, the lit cells or the goals.
+  void PresentStep();
   void PresentSwap();
   void PresentBooster(int index);
   void PlayHand(std::string_view clip);

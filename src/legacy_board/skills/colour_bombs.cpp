@@ -53,7 +53,7 @@ Sequence SkillManager::C_SkillIE(SkillQueueData job) {
         ownLevel().downGeneration->downArray.Find(job.obj2->data.row(), job.obj2->data.col());
     if (down != nullptr && *down) {
       const std::string key = (*down)->down.Key;
-      if (DataGameDown::Instance().GetKeyAndType(key, DataGameDownType::b_AffectByObj) == "1") {
+      if (DataGameDown::Instance().Flag(key, DataGameDownType::b_AffectByObj)) {
         ownLevel().downGeneration->Affect(bomb.data.row(), bomb.data.col(), key, true);
       }
     }

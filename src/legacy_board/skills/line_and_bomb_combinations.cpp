@@ -57,8 +57,7 @@ Sequence SkillManager::Skill_LittleHV(Ref<Obj> obj1, Ref<Obj> obj2) {
   // The waves run on where obj1 was: it is gone before they begin, and must not be ended twice.
   const Vec2i cell = CellOf(*obj1);
   const Vec2 world = obj1->object().WorldPosition();
-  const std::string id =
-      obj1->data.skillid.empty() || obj1->data.skillid == "0" ? NewSkillId("HV") : obj1->data.skillid;
+  const std::string id = !NamesSkill(obj1->data.skillid) ? NewSkillId("HV") : obj1->data.skillid;
   co_await Seconds(0.1f);
   if (obj2) RemoveAs(ownLevel(), *obj2, SkillType::H_SKILL);
   if (obj1) RemoveAs(ownLevel(), *obj1, SkillType::H_SKILL);

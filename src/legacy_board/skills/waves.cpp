@@ -54,7 +54,7 @@ Sequence SkillManager::SkillRemoveIE_HV(Ref<Obj> obj, Ulti::Positions targetObjs
     return Ended();
   }
   std::string id = obj->data.skillid;
-  if (id.empty() || id == "0") id = NewSkillId("HV");
+  if (!NamesSkill(id)) id = NewSkillId("HV");
   const Vec2i cell{obj->data.row(), obj->data.col()};
   return LineWave(obj->object().WorldPosition(), cell, std::move(targetObjs), skillType, std::move(id), obj);
 }

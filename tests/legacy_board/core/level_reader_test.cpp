@@ -154,6 +154,31 @@ TEST_F(LevelReader, CountsTheGoalsOfOlderLevelsOnTheBoard) {
   EXPECT_TRUE(reader.isNQW);
 }
 
+TEST(LevelCellFields, ReadPartsPortalsAndOrders) {
+  EXPECT_EQ(PartOf("1"), CellPart::Anchor);
+  EXPECT_EQ(PartOf("4"), CellPart::BelowRightOfAnchor);
+  for (const std::string_view none : {"@", "0", "", "5", "11"})
+    EXPECT_EQ(PartOf(none), CellPart::None) << none;
+  struct Case {
+    std::string_view cell;
+    bool any, exit, entry;
+    int group;
+  };
+  const Case portals[] = {{"N", false, false, false, 0}, {"N#2", false, false, false, 0},
+                          {"A#3", true, true, false, 3}, {"AB#12#x", true, true, true, 12},
+                          {"B", true, false, true, 0},   {"X#y", true, false, false, 0}};
+  for (const Case& c : portals) {
+    const PortalCell portal = PortalOf(c.cell);
+    EXPECT_EQ(portal.any, c.any) << c.cell;
+    EXPECT_EQ(portal.exit, c.exit) << c.cell;
+    EXPECT_EQ(portal.entry, c.entry) << c.cell;
+    EXPECT_EQ(portal.group, c.group) << c.cell;
+  }
+  EXPECT_EQ(CollectorOrderOf("@"), 1);
+  EXPECT_EQ(CollectorOrderOf("3"), 3);
+  EXPECT_EQ(CollectorOrderOf("x"), std::nullopt);
+}
+
 TEST_F(LevelReader, ReadsTheSpawnOverridesAndTheFeaturesOfTheBoard) {
   Json text = Level({"XXX"});
   text["board"]["TopDownData"] = Json::array({Json::array({"NJD#100", "N#0", "NZZ3#30", "nothing"})});
@@ -161,8 +186,11 @@ TEST_F(LevelReader, ReadsTheSpawnOverridesAndTheFeaturesOfTheBoard) {
   text["board"]["chuansong"] = Json::array({Json::array({"N", "B#1", "N"})});
   Read(text);
   EXPECT_TRUE(reader.levelHeadRandm);
-  EXPECT_EQ(reader.topDownData.at(0).at("val"), "100");
-  EXPECT_EQ(reader.topDownData.at(2).at("key"), "NZZ3");
+  EXPECT_TRUE(reader.topDownData.at(0).always);
+  EXPECT_EQ(reader.topDownData.at(0).kind, kinds::kJelly);
+  EXPECT_EQ(reader.topDownData.at(2).key, "NZZ3");
+  EXPECT_FALSE(reader.topDownData.at(2).always);
+  EXPECT_EQ(reader.topDownData.at(2).chance, 30);
   // The entry without '#' ends the overrides quietly.
   EXPECT_FALSE(reader.topDownData.contains(3));
   EXPECT_TRUE(reader.isJD);

@@ -33,7 +33,8 @@ void ExpectOneKindEach(KeyLayer layer, std::vector<std::string> extra = {}) {
 
 TEST(ObjKind, EveryKeyOfTheTablesHasAKindOfItsOwn) {
   TestEngine game;
-  ExpectOneKindEach<DataGameObj>(KeyLayer::Piece, {"@", "N", "NFDA", "NFDE"});
+  ExpectOneKindEach<DataGameObj>(
+      KeyLayer::Piece, {"@", "N", "NFDA", "NFDE", "SKILL", "SKILLX", "SKILLHV", "SKILL_1", "SKILL_4"});
   ExpectOneKindEach<DataGameTop>(KeyLayer::Cover, {"N"});
   ExpectOneKindEach<DataGameDown>(KeyLayer::Under, {"N"});
   ExpectOneKindEach<DataGameFloor>(KeyLayer::Floor);
@@ -59,7 +60,10 @@ TEST(ObjKind, ReadsFamilyLetterAndForm) {
       {"C6V", KeyLayer::Collect, {Family::Animal, 'V', 6, KeyLayer::Collect}},
       {"D", KeyLayer::Under, {Family::Sand, 0, ObjKind::kNoForm, KeyLayer::Under}},
       {"D", KeyLayer::Floor, {Family::SpawnHole, 0, ObjKind::kNoForm, KeyLayer::Floor}},
+      {"SKILL_3", KeyLayer::Piece, {Family::SpecialOfForm, 0, 3}},
+      {"SKILLHV", KeyLayer::Piece, {Family::AnyLine}},
       // Keys that no rule reads.
+      {"SKILL_03", KeyLayer::Piece, {}},
       {"", KeyLayer::Piece, {}},
       {"NDJ07", KeyLayer::Piece, {}},
       {"NWJJ1", KeyLayer::Piece, {}},

@@ -54,6 +54,8 @@ TEST(LegacyPieceEnds, ABoxOpensOnItsFirstHitAndBecomesTheSpecialOfItsLetter) {
     HitBeside(*piece);
     EXPECT_EQ(game.At(0, box.col), piece) << "the box keeps its cell";
     EXPECT_EQ(piece->data.skillType, box.special) << box.col;
+    // Kept as an open box, it would open again each time the special went off.
+    EXPECT_EQ(piece->data.kind, PieceKind(piece->data.key)) << "the special is no longer a box";
     EXPECT_FALSE(piece->data.b_ByGroundRemove);
     if (box.col == 2) {
       // A box counts when it ends and again when it turns into its special.
@@ -94,7 +96,11 @@ TEST(LegacyPieceEnds, AFivePartShellCracksPartByPartAndGoesWhole) {
   ASSERT_EQ(group.size(), 5u);
   EXPECT_EQ(group.front(), last);
   HitBeside(*last);
-  for (Obj* part : group) EXPECT_EQ(part->data.key, "") << "the parts lose their keys at once";
+  for (Obj* part : group) {
+    EXPECT_EQ(part->data.key, "") << "the parts lose their keys at once";
+    // A part that kept the kind of its key would end the shell again as it leaves, and again.
+    EXPECT_EQ(part->data.kind, PieceKind("")) << "and their kinds with them";
+  }
   game.Do("settle");
   // No part is left behind: falls and the spawn holes under its arms fill its cells with other pieces.
   for (const auto& [row, col] : {std::pair{2, 3}, {2, 4}, {2, 5}, {1, 4}, {0, 4}}) {

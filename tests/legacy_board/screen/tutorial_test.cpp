@@ -100,6 +100,24 @@ TEST_F(LegacyTutorial, ATapStepAfterATapStepEndsWithATap) {
   EXPECT_FALSE(GuideUI::isGuideIng);
 }
 
+TEST_F(LegacyTutorial, AStepsNumberSaysWhatItShows) {
+  struct Case {
+    std::string_view number;
+    GuideStep step;
+    int booster;
+  };
+  const Case cases[] = {{"4", GuideStep::Booster, 1},
+                        {"14", GuideStep::Booster, 3},
+                        {"6", GuideStep::BoosterOnBoard, -1},
+                        {"06", GuideStep::Text, -1}};
+  for (const Case& c : cases) {
+    Start({Step(c.number), Step("0")});
+    ASSERT_TRUE(legacy::TheLevel().guideUI) << c.number;
+    EXPECT_EQ(legacy::TheLevel().guideUI->GuideType, c.step) << c.number;
+    EXPECT_EQ(legacy::TheLevel().guideUI->guideBooster, c.booster) << c.number;
+  }
+}
+
 TEST_F(LegacyTutorial, AGridSmallerThanTheBoardClosesIt) {
   Start({Step("11", Json::array({Json::array({1, 0})}))});
   EXPECT_FALSE(GuideUI::isGuideIng);
