@@ -136,7 +136,7 @@ Json LegacyState() {
   }
   const auto piece = [&board](int row, int col) -> Json {
     const Obj* at = board.At(row, col);
-    return at ? Json(at->data.key) : Json();
+    return at ? Json(at->data.key()) : Json();
   };
   const auto special = [&board](int row, int col) {
     const Obj* at = board.At(row, col);
@@ -203,8 +203,8 @@ std::optional<BoardDetail> DetailOfTheLegacyBoard() {
                           .pass_through = grid.CheckFloorIs_MoveDown(row, col),
                           .generator = grid.checkD(row, col)};
       if (const Obj* piece = board.At(row, col)) {
-        PieceDetail shown = keyed(piece->data.key, piece->data.type);
-        if (piece->data.type <= 5) shown.colour = std::string(1, piece->data.key.front());
+        PieceDetail shown = keyed(piece->data.key(), piece->data.type);
+        if (piece->data.type <= 5) shown.colour = std::string(1, piece->data.key().front());
         if (piece->data.skillType != legacy::SkillType::None)
           shown.special = legacy::SkillName(piece->data.skillType);
         shown.form = static_cast<int>(piece->data.objState);

@@ -96,7 +96,7 @@ std::string LegacyStandingLine() {
         const Obj* third = plain(row + 2 * step.x, col + 2 * step.y);
         if (second && third && second->data.type == piece->data.type &&
             third->data.type == piece->data.type) {
-          return fmt::format("a line of {} stands from ({}, {})", piece->data.key, row, col);
+          return fmt::format("a line of {} stands from ({}, {})", piece->data.key(), row, col);
         }
       }
     }
@@ -126,7 +126,7 @@ std::vector<std::string> LegacyPlacementFaults() {
     for (int col = 0; col < grid.columns(); ++col) {
       const Obj* piece = legacy::TheLevel().objGeneration->At(row, col);
       if (piece == nullptr) continue;
-      const std::string where = fmt::format("{} at ({}, {})", piece->data.key, row, col);
+      const std::string where = fmt::format("{} at ({}, {})", piece->data.key(), row, col);
       if (!seen.insert(piece).second) faults.push_back(where + " stands in a second cell");
       if (piece->data.objState != legacy::ObjState::None)
         faults.push_back(fmt::format("{} is in state {}", where, static_cast<int>(piece->data.objState)));
@@ -148,7 +148,7 @@ std::vector<std::string> LegacyBoardFaults(bool lines) {
     faults.push_back(fmt::format("a tile waits for a refill: {},{},{}", row, col, istate));
   for (const Ref<Obj>& piece : legacy::TheLevel().objGeneration->objArray) {
     if (piece && CouldFall(*piece))
-      faults.push_back(fmt::format("{} hangs over a hole at ({}, {})", piece->data.key, piece->data.row(),
+      faults.push_back(fmt::format("{} hangs over a hole at ({}, {})", piece->data.key(), piece->data.row(),
                                    piece->data.col()));
   }
   if (lines) {

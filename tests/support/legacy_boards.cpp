@@ -63,7 +63,7 @@ int CountKey(const std::string& key) {
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.columns(); ++col) {
       const Obj* piece = legacy::TheLevel().objGeneration->At(row, col);
-      if (piece != nullptr && piece->data.key == key) ++count;
+      if (piece != nullptr && piece->data.key() == key) ++count;
     }
   }
   return count;

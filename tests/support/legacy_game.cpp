@@ -106,7 +106,7 @@ std::vector<std::string> CellsUnderWhatStaysThatNothingFills(const LegacyGame& g
     for (int col = 0; col < size.width; ++col) {
       if (!stays(row, col)) continue;
       if (grid.checkD(row - 1, col) || grid.CheckFloorNull(row - 1, col) || stays(row - 1, col)) continue;
-      faults.push_back(fmt::format("{} at ({}, {})", game.At(row, col)->data.key, row, col));
+      faults.push_back(fmt::format("{} at ({}, {})", game.At(row, col)->data.key(), row, col));
     }
   }
   return faults;
@@ -119,7 +119,7 @@ std::vector<std::string> LegacyGame::Keys() const {
     std::string line;
     for (int col = 0; col < grid.columns(); ++col) {
       const Obj* piece = At(row, col);
-      line += piece ? piece->data.key : ".";
+      line += piece ? piece->data.key() : ".";
     }
     rows.push_back(line);
   }

@@ -140,7 +140,7 @@ std::string ObjGeneration::RandomCandy(int row, int col, const std::string& avoi
 std::string ObjGeneration::GetMapKey(int row, int col) const {
   if (!_ObjArray.Contains(row, col)) return std::string(kOffBoard);
   if (isInitEnd) {
-    if (const Obj* piece = At(row, col)) return BaseColour(piece->data.key);
+    if (const Obj* piece = At(row, col)) return BaseColour(piece->data.key());
   } else if (!_ObjArray.at(row, col).empty()) {
     return BaseColour(_ObjArray.at(row, col));
   }
@@ -239,7 +239,7 @@ std::string ObjGeneration::DealtKey(int row, int col) const {
     if (!planned.IsObj && !planned.key.empty() && PieceKind(planned.key) != kinds::kRandom)
       return BaseColour(planned.key);
     const Obj* piece = At(r, c);
-    return piece != nullptr ? BaseColour(piece->data.key) : std::string(kOffBoard);
+    return piece != nullptr ? BaseColour(piece->data.key()) : std::string(kOffBoard);
   };
   for (const std::string& key : keys) {
     const bool rejected = std::ranges::any_of(kDealAvoids, [&](const auto& group) {

@@ -92,21 +92,21 @@ bool CheckObjIsNoRemove(const LegacyLevel& level, int x, int y) {
   if (piece == nullptr) return true;
   constexpr ObjKind kKept[] = {kinds::kMail,      kinds::kHat, kinds::kSpreader,
                                PieceKind("NNG1"), kinds::kUfo, kinds::kGrower};
-  return std::ranges::find(kKept, piece->data.kind) == std::end(kKept);
+  return std::ranges::find(kKept, piece->data.kind()) == std::end(kKept);
 }
 
 bool checktopXN(const LegacyLevel& level, int col) { return findeTopNXN(level, 0, col); }
 
 bool findeTopNXN(const LegacyLevel& level, int row, int col) {
   for (int x = row; x < BoardSize(level).height; ++x) {
-    if (const Obj* piece = PieceAt(level, x, col); piece && piece->data.kind == kinds::kAnchor) return true;
+    if (const Obj* piece = PieceAt(level, x, col); piece && piece->data.kind() == kinds::kAnchor) return true;
   }
   return false;
 }
 
 bool findeTopNQW(const LegacyLevel& level, int row, int col) {
   for (int x = row; x < BoardSize(level).height; ++x) {
-    if (const Obj* piece = PieceAt(level, x, col); piece && piece->data.kind == kinds::kFrog) return true;
+    if (const Obj* piece = PieceAt(level, x, col); piece && piece->data.kind() == kinds::kFrog) return true;
   }
   return false;
 }

@@ -47,12 +47,12 @@ std::vector<Obj*> ObjGeneration::IsObjGround(int row, int col, const std::string
     Obj* piece = At(row + side.x, col + side.y);
     if (piece == nullptr || !piece->data.b_ByGroundRemove) continue;
     if (ownLevel().topGeneration->At(row + side.x, col + side.y)) continue;
-    if (piece->data.kind.Is(Family::ColourCrate)) {
-      if (checkmuban(key, piece->data.key)) hit.push_back(piece);
+    if (piece->data.kind().Is(Family::ColourCrate)) {
+      if (checkmuban(key, piece->data.key())) hit.push_back(piece);
       continue;
     }
     if (skill != SkillType::None && skill != SkillType::C_SKILL) continue;
-    if (piece->data.kind == kinds::kJelly && Ulti::gethaomiao() - piece->data.jdremovetime < kJellyPauseMs)
+    if (piece->data.kind() == kinds::kJelly && Ulti::gethaomiao() - piece->data.jdremovetime < kJellyPauseMs)
       continue;
     hit.push_back(piece);
   }
@@ -66,9 +66,9 @@ void ObjGeneration::DesGroundObjObj(const std::string& key, const std::vector<Ob
   std::vector<Ref<Obj>> pieces(ground.begin(), ground.end());
   for (const Ref<Obj>& entry : pieces) {
     if (!Present(entry.get()) || !entry->StandsInItsCell()) continue;
-    if (entry->data.kind == kinds::kAnchor || entry->data.kind == kinds::kFrog) continue;
+    if (entry->data.kind() == kinds::kAnchor || entry->data.kind() == kinds::kFrog) continue;
     Obj* target = entry.get();
-    if (ownLevel().pieceObjects->HitsThroughAnchor(entry->data.kind)) {
+    if (ownLevel().pieceObjects->HitsThroughAnchor(entry->data.kind())) {
       const Vec2 anchor = entry->GetPanziObjPos();
       target = At(static_cast<int>(anchor.x), static_cast<int>(anchor.y));
       if (target == nullptr) continue;
@@ -88,12 +88,12 @@ bool ObjGeneration::DesObjObj(const std::string& mainkey, Obj& piece, const std:
     if (!again) seen.push_back(removeStr);
     if (again && (skill == SkillType::None || skill == SkillType::C_SKILL)) return false;
   }
-  const std::string key = piece.data.key;
+  const std::string key = piece.data.key();
   if (const std::string sound = ObjText(key, DataGameObjType::s_SoundName); !sound.empty()) {
     AudioManage::Play3DME(sound);
   }
   // The special board objects take these hits; a piece without its object lets the hit pass.
-  if (PieceObjects& objects = *ownLevel().pieceObjects; objects.TakesOwnHits(piece.data.kind)) {
+  if (PieceObjects& objects = *ownLevel().pieceObjects; objects.TakesOwnHits(piece.data.kind())) {
     objects.DesBoardObject(ownLevel(), mainkey, piece, skill, skillid);
     return false;
   }
@@ -148,7 +148,7 @@ std::optional<std::vector<Obj*>> ObjGeneration::IsObjGroundAllforX(int row, int 
 void ObjGeneration::IsGroundBZ(std::vector<Obj*>& list, int row, int col, const std::string& key) const {
   for (const Vec2i& side : kSides) {
     Obj* piece = At(row + side.x, col + side.y);
-    if (piece != nullptr && piece->data.key == key) AddBZAll(list, *piece, key);
+    if (piece != nullptr && piece->data.key() == key) AddBZAll(list, *piece, key);
   }
 }
 
@@ -160,7 +160,7 @@ void ObjGeneration::AddBZAll(std::vector<Obj*>& list, Obj& piece, const std::str
 
 std::vector<Obj*> ObjGeneration::GetGroundObjs_SJ(Obj& piece) const {
   // The five parts of one piece: "SJ1" to "SJ5", or "SJ6" to "SJ10".
-  const bool first_family = piece.data.kind == kinds::kLastSeashell;
+  const bool first_family = piece.data.kind() == kinds::kLastSeashell;
   const auto in_family = [first_family](ObjKind kind) {
     if (!kind.Is(Family::Seashell)) return false;
     return first_family ? kind.form >= 1 && kind.form <= 5 : kind.form >= 6 && kind.form <= 10;
@@ -168,7 +168,8 @@ std::vector<Obj*> ObjGeneration::GetGroundObjs_SJ(Obj& piece) const {
   std::vector<Obj*> group{&piece};
   for (size_t i = 0; i < group.size(); ++i) {
     for (Obj* next : Ulti::GetObjGround_NoType(ownLevel(), *group[i])) {
-      if (in_family(next->data.kind) && std::ranges::find(group, next) == group.end()) group.push_back(next);
+      if (in_family(next->data.kind()) && std::ranges::find(group, next) == group.end())
+        group.push_back(next);
     }
   }
   return group;
@@ -177,7 +178,7 @@ std::vector<Obj*> ObjGeneration::GetGroundObjs_SJ(Obj& piece) const {
 void ObjGeneration::IsGroundNT(std::vector<Obj*>& list, int row, int col, const std::string& key) const {
   for (const Vec2i& side : kSides) {
     Obj* piece = At(row + side.x, col + side.y);
-    if (piece != nullptr && piece->data.key == key && piece->data.objState != ObjState::RemoveOK)
+    if (piece != nullptr && piece->data.key() == key && piece->data.objState != ObjState::RemoveOK)
       list.push_back(piece);
   }
 }

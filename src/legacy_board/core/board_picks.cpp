@@ -34,7 +34,7 @@ Pieces GetObj_C_Skill(LegacyLevel& level, int c_type) {
         c_type = type;
       }
       if (quarter) {
-        if (piece->data.kind != kinds::kDynamiteBox) found.push_back(piece);
+        if (piece->data.kind() != kinds::kDynamiteBox) found.push_back(piece);
       } else if (c_type <= kHighestColour) {
         if (type == c_type) found.push_back(piece);
       } else if (type >= 0 && type <= kHighestColour) {

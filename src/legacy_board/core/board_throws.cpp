@@ -52,7 +52,7 @@ void SweepE(LegacyLevel& level, ObjGeneration& board) {
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
       Obj* piece = board.At(row, col);
-      if (piece != nullptr && piece->data.kind == kinds::kHatColour && piece->IsOnBoard())
+      if (piece != nullptr && piece->data.kind() == kinds::kHatColour && piece->IsOnBoard())
         level.removeManager->KillObj(*piece);
     }
   }

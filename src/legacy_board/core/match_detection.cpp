@@ -157,7 +157,7 @@ bool RemoveManager::NewCheckObj(Obj& obj) {
   const int t = obj.data.type;
   if (CoverAt(ownLevel(), r, c) != nullptr) return false;
   if (obj.data.buildNotDrop || t > kMatchTypes) return false;
-  if (!DataGameObj::Instance().Flag(obj.data.key, DataGameObjType::b_Change)) return false;
+  if (!DataGameObj::Instance().Flag(obj.data.key(), DataGameObjType::b_Change)) return false;
   Vec2 diagonal{-1, -1};
   const bool square = Pd_FSkill(r, c, t, kNoVacatedCell, kNoVacatedCell, diagonal);
   const size_t least = square ? 2 : 3;
@@ -220,9 +220,9 @@ void RemoveManager::HitBesideNewSpecial(Obj& made) {
     ownLevel().topGeneration->DesTopObj(covers, made.data.removeStr, false);
   }
   if (!made.data.b_ByGroundRemove) {
-    const auto ground = Board(ownLevel()).IsObjGround(br, bc, made.data.key, SkillType::None, "");
+    const auto ground = Board(ownLevel()).IsObjGround(br, bc, made.data.key(), SkillType::None, "");
     if (!ground.empty())
-      Board(ownLevel()).DesGroundObjObj(made.data.key, ground, made.data.removeStr, SkillType::None, "");
+      Board(ownLevel()).DesGroundObjObj(made.data.key(), ground, made.data.removeStr, SkillType::None, "");
   }
 }
 

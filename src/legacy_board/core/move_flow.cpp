@@ -41,7 +41,7 @@ constexpr float kOfferChainLook = 0.3f;
 constexpr int kGuideWaitingStep = 4;
 
 bool TableMovable(const Obj& piece) {
-  return DataGameObj::Instance().Flag(piece.data.key, DataGameObjType::b_Change);
+  return DataGameObj::Instance().Flag(piece.data.key(), DataGameObjType::b_Change);
 }
 
 bool GuideTakesSwapTo(const LegacyLevel& level, const Obj& piece) {

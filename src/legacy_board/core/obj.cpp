@@ -109,23 +109,23 @@ void Obj::Init_data(const std::string& key, int row, int col, int type) {
   if (type == kColourBombType) data.skillType = SkillType::C_SKILL;
   ReloadTableFlags(data, key);
   data.b_RemoveByGroundSkill = ObjFlag(key, DataGameObjType::b_RemoveByGroundSkill);
-  data.qw = data.qwTiao = data.kind == kinds::kFrog;
+  data.qw = data.qwTiao = data.kind() == kinds::kFrog;
   LevelManager& level = *ownLevel().levelManager;
-  if (data.kind == kinds::kMail) level.isNE = true;
-  if (data.kind == kinds::kGift) level.isGT = true;
-  if (data.kind == kinds::kHat) level.isNMAOZI = true;
+  if (data.kind() == kinds::kMail) level.isNE = true;
+  if (data.kind() == kinds::kGift) level.isGT = true;
+  if (data.kind() == kinds::kHat) level.isNMAOZI = true;
 }
 
 void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {
   object().SetName(fmt::format("{}_{}_{}", key, row, col));
-  object().SetScale(KindScale(data.kind));
+  object().SetScale(KindScale(data.kind()));
   if (ownLevel().pieceObjects->InitBoardObject(ownLevel(), *this, key, row, col)) {
     if (img) img->SetPicture({});
     return;
   }
   // The special board objects draw themselves once their templates are given; until then a piece shows
   // the picture of its type.
-  if (data.kind == kinds::kColourBomb && ownLevel().myResources->C_ChangeAnimObj) {
+  if (data.kind() == kinds::kColourBomb && ownLevel().myResources->C_ChangeAnimObj) {
     SpawnCopy(*otherObj, "colour bomb", ownLevel().myResources->C_ChangeAnimObj);
     if (img) img->SetPicture({});
     return;
@@ -163,14 +163,14 @@ void Obj::clearChild() {
 void Obj::RefreshKeyImg(const std::string& key) {
   if (PieceKind(key) == kinds::kShutBowTie) dltime = Ulti::gethaomiao();
   auto& table = DataGameObj::Instance();
-  if (!table.GetKeyAndType(data.key, DataGameObjType::s_Anim).empty() && otherObj) {
-    ownLevel().objGeneration->FxRemoveObjEspecially(data.key, otherObj->WorldPosition());
+  if (!table.GetKeyAndType(data.key(), DataGameObjType::s_Anim).empty() && otherObj) {
+    ownLevel().objGeneration->FxRemoveObjEspecially(data.key(), otherObj->WorldPosition());
   }
   const int type = table.GetKeyAndType_Int(key, DataGameObjType::type);
   data.SetKey(key);
   if (data.skillType != SkillType::None)
     ReportError("Obj::RefreshKeyImg", "data.skillType != SkillType.None");
-  if (data.kind == kinds::kBall) {
+  if (data.kind() == kinds::kBall) {
     if (img) img->SetPicture({});
   } else {
     SetPiecePicture(ownLevel().myResources->GetObjImg(type));
@@ -178,7 +178,7 @@ void Obj::RefreshKeyImg(const std::string& key) {
   }
   if (imgTr) imgTr->SetLocalPosition({0, 0});
   data.type = type;
-  if (data.kind == kinds::kLastCrate) object().SetScale(1);
+  if (data.kind() == kinds::kLastCrate) object().SetScale(1);
   data.b_ByGroundRemove = ObjFlag(key, DataGameObjType::b_ByGroundRemove);
 }
 

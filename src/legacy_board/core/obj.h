@@ -57,9 +57,6 @@ struct ObjData {
   bool qwTiao = false;
   std::string clearkey;
   bool isMyObj = false;
-  /// Given by `SetKey`, which reads its kind with it.
-  std::string key;
-  ObjKind kind;
   ObjState objState = ObjState::None;
   bool CXSKILL = false;
   /// x is the row and y the column.
@@ -84,12 +81,19 @@ struct ObjData {
   bool changeSkillMove = false;
   Vec2 portalPos{-1, -1};
 
+  /// A piece's key changes only here, so that its kind always follows it.
   void SetKey(std::string given) {
-    key = std::move(given);
-    kind = PieceKind(key);
+    key_ = std::move(given);
+    kind_ = PieceKind(key_);
   }
+  const std::string& key() const { return key_; }
+  ObjKind kind() const { return kind_; }
   int row() const { return static_cast<int>(pos.x); }
   int col() const { return static_cast<int>(pos.y); }
+
+ private:
+  std::string key_;
+  ObjKind kind_;
 };
 
 /// A piece of the older board: a plain colour, a special, an obstacle, a collectible or the anchor of a

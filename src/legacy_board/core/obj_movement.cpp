@@ -83,11 +83,11 @@ void Obj::DropPath(bool isNew) {
 
 void Obj::DropEnd() {
   const LevelManager* level = ownLevel().levelManager;
-  if (LevelManager::levelsType == LevelsType::_4 && data.kind == kinds::kFish) {
+  if (LevelManager::levelsType == LevelsType::_4 && data.kind() == kinds::kFish) {
     TriggerH();
     return;
   }
-  if ((data.kind == kinds::kAnchor && level->isXN) || (data.kind == kinds::kFrog && level->isNQW)) {
+  if ((data.kind() == kinds::kAnchor && level->isXN) || (data.kind() == kinds::kFrog && level->isNQW)) {
     TriggerXN();
     return;
   }
@@ -105,7 +105,7 @@ Sequence Obj::AfterLanding() {
 }
 
 void Obj::TriggerH() {
-  if (LevelManager::levelsType != LevelsType::_4 || data.kind != kinds::kFish) return;
+  if (LevelManager::levelsType != LevelsType::_4 || data.kind() != kinds::kFish) return;
   if (data.row() <= kFishRows) ownLevel().removeManager->DesHObj(data.row(), data.col());
 }
 
@@ -125,7 +125,7 @@ void Obj::TriggerXN() {
     for (int r = row - 1; r >= 0; --r) collected = collected && board->At(r, col) == nullptr;
   }
   if (!collected) return;
-  const std::string key = data.key;
+  const std::string key = data.key();
   ownLevel().objGeneration->FxRemoveObjEspecially(key, object().LocalPosition());
   ownLevel().removeManager->DesXNObj(row, col, key);
 }

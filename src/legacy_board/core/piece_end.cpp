@@ -79,7 +79,7 @@ void TakeOff(LegacyLevel& level, Obj& piece) {
 /// A collected piece of `kind` flies out of its cell and leaves the board.
 void FlyOut(LegacyLevel& level, int row, int col, ObjKind kind, const std::string& sound, LevelsType type) {
   Obj* piece = Board(level).At(row, col);
-  if (piece == nullptr || piece->data.kind != kind) return;
+  if (piece == nullptr || piece->data.kind() != kind) return;
   if (!sound.empty()) AudioManage::Play3DME(sound);
   level.boardFlights->NewFlyObj(type, piece->GetImgPostion(), {}, "", nullptr, nullptr, 0);
   TakeOff(level, *piece);
@@ -103,8 +103,8 @@ void RemoveManager::EndPiece(Obj& piece, int crushindex, SkillType isSkill) {
   if (piece.data.objState == ObjState::RemoveOK) return;
   const int row = piece.data.row();
   const int col = piece.data.col();
-  const std::string key = piece.data.key;
-  const ObjKind kind = piece.data.kind;
+  const std::string key = piece.data.key();
+  const ObjKind kind = piece.data.kind();
   bool sweep_after = false;
   if (ownLevel().levelManager->isNQW) ClearQW(row, col);
   if (kind == kinds::kLastFlowerBed || (isSkill == SkillType::WJJ_SKILL && kind == kinds::kFlowerBed)) {
@@ -186,7 +186,7 @@ void RemoveManager::OpenSpecialBox(Obj& piece, int row, int col) {
   piece.data.b_Change = true;
   // Out of its box the special falls like any other, into the cells that the box kept empty: kept from
   // falling as the box was, it would hang over cells that no refill reaches.
-  piece.data.drop = DataGameObj::Instance().Flag(piece.data.key, DataGameObjType::b_Drop);
+  piece.data.drop = DataGameObj::Instance().Flag(piece.data.key(), DataGameObjType::b_Drop);
   const SkillType special = BoxSpecial(piece.fdconfig);
   // The box stays on the board as the special: it is no longer on its way out, or nothing would ever end
   // it and the board would wait for it for good.
@@ -316,7 +316,7 @@ void RemoveManager::DesMBObj(int row, int col) {
 
 void RemoveManager::DesHObj(int row, int col) {
   Obj* fish = Board(ownLevel()).At(row, col);
-  if (fish == nullptr || fish->data.kind != kinds::kFish) return;
+  if (fish == nullptr || fish->data.kind() != kinds::kFish) return;
   AudioManage::Play3DME("obj_waffle_collect");
   StartSequence(ownLevel().boardFlights->Wait(LevelsType::_4, fish->GetImgPostion(), {}));
   TakeOff(ownLevel(), *fish);
@@ -327,14 +327,14 @@ void RemoveManager::DesHObj(int row, int col) {
 
 void RemoveManager::DesXNObj(int row, int col, const std::string& key) {
   Obj* piece = Board(ownLevel()).At(row, col);
-  if (piece == nullptr || piece->data.key != key) return;
+  if (piece == nullptr || piece->data.key() != key) return;
   AudioManage::Play3DME("qecrush");
   BoardFlights* flights = ownLevel().boardFlights;
   const auto goals = ownLevel().boardScreen->Goals();
   for (const Ref<GoalItem>& goal : goals) {
     if (!goal || goal->key != key || goal->numberint <= 0) continue;
     flights->NewFlyObj(LevelManager::levelsType, piece->GetImgPostion(), {}, key, goal.get(), nullptr, 0);
-    if (piece->data.kind == kinds::kAnchor) ++ownLevel().levelManager->DropXn;
+    if (piece->data.kind() == kinds::kAnchor) ++ownLevel().levelManager->DropXn;
   }
   TakeOff(ownLevel(), *piece);
   JamAt(ownLevel(), col);

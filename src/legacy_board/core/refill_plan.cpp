@@ -115,7 +115,7 @@ std::string ObjGeneration::GetDDOverKey(const std::string& key, int col) {
     bool column_has_one = false;
     for (int row = 0; row < objArray.rows(); ++row) {
       const Obj* piece = At(row, col);
-      column_has_one = column_has_one || (piece && piece->data.kind == kinds::kAnchor);
+      column_has_one = column_has_one || (piece && piece->data.kind() == kinds::kAnchor);
     }
     if (level.iAddXn < kQuotaClosesBelow || column_has_one) return "";
     --level.iAddXn;
@@ -140,7 +140,7 @@ void ObjGeneration::FullObjInTempObj() {
     for (int col = 0; col < objArray.columns(); ++col) {
       const Obj* piece = At(row, col);
       if (piece == nullptr || piece->data.type > 5 || piece->data.objState != ObjState::None) continue;
-      cobjArry.at(row, col) = CObj{.key = piece->data.key,
+      cobjArry.at(row, col) = CObj{.key = piece->data.key(),
                                    .skill = piece->data.skillType != SkillType::None,
                                    .D = false,
                                    .IsObj = true};
@@ -185,7 +185,7 @@ std::string ObjGeneration::getKeyNoCrush(int row, int col) const {
 
 std::string ObjGeneration::GetDropTmpKey(int row, int col) const {
   const Obj* piece = At(row, col);
-  return piece != nullptr ? piece->data.key : std::string(kNoCrush);
+  return piece != nullptr ? piece->data.key() : std::string(kNoCrush);
 }
 
 void ObjGeneration::CreateTopDropKey() {

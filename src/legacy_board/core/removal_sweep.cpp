@@ -118,13 +118,13 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
   const int col = piece.data.col();
   const std::string removeStr = piece.data.removeStr;
   const bool plain_or_colour = isSkill == SkillType::None || isSkill == SkillType::C_SKILL;
-  if (piece.data.kind == kinds::kAnchor || piece.data.kind == kinds::kFrog) {
+  if (piece.data.kind() == kinds::kAnchor || piece.data.kind() == kinds::kFrog) {
     StrikeJumper(piece, row, col, removeStr, plain_or_colour);
     return false;
   }
   if (piece.data.objState != ObjState::ReMoveIng) return false;
   if (ownLevel().levelManager->isNQW) ClearQW(row, col);
-  if (std::ranges::find(kPlainColours, piece.data.key) == std::end(kPlainColours)) {
+  if (std::ranges::find(kPlainColours, piece.data.key()) == std::end(kPlainColours)) {
     if (DownObj* down = DownAt(ownLevel(), row, col)) down->down.crushtime = Ulti::gethaomiao();
   }
   if (CoverTakesHit(piece, row, col, removeStr, plain_or_colour)) return false;
@@ -143,9 +143,9 @@ bool RemoveManager::Remove(Obj* mObj, bool, SkillType isSkill, bool playfx, cons
   // Its particle sounds the next combo step, so each removed piece climbs the combo.
   if (playfx) ownLevel().boardEffects->Fx_ObjRemove(piece.object().WorldPosition(), piece.data.type);
   if (plain_or_colour && !piece.data.b_ByGroundRemove) {
-    const auto ground = Board(ownLevel()).IsObjGround(row, col, piece.data.key, isSkill, "");
+    const auto ground = Board(ownLevel()).IsObjGround(row, col, piece.data.key(), isSkill, "");
     if (isSkill == SkillType::None && !ground.empty()) {
-      Board(ownLevel()).DesGroundObjObj(piece.data.key, ground, removeStr, SkillType::None, "");
+      Board(ownLevel()).DesGroundObjObj(piece.data.key(), ground, removeStr, SkillType::None, "");
     }
   }
   if (!Present(mObj)) return false;
@@ -180,26 +180,26 @@ bool RemoveManager::CoverTakesHit(Obj& piece, int row, int col, const std::strin
 
 bool RemoveManager::HitPiece(Obj& piece, int row, int col, const std::string& removeStr, SkillType isSkill,
                              const std::string& skillid, int crushindex) {
-  if (!Board(ownLevel()).DesObjObj(piece.data.key, piece, removeStr, isSkill, skillid)) {
+  if (!Board(ownLevel()).DesObjObj(piece.data.key(), piece, removeStr, isSkill, skillid)) {
     piece.data.objState = ObjState::None;
     return false;
   }
-  if (LevelManager::levelsType == LevelsType::_5 && piece.data.kind == kinds::kLastStar) {
+  if (LevelManager::levelsType == LevelsType::_5 && piece.data.kind() == kinds::kLastStar) {
     DesS4Obj(row, col);
     return false;
   }
-  if (piece.data.isMyObj || piece.data.kind == kinds::kBasket) {
+  if (piece.data.isMyObj || piece.data.kind() == kinds::kBasket) {
     // A part of a larger piece hands the hit to the cell that owns it.
     piece.data.objState = ObjState::None;
     const Vec2 anchor = piece.GetPanziObjPos();
     if (Obj* owner = Board(ownLevel()).At(static_cast<int>(anchor.x), static_cast<int>(anchor.y));
         owner && owner != &piece) {
-      Board(ownLevel()).DesObjObj(owner->data.key, *owner, removeStr, isSkill, skillid);
+      Board(ownLevel()).DesObjObj(owner->data.key(), *owner, removeStr, isSkill, skillid);
     }
     return false;
   }
   if (const std::string sound =
-          DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::s_SoundName);
+          DataGameObj::Instance().GetKeyAndType(piece.data.key(), DataGameObjType::s_SoundName);
       !sound.empty()) {
     AudioManage::Play3DME(sound);
   }

@@ -157,18 +157,18 @@ void ObjGeneration::SwapIntoLine(Obj& first, Obj& second, int code, std::vector<
   SwapCandyPosition(first, second);
   if (IsSpecial(&first) || IsSpecial(&second)) first.data.objState = ObjState::WaitRemove;
   if (LevelManager::levelsType == LevelsType::_4) {
-    if (first.data.kind == kinds::kFish) {
+    if (first.data.kind() == kinds::kFish) {
       first.TriggerHIe();
-    } else if (second.data.kind == kinds::kFish) {
+    } else if (second.data.kind() == kinds::kFish) {
       second.TriggerHIe();
     }
   }
   const LevelManager* level = ownLevel().levelManager;
   for (const auto& [flag, key] : {std::pair{level->isXN, "NXN"}, std::pair{level->isNQW, "NQW"}}) {
     if (!flag) continue;
-    if (first.data.key == key) {
+    if (first.data.key() == key) {
       first.TriggerXNIe();
-    } else if (second.data.key == key) {
+    } else if (second.data.key() == key) {
       second.TriggerXNIe();
     }
   }

@@ -53,7 +53,7 @@ bool TopFlag(const std::string& key, int column) {
 
 Obj* FreePieceUnder(const LegacyLevel& level, int row, int col) {
   Obj* piece = PieceAt(level, row, col);
-  if (piece != nullptr) piece->data.drop = Drops(piece->data.key);
+  if (piece != nullptr) piece->data.drop = Drops(piece->data.key());
   return piece;
 }
 
@@ -197,7 +197,7 @@ void TopGeneration::DesTopObj(const std::vector<TopObj*>& topObjs, const std::st
 void TopGeneration::DesTopObj(int row, int col, const std::string& removeStr, bool) {
   TopObj* cover = At(row, col);
   if (cover == nullptr) return;
-  if (Obj* piece = PieceAt(ownLevel(), row, col); piece && piece->data.kind == kinds::kJelly) {
+  if (Obj* piece = PieceAt(ownLevel(), row, col); piece && piece->data.kind() == kinds::kJelly) {
     piece->data.jdremovetime = Ulti::gethaomiao();
   }
   const std::string key = cover->top.Key;
@@ -263,7 +263,7 @@ void TopGeneration::BreakCover(TopObj& cover, const std::string& key, int row, i
   cover.object().Destroy();
   TopObjArray.at(row, col) = nullptr;
   if (Obj* piece = PieceAt(ownLevel(), row, col)) {
-    if (LevelManager::levelsType == LevelsType::_3 && piece->data.kind == kinds::kShell) {
+    if (LevelManager::levelsType == LevelsType::_3 && piece->data.kind() == kinds::kShell) {
       ownLevel().removeManager->DesJObj(row, col);
     } else {
       piece->data.objState = ObjState::None;

@@ -54,7 +54,7 @@ Sequence Fuse(LegacyLevel& level, Ref<Obj> anchor) {
   const int col = anchor->data.col();
   for (const Vec2i& cell : kBlockCells) {
     Obj* piece = board->At(row + cell.x, col + cell.y);
-    if (piece != nullptr && piece->data.kind == kinds::kDynamiteBox) level.removeManager->KillObj(*piece);
+    if (piece != nullptr && piece->data.kind() == kinds::kDynamiteBox) level.removeManager->KillObj(*piece);
   }
   level.dropManager->StartDetectDrop(false);
 }

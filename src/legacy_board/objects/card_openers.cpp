@@ -278,15 +278,15 @@ void Obj_HDJ::SetOrder(int i) {
 }
 
 bool OpenBoardCard(Obj& piece, GoalItem* goal) {
-  if (auto* mail = piece.Carried<Obj_EScript>(); piece.data.kind == kinds::kMail && mail) {
+  if (auto* mail = piece.Carried<Obj_EScript>(); piece.data.kind() == kinds::kMail && mail) {
     mail->open(piece, goal);
     return true;
   }
-  if (auto* gift = piece.Carried<obj_GT>(); piece.data.kind == kinds::kGift && gift) {
+  if (auto* gift = piece.Carried<obj_GT>(); piece.data.kind() == kinds::kGift && gift) {
     gift->open(piece, goal);
     return true;
   }
-  if (auto* bow = piece.Carried<Obj_HDJ>(); piece.data.kind.Is(Family::BowTieBox) && bow) {
+  if (auto* bow = piece.Carried<Obj_HDJ>(); piece.data.kind().Is(Family::BowTieBox) && bow) {
     // Closed, it gives nothing; "NHDJ2" counts for "NHDJ1".
     if (bow->openstate) bow->open(piece, goal);
     return true;

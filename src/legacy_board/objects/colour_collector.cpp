@@ -250,10 +250,10 @@ Sequence Obj_WJJ::SelfRemoval() {
   // Only the collector's own pieces: whatever stands there otherwise stays.
   Obj* anchor = board->At(x, y);
   const bool own_anchor = anchor != nullptr && anchor->carried.get() == this;
-  const std::string key = own_anchor ? anchor->data.key : std::string();
+  const std::string key = own_anchor ? anchor->data.key() : std::string();
   const Vec2i second = SecondCell();
   Obj* beside = board->At(second.x, second.y);
-  if (beside != nullptr && own_anchor && beside->data.key == key && !beside->Carried<Obj_WJJ>())
+  if (beside != nullptr && own_anchor && beside->data.key() == key && !beside->Carried<Obj_WJJ>())
     removal->KillObj(*beside);
   // The anchor goes last: it holds this object.
   if (own_anchor) removal->KillObj(*anchor);

@@ -143,7 +143,7 @@ void obj_deng::Count(LegacyLevel& level, Obj& holder) {
   for (int down = 0; down < 3; ++down) {
     for (int right = 0; right < 3; ++right) {
       Obj* piece = board->At(row - down, col + right);
-      if (piece != nullptr && piece->data.kind.Is(Family::Lamp)) level.removeManager->KillObj(*piece);
+      if (piece != nullptr && piece->data.kind().Is(Family::Lamp)) level.removeManager->KillObj(*piece);
     }
   }
   level.dropManager->StartDetectDrop(false);

@@ -53,7 +53,7 @@ void EndPan(LegacyLevel& level, Obj& piece, const std::string& kind) {
   AudioManage::Play3DME("obj_berrybox");
   const int row = piece.data.row();
   const int col = piece.data.col();
-  const std::string key = piece.data.key;
+  const std::string key = piece.data.key();
   level.removeManager->KillObj(piece);
   std::vector<Obj*> beside;
   board->IsGroundNT(beside, row, col, key);

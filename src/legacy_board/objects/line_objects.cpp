@@ -55,7 +55,7 @@ Obj_XDJ::Obj_XDJ() : LineObject("NXDJ0", false) {}
 void LineObject::InitSetKey(Obj& anchor) {
   RemoveListObj.clear();
   obj = &anchor;
-  key = anchor.data.key;
+  key = anchor.data.key();
   const Direction direction = DirectionOf(key);
   const ObjGeneration* board = ownLevel().objGeneration;
   for (int k = 1; k <= kReach; ++k) {
@@ -63,7 +63,7 @@ void LineObject::InitSetKey(Obj& anchor) {
     const int col = anchor.data.col() + direction.step.y * k;
     if (!Ulti::CheckObjNull_Skill(ownLevel(), row, col)) continue;
     Obj* piece = board->At(row, col);
-    if (piece != nullptr && piece->data.key == segment_) RemoveListObj.emplace_back(piece);
+    if (piece != nullptr && piece->data.key() == segment_) RemoveListObj.emplace_back(piece);
   }
   object().SetRotation(direction.turn);
   for (const Ref<Obj>& segment : RemoveListObj) segment->line = this;

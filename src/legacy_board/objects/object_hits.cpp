@@ -17,12 +17,12 @@ constexpr Vec2i kBlockCells[] = {{0, 0}, {0, 1}, {-1, 0}, {-1, 1}};
 void ClearBlock(LegacyLevel& level, Obj& anchor) {
   const ObjGeneration* board = level.objGeneration;
   RemoveManager* removal = level.removeManager;
-  const std::string key = anchor.data.key;
+  const std::string key = anchor.data.key();
   const int row = anchor.data.row();
   const int col = anchor.data.col();
   for (const Vec2i& cell : kBlockCells) {
     Obj* piece = board->At(row + cell.x, col + cell.y);
-    if (piece != nullptr && piece->data.key == key) removal->KillObj(*piece);
+    if (piece != nullptr && piece->data.key() == key) removal->KillObj(*piece);
   }
 }
 
@@ -46,7 +46,7 @@ bool HitsThroughAnchor(ObjKind kind) {
 }
 
 void DesBoardObject(const ObjectHit& hit) {
-  const ObjectRow* row = RowTaking(hit.piece.data.kind);
+  const ObjectRow* row = RowTaking(hit.piece.data.kind());
   if (row == nullptr || row->reach == nullptr) return;
   const Reached reached = row->reach(hit.level, hit.piece);
   if (reached.object == nullptr) return;

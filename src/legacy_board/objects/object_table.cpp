@@ -86,7 +86,7 @@ void BindBall(LegacyLevel& /*level*/, Obj& piece) { piece.Carried<Obj_MQ>()->Ini
 void BindCollector(LegacyLevel& level, Obj& piece) {
   Obj_WJJ* collector = piece.Carried<Obj_WJJ>();
   const CollectorFields read = ReadCollector(level, piece.data.row(), piece.data.col());
-  collector->initKey(piece.data.key);
+  collector->initKey(piece.data.key());
   collector->initnumber(read.count);
   collector->order = read.order;
   collector->x = piece.data.row();
@@ -108,14 +108,14 @@ void BindBubbleBox(LegacyLevel& /*level*/, Obj& piece) {
 }
 
 void BindBowTie(LegacyLevel& level, Obj& piece) {
-  piece.Carried<Obj_HDJ>()->SetInit(piece.data.kind == kinds::kOpenBowTieBox, piece.data.row(),
+  piece.Carried<Obj_HDJ>()->SetInit(piece.data.kind() == kinds::kOpenBowTieBox, piece.data.row(),
                                     piece.data.col(), piece);
   level.levelManager->isHDJ = true;
 }
 
 void BindLamp(LegacyLevel& level, Obj& piece) {
   obj_deng* lamp = piece.Carried<obj_deng>();
-  lamp->initData(piece.data.key);
+  lamp->initData(piece.data.key());
   lamp->x = piece.data.row();
   lamp->y = piece.data.col();
   level.gameManager->alldeng.emplace_back(lamp);

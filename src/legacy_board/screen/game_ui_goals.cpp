@@ -27,7 +27,8 @@ int CountOnBoard(LegacyLevel& level, std::initializer_list<ObjKind> wanted) {
   for (int row = 0; row < size.height; ++row) {
     for (int col = 0; col < size.width; ++col) {
       const Ref<Obj>* cell = level.objGeneration->objArray.Find(row, col);
-      if (cell != nullptr && *cell && std::ranges::find(wanted, (*cell)->data.kind) != wanted.end()) ++count;
+      if (cell != nullptr && *cell && std::ranges::find(wanted, (*cell)->data.kind()) != wanted.end())
+        ++count;
     }
   }
   return count;

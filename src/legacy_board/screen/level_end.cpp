@@ -60,7 +60,7 @@ std::vector<Ref<Obj>> WinSendCandidates(LegacyLevel& level) {
   for (const Ref<Obj>& piece : UncoveredPieces(level)) {
     const Obj::Data& data = piece->data;
     const bool plain = data.skillType == SkillType::None && data.objState == ObjState::None && data.type <= 5;
-    if (plain || data.kind == kinds::kCoin) candidates.push_back(piece);
+    if (plain || data.kind() == kinds::kCoin) candidates.push_back(piece);
   }
   Ulti::UpsetArr(candidates);
   return candidates;

@@ -142,7 +142,7 @@ Sequence TargetItem::RemoveClear(std::string swept) {
       for (int col = 0; col < size.width; ++col) {
         const Ref<Obj>* cell = ownLevel().objGeneration->objArray.Find(row, col);
         Obj* piece = cell != nullptr ? cell->get() : nullptr;
-        if (piece == nullptr || piece->data.key != swept) continue;
+        if (piece == nullptr || piece->data.key() != swept) continue;
         ownLevel().removeManager->KillObj(*piece);
         co_await pace.Next();
       }

@@ -147,7 +147,7 @@ Sequence SkillManager::IERemoveX4(std::vector<Ref<Obj>> groundObjs) {
     // A piece that has gone meanwhile, or come out of the pool elsewhere, is passed over; so is one already
     // on its way out, such as the other plane of a pair, which would otherwise be ended twice.
     if (!piece || !piece->IsOnBoard() || piece->data.objState == ObjState::ReMoveIng) continue;
-    if (piece->data.kind == kinds::kAnchor || piece->data.kind == kinds::kFrog) continue;
+    if (piece->data.kind() == kinds::kAnchor || piece->data.kind() == kinds::kFrog) continue;
     RemoveObj(piece.get(), nullptr, SkillType::X_SKILL,
               std::to_string(static_cast<long long>(Ulti::gethaomiao())));
   }
@@ -239,8 +239,8 @@ bool SkillManager::checkRenwu(Vec2i vs, int bcount) const {
   for (int up = row; up < height; ++up) {
     const Obj* above = PieceAt(ownLevel(), up, col);
     if (above == nullptr) continue;
-    if (ownLevel().levelManager->isXN && above->data.kind == kinds::kAnchor) return false;
-    if (ownLevel().levelManager->isNQW && above->data.kind == kinds::kFrog) return false;
+    if (ownLevel().levelManager->isXN && above->data.kind() == kinds::kAnchor) return false;
+    if (ownLevel().levelManager->isNQW && above->data.kind() == kinds::kFrog) return false;
   }
   if (HasDown(ownLevel(), row, col)) return false;
   if (const TopObj* cover = CoverAt(ownLevel(), row, col)) {
@@ -252,7 +252,7 @@ bool SkillManager::checkRenwu(Vec2i vs, int bcount) const {
 }
 
 void SkillManager::AddFindX(int row, int col) {
-  if (Obj* piece = PieceAt(ownLevel(), row, col); piece && piece->data.kind == kinds::kSlotBox) {
+  if (Obj* piece = PieceAt(ownLevel(), row, col); piece && piece->data.kind() == kinds::kSlotBox) {
     if (auto* box = piece->Carried<Obj_YS>()) {
       box->findRemove();
     } else {
@@ -295,7 +295,7 @@ void SkillManager::Land(Object& plane, Vec2i topos, SkillType kind, int flycount
 bool SkillManager::PlaneFliesOn(const Obj* piece, Vec2i topos, bool down, bool cover, int flycount) {
   const int limit = FlyOnLimit();
   if (piece == nullptr || flycount >= limit) return !down && flycount < limit;
-  const ObjKind kind = piece->data.kind;
+  const ObjKind kind = piece->data.kind();
   // The crushers, the pipes and the bow tie boxes keep a plane back, as the coins and the hat do.
   const bool held = kind.Is(Family::Crusher) || kind.Is(Family::Pipe) || kind.Is(Family::BowTieBox);
   const bool may = (checkRenwu(topos, flycount) && kind != kinds::kCoin && kind != kinds::kHat && !held) ||

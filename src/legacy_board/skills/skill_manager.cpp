@@ -38,7 +38,7 @@ void SkillManager::OnStart() {
 }
 
 void SkillManager::TriggerSkill(Obj& obj) {
-  if (obj.data.kind == kinds::kMail || obj.data.kind == kinds::kHat) return;
+  if (obj.data.kind() == kinds::kMail || obj.data.kind() == kinds::kHat) return;
   // A colour bomb whose job waits already would lock the board with nothing to end it.
   if (obj.data.skillType == SkillType::C_SKILL && obj.data.isAddQueueC) return;
   TriggerStateStart();

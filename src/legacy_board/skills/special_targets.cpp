@@ -36,7 +36,7 @@ Vec2 GetListTopObj(LegacyLevel& level) {
       if (Marked(level.skillManager->XNArray, x, y) || !HasFloorKey(level, x, y, "X")) continue;
       const Obj* piece = PieceAt(level, x, y);
       if (piece != nullptr &&
-          (piece->data.kind == kinds::kAnchor || IsSpecial(*piece) || piece->data.type > kHighestColour)) {
+          (piece->data.kind() == kinds::kAnchor || IsSpecial(*piece) || piece->data.type > kHighestColour)) {
         continue;
       }
       (x == board.rows - 1 ? top : lower).push_back(Cell(x, y));

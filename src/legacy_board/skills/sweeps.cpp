@@ -63,7 +63,8 @@ Vec2i WholeCell(Vec2 cell) { return {static_cast<int>(cell.x), static_cast<int>(
 
 void SkillManager::ChangeHDJ() {
   for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
-    if (piece && (piece->data.kind == kinds::kOpenBowTieBox || piece->data.kind == kinds::kShutBowTieBox) &&
+    if (piece &&
+        (piece->data.kind() == kinds::kOpenBowTieBox || piece->data.kind() == kinds::kShutBowTieBox) &&
         piece->Carried<Obj_HDJ>()) {
       piece->Carried<Obj_HDJ>()->MoveChange();
     }
@@ -72,7 +73,7 @@ void SkillManager::ChangeHDJ() {
 
 void SkillManager::ChangeDL() {
   for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
-    if (!piece || piece->data.kind != kinds::kShutBowTie) continue;
+    if (!piece || piece->data.kind() != kinds::kShutBowTie) continue;
     const double now = Ulti::gethaomiao();
     const double old = piece->dltime;
     piece->dltime = kTimedPieceReset;
@@ -86,7 +87,7 @@ void SkillManager::ChangeDL() {
 
 void SkillManager::CloseAllEmail() {
   for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
-    if (piece && piece->data.kind == kinds::kMail && piece->Carried<Obj_EScript>()) {
+    if (piece && piece->data.kind() == kinds::kMail && piece->Carried<Obj_EScript>()) {
       piece->Carried<Obj_EScript>()->closestate();
     }
   }
@@ -94,14 +95,14 @@ void SkillManager::CloseAllEmail() {
 
 void SkillManager::CloseAllGT() {
   for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
-    if (piece && piece->data.kind == kinds::kGift && piece->Carried<obj_GT>()) BurstOff(ownLevel(), *piece);
+    if (piece && piece->data.kind() == kinds::kGift && piece->Carried<obj_GT>()) BurstOff(ownLevel(), *piece);
   }
   ownLevel().dropManager->StartDetectDrop(false);
 }
 
 void SkillManager::CloseAllFEID() {
   for (const Ref<Obj>& piece : BoardPieces(ownLevel())) {
-    if (piece && piece->data.kind == kinds::kUfo && piece->Carried<ob_feid>()) BurstOff(ownLevel(), *piece);
+    if (piece && piece->data.kind() == kinds::kUfo && piece->Carried<ob_feid>()) BurstOff(ownLevel(), *piece);
   }
   // It asks for no refill: the board fills at the next request from elsewhere.
 }
@@ -159,7 +160,7 @@ void SkillManager::XNFlightLanded(Ref<Object> flight, Vec2i target, Vec2 goal) {
   if (XNArray.Contains(target.x, target.y)) XNArray.at(target.x, target.y) = false;
   AudioManage::Play3DME("rw0");
   Obj* piece = ownLevel().objGeneration->At(target.x, target.y);
-  if (piece != nullptr && piece->data.type <= 5 && piece->data.kind != kinds::kAnchor &&
+  if (piece != nullptr && piece->data.type <= 5 && piece->data.kind() != kinds::kAnchor &&
       piece->data.objState == ObjState::None) {
     ownLevel().fxGeneration->RangeChangeSkillFx_Skill(goal);
     piece->changeXN();

@@ -61,7 +61,7 @@ bool isbzSate(LegacyLevel& level, const Obj* piece) {
 /// A bow tie of a bow-tie level, which counts for a plane only while open.
 bool IsBowTie(LegacyLevel& level, const Obj& piece) {
   return Level(level).isHDJ &&
-         (piece.data.kind == kinds::kOpenBowTieBox || piece.data.kind == kinds::kShutBowTieBox);
+         (piece.data.kind() == kinds::kOpenBowTieBox || piece.data.kind() == kinds::kShutBowTieBox);
 }
 bool OpenBowTie(const Obj& piece) {
   const Obj_HDJ* bow = piece.Carried<Obj_HDJ>();
@@ -201,10 +201,10 @@ Vec2 GetObjGround_X_Skill(LegacyLevel& level) {
       if (const DownObj* down = DownAt(level, x, y))
         buckets[getOrderIndex(down->down.Key)].push_back(Cell(x, y));
       if (piece == nullptr || IsSpecial(*piece)) continue;
-      const ObjKind kind = piece->data.kind;
+      const ObjKind kind = piece->data.kind();
       if (kind == kinds::kSlotBox && CheckFindYS(level, *piece, x, y)) continue;
       if (ClosedBowTie(level, *piece)) continue;
-      int priority = getOrderIndex(piece->data.key);
+      int priority = getOrderIndex(piece->data.key());
       if (IsCarriedGoal(level, kind)) {
         // Only a tier that has cells exists.
         Positions below;
@@ -257,13 +257,13 @@ class GroundTiers {
       specials_.push_back(Cell(x, y));
       return;
     }
-    const ObjKind kind = piece->data.kind;
+    const ObjKind kind = piece->data.kind();
     if (IsGoal(piece->data.clearkey)) SortGoalPiece(*piece, x, y);
     if (Level(level_).isXN && kind == kinds::kAnchor) CellsBelow(level_, x, y, below_xn_);
     if (Level(level_).isNQW && kind == kinds::kFrog) CellsBelow(level_, x, y, below_qw_);
     if (IsCarried(kind)) return;
     // On a single-goal level_ the pieces of that goal are no fallback.
-    if (!goals_apply_ && piece->data.key == Level(level_).ObjTarget_Queue.key) return;
+    if (!goals_apply_ && piece->data.key() == Level(level_).ObjTarget_Queue.key) return;
     plain_.push_back(Cell(x, y));
   }
 
@@ -292,7 +292,7 @@ class GroundTiers {
   /// A piece of a goal: a pan by its layers, an open bow tie, a piggy, a slot box still to fill, and the
   /// goal's own cells (below a carried piece, the cells under it).
   void SortGoalPiece(const Obj& piece, int x, int y) {
-    const ObjKind kind = piece.data.kind;
+    const ObjKind kind = piece.data.kind();
     const Obj_NT* pan = piece.Carried<Obj_NT>();
     if (Level(level_).isNT && pan && pan->max >= 1)
       pans_[std::min(pan->max - 1, kPanStages - 1)].push_back(Cell(x, y));
@@ -359,7 +359,7 @@ std::vector<int> LineCounters(LegacyLevel& level, bool rows) {
           --line;
         }
       } else if (piece != nullptr && checkRewu(goals, piece->data.clearkey)) {
-        if (!IsCarriedGoal(level, piece->data.kind)) {
+        if (!IsCarriedGoal(level, piece->data.kind())) {
           ++line;
         } else if (rows) {
           counters[0] += kCarriedGoalWeight;

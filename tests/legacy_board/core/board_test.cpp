@@ -90,7 +90,7 @@ TEST(LegacyBoard, FillsUnderAPassThroughHoleButNotUnderAPieceThatStays) {
   game.Do("settle");
   EXPECT_NE(game.At(2, 1), nullptr) << "the pieces above the hole fall through it";
   EXPECT_EQ(game.At(3, 1), nullptr) << "the hole itself holds nothing";
-  EXPECT_EQ(game.At(4, 2)->data.key, "M") << "a key without a row";
+  EXPECT_EQ(game.At(4, 2)->data.key(), "M") << "a key without a row";
   EXPECT_EQ(game.At(3, 2), nullptr) << "the piece under the mud fell, and nothing comes past the mud";
   game.ExpectWholeBoard();
 }

@@ -209,7 +209,7 @@ TEST(LegacyCovers, ACherryFreedInItsLevelTypeLeavesForItsGoal) {
   LegacyGame game(level);
   game.Do("settle");
   Obj* cherry = game.At(0, 2);
-  ASSERT_EQ(cherry->data.key, "J");
+  ASSERT_EQ(cherry->data.key(), "J");
   legacy::TheLevel().topGeneration->DesTopObj(0, 2, "1", false);
   EXPECT_EQ(Cover(0, 2), nullptr);
   EXPECT_NE(game.At(0, 2), cherry);
@@ -222,7 +222,7 @@ TEST(LegacyCovers, Lv8AJumperUnderAChainStays) {
   LegacyGame game(8, HeadlessOptions{});
   game.Do("settle");
   Obj* chained = game.At(0, 1);
-  ASSERT_EQ(chained->data.key, "NQW");
+  ASSERT_EQ(chained->data.key(), "NQW");
   ASSERT_EQ(Cover(0, 1)->top.Key, "NTS");
   for (int move = 0; move < 2; ++move) {
     legacy::TheLevel().gameManager->ObjWait();

@@ -48,14 +48,14 @@ TEST(LegacyPieceEnds, ABoxOpensOnItsFirstHitAndBecomesTheSpecialOfItsLetter) {
                         {7, SkillType::C_SKILL}};
   for (const Case& box : cases) {
     Obj* piece = game.At(0, box.col);
-    ASSERT_EQ(piece->data.key, "NFD") << box.col;
+    ASSERT_EQ(piece->data.key(), "NFD") << box.col;
     HitBeside(*piece);
-    EXPECT_EQ(piece->data.key, "NFD2") << "the lid comes off";
+    EXPECT_EQ(piece->data.key(), "NFD2") << "the lid comes off";
     HitBeside(*piece);
     EXPECT_EQ(game.At(0, box.col), piece) << "the box keeps its cell";
     EXPECT_EQ(piece->data.skillType, box.special) << box.col;
     // Kept as an open box, it would open again each time the special went off.
-    EXPECT_EQ(piece->data.kind, PieceKind(piece->data.key)) << "the special is no longer a box";
+    EXPECT_EQ(piece->data.kind(), PieceKind(piece->data.key())) << "the special is no longer a box";
     EXPECT_FALSE(piece->data.b_ByGroundRemove);
     if (box.col == 2) {
       // A box counts when it ends and again when it turns into its special.
@@ -70,9 +70,9 @@ TEST(LegacyPieceEnds, ABoxStruckByABlastBecomesASpecialThatIsNoLongerOnItsWayOut
   LegacyGame game(16, options);
   game.Do("settle");
   Obj* piece = game.At(0, 2);
-  ASSERT_EQ(piece->data.key, "NFD");
+  ASSERT_EQ(piece->data.key(), "NFD");
   HitBeside(*piece);
-  ASSERT_EQ(piece->data.key, "NFD2");
+  ASSERT_EQ(piece->data.key(), "NFD2");
   // A wave or a plane marks what it hits as leaving before it ends it.
   legacy::TheLevel().skillManager->RemoveObj(piece, nullptr, SkillType::X_SKILL, "0");
   ASSERT_EQ(game.At(0, 2), piece);
@@ -87,25 +87,25 @@ TEST(LegacyPieceEnds, AFivePartShellCracksPartByPartAndGoesWhole) {
   LegacyGame game(16, options);
   game.Do("settle");
   Obj* first = game.At(2, 3);
-  ASSERT_EQ(first->data.key, "SJ1");
+  ASSERT_EQ(first->data.key(), "SJ1");
   HitBeside(*first);
-  EXPECT_EQ(first->data.key, "SJ2") << "a part cracks one stage";
+  EXPECT_EQ(first->data.key(), "SJ2") << "a part cracks one stage";
   Obj* last = game.At(0, 4);
-  ASSERT_EQ(last->data.key, "SJ5");
+  ASSERT_EQ(last->data.key(), "SJ5");
   const std::vector<Obj*> group = Board().GetGroundObjs_SJ(*last);
   ASSERT_EQ(group.size(), 5u);
   EXPECT_EQ(group.front(), last);
   HitBeside(*last);
   for (Obj* part : group) {
-    EXPECT_EQ(part->data.key, "") << "the parts lose their keys at once";
+    EXPECT_EQ(part->data.key(), "") << "the parts lose their keys at once";
     // A part that kept the kind of its key would end the shell again as it leaves, and again.
-    EXPECT_EQ(part->data.kind, PieceKind("")) << "and their kinds with them";
+    EXPECT_EQ(part->data.kind(), PieceKind("")) << "and their kinds with them";
   }
   game.Do("settle");
   // No part is left behind: falls and the spawn holes under its arms fill its cells with other pieces.
   for (const auto& [row, col] : {std::pair{2, 3}, {2, 4}, {2, 5}, {1, 4}, {0, 4}}) {
     const Obj* left = game.At(row, col);
-    EXPECT_TRUE(left == nullptr || !left->data.key.starts_with("SJ")) << row << "," << col;
+    EXPECT_TRUE(left == nullptr || !left->data.key().starts_with("SJ")) << row << "," << col;
   }
   EXPECT_EQ(GoalLeft("SJ1"), 0) << "one count a part, the part that ended the shell too";
   game.ExpectWholeBoard();
@@ -118,7 +118,7 @@ TEST(LegacyPieceEnds, AnAnchorLeavingWithTwoGoalsFliesTwice) {
   LegacyGame game(level);
   game.Do("settle");
   const Ref<Obj> anchor = game.At(1, 2);
-  ASSERT_EQ(anchor->data.key, "NXN");
+  ASSERT_EQ(anchor->data.key(), "NXN");
   EmptyCell(0, 2);
   legacy::TheLevel().dropManager->StartDetectDrop(false);
   game.Do("settle");
@@ -134,7 +134,7 @@ TEST(LegacyPieceEnds, AFallingJumperThatAWaveReachesKeepsFalling) {
   LegacyGame game(level);
   game.Do("settle");
   const Ref<Obj> jumper = game.At(3, 1);
-  ASSERT_EQ(jumper->data.key, "NQW");
+  ASSERT_EQ(jumper->data.key(), "NQW");
   EmptyCell(2, 1);
   EmptyCell(1, 1);
   legacy::TheLevel().dropManager->StartDetectDrop(false);
@@ -153,7 +153,7 @@ TEST(LegacyPieceEnds, AFlowerPotSpreadsGrassAndTheGrassGoalGrows) {
   LegacyGame game(level);
   game.Do("settle");
   Obj* pot = game.At(2, 2);
-  ASSERT_EQ(pot->data.key, "NZHUA1");
+  ASSERT_EQ(pot->data.key(), "NZHUA1");
   const size_t spread = Ulti::CreateZHDown(legacy::TheLevel(), 2, 2).size();
   ASSERT_GT(spread, 0u);
   HitBeside(*pot);
@@ -175,12 +175,12 @@ TEST(LegacyPieceEnds, FishOnLevelSixAreCollectedOnRowOne) {
   LegacyGame game(6, options);
   game.Do("settle");
   const Obj* fish = game.At(8, 1);
-  ASSERT_EQ(fish->data.key, "H");
+  ASSERT_EQ(fish->data.key(), "H");
   const int before = legacy::TheLevel().levelManager->ObjTarget_Queue.value;
   for (int row = 1; row < 8; ++row) EmptyCell(row, 1);
   legacy::TheLevel().dropManager->StartDetectDrop(false);
   game.Do("settle");
-  for (int row = 0; row < 9; ++row) EXPECT_NE(game.At(row, 1)->data.key, "H") << row;
+  for (int row = 0; row < 9; ++row) EXPECT_NE(game.At(row, 1)->data.key(), "H") << row;
   // Its token leaves half a second later and counts where it lands.
   EXPECT_EQ(legacy::TheLevel().levelManager->ObjTarget_Queue.value, before - 1);
   game.ExpectWholeBoard();
@@ -193,13 +193,13 @@ TEST(LegacyPieceEnds, AShellLeavesWhenItsCoverBreaks) {
   const int before = legacy::TheLevel().levelManager->ObjTarget_Queue.value;
   EXPECT_EQ(before, 3) << "the shell without a cover counts for nothing and turned into a plain piece";
   const Ref<Obj> shell = game.At(0, 1);
-  ASSERT_EQ(shell->data.key, "J");
+  ASSERT_EQ(shell->data.key(), "J");
   legacy::TheLevel().topGeneration->DesTopObj(0, 1, "wave 1", false);
   EXPECT_TRUE(!shell || !shell->StandsInItsCell()) << "the freed shell flies out";
   Obj* thick = game.At(0, 4);
   legacy::TheLevel().topGeneration->DesTopObj(0, 4, "wave 1", false);
   EXPECT_EQ(game.At(0, 4), thick) << "thick honey thins first";
-  EXPECT_EQ(thick->data.key, "J");
+  EXPECT_EQ(thick->data.key(), "J");
   game.Do("settle");
   EXPECT_EQ(legacy::TheLevel().levelManager->ObjTarget_Queue.value, before - 1);
   game.ExpectWholeBoard();
@@ -211,11 +211,11 @@ TEST(LegacyPieceEnds, AStarGrowsWithEachHitAndLeavesAtFourPoints) {
   game.Do("settle");
   const int before = legacy::TheLevel().levelManager->ObjTarget_Queue.value;
   Obj* young = game.At(4, 1);
-  ASSERT_EQ(young->data.key, "S1");
+  ASSERT_EQ(young->data.key(), "S1");
   HitBeside(*young);
-  EXPECT_EQ(young->data.key, "S2");
+  EXPECT_EQ(young->data.key(), "S2");
   const Ref<Obj> grown = game.At(4, 7);
-  ASSERT_EQ(grown->data.key, "S4");
+  ASSERT_EQ(grown->data.key(), "S4");
   grown->data.objState = ObjState::ReMoveIng;
   legacy::TheLevel().removeManager->Remove(grown.get(), true, SkillType::H_SKILL, false, "line", -1, -1, 0);
   EXPECT_TRUE(!grown || !grown->StandsInItsCell());
@@ -246,7 +246,7 @@ TEST(LegacyPieceEnds, UrchinsAndMudLeaveForTheGoalOfTheirLevelType) {
     game.Do("settle");
     const int before = legacy::TheLevel().levelManager->ObjTarget_Queue.value;
     const Ref<Obj> piece = game.At(1, 2);
-    ASSERT_EQ(piece->data.key, key);
+    ASSERT_EQ(piece->data.key(), key);
     HitBeside(*piece);
     EXPECT_TRUE(!piece || !piece->StandsInItsCell()) << key;
     game.Do("settle");
@@ -260,12 +260,12 @@ TEST(LegacyPieceEnds, TheBlasterBoxTakesItsRowAndColumnAsOneWave) {
   LegacyGame game(16, options);
   game.Do("settle");
   Obj* box = game.At(4, 7);
-  ASSERT_EQ(box->data.key, "MFG1");
+  ASSERT_EQ(box->data.key(), "MFG1");
   const Obj* in_row = game.At(4, 0);
   const Obj* in_col = game.At(8, 7);
   HitBeside(*box);
   game.Do("settle");
-  EXPECT_NE(game.At(4, 7)->data.key, "MFG1");
+  EXPECT_NE(game.At(4, 7)->data.key(), "MFG1");
   EXPECT_NE(game.At(4, 0), in_row) << "its row went";
   EXPECT_NE(game.At(8, 7), in_col) << "its column went";
   game.ExpectWholeBoard();
@@ -282,7 +282,7 @@ TEST(LegacyPieceEnds, TheBlasterBoxLeavesAQueuedColourBombToGoOff) {
   game.Run(1);
   Obj* box = game.At(2, 3);
   ASSERT_EQ(bomb->data.skillType, SkillType::C_SKILL);
-  ASSERT_EQ(box->data.key, "MFG1");
+  ASSERT_EQ(box->data.key(), "MFG1");
   // The bomb has chosen its pieces and waits to send its lines when the box's column wave reaches it.
   ASSERT_TRUE(legacy::TheLevel().objGeneration->FireSpecial(*bomb));
   ASSERT_TRUE(bomb->data.isAddQueueC);

@@ -31,7 +31,7 @@ TEST(LegacyPieces, AJumperGoesUpARowInEachAfterMoveSequence) {
   LegacyGame game(JumperLevel());
   game.Do("settle");
   Obj* jumper = game.At(0, 2);
-  ASSERT_EQ(jumper->data.key, "NQW");
+  ASSERT_EQ(jumper->data.key(), "NQW");
   // Each move starts the jumpers twice: with the per-move changes, and after the praise a second later.
   for (int row = 2; row <= 4; row += 2) {
     legacy::TheLevel().gameManager->ObjWait();
@@ -67,7 +67,7 @@ TEST(LegacyPieces, AFishIsCollectedOnRowOneOfItsLevelType) {
     LegacyGame game(LevelOf({"ABHDE", "BCDEA", "CDEAB"}, type));
     game.Do("settle");
     Obj* fish = game.At(2, 2);
-    ASSERT_EQ(fish->data.key, "H");
+    ASSERT_EQ(fish->data.key(), "H");
     EmptyCell(1, 2);
     legacy::TheLevel().dropManager->StartDetectDrop(false);
     game.Do("settle");

@@ -232,7 +232,7 @@ TEST(LegacyRefill, AColumnUnderAPieceThatStaysFillsOnlyFromASpawnHole) {
   EXPECT_EQ(game.At(2, 1), nullptr);
   EXPECT_NE(game.At(1, 3), nullptr) << "the spawn hole feeds the cells below it";
   EXPECT_NE(game.At(0, 3), nullptr);
-  EXPECT_EQ(game.At(3, 1)->data.key, "NJD");
+  EXPECT_EQ(game.At(3, 1)->data.key(), "NJD");
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(LegacyShuffle, PlantsASureMoveForThePartnerPiece) {
     game.Do("settle");
     // The first piece of the first other type is the partner of the sure move.
     Ref<Obj> partner = game.At(0, 1);
-    ASSERT_EQ(partner->data.key, "B");
+    ASSERT_EQ(partner->data.key(), "B");
     legacy::TheLevel().objGeneration->xipai();
     EXPECT_TRUE(legacy::TheLevel().gameManager->shufflePlayIng);
     const std::string row = game.Keys().front();

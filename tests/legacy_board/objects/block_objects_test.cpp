@@ -81,7 +81,7 @@ TEST_P(LegacyStacks, OneHitTakesItsLayers) {
   EXPECT_EQ(LayersLeft(game), c.after);
   for (int row : {3, 4}) {
     for (int col : {2, 3})
-      EXPECT_EQ(game.At(row, col)->data.key, c.key) << "the block stands, (" << row << ", " << col << ")";
+      EXPECT_EQ(game.At(row, col)->data.key(), c.key) << "the block stands, (" << row << ", " << col << ")";
   }
   game.ExpectWholeBoard();
 }
@@ -132,7 +132,7 @@ TEST_P(LegacyStackEnds, TheLastLayerTakesTheBlockOffAndItsGoalsArrive) {
   for (int row : {3, 4}) {
     for (int col : {2, 3}) {
       ASSERT_NE(game.At(row, col), nullptr);
-      EXPECT_NE(game.At(row, col)->data.key, c.key);
+      EXPECT_NE(game.At(row, col)->data.key(), c.key);
     }
   }
   EXPECT_EQ(GoalLeft(c.goal), goal - c.goals);
@@ -177,10 +177,10 @@ TEST(LegacyPans, FourHitsBreakAPanWhichTakesItsNeighboursAlongAndEachCreditsOnce
   HitAt(game, 2, SkillType::V_SKILL, "b4-");
   game.Run(0.35);
   EXPECT_EQ(GoalLeft("NNT"), 8) << "the pan itself, half a second after its last layer";
-  EXPECT_EQ(game.At(kAnchorRow, 3)->data.key, "NNT") << "its neighbour follows a tenth of a second later";
+  EXPECT_EQ(game.At(kAnchorRow, 3)->data.key(), "NNT") << "its neighbour follows a tenth of a second later";
   game.Do("settle");
   EXPECT_EQ(GoalLeft("NNT"), 7) << "the neighbour of its key; the \"NNT2\" pan beside that one stays";
-  EXPECT_EQ(game.At(kAnchorRow, 4)->data.key, "NNT2");
+  EXPECT_EQ(game.At(kAnchorRow, 4)->data.key(), "NNT2");
   game.ExpectWholeBoard();
 }
 
@@ -191,7 +191,7 @@ TEST(LegacyPans, ACollectorLineEmptiesAPanInOneHit) {
   EXPECT_EQ(game.At(kAnchorRow, 2)->Carried<Obj_NT>()->max, 0);
   game.Do("settle");
   EXPECT_EQ(GoalLeft("NNT"), 8) << "an \"NNT2\" pan credits \"NNT\"";
-  EXPECT_NE(game.At(kAnchorRow, 2)->data.key, "NNT2");
+  EXPECT_NE(game.At(kAnchorRow, 2)->data.key(), "NNT2");
 }
 
 TEST(LegacyOysters, AGroupLeavesWithItsLastOpeningAndEachOysterCreditsOnce) {
@@ -205,7 +205,7 @@ TEST(LegacyOysters, AGroupLeavesWithItsLastOpeningAndEachOysterCreditsOnce) {
   HitAt(game, 4, SkillType::None, "");
   EXPECT_EQ(GoalLeft("NBZ"), 6);
   game.Do("settle");
-  for (int col : {2, 3, 4}) EXPECT_NE(game.At(kAnchorRow, col)->data.key, "NBZ") << col;
+  for (int col : {2, 3, 4}) EXPECT_NE(game.At(kAnchorRow, col)->data.key(), "NBZ") << col;
   // The other kind beside them is a group of its own, of one: it opens, credits, and stays, though it
   // sounds its breaking as a group does.
   game.audio().played.clear();
@@ -213,7 +213,7 @@ TEST(LegacyOysters, AGroupLeavesWithItsLastOpeningAndEachOysterCreditsOnce) {
   EXPECT_EQ(TimesHeard(game, "guizipotion_container_break"), 1);
   game.Do("settle");
   EXPECT_EQ(GoalLeft("NBZ"), 5);
-  EXPECT_EQ(game.At(kAnchorRow, 5)->data.key, "NBZ2");
+  EXPECT_EQ(game.At(kAnchorRow, 5)->data.key(), "NBZ2");
   EXPECT_TRUE(game.At(kAnchorRow, 5)->Carried<Obj_BZ>()->removestate);
   game.ExpectWholeBoard();
 }
@@ -256,7 +256,7 @@ TEST(LegacyLamps, AMatchOfItsColourOrAnyBlastPutsALampOutAndTheColourTurnsEachMo
   EXPECT_EQ(GoalLeft("NCD1"), 0) << "a collector line puts out every lamp at once";
   game.Do("settle");
   for (int row = 1; row <= 3; ++row) {
-    for (int col = 2; col <= 4; ++col) EXPECT_FALSE(game.At(row, col)->data.key.starts_with("NCD"));
+    for (int col = 2; col <= 4; ++col) EXPECT_FALSE(game.At(row, col)->data.key().starts_with("NCD"));
   }
   game.ExpectWholeBoard();
 }
@@ -302,8 +302,8 @@ TEST(LegacyLines, TheCrusherGivesUpItsFarthestSegmentAtEachHitAndLeavesWithItsLa
   legacy::TheLevel().objGeneration->DesObjObj("A", *segment, "", SkillType::None, "");
   EXPECT_EQ(line->ilen, 2) << "a tenth of a second apart";
   game.Run(0.6);
-  EXPECT_NE(game.At(6, 4) ? game.At(6, 4)->data.key : "", "NDJ0") << "the farthest went";
-  EXPECT_EQ(game.At(4, 4)->data.key, "NDJ0");
+  EXPECT_NE(game.At(6, 4) ? game.At(6, 4)->data.key() : "", "NDJ0") << "the farthest went";
+  EXPECT_EQ(game.At(4, 4)->data.key(), "NDJ0");
   legacy::TheLevel().objGeneration->DesObjObj("A", *segment, "", SkillType::H_SKILL, "x");
   game.Run(0.2);
   legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(2, 4), "", SkillType::None, "");
@@ -311,7 +311,7 @@ TEST(LegacyLines, TheCrusherGivesUpItsFarthestSegmentAtEachHitAndLeavesWithItsLa
   game.Run(1.2);
   game.Do("settle");
   for (int row : {2, 3, 4}) {
-    EXPECT_FALSE(game.At(row, 4)->data.key.starts_with("NDJ")) << "row " << row;
+    EXPECT_FALSE(game.At(row, 4)->data.key().starts_with("NDJ")) << "row " << row;
   }
   game.ExpectWholeBoard();
 }
@@ -328,8 +328,8 @@ TEST(LegacyLines, ThePipeYieldsToSpecialsOnlyAndOnceABlast) {
   EXPECT_EQ(line->ilen, 2) << "one blast through two segments";
   game.Run(0.6);
   game.Do("settle");
-  EXPECT_EQ(game.At(4, 4)->data.key, "NXDJ0");
-  EXPECT_NE(game.At(6, 4)->data.key, "NXDJ0");
+  EXPECT_EQ(game.At(4, 4)->data.key(), "NXDJ0");
+  EXPECT_NE(game.At(6, 4)->data.key(), "NXDJ0");
 }
 
 /// A key box where the block level has its block, its slots of the colours given.
@@ -370,7 +370,7 @@ TEST(LegacySlotBoxes, MatchesClearTheFirstSlotOfTheirColourAndSpecialsAnySlot) {
   game.Do("settle");
   EXPECT_EQ(LayersLeft(game), -1);
   EXPECT_EQ(GoalLeft("NYS"), 26);
-  EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key, "NYS");
+  EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key(), "NYS");
   game.ExpectWholeBoard();
 }
 
@@ -402,11 +402,11 @@ TEST(LegacyBubbleBoxes, SticksGoByColourOnceInATimeAndTheEmptyBoxClearsTheBoardT
   EXPECT_EQ(box->max, 0) << "a collector line pulls the rest at once";
   EXPECT_TRUE(box->removestate);
   game.Run(1.8);
-  EXPECT_EQ(game.At(kAnchorRow, kAnchorCol)->data.key, "NBP") << "the fuse burns two seconds";
+  EXPECT_EQ(game.At(kAnchorRow, kAnchorCol)->data.key(), "NBP") << "the fuse burns two seconds";
   game.Run(0.4);
   game.Do("settle");
   EXPECT_EQ(GoalLeft("NBP"), 22) << "one goal a stick";
-  EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key, "NBP");
+  EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key(), "NBP");
   game.ExpectWholeBoard();
 }
 
@@ -428,7 +428,7 @@ TEST(LegacyCountdownBlocks, ARackTakesFiveHitsAndPlainOnesAFifthOfASecondApart) 
   }
   game.Do("settle");
   EXPECT_EQ(LayersLeft(game), -1) << "the fifth hit empties it";
-  EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key, "NNW");
+  EXPECT_NE(game.At(kAnchorRow, kAnchorCol)->data.key(), "NNW");
   game.ExpectWholeBoard();
 }
 

@@ -50,7 +50,7 @@ TEST(LegacyCards, ASpecialOpensAUfoBoxWhoseCardCountsOnArrivalAndTheLastClosesTh
   legacy::TheLevel().objGeneration->DesObjObj("NFEID", *game.At(kAnchorRow, 3), "", SkillType::V_SKILL, "c-");
   EXPECT_FALSE(game.At(kAnchorRow, 3)->Carried<ob_feid>()->openstate);
   game.Run(2.5);
-  EXPECT_EQ(game.At(kAnchorRow, 4)->data.key, "NFEID") << "three seconds after the last request";
+  EXPECT_EQ(game.At(kAnchorRow, 4)->data.key(), "NFEID") << "three seconds after the last request";
   game.Run(1);
   EXPECT_EQ(GoalLeft("NFEID"), 0);
   // The sweep asks for no refill: the cells wait for the next move.
@@ -72,7 +72,7 @@ TEST(LegacyCards, EachRemovalOfAMailBoxFliesALetterTillTheGoalHasThemAndThenAllS
   game.Run(1.5);
   EXPECT_EQ(GoalLeft("NE"), 0) << "both letters arrived";
   for (int col : {2, 3, 4}) {
-    ASSERT_EQ(game.At(kAnchorRow, col)->data.key, "NE") << "the boxes stay";
+    ASSERT_EQ(game.At(kAnchorRow, col)->data.key(), "NE") << "the boxes stay";
     EXPECT_FALSE(game.At(kAnchorRow, col)->Carried<Obj_EScript>()->openstate) << col;
   }
   legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 4), "", SkillType::None, "");
@@ -87,11 +87,11 @@ TEST(LegacyCards, TheLastGiftCardBurstsEveryGiftBoxOffTheBoardAndItRefills) {
   legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 2), "", SkillType::None, "");
   legacy::TheLevel().objGeneration->DesObjObj("A", *game.At(kAnchorRow, 3), "", SkillType::None, "");
   game.Run(1.2);
-  EXPECT_EQ(game.At(kAnchorRow, 4)->data.key, "NGT") << "1.5 s after the last request";
+  EXPECT_EQ(game.At(kAnchorRow, 4)->data.key(), "NGT") << "1.5 s after the last request";
   game.Run(0.5);
   game.Do("settle");
   EXPECT_EQ(GoalLeft("NGT"), 0);
-  for (int col : {2, 3, 4}) EXPECT_NE(game.At(kAnchorRow, col)->data.key, "NGT") << col;
+  for (int col : {2, 3, 4}) EXPECT_NE(game.At(kAnchorRow, col)->data.key(), "NGT") << col;
   game.ExpectWholeBoard();
 }
 
@@ -154,7 +154,7 @@ TEST(LegacyCards, ABowTieGivesItsCardOnlyWhileOpenOnceAndLeavesWhenItArrives) {
   game.Do("settle");
   // It asks for no refill as it leaves: its cell waits for the next one.
   EXPECT_EQ(game.At(kAnchorRow, 2), nullptr) << "it left when its card arrived";
-  EXPECT_EQ(game.At(kAnchorRow, 3)->data.key, "NHDJ2");
+  EXPECT_EQ(game.At(kAnchorRow, 3)->data.key(), "NHDJ2");
   closed->MoveChange();
   EXPECT_TRUE(closed->openstate) << "a move opens it";
   legacy::TheLevel().dropManager->StartDetectDrop(false);
@@ -202,7 +202,7 @@ TEST(LegacyLaunchers, AHatFiresAtItsThirdChargeTurningThreePlainPiecesIntoE) {
   EXPECT_EQ(ShownLook(*hat), 0) << "empty again after the volley";
   game.Do("settle");
   EXPECT_GE(CountKey("E"), es + 1) << "its throws land on plain pieces";
-  EXPECT_EQ(game.At(kAnchorRow, 2)->data.key, "NMAOZI") << "the hat stays";
+  EXPECT_EQ(game.At(kAnchorRow, 2)->data.key(), "NMAOZI") << "the hat stays";
   // A collector line charges it all at once.
   legacy::TheLevel().removeManager->DesObjGame(*game.At(kAnchorRow, 2), 0, SkillType::WJJ_SKILL);
   EXPECT_EQ(ShownLook(*hat), 3);
@@ -225,7 +225,7 @@ TEST(LegacyLaunchers, MeetingTheEGoalClosesEveryHatForGoodAndSweepsTheEPiecesLef
   const auto e = [&game]() -> Obj* {
     for (int row = 0; row < 6; ++row) {
       for (int col = 0; col < 7; ++col) {
-        if (Obj* piece = game.At(row, col); piece && piece->data.key == "E") return piece;
+        if (Obj* piece = game.At(row, col); piece && piece->data.key() == "E") return piece;
       }
     }
     return nullptr;
@@ -289,7 +289,7 @@ TEST(LegacyLaunchers, AGrowerLaysGrassUnderThreePiecesAtEveryThirdHitAndNeverWhe
     game.Run(2);
     EXPECT_EQ(CountUnders("NDC2"), 3 * volley) << "each lands where there was none";
   }
-  EXPECT_EQ(game.At(kAnchorRow, 2)->data.key, "NYC") << "it stays";
+  EXPECT_EQ(game.At(kAnchorRow, 2)->data.key(), "NYC") << "it stays";
   game.Do("settle");
   game.ExpectWholeBoard();
 }
@@ -323,7 +323,7 @@ TEST(LegacyChargingBall, TheFourthChargeFiresAVolleyThatIgnoresChargesAndSkipsPi
   EXPECT_FALSE(ball->skillIng);
   EXPECT_TRUE(ball->line_Objs.empty());
   for (size_t i = 1; i < targets.size(); ++i) EXPECT_FALSE(Present(targets[i].get())) << "target " << i;
-  EXPECT_EQ(game.At(kAnchorRow, 2)->data.key, "MQ") << "the ball stays";
+  EXPECT_EQ(game.At(kAnchorRow, 2)->data.key(), "MQ") << "the ball stays";
   game.Do("settle");
   game.ExpectWholeBoard();
 }
@@ -379,8 +379,8 @@ TEST(LegacyCollectors, TheLastArrivalFiresOnceLineHitsAndBothCellsLeave) {
   EXPECT_FALSE(Present(above.get())) << "the line hits the cells above";
   game.Run(1.2);
   game.Do("settle");
-  for (int row : {2, 3}) EXPECT_EQ(game.At(row, 5)->data.key.find("NWJJ"), std::string::npos) << row;
-  EXPECT_EQ(game.At(3, 1)->data.key, "NWJJB1") << "the other one stays";
+  for (int row : {2, 3}) EXPECT_EQ(game.At(row, 5)->data.key().find("NWJJ"), std::string::npos) << row;
+  EXPECT_EQ(game.At(3, 1)->data.key(), "NWJJB1") << "the other one stays";
   game.ExpectWholeBoard();
 }
 
@@ -401,7 +401,7 @@ TEST(LegacyCollectors, ALineDownwardsBeginsAtTheCollectorsOwnSecondCell) {
   for (const auto& [played, count] : game.audio().played) heard += played.ends_with("st2") ? count : 0;
   EXPECT_EQ(heard, 6) << "rows 2, 1 and 0, two sounds each";
   game.Do("settle");
-  for (int row : {2, 3}) EXPECT_EQ(game.At(row, 5)->data.key.find("NWJJ"), std::string::npos) << row;
+  for (int row : {2, 3}) EXPECT_EQ(game.At(row, 5)->data.key().find("NWJJ"), std::string::npos) << row;
   game.ExpectWholeBoard();
 }
 
@@ -411,7 +411,7 @@ TEST(LegacyCollectors, ARemovedPieceOfItsColourFliesInAndCounts) {
   Ref<Obj_WJJ> collector = game.At(3, 5)->Carried<Obj_WJJ>();
   for (int row = 0; row < 6; ++row) {
     for (int col : {0, 3}) {
-      if (Obj* piece = game.At(row, col); piece && piece->data.key == "B")
+      if (Obj* piece = game.At(row, col); piece && piece->data.key() == "B")
         legacy::TheLevel().objGeneration->DesObjObj("B", *piece, "", SkillType::None, "");
     }
   }
@@ -445,7 +445,7 @@ TEST(LegacyThrows, TwoItemsThrownAtOnePieceChangeItAndAnotherOne) {
   }
   // A 6-row board: each flight takes (6 × 0.2 + 0.3) × 0.45 s; the second flies on from there.
   game.Run(0.7);
-  EXPECT_EQ(game.At(kAnchorRow, 2)->data.key, "TGH1");
+  EXPECT_EQ(game.At(kAnchorRow, 2)->data.key(), "TGH1");
   EXPECT_EQ(CountKey("TGH1"), 1) << "the second is on its way elsewhere";
   game.Run(1);
   EXPECT_EQ(CountKey("TGH1"), 2);

@@ -83,7 +83,7 @@ TEST(LegacyCountdownBlocks, AnAnchorLeavingByTheBottomShowsItsEffectAmongTheBoar
   LegacyGame game(level);
   game.Do("settle");
   Obj* anchor = game.At(0, 3);
-  ASSERT_TRUE(anchor != nullptr && anchor->data.key == "NXN");
+  ASSERT_TRUE(anchor != nullptr && anchor->data.key() == "NXN");
   const Object& effects = *legacy::TheLevel().boardEffects->fxParent;
   const auto shown = [&effects] {
     std::vector<Vec2> at;
@@ -116,13 +116,13 @@ TEST(LegacyStagedPieces, EachHitTakesAStageAndOnlyTheLastCounts) {
     LegacyGame game(RowLevel({c.key}, c.goal));
     game.Do("settle");
     const Ref<Obj> piece = game.At(kAnchorRow, kAnchorCol);
-    ASSERT_TRUE(piece && piece->data.key == c.key);
+    ASSERT_TRUE(piece && piece->data.key() == c.key);
     EXPECT_FALSE(piece->data.drop) << "it stays put";
     for (const std::string& stage : c.stages) {
       HitAt(game, kAnchorCol);
       game.Do("settle");
       ASSERT_EQ(game.At(kAnchorRow, kAnchorCol), piece.get());
-      EXPECT_EQ(piece->data.key, stage);
+      EXPECT_EQ(piece->data.key(), stage);
       EXPECT_EQ(GoalLeft(c.goal), 9);
     }
     HitAt(game, kAnchorCol);

@@ -137,7 +137,7 @@ TEST_F(LegacyTutorial, AGuidedSwapTakesOnlyTheCellsItLights) {
   const auto keys = [] {
     std::vector<std::string> all;
     for (const Ref<Obj>& piece : legacy::TheLevel().objGeneration->objArray)
-      all.push_back(piece ? piece->data.key : ".");
+      all.push_back(piece ? piece->data.key() : ".");
     return all;
   };
   const auto before = keys();

@@ -56,11 +56,11 @@ TEST(LegacySweeps, ATimedPieceTurnsBackAtTheFirstMoveMoreThanFiveSecondsAfterIts
   recent.dltime = Ulti::gethaomiao() - 2000;
   old.dltime = Ulti::gethaomiao() - 6000;
   legacy::TheLevel().skillManager->ChangeDL();
-  EXPECT_EQ(old.data.key, "NDL1");
-  EXPECT_EQ(recent.data.key, "NDL2") << "changed 2 s ago, it waits";
+  EXPECT_EQ(old.data.key(), "NDL1");
+  EXPECT_EQ(recent.data.key(), "NDL2") << "changed 2 s ago, it waits";
   EXPECT_EQ(recent.dltime, -20000) << "and its clock is spent";
   legacy::TheLevel().skillManager->ChangeDL();
-  EXPECT_EQ(recent.data.key, "NDL1") << "so the next move turns it back";
+  EXPECT_EQ(recent.data.key(), "NDL1") << "so the next move turns it back";
 }
 
 /// A swap of two plain pieces that makes a line standing wholly on `lowest` (rows from the bottom) or
@@ -112,12 +112,13 @@ TEST(LegacySweeps, ABowTieClosedByAMatchStaysClosedThroughThatMoveAndOpensAtTheN
   LegacyGame game(level);
   game.Do("settle");
   const Ref<Obj> bow_tie = game.At(0, 2);
-  ASSERT_TRUE(bow_tie && bow_tie->data.key == "NDL1");
+  ASSERT_TRUE(bow_tie && bow_tie->data.key() == "NDL1");
   const Picture open = bow_tie->img->picture();
   game.Do("swap 1 3 1 4");
   game.Do("settle");
   ASSERT_EQ(game.At(0, 2), bow_tie.get()) << "a hit on the open bow tie closes it and leaves it standing";
-  EXPECT_EQ(bow_tie->data.key, "NDL2") << "the sweep at the end of the move that closed it leaves it closed";
+  EXPECT_EQ(bow_tie->data.key(), "NDL2")
+      << "the sweep at the end of the move that closed it leaves it closed";
   EXPECT_NE(bow_tie->img->picture(), open);
 
   const auto away = SwapAbove(game.Keys(), 2);
@@ -125,7 +126,7 @@ TEST(LegacySweeps, ABowTieClosedByAMatchStaysClosedThroughThatMoveAndOpensAtTheN
   game.Do(fmt::format("swap {} {} {} {}", away->first.x, away->first.y, away->second.x, away->second.y));
   game.Do("settle");
   ASSERT_EQ(game.At(0, 2), bow_tie.get()) << "nothing that fell in after the move reached it";
-  EXPECT_EQ(bow_tie->data.key, "NDL1") << "the next move opens it again";
+  EXPECT_EQ(bow_tie->data.key(), "NDL1") << "the next move opens it again";
   EXPECT_EQ(bow_tie->img->picture(), open);
   EXPECT_EQ(GoalLeft("NDL1"), 3) << "closing and opening collect nothing";
 }
@@ -144,17 +145,17 @@ TEST(LegacySweeps, XNFlightsTakeTheirTimeOnNineRowsAndFlyOnWhenTheirPieceHasChan
   Obj& changed = *game.At(targets[0].x, targets[0].y);
   changed.ChangeToSkill(SkillType::H_SKILL, false, 0, false, false);
   game.Run(0.945 - 2 * kFrame);
-  for (const Vec2i& cell : targets) EXPECT_NE(game.At(cell.x, cell.y)->data.key, "NXN");
+  for (const Vec2i& cell : targets) EXPECT_NE(game.At(cell.x, cell.y)->data.key(), "NXN");
   game.Run(4 * kFrame);
-  EXPECT_EQ(game.At(targets[1].x, targets[1].y)->data.key, "NXN");
-  EXPECT_EQ(game.At(targets[2].x, targets[2].y)->data.key, "NXN");
-  EXPECT_NE(changed.data.key, "NXN");
+  EXPECT_EQ(game.At(targets[1].x, targets[1].y)->data.key(), "NXN");
+  EXPECT_EQ(game.At(targets[2].x, targets[2].y)->data.key(), "NXN");
+  EXPECT_NE(changed.data.key(), "NXN");
   EXPECT_EQ(Flights(), 1) << "the third flies on";
   game.Run(0.945 + 2 * kFrame);
   EXPECT_EQ(Flights(), 0);
   int made = 0;
   for (int row = 0; row < 9; ++row) {
-    for (int col = 0; col < 7; ++col) made += game.At(row, col) && game.At(row, col)->data.key == "NXN";
+    for (int col = 0; col < 7; ++col) made += game.At(row, col) && game.At(row, col)->data.key() == "NXN";
   }
   EXPECT_EQ(made, 3);
   EXPECT_TRUE(Reserved().empty()) << "each arrival frees its cell";

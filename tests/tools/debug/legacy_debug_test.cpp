@@ -32,7 +32,7 @@ TEST(LegacyDebug, ShufflesTheBoard) {
   EXPECT_FALSE(legacy::TheLevel().gameManager->shufflePlayIng);
   // From "ABACA", which has no move: three "A" round the partner "B", the "C" on the cell left over.
   std::string row;
-  for (int col = 0; col < 5; ++col) row += legacy::TheLevel().objGeneration->At(0, col)->data.key;
+  for (int col = 0; col < 5; ++col) row += legacy::TheLevel().objGeneration->At(0, col)->data.key();
   EXPECT_THAT(row, testing::AnyOf("ABAAC", "CABAA", "AABAC", "CAABA"));
 }
 
