@@ -200,7 +200,7 @@ bool CollectObj::PD_IsClear() {
   const DownGeneration* downs = ownLevel().downGeneration;
   for (const Vec2i& cell : GetPosList()) {
     const Ref<DownObj>* down = downs->downArray.Find(cell.x, cell.y);
-    if (down != nullptr && *down && (*down)->down.Key.find("IC") != std::string::npos) return false;
+    if (down != nullptr && *down && (*down)->down.kind.Is(Family::Ice)) return false;
   }
   return true;
 }
